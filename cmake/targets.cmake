@@ -1,0 +1,24 @@
+# domovane_library(<folder> [USES <folder>...] [PUBLIC <library>...] [PRIVATE <library>...])
+#
+# Makes the target of a folder, named after it ("home/model" gives "home-model"), from every source
+# under it that no earlier target took, main.cpp aside. USES names the folders whose headers it may
+# include; tools/lint/layers.py holds the includes to that.
+function(domovane_library folder)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PUBLIC;PRIVATE")
+  string(REPLACE "/" "-" target "${folder}")
+  list(TRANSFORM ARG_USES REPLACE "/" "-")
+
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  get_property(taken GLOBAL PROPERTY DOMOVANE_TAKEN_SOURCES)
+  list(REMOVE_ITEM sources ${taken} "")
+  set_property(GLOBAL APPEND PROPERTY DOMOVANE_TAKEN_SOURCES ${sources})
+
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${ARG_USES} ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARG_USES} ${ARG_PUBLIC})
+  endif()
+endfunction()
