@@ -1,0 +1,49 @@
+#include "framework/assets/bundles.h"
+
+#include "base/log.h"
+#include "framework/config/application_config.h"
+#include "framework/store/paths.h"
+#include "platform/crypto/crypto.h"
+#include "platform/io/files.h"
+
+namespace domovane {
+namespace {
+
+std::string_view ResourceOf(std::string_view bundle) {
+  return bundle.substr(0, bundle.size() - crypto::kSignatureSize);
+}
+
+}  // namespace
+
+Bundles::Bundles() {
+  const auto text = io::ReadFile(CPathUtils::o().GetStreamingAssetBundlePath("files.txt"));
+  if (const auto list = json::Parse(text.value_or(""))) _packedFiles = json::Object(*list, "files");
+}
+
+std::optional<std::string> Bundles::Read(const std::string& name) const {
+  const std::string packedPath = CPathUtils::o().GetStreamingAssetBundlePath(name);
+  const std::string currentPath = CPathUtils::o().GetResourcePath(name);
+  if (currentPath != packedPath) {
+    const auto downloaded = io::ReadFile(currentPath);
+    if (downloaded && IsSigned(name, *downloaded)) return std::string(ResourceOf(*downloaded));
+    CLog::Error("the downloaded " + name + " has no valid signature; using the packed one");
+  }
+  const auto packed = io::ReadFile(packedPath);
+  if (packed && IsIntact(name, *packed)) return std::string(ResourceOf(*packed));
+  CLog::Error("the bundle " + packedPath + " is missing or damaged");
+  return std::nullopt;
+}
+
+bool Bundles::IsSigned(std::string_view name, std::string_view bundle) {
+  const auto publicKey = crypto::FromBase64(CApplicationConfig::o().UPDATE_PUBLIC_KEY);
+  if (!publicKey || bundle.size() <= crypto::kSignatureSize) return false;
+  const std::string_view resource = ResourceOf(bundle);
+  return crypto::Verify((std::string(name) + '\0').append(resource), bundle.substr(resource.size()), *publicKey);
+}
+
+bool Bundles::IsIntact(const std::string& name, std::string_view packed) const {
+  const std::string listed = json::Text(json::Get(_packedFiles, name), "md5");
+  return packed.size() > crypto::kSignatureSize && (listed.empty() || listed == crypto::Md5(packed));
+}
+
+}  // namespace domovane

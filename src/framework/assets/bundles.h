@@ -1,0 +1,33 @@
+// Reads ".ab" bundles, and lets none through that is damaged or of unknown origin.
+//
+// A bundle is a binary Qt resource followed by a signature. It holds QML, which is code, so a downloaded
+// one counts only if it was signed with the key behind UPDATE_PUBLIC_KEY.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "base/singleton.h"
+
+namespace domovane {
+
+class Bundles : public Singleton<Bundles> {
+ public:
+  Bundles();
+
+  // The resource in the bundle `name` ("update/json.ab"): from its downloaded copy if that is current and
+  // signed, else from the packed one.
+  std::optional<std::string> Read(const std::string& name) const;
+
+  // The signature covers the name too, so that one bundle cannot be passed off as another.
+  static bool IsSigned(std::string_view name, std::string_view bundle);
+
+ private:
+  bool IsIntact(const std::string& name, std::string_view packed) const;
+
+  JsonObject _packedFiles;
+};
+
+}  // namespace domovane

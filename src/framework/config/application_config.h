@@ -1,0 +1,62 @@
+// The app's one configuration: its settings, listed in settings.def, and a few run-time values.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "base/json.h"
+#include "base/singleton.h"
+
+namespace domovane {
+
+// Its message is one line, fit to show to whoever wrote the settings.
+struct SettingsError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class CApplicationConfig : public Singleton<CApplicationConfig> {
+ public:
+  using Flag = bool;
+  using Text = std::string;
+  using Number = int;
+  using Port = int;
+
+  static constexpr int DESIGN_WIDTH = 750;
+  static constexpr int DESIGN_HEIGHT = 1334;
+  static constexpr char UPDATE_RESOURCE_PATH[] = "update/";
+  static constexpr char NOT_UPDATE_RESOURCE_PATH[] = "notupdate/";
+
+  CApplicationConfig() { DeriveUnset(); }
+
+  // Sets the named settings, on top of those of earlier calls. Both throw SettingsError.
+  void Apply(const JsonObject& settings);
+  void ApplyFile(const std::string& path);
+  // What those calls have set, whatever became of the fields since.
+  const JsonObject& given() const { return _given; }
+
+  bool IsBrenuApp() const { return PACKAGE_NAME == "brenu"; }
+  bool IsMorvelaApp() const { return PACKAGE_NAME == "morvela"; }
+  bool IsPlumeraApp() const { return PACKAGE_NAME == "plumera"; }
+  bool IsRealbath1App() const { return PACKAGE_NAME == "bath1"; }
+  bool Isbath1App() const;
+  bool IsWendimarApp() const;
+
+#define SETTING(kind, name, fallback) kind name = fallback;
+#include "framework/config/settings.def"
+#undef SETTING
+
+  int STAGE_WIDTH = 0;  // Both are 0 until the stage is fitted to the screen.
+  int STAGE_HEIGHT = 0;
+  int DEVICE_STATUSBAR_HEIGHT = 0;
+  int isIpv6 = -1;  // 1 or 0 once the shell has checked the network.
+  std::string EZOAccessToken;
+
+ private:
+  void Set(std::string_view key, const Json& value);
+  void Validate() const;
+  void DeriveUnset();
+
+  JsonObject _given;
+};
+
+}  // namespace domovane

@@ -1,0 +1,68 @@
+#include "framework/store/paths.h"
+
+#include <stdexcept>
+
+#include "base/text.h"
+#include "framework/config/application_config.h"
+#include "platform/crypto/crypto.h"
+#include "platform/io/files.h"
+
+namespace domovane {
+
+CPathUtils::CPathUtils() : _assetsPath(io::PackedAssetsFolder()) {}
+
+const std::string& CPathUtils::GetStoragePath() const {
+  if (_storagePath.empty()) throw std::logic_error("CPathUtils::SetStoragePath was not called");
+  return _storagePath;
+}
+
+std::string CPathUtils::GetUserDataPath(std::string_view userID) const {
+  return userID.empty() ? GetDataPath() : GetDataPath() + io::EscapeFileName(userID) + "/";
+}
+
+std::string CPathUtils::GetCacheImgPath(std::string_view url) const {
+  const std::string folder = GetStoragePath() + "/imgCache/";
+  io::MakeFolders(folder);
+  return folder + Md5(url);
+}
+
+std::string CPathUtils::GetStreamingAssetBundlePath(std::string_view path) const {
+  return _assetsPath + "/" + std::string(path);
+}
+
+std::string CPathUtils::GetStreamingAssetURL(std::string_view path) const {
+  return "file://" + GetStreamingAssetBundlePath(path);
+}
+
+std::string CPathUtils::GetNotUpdatResourcePath(const std::string& path) const {
+  return GetStreamingAssetBundlePath(CApplicationConfig::NOT_UPDATE_RESOURCE_PATH + path);
+}
+
+bool CPathUtils::IsStreamAssetFileExist(std::string_view path) const {
+  return io::FileExists(GetStreamingAssetBundlePath(path));
+}
+
+std::string CPathUtils::GetResourcePath(const std::string& name) const {
+  const auto downloaded = _resolver ? _resolver(name) : std::nullopt;
+  return downloaded.value_or(GetStreamingAssetBundlePath(name));
+}
+
+std::string CPathUtils::GetUpdateResourcePath(const std::string& path) const {
+  return GetResourcePath(CApplicationConfig::UPDATE_RESOURCE_PATH + path);
+}
+
+std::string CPathUtils::GetLocalImgUrl(const std::string& imgPath) const {
+  return "file://" + GetResourcePath("img/" + imgPath);
+}
+
+std::string CPathUtils::Md5(std::string_view text) {
+  return text::ToUpper(crypto::Md5(text));
+}
+
+std::string CPathUtils::Md5file(const std::string& path) {
+  const auto bytes = io::ReadFile(path);
+  if (!bytes) throw std::runtime_error("md5file() fail, error:cannot read " + path);
+  return crypto::Md5(*bytes);
+}
+
+}  // namespace domovane
