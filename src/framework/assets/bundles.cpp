@@ -38,7 +38,8 @@ bool Bundles::IsSigned(std::string_view name, std::string_view bundle) {
   const auto publicKey = crypto::FromBase64(CApplicationConfig::o().UPDATE_PUBLIC_KEY);
   if (!publicKey || bundle.size() <= crypto::kSignatureSize) return false;
   const std::string_view resource = ResourceOf(bundle);
-  return crypto::Verify((std::string(name) + '\0').append(resource), bundle.substr(resource.size()), *publicKey);
+  return crypto::Verify((std::string(name) + '\0').append(resource), bundle.substr(resource.size()),
+                        *publicKey);
 }
 
 bool Bundles::IsIntact(const std::string& name, std::string_view packed) const {

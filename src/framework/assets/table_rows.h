@@ -38,7 +38,8 @@ struct MainDeviceTypeConfig {
   std::string owner;
   std::string addflow;
 };
-BOOST_DESCRIBE_STRUCT(MainDeviceTypeConfig, (), (type, name, icon, icon2, icon1, icon4, configicon, owner, addflow))
+BOOST_DESCRIBE_STRUCT(MainDeviceTypeConfig, (),
+                      (type, name, icon, icon2, icon1, icon4, configicon, owner, addflow))
 
 // A text, by name.
 struct OtherConfig {
@@ -86,7 +87,8 @@ struct SmartDeviceConfig {
   std::string apflow;
   std::string initProps;
 };
-BOOST_DESCRIBE_STRUCT(SmartDeviceConfig, (), (model, type, name, icon, configicon, addflow, apflow, initProps))
+BOOST_DESCRIBE_STRUCT(SmartDeviceConfig, (),
+                      (model, type, name, icon, configicon, addflow, apflow, initProps))
 
 // A sound of the debug recording page; read by position.
 struct SoundConfig {

@@ -4,8 +4,8 @@
 namespace domovane {
 
 struct CPopConsts {
-    static constexpr char jump_to_page[] = "webview_jump_to_page";
-    static constexpr char shop_type[] = "shop_type";
+  static constexpr char jump_to_page[] = "webview_jump_to_page";
+  static constexpr char shop_type[] = "shop_type";
 };
 
 }  // namespace domovane

@@ -14,7 +14,9 @@ struct CToolParse {
   static std::int64_t ToLong(const Json& value, std::int64_t fallback = 0) {
     return json::AsLong(value).value_or(fallback);
   }
-  static bool ToBool(const Json& value, bool fallback = false) { return json::AsBool(value).value_or(fallback); }
+  static bool ToBool(const Json& value, bool fallback = false) {
+    return json::AsBool(value).value_or(fallback);
+  }
   static double ToDouble(const Json& value, double fallback = 0) {
     return json::AsNumber(value).value_or(fallback);
   }

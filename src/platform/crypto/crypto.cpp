@@ -17,96 +17,99 @@ using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 constexpr size_t kDesBlock = 8;
 
 const unsigned char* In(std::string_view bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
+  return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
 unsigned char* Out(std::string& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
+  return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
 void Require(bool succeeded, const char* what) {
-    if (!succeeded) throw std::runtime_error(fmt::format("OpenSSL could not {}", what));
+  if (!succeeded) throw std::runtime_error(fmt::format("OpenSSL could not {}", what));
 }
 
-std::optional<std::string> Des(std::string_view input, std::string_view key, std::string_view iv, bool encrypt) {
-    if (key.size() != kDesBlock || iv.size() != kDesBlock) return std::nullopt;
-    // Triple DES with one key three times is DES, and needs no legacy provider.
-    const std::string tripled = fmt::format("{0}{0}{0}", key);
-    const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    std::string output(input.size() + kDesBlock, '\0');
-    int body = 0;
-    int tail = 0;
-    if (!EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, In(tripled), In(iv), encrypt) ||
-        !EVP_CipherUpdate(cipher.get(), Out(output), &body, In(input), static_cast<int>(input.size())) ||
-        !EVP_CipherFinal_ex(cipher.get(), Out(output) + body, &tail)) {
-        return std::nullopt;
-    }
-    output.resize(static_cast<size_t>(body + tail));
-    return output;
+std::optional<std::string> Des(std::string_view input, std::string_view key, std::string_view iv,
+                               bool encrypt) {
+  if (key.size() != kDesBlock || iv.size() != kDesBlock) return std::nullopt;
+  // Triple DES with one key three times is DES, and needs no legacy provider.
+  const std::string tripled = fmt::format("{0}{0}{0}", key);
+  const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::string output(input.size() + kDesBlock, '\0');
+  int body = 0;
+  int tail = 0;
+  if (!EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, In(tripled), In(iv), encrypt) ||
+      !EVP_CipherUpdate(cipher.get(), Out(output), &body, In(input), static_cast<int>(input.size())) ||
+      !EVP_CipherFinal_ex(cipher.get(), Out(output) + body, &tail)) {
+    return std::nullopt;
+  }
+  output.resize(static_cast<size_t>(body + tail));
+  return output;
 }
 
 }  // namespace
 
 std::string Md5(std::string_view bytes) {
-    std::array<unsigned char, 16> digest{};
-    Require(EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr), "compute MD5");
-    return fmt::format("{:02x}", fmt::join(digest, ""));
+  std::array<unsigned char, 16> digest{};
+  Require(EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr), "compute MD5");
+  return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 std::string ToBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(static_cast<size_t>(EVP_EncodeBlock(Out(text), In(bytes), static_cast<int>(bytes.size()))));
-    return text;
+  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+  text.resize(static_cast<size_t>(EVP_EncodeBlock(Out(text), In(bytes), static_cast<int>(bytes.size()))));
+  return text;
 }
 
 std::optional<std::string> FromBase64(std::string_view text) {
-    std::string digits(text);
-    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    const size_t padding = digits.size() - std::min(digits.find('='), digits.size());
-    if (digits.size() % 4 != 0 || padding > 2 || (padding > 0 && digits.back() != '=')) return std::nullopt;
+  std::string digits(text);
+  std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+  const size_t padding = digits.size() - std::min(digits.find('='), digits.size());
+  if (digits.size() % 4 != 0 || padding > 2 || (padding > 0 && digits.back() != '=')) return std::nullopt;
 
-    std::string bytes(digits.size() / 4 * 3, '\0');
-    const int size = EVP_DecodeBlock(Out(bytes), In(digits), static_cast<int>(digits.size()));
-    if (size != static_cast<int>(bytes.size())) return std::nullopt;
-    bytes.resize(bytes.size() - padding);
-    return bytes;
+  std::string bytes(digits.size() / 4 * 3, '\0');
+  const int size = EVP_DecodeBlock(Out(bytes), In(digits), static_cast<int>(digits.size()));
+  if (size != static_cast<int>(bytes.size())) return std::nullopt;
+  bytes.resize(bytes.size() - padding);
+  return bytes;
 }
 
 std::optional<std::string> DesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
-    return Des(plain, key, iv, true);
+  return Des(plain, key, iv, true);
 }
 
 std::optional<std::string> DesDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
-    return Des(cipher, key, iv, false);
+  return Des(cipher, key, iv, false);
 }
 
 KeyPair GenerateKeyPair() {
-    const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
-    KeyPair pair{std::string(kKeySize, '\0'), std::string(kKeySize, '\0')};
-    size_t size = kKeySize;
-    Require(key && EVP_PKEY_get_raw_private_key(key.get(), Out(pair.privateKey), &size) &&
-                EVP_PKEY_get_raw_public_key(key.get(), Out(pair.publicKey), &size),
-            "make a key");
-    return pair;
+  const Key key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"), EVP_PKEY_free);
+  KeyPair pair{std::string(kKeySize, '\0'), std::string(kKeySize, '\0')};
+  size_t size = kKeySize;
+  Require(key && EVP_PKEY_get_raw_private_key(key.get(), Out(pair.privateKey), &size) &&
+              EVP_PKEY_get_raw_public_key(key.get(), Out(pair.publicKey), &size),
+          "make a key");
+  return pair;
 }
 
 std::string Sign(std::string_view message, std::string_view privateKey) {
-    const Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, In(privateKey), privateKey.size()), EVP_PKEY_free);
-    const Digest digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    std::string signature(kSignatureSize, '\0');
-    size_t size = signature.size();
-    Require(key && EVP_DigestSignInit(digest.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-                EVP_DigestSign(digest.get(), Out(signature), &size, In(message), message.size()) == 1,
-            "sign");
-    return signature;
+  const Key key(EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, In(privateKey), privateKey.size()),
+                EVP_PKEY_free);
+  const Digest digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  std::string signature(kSignatureSize, '\0');
+  size_t size = signature.size();
+  Require(key && EVP_DigestSignInit(digest.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+              EVP_DigestSign(digest.get(), Out(signature), &size, In(message), message.size()) == 1,
+          "sign");
+  return signature;
 }
 
 bool Verify(std::string_view message, std::string_view signature, std::string_view publicKey) {
-    if (publicKey.size() != kKeySize) return false;
-    const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, In(publicKey), publicKey.size()), EVP_PKEY_free);
-    const Digest digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    return key && EVP_DigestVerifyInit(digest.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(digest.get(), In(signature), signature.size(), In(message), message.size()) == 1;
+  if (publicKey.size() != kKeySize) return false;
+  const Key key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, In(publicKey), publicKey.size()),
+                EVP_PKEY_free);
+  const Digest digest(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  return key && EVP_DigestVerifyInit(digest.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(digest.get(), In(signature), signature.size(), In(message), message.size()) == 1;
 }
 
 }  // namespace domovane::crypto

@@ -23,8 +23,8 @@ inline constexpr size_t kKeySize = 32;
 inline constexpr size_t kSignatureSize = 64;
 
 struct KeyPair {
-    std::string privateKey;
-    std::string publicKey;
+  std::string privateKey;
+  std::string publicKey;
 };
 
 KeyPair GenerateKeyPair();

@@ -18,7 +18,8 @@ const uchar* DataOf(const std::string& bytes) {
 
 ResourceArchive::ResourceArchive(std::string bytes)
     : _bytes(std::move(bytes)), _root(fmt::format("/archives/{}", fmt::ptr(this))) {
-  if (_bytes.size() < kHeaderSize || !QResource::registerResource(DataOf(_bytes), QString::fromStdString(_root))) {
+  if (_bytes.size() < kHeaderSize ||
+      !QResource::registerResource(DataOf(_bytes), QString::fromStdString(_root))) {
     throw std::runtime_error("not a resource archive");
   }
 }

@@ -9,7 +9,8 @@ namespace domovane::io {
 
 class ResourceArchive {
  public:
-  // Qt trusts the offsets in a resource, so `bytes` must be known to be whole. Throws if they are no resource.
+  // Qt trusts the offsets in a resource, so `bytes` must be known to be whole. Throws if they are no
+  // resource.
   explicit ResourceArchive(std::string bytes);
   ~ResourceArchive();
   ResourceArchive(const ResourceArchive&) = delete;
