@@ -1,0 +1,76 @@
+// The process's window, event loop and frame.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/callback.h"
+
+namespace domovane {
+
+// One to a process, made before anything that draws or opens a socket. It
+// outlives the singletons, so the app can be restarted under it.
+class Application {
+public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  struct Options {
+    // No window on any screen, no sound, and nothing drawn but screenshots.
+    bool headless = false;
+    std::string title = "Domovane";
+    // The window in pixels. By default 750 by 1334 when headless, and that
+    // shape fitted to the screen otherwise.
+    int width = 0;
+    int height = 0;
+    // The design kit's resource file. By default "../assets/kit.rcc" from the
+    // program's folder.
+    std::string kitFile = {};
+  };
+
+  struct Hooks {
+    Callback<> frame = {};
+    // Escape, the phone's back key, or "=" while no input has the focus; on the
+    // key's release.
+    Callback<> back = {};
+    Callback<bool> focus = {};
+    Callback<> resize = {};
+    Callback<> quit = {};
+  };
+
+  // Whether there is a screen to open a window on.
+  static bool HasDisplay();
+  static bool Exists();
+  static Application &Current();
+
+  // Throws std::runtime_error when the kit cannot be read.
+  explicit Application(const Options &options);
+  // Resets the singletons.
+  ~Application();
+
+  void SetHooks(Hooks hooks);
+  void SetFrameRate(int framesPerSecond);
+
+  // Runs frames in real time until Quit(), a closed window, SIGINT or SIGTERM.
+  // Returns the exit status.
+  int Run();
+  // Runs frames in real time for a while, or until Quit().
+  void RunFor(double seconds);
+  // One frame, `seconds` after the last, whatever the real time: pending system
+  // events, the clock, the frame queue, timers and tweens, QML animations, the
+  // frame hook, layout, and freeing what was disposed.
+  void Step(double seconds = kFrameSeconds);
+  // Waits in real time for a system event, such as a socket's, and handles it.
+  // The clock stands still.
+  void WaitForEvents(double seconds);
+
+  // Calls the quit hook, once, and ends Run(). SetHooks() begins a new life.
+  void Quit(int status = 0);
+  bool quitting() const;
+
+private:
+  class Host;
+
+  std::unique_ptr<Host> _host;
+};
+
+} // namespace domovane

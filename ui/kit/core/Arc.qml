@@ -1,0 +1,37 @@
+// A stroke along a circle, filled from its start. Angles are degrees, clockwise from twelve o'clock.
+import QtQuick
+import QtQuick.Shapes
+import Kit
+
+Group {
+    id: root
+
+    readonly property string primitive: "arc"
+    property real fill: 1
+    property real startAngle: 0
+    property real sweep: 360
+    property real thickness: 16
+    property color color: Theme.accent
+    property bool roundCaps: true
+
+    Shape {
+        anchors.fill: parent
+        visible: root.fill > 0
+
+        ShapePath {
+            strokeColor: root.color
+            strokeWidth: root.thickness
+            fillColor: "transparent"
+            capStyle: root.roundCaps ? ShapePath.RoundCap : ShapePath.FlatCap
+
+            PathAngleArc {
+                centerX: root.width / 2
+                centerY: root.height / 2
+                radiusX: (root.width - root.thickness) / 2
+                radiusY: (root.height - root.thickness) / 2
+                startAngle: root.startAngle - 90
+                sweepAngle: root.sweep * Math.min(1, root.fill)
+            }
+        }
+    }
+}
