@@ -21,11 +21,17 @@ void SpeechManager::StartListening() {
   _speechAndroid.Call("speechStartListening");
 }
 
-void SpeechManager::StopListening() { _speechAndroid.Call("speechStopListening"); }
+void SpeechManager::StopListening() {
+  _speechAndroid.Call("speechStopListening");
+}
 
-void SpeechManager::CancelListening() { _speechAndroid.Call("speechCancelListening"); }
+void SpeechManager::CancelListening() {
+  _speechAndroid.Call("speechCancelListening");
+}
 
-void SpeechManager::Dispose() { _speechAndroid.Call("speechDispose"); }
+void SpeechManager::Dispose() {
+  _speechAndroid.Call("speechDispose");
+}
 
 void SpeechManager::OnSpeechComplete(const std::string&) {
   if (!_result.empty()) DispatchEvent(RECORD_COMPLETE, _result);
@@ -54,18 +60,32 @@ void SynthesizeManager::SynthesizeToUri(const std::string& text, const std::stri
   _synthesizeAndroid.Call("synthesizeToUri", {text, uri});
 }
 
-void SynthesizeManager::StopSpeaking() { _synthesizeAndroid.Call("synthesizerStopSpeaking"); }
+void SynthesizeManager::StopSpeaking() {
+  _synthesizeAndroid.Call("synthesizerStopSpeaking");
+}
 
-void SynthesizeManager::PauseSpeaking() { _synthesizeAndroid.Call("synthesizerPauseSpeaking"); }
+void SynthesizeManager::PauseSpeaking() {
+  _synthesizeAndroid.Call("synthesizerPauseSpeaking");
+}
 
-void SynthesizeManager::ResumeSpeaking() { _synthesizeAndroid.Call("synthesizerResumeSpeaking"); }
+void SynthesizeManager::ResumeSpeaking() {
+  _synthesizeAndroid.Call("synthesizerResumeSpeaking");
+}
 
-void SynthesizeManager::Dispose() { _synthesizeAndroid.Call("synthesizerDispose"); }
+void SynthesizeManager::Dispose() {
+  _synthesizeAndroid.Call("synthesizerDispose");
+}
 
-void SynthesizeManager::OnComplete(const std::string& data) { CLog::Debug("Synthesizer complete " + data); }
+void SynthesizeManager::OnComplete(const std::string& data) {
+  CLog::Debug("Synthesizer complete " + data);
+}
 
-void SynthesizeManager::OnSpeakBegin(const std::string& data) { CLog::Debug("Synthesizer begins " + data); }
+void SynthesizeManager::OnSpeakBegin(const std::string& data) {
+  CLog::Debug("Synthesizer begins " + data);
+}
 
-void SynthesizeManager::OnError(const std::string& data) { CLog::Debug("Synthesizer error " + data); }
+void SynthesizeManager::OnError(const std::string& data) {
+  CLog::Debug("Synthesizer error " + data);
+}
 
 }  // namespace domovane

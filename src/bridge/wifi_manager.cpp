@@ -18,9 +18,13 @@ std::string WifiManager::GetCurrentWifiSSID() const {
   return text::ReplaceAll(_wifiAndroid.Ask("getCurrentWifiSSID", std::string()), "\"", "");
 }
 
-std::string WifiManager::GetCurrentWifiBSSID() const { return _wifiAndroid.Ask("getBSSID", std::string()); }
+std::string WifiManager::GetCurrentWifiBSSID() const {
+  return _wifiAndroid.Ask("getBSSID", std::string());
+}
 
-int WifiManager::GetNetworkId() const { return _wifiAndroid.Ask("getNetworkId", 0); }
+int WifiManager::GetNetworkId() const {
+  return _wifiAndroid.Ask("getNetworkId", 0);
+}
 
 std::string WifiManager::GetLocalInetAddress() const {
   const std::string address = shell::CurrentPlatform() == shell::Platform::Desktop
@@ -34,21 +38,33 @@ bool WifiManager::IsReadable(const std::string& ssid) {
   return !ssid.empty() && !text::Contains(ssid, "unknown ssid");
 }
 
-void WifiManager::OpenWifi() { _wifiAndroid.Call("openWifi"); }
+void WifiManager::OpenWifi() {
+  _wifiAndroid.Call("openWifi");
+}
 
-void WifiManager::CloseWifi() { _wifiAndroid.Call("closeWifi"); }
+void WifiManager::CloseWifi() {
+  _wifiAndroid.Call("closeWifi");
+}
 
-void WifiManager::startScaner() { _wifiAndroid.Call("startScan"); }
+void WifiManager::startScaner() {
+  _wifiAndroid.Call("startScan");
+}
 
-std::string WifiManager::getWifiList() const { return _wifiAndroid.Ask("getWifiListJson", std::string()); }
+std::string WifiManager::getWifiList() const {
+  return _wifiAndroid.Ask("getWifiListJson", std::string());
+}
 
 bool WifiManager::ConnectWifi(const std::string& ssid, const std::string& password, int type) {
   return _wifiAndroid.Ask("connectWifi", false, {ssid, password, type});
 }
 
-bool WifiManager::EnableNetwork(int id) { return _wifiAndroid.Ask("enableNetwork", false, {id}); }
+bool WifiManager::EnableNetwork(int id) {
+  return _wifiAndroid.Ask("enableNetwork", false, {id});
+}
 
-bool WifiManager::RemoveNetwork(int id) { return _wifiAndroid.Ask("removeNetwork", false, {id}); }
+bool WifiManager::RemoveNetwork(int id) {
+  return _wifiAndroid.Ask("removeNetwork", false, {id});
+}
 
 void WifiManager::connectWIFI(const std::string& ssid, const std::string& pwd, bool needServer,
                               Callback<const WifiReturn&> done) {

@@ -47,8 +47,9 @@ void SetReceiver(Receiver receiver) {
 }
 
 void SendMessage(std::string method, std::string argument) {
-  FrameQueue::o().Post(Unowned(
-      [method = std::move(method), argument = std::move(argument)] { Link::o().receiver(method, argument); }));
+  FrameQueue::o().Post(Unowned([method = std::move(method), argument = std::move(argument)] {
+    Link::o().receiver(method, argument);
+  }));
 }
 
 }  // namespace domovane::shell

@@ -25,14 +25,13 @@ using Arguments = std::vector<Value>;
 
 // Whatever hosts the app: the Android shell, or a stand-in for it.
 class Host {
-public:
-    virtual ~Host();
+ public:
+  virtual ~Host();
 
-    virtual Platform platform() const = 0;
-    // Calls `method` on the one instance of the class.
-    virtual Value Call(std::string_view className, std::string_view method,
-                       const Arguments& arguments) = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+  virtual Platform platform() const = 0;
+  // Calls `method` on the one instance of the class.
+  virtual Value Call(std::string_view className, std::string_view method, const Arguments& arguments) = 0;
+  virtual void OpenUrl(const std::string& url) = 0;
 };
 
 // Holds until the host is destroyed or the singletons are reset. Without one the platform is the desktop.
@@ -44,20 +43,20 @@ void OpenUrl(const std::string& url);
 
 // The one instance of a shell class. Off Android a call does nothing and answers its fallback.
 class Object {
-public:
-    constexpr explicit Object(std::string_view className) : _className(className) {}
+ public:
+  constexpr explicit Object(std::string_view className) : _className(className) {}
 
-    Value Call(std::string_view method, const Arguments& arguments = {}) const;
+  Value Call(std::string_view method, const Arguments& arguments = {}) const;
 
-    template <class T>
-    T Ask(std::string_view method, T fallback, const Arguments& arguments = {}) const {
-        Value result = Call(method, arguments);
-        T* answer = std::get_if<T>(&result);
-        return answer ? std::move(*answer) : std::move(fallback);
-    }
+  template <class T>
+  T Ask(std::string_view method, T fallback, const Arguments& arguments = {}) const {
+    Value result = Call(method, arguments);
+    T* answer = std::get_if<T>(&result);
+    return answer ? std::move(*answer) : std::move(fallback);
+  }
 
-private:
-    std::string_view _className;
+ private:
+  std::string_view _className;
 };
 
 using Receiver = Callback<const std::string& /*method*/, const std::string& /*argument*/>;
@@ -67,4 +66,4 @@ void SetReceiver(Receiver receiver);
 // The host's side of a message. It is delivered between frames, in the order sent.
 void SendMessage(std::string method, std::string argument = {});
 
-} // namespace domovane::shell
+}  // namespace domovane::shell
