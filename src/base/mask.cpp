@@ -9,9 +9,9 @@ namespace domovane {
 namespace {
 
 constexpr std::string_view kMask = "***";
-constexpr std::string_view kSecretNames[] = {"password",   "passwd",      "oldpassword", "newpassword",
-                                             "token",      "temtoken",    "accesstoken", "devicekey",
-                                             "verifycode", "validatecode"};
+constexpr std::string_view kSecretNames[] = {"password",    "passwd",     "pwd",         "oldpassword",
+                                             "newpassword", "token",      "temtoken",    "accesstoken",
+                                             "devicekey",   "verifycode", "validatecode"};
 
 bool IsSecret(std::string_view name) {
   return std::ranges::count(kSecretNames, text::ToLower(name)) > 0;
