@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "base/text.h"
+#include "home/model/records/device.h"
+
+namespace domovane {
+namespace {
+
+using text::Contains;
+
+bool Equals(std::string_view field, std::string_view literal) {
+  return field == literal;
+}
+
+bool OneOf(std::string_view field, std::initializer_list<std::string_view> literals) {
+  return std::ranges::find(literals, field) != literals.end();
+}
+
+}  // namespace
+
+#define DEVICE_KIND(test, field, comparison, literal) \
+  bool DModelMainDeviceInfo::test() const { return comparison(field, literal); }
+#include "home/model/records/device_kinds.def"
+#undef DEVICE_KIND
+
+bool DModelMainDeviceInfo::IsWifispVII() const {
+  return IsWifisp() && OneOf(e_model, {"wifizpdev2", "wifizpdev2_ttl"});
+}
+
+bool DModelMainDeviceInfo::IsHander() const {
+  return e_type == "hanger" || e_model == "hanger_sp";
+}
+
+bool DModelMainDeviceInfo::IsOtherDector() const {
+  return OneOf(e_type, {"humanDetection", "gateMagnetic", "fireDetection", "alarm", "temperatureHumidity", "cube"});
+}
+
+bool DModelMainDeviceInfo::IsColorLightQel() const {
+  return OneOf(e_model, {"colorLight_qel", "colorLight_nuvrel"});
+}
+
+bool DModelMainDeviceInfo::IsBathHeaterNuvrel() const {
+  return e_model.starts_with("bathHeater_falcaro") ||
+         OneOf(e_model, {"bathHeater_nuvrel", "bathHeater_nuvrel2", "bathHeater_qel", "bathHeater_qel2",
+                         "bathHeater_yunduo", "bathHeater_yongqiwl1", "bathHeater_yongqiwl2"});
+}
+
+bool DModelMainDeviceInfo::isLightIR() const {
+  return IsLight() && Contains(e_model, "light_irkukong");
+}
+
+bool DModelMainDeviceInfo::IsCustomControl() const {
+  return e_type == "custom" && !IsCustomSP();
+}
+
+bool DModelMainDeviceInfo::IsLightOrCustom() const {
+  return IsLight() || IsCustomControl();
+}
+
+bool DModelMainDeviceInfo::IsLightMaster() const {
+  return IsLightOrCustom() && !_id.empty() && GetProperty("master") == _id;
+}
+
+bool DModelMainDeviceInfo::IsLight_slave() const {
+  return IsLightOrCustom() && !OneOf(GetProperty("master"), {"", _id});
+}
+
+bool DModelMainDeviceInfo::IsControl_zpk() const {
+  return GetPropertyInt("switchType") == 3;
+}
+
+}  // namespace domovane

@@ -1,0 +1,44 @@
+// What a device, a hub and a control unit have in common.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "base/record.h"
+#include "navigation/records.h"
+
+namespace domovane {
+
+class DeviceControllerBase;
+
+struct IModelDevice : std::enable_shared_from_this<IModelDevice> {
+  virtual ~IModelDevice() = default;
+
+  // Its controllability rules (home/model/rules/device_controller.h), chosen on first use and kept.
+  const DeviceControllerBase& GetController();
+
+  // This record as a DModelMainDeviceInfo, DModelCenterbox or DModelTerminal; null when it is another.
+  template <class T>
+  std::shared_ptr<T> As() {
+    return std::dynamic_pointer_cast<T>(shared_from_this());
+  }
+
+  std::string _id;
+  bool isInit = false;  // Registered with its hub or platform.
+  bool isOnline = false;
+
+ private:
+  // A controller serves one record, so neither a copy nor a merge carries it along.
+  struct KeptController {
+    KeptController() = default;
+    KeptController(const KeptController&) {}
+    KeptController& operator=(const KeptController&) { return *this; }
+
+    std::shared_ptr<const DeviceControllerBase> controller;
+  };
+
+  KeptController _kept;
+};
+BOOST_DESCRIBE_STRUCT(IModelDevice, (), (_id, isInit, isOnline))
+
+}  // namespace domovane

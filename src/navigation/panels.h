@@ -1,0 +1,115 @@
+// The control panels of devices.
+#pragma once
+
+#include "framework/core/screens.h"
+#include "navigation/records.h"
+#include "navigation/study_records.h"
+
+namespace domovane {
+
+enum class PanelMode {
+  None = 0,
+  Control = 1,
+  Record = 2,    // The panel's state becomes an action of an automation, and nothing is sent.
+  CodeTest = 3,  // Keys try the infrared code sets of a device that is being added.
+};
+
+// What a panel and its data module are entered with; CDataControl::ParamFor() makes one. Without `data`,
+// as in Screens::Enter(id), the panel opens for a code test.
+struct PanelParam {
+  DevicePtr data;  // The panel's own copy of the record.
+  PanelMode type = PanelMode::None;
+  StudyItemPtr originItem;  // The action that is being recorded anew.
+  DeviceList lightControl;  // For the light panels: the device's sub-devices.
+};
+
+namespace screen {
+
+// Lights and switches.
+DOMOVANE_SCREEN(CModuleLight, PanelParam);
+DOMOVANE_SCREEN(CModuleLightIR, PanelParam);
+DOMOVANE_SCREEN(CModuleCustomControl, PanelParam);
+DOMOVANE_SCREEN(CModuleColorLightView, PanelParam);
+DOMOVANE_SCREEN(CModuleColorLightQel, PanelParam);
+DOMOVANE_SCREEN(CModuleControlLightView, DevicePtr);
+DOMOVANE_SCREEN(CModuleControlLightV2View, DevicePtr);
+DOMOVANE_SCREEN(CModuleControlLightInfoView, DevicePtr);
+DOMOVANE_SCREEN(CModuleControlLightAddView, DevicePtr);  // Null adds the panel whose code was scanned.
+
+// Radio bridges and learnt codes.
+DOMOVANE_SCREEN(CModuleVoviveInfoView, DevicePtr);
+DOMOVANE_SCREEN(CModuleVoviveStudyView, DevicePtr);
+
+// Bathroom and laundry.
+DOMOVANE_SCREEN(CModuleYuba, PanelParam);
+DOMOVANE_SCREEN(CModuleYubas8, PanelParam);
+DOMOVANE_SCREEN(CModuleYubaCorvane, PanelParam);
+DOMOVANE_SCREEN(CModuleYubaCorvane8, PanelParam);
+DOMOVANE_SCREEN(CModuleYubaHuaDi, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_corvaneQS080, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_corvaneQS097, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_demo, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_feidiao, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_mcl, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_mcl2, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_mige, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_outaman, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_pinge, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_pinge2, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_scene, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_yulin, PanelParam);
+DOMOVANE_SCREEN(CModuleBathHeater_zhouju, PanelParam);
+DOMOVANE_SCREEN(CModuleHander, PanelParam);
+DOMOVANE_SCREEN(CModuleHanderHLT, PanelParam);
+DOMOVANE_SCREEN(CModuleHanderDuya, PanelParam);
+DOMOVANE_SCREEN(CModuleHanger_aoke, PanelParam);
+DOMOVANE_SCREEN(CModuleHanger_dd, PanelParam);
+DOMOVANE_SCREEN(CModuleHanger_ypr, PanelParam);
+DOMOVANE_SCREEN(CModuleHangerMingmeng, PanelParam);
+DOMOVANE_SCREEN(CModuleMorvelaHanger, PanelParam);
+DOMOVANE_SCREEN(CModuleTowelRackRemu, PanelParam);
+DOMOVANE_SCREEN(CModuleWaterHeater_ylds, PanelParam);
+DOMOVANE_SCREEN(CModuleSceneSelecor_corvane, PanelParam);
+DOMOVANE_SCREEN(CModuleSceneSelector_corvane4, PanelParam);
+DOMOVANE_SCREEN(CModuleSceneSelector_corvane6, PanelParam);
+
+// Climate.
+DOMOVANE_SCREEN(CModuleAirCondition, PanelParam);
+DOMOVANE_SCREEN(CModuleFanner, PanelParam);
+DOMOVANE_SCREEN(CModuleFanner_Review, PanelParam);
+DOMOVANE_SCREEN(CModuleFanWifi, PanelParam);
+DOMOVANE_SCREEN(CModuleFireplace, PanelParam);
+DOMOVANE_SCREEN(CModuleHeater, PanelParam);
+DOMOVANE_SCREEN(CModuleAirCleaner, PanelParam);
+DOMOVANE_SCREEN(CModuleStoveMars, PanelParam);
+DOMOVANE_SCREEN(CModuleTemperatureBox_meijia, PanelParam);
+DOMOVANE_SCREEN(CModuleCoolMasterZH, PanelParam);
+DOMOVANE_SCREEN(CModuleCoolMasterKL, PanelParam);
+
+// Audio and video.
+DOMOVANE_SCREEN(CModuleTelevision, PanelParam);
+DOMOVANE_SCREEN(CModuleSetTopBox, PanelParam);
+DOMOVANE_SCREEN(CModuleBox, PanelParam);
+DOMOVANE_SCREEN(CModuleDVD, PanelParam);
+DOMOVANE_SCREEN(CModulePowerAmplifier, PanelParam);
+DOMOVANE_SCREEN(CModuleProjector, PanelParam);
+DOMOVANE_SCREEN(CModuleSLRCamera, PanelParam);
+
+// Openings and the rest.
+DOMOVANE_SCREEN(CModuleCurtains, PanelParam);
+DOMOVANE_SCREEN(CModuleTheatreCurtain, PanelParam);
+DOMOVANE_SCREEN(CModuleWindowOpenerView, PanelParam);
+DOMOVANE_SCREEN(CModuleDoor, PanelParam);
+DOMOVANE_SCREEN(CModuleCustomSP, PanelParam);
+DOMOVANE_SCREEN(CModuleSweeperRobot, PanelParam);
+DOMOVANE_SCREEN(CModuleCubeView, PanelParam);
+DOMOVANE_SCREEN(CModuleBed, PanelParam);
+DOMOVANE_SCREEN(CModuleSwitchPanel_corvane, PanelParam);
+DOMOVANE_SCREEN(CModuleDectorSetting, PanelParam);
+DOMOVANE_SCREEN(CModuleControlLightVHAView, DevicePtr);
+DOMOVANE_SCREEN(CModulePlugHaView, DevicePtr);
+DOMOVANE_SCREEN(CModuleRobot, DevicePtr);
+DOMOVANE_SCREEN(CModuleThHaView, DevicePtr);
+
+}  // namespace screen
+}  // namespace domovane
