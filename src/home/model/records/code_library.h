@@ -98,7 +98,8 @@ struct DModelKKChannel {
   std::string ext;
   std::string pulse;
 };
-BOOST_DESCRIBE_STRUCT(DModelKKChannel, (), (cid, name, logo, num, hd, category, fee, ctryId, type, ext, pulse))
+BOOST_DESCRIBE_STRUCT(DModelKKChannel, (),
+                      (cid, name, logo, num, hd, category, fee, ctryId, type, ext, pulse))
 
 // One step of matching a box's channel table. With any other result code nothing fits.
 struct DModelManuelMatch {

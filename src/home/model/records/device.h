@@ -91,8 +91,8 @@ struct DModelMainDeviceInfo : IModelDevice {
 };
 BOOST_DESCRIBE_STRUCT(DModelMainDeviceInfo, (IModelDevice),
                       (e_name, homeGrid, e_type, e_model, pingpai, typeName, roomName, typeCode, parentIsInit,
-                       subDevices, homeGridName, homeName, props, parentDeviceId, lightCount, deviceKey, serialno,
-                       version, subDeviceIds, studyData))
+                       subDevices, homeGridName, homeName, props, parentDeviceId, lightCount, deviceKey,
+                       serialno, version, subDeviceIds, studyData))
 
 // A kind test as a column of a table: &DModelMainDeviceInfo::IsAir.
 using KindTest = bool (DModelMainDeviceInfo::*)() const;

@@ -19,7 +19,9 @@ bool OneOf(std::string_view field, std::initializer_list<std::string_view> liter
 }  // namespace
 
 #define DEVICE_KIND(test, field, comparison, literal) \
-  bool DModelMainDeviceInfo::test() const { return comparison(field, literal); }
+  bool DModelMainDeviceInfo::test() const {           \
+    return comparison(field, literal);                \
+  }
 #include "home/model/records/device_kinds.def"
 #undef DEVICE_KIND
 
@@ -32,7 +34,8 @@ bool DModelMainDeviceInfo::IsHander() const {
 }
 
 bool DModelMainDeviceInfo::IsOtherDector() const {
-  return OneOf(e_type, {"humanDetection", "gateMagnetic", "fireDetection", "alarm", "temperatureHumidity", "cube"});
+  return OneOf(e_type,
+               {"humanDetection", "gateMagnetic", "fireDetection", "alarm", "temperatureHumidity", "cube"});
 }
 
 bool DModelMainDeviceInfo::IsColorLightQel() const {

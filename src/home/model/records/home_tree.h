@@ -23,7 +23,8 @@ struct ControlHardware : IModelDevice {
   double temperature = 0;
   double humidity = 0;
 };
-BOOST_DESCRIBE_STRUCT(ControlHardware, (IModelDevice), (serialno, type, code, deviceType, temperature, humidity))
+BOOST_DESCRIBE_STRUCT(ControlHardware, (IModelDevice),
+                      (serialno, type, code, deviceType, temperature, humidity))
 
 // A floor's hub, "主控".
 struct DModelCenterbox : ControlHardware {

@@ -22,7 +22,8 @@ struct Study {
 };
 BOOST_DESCRIBE_STRUCT(Study, (), (bitLength, data, isDefault, label, key, x, y, r, name))
 
-// One entry of a list of keys. Learning pages end theirs with one that has no `study`: the item that adds a key.
+// One entry of a list of keys. Learning pages end theirs with one that has no `study`: the item that adds a
+// key.
 struct StudyData {
   std::string key;
   std::shared_ptr<Study> study;

@@ -1,0 +1,22 @@
+// The help for a device, hub or unit that cannot be reached.
+#pragma once
+
+#include "framework/core/screens.h"
+#include "navigation/records.h"
+
+namespace domovane {
+
+struct FaultHelpParam {
+  static constexpr int kWifiPage = 0;   // For what is on the home's Wi-Fi.
+  static constexpr int kRadioPage = 1;  // For what a hub reaches by radio.
+
+  int page = kWifiPage;
+  ModelDevicePtr device;
+};
+
+namespace screen {
+
+DOMOVANE_SCREEN(CModuleFaultHelpView, FaultHelpParam);
+
+}  // namespace screen
+}  // namespace domovane
