@@ -13,6 +13,15 @@ std::string_view ResourceOf(std::string_view bundle) {
   return bundle.substr(0, bundle.size() - crypto::kSignatureSize);
 }
 
+// The signature covers the name too, so that one bundle cannot be passed off as another.
+bool IsSigned(std::string_view name, std::string_view bundle) {
+  const auto publicKey = crypto::FromBase64(CApplicationConfig::o().UPDATE_PUBLIC_KEY);
+  if (!publicKey || bundle.size() <= crypto::kSignatureSize) return false;
+  const std::string_view resource = ResourceOf(bundle);
+  return crypto::Verify((std::string(name) + '\0').append(resource), bundle.substr(resource.size()),
+                        *publicKey);
+}
+
 }  // namespace
 
 Bundles::Bundles() {
@@ -32,14 +41,6 @@ std::optional<std::string> Bundles::Read(const std::string& name) const {
   if (packed && IsIntact(name, *packed)) return std::string(ResourceOf(*packed));
   CLog::Error("the bundle " + packedPath + " is missing or damaged");
   return std::nullopt;
-}
-
-bool Bundles::IsSigned(std::string_view name, std::string_view bundle) {
-  const auto publicKey = crypto::FromBase64(CApplicationConfig::o().UPDATE_PUBLIC_KEY);
-  if (!publicKey || bundle.size() <= crypto::kSignatureSize) return false;
-  const std::string_view resource = ResourceOf(bundle);
-  return crypto::Verify((std::string(name) + '\0').append(resource), bundle.substr(resource.size()),
-                        *publicKey);
 }
 
 bool Bundles::IsIntact(const std::string& name, std::string_view packed) const {

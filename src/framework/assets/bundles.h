@@ -21,9 +21,6 @@ class Bundles : public Singleton<Bundles> {
   // signed, else from the packed one.
   std::optional<std::string> Read(const std::string& name) const;
 
-  // The signature covers the name too, so that one bundle cannot be passed off as another.
-  static bool IsSigned(std::string_view name, std::string_view bundle);
-
  private:
   bool IsIntact(const std::string& name, std::string_view packed) const;
 
