@@ -1,0 +1,38 @@
+#include "framework/assets/asset_manager.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "framework/assets/bundles.h"
+#include "framework/config/application_config.h"
+#include "framework/store/paths.h"
+#include "platform/ui/packages.h"
+
+namespace domovane {
+namespace {
+
+// A package packed under "notupdate/" is never replaced by a download.
+std::string BundleOf(std::string_view package) {
+  const std::string path = "ui/" + text::ToLower(package) + ".ab";
+  const std::string fixed = CApplicationConfig::NOT_UPDATE_RESOURCE_PATH + path;
+  return CPathUtils::o().IsStreamAssetFileExist(fixed) ? fixed
+                                                       : CApplicationConfig::UPDATE_RESOURCE_PATH + path;
+}
+
+}  // namespace
+
+void CAssetManager::AddPackage(std::string_view name) {
+  if (++_packagePool[std::string(name)] > 1) return;
+  auto resource = Bundles::o().Read(BundleOf(name));
+  if (!resource || !ui::Packages::o().Add(name, std::move(*resource))) {
+    CLog::Error("cannot load the package " + std::string(name));
+  }
+}
+
+void CAssetManager::RemovePackage(std::string_view name) {
+  const auto held = _packagePool.find(name);
+  if (held == _packagePool.end() || --held->second > 0) return;
+  ui::Packages::o().Remove(name);
+  _packagePool.erase(held);
+}
+
+}  // namespace domovane

@@ -1,0 +1,29 @@
+// Keeps a UI package mounted for as long as anything holds it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/singleton.h"
+#include "platform/ui/component.h"
+
+namespace domovane {
+
+class CAssetManager : public Singleton<CAssetManager> {
+ public:
+  // A package that cannot be opened is logged; making one of its components then throws.
+  void AddPackage(std::string_view name);
+  void RemovePackage(std::string_view name);
+
+  template <class T = ui::Component, class... Args>
+  static std::shared_ptr<T> CreateObject(std::string_view packageName, std::string_view componentName,
+                                         Args&&... args) {
+    return ui::Create<T>(packageName, componentName, std::forward<Args>(args)...);
+  }
+
+ private:
+  std::map<std::string, int, std::less<>> _packagePool;  // The number of holders, never 0.
+};
+
+}  // namespace domovane
