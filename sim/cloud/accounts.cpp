@@ -1,0 +1,123 @@
+#include "sim/cloud/accounts.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPasswordDigestor>
+#include <QSaveFile>
+#include <QUuid>
+#include <algorithm>
+
+#include "sim/records.h"
+#include "sim/refusal.h"
+
+namespace domovane::sim {
+namespace {
+
+// Few, because each test makes the demo account and signs in to it.
+constexpr int kDigestRounds = 200;
+constexpr int kDigestBytes = 32;
+constexpr std::size_t kTokensKept = 8;
+
+std::string RandomText() { return QUuid::createUuid().toString(QUuid::Id128).toStdString(); }
+
+std::string Digest(std::string_view secret, const std::string& salt) {
+  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray::fromStdString(std::string(secret)),
+                                            QByteArray::fromStdString(salt), kDigestRounds, kDigestBytes)
+      .toHex()
+      .toStdString();
+}
+
+}  // namespace
+
+Account::Account(std::string mobile, const JsonObject& stored)
+    : _mobile(std::move(mobile)),
+      _user(json::Object(stored, "user")),
+      _homes(_mobile, json::Object(stored, "tree")),
+      _salt(stored.contains("salt") ? json::Text(stored, "salt") : RandomText()),
+      _passwordDigest(json::Text(stored, "passwordDigest")),
+      _tokenDigests(json::Array(stored, "tokenDigests")) {
+  for (const auto& [name, list] : json::Object(stored, "lists")) {
+    if (list.is_array()) _lists.emplace(name, list.get_array());
+  }
+}
+
+JsonObject Account::Stored() const {
+  JsonObject lists;
+  for (const auto& [name, list] : _lists) lists[name] = list;
+  return {{"user", _user},
+          {"salt", _salt},
+          {"passwordDigest", _passwordDigest},
+          {"tokenDigests", _tokenDigests},
+          {"tree", _homes.Stored()},
+          {"lists", std::move(lists)}};
+}
+
+void Account::SetPassword(std::string_view password) {
+  _passwordDigest = Digest(password, _salt);
+  _tokenDigests.clear();
+}
+
+bool Account::HasPassword(std::string_view password) const { return Digest(password, _salt) == _passwordDigest; }
+
+std::string Account::IssueToken() {
+  std::string token = RandomText();
+  if (_tokenDigests.size() >= kTokensKept) _tokenDigests.erase(_tokenDigests.begin());
+  _tokenDigests.emplace_back(Digest(token, _salt));
+  return token;
+}
+
+bool Account::HasToken(std::string_view token) const { return std::ranges::count(_tokenDigests, Json(Digest(token, _salt))) > 0; }
+
+Account& Accounts::Add(const std::string& mobile, std::string_view password) {
+  const auto [entry, added] = _byMobile.try_emplace(mobile, mobile, JsonObject());
+  if (!added) throw Refusal{kConflict, "该手机号已注册"};
+  Account& account = entry->second;
+  const std::string id = account.homes().NewId();
+  account.user() = {{"__v", 0}, {"_id", id}, {"uid", id}, {"username", mobile}, {"mobile", mobile}, {"hasInited", true}};
+  account.SetPassword(password);
+  return account;
+}
+
+Account* Accounts::Find(const std::string& mobile) {
+  const auto found = _byMobile.find(mobile);
+  return found == _byMobile.end() ? nullptr : &found->second;
+}
+
+Account* Accounts::FindByToken(std::string_view token) {
+  for (auto& [mobile, account] : _byMobile) {
+    if (account.HasToken(token)) return &account;
+  }
+  return nullptr;
+}
+
+void Accounts::ForEach(const std::function<void(Account&)>& visit) {
+  for (auto& [mobile, account] : _byMobile) visit(account);
+}
+
+void Accounts::Load(const std::string& file) {
+  QFile source(QString::fromStdString(file));
+  if (!source.open(QIODevice::ReadOnly)) return;
+  const std::optional<Json> stored = json::Parse(source.readAll().toStdString());
+  if (!stored || !stored->is_object()) {
+    const QString aside = source.fileName() + ".unreadable";
+    QFile::remove(aside);
+    source.rename(aside);
+    return;
+  }
+  for (const auto& [mobile, account] : stored->get_object()) {
+    if (account.is_object()) _byMobile.try_emplace(std::string(mobile), std::string(mobile), account.get_object());
+  }
+}
+
+void Accounts::Save(const std::string& file) const {
+  JsonObject stored;
+  for (const auto& [mobile, account] : _byMobile) stored[mobile] = account.Stored();
+  QSaveFile target(QString::fromStdString(file));
+  const bool saved = QFileInfo(target.fileName()).dir().mkpath(".") && target.open(QIODevice::WriteOnly) &&
+                     target.write(QByteArray::fromStdString(json::Write(std::move(stored)))) >= 0 && target.commit();
+  if (!saved) qWarning("The simulated cloud cannot save %s", file.c_str());
+}
+
+}  // namespace domovane::sim

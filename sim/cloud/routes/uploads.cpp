@@ -1,0 +1,28 @@
+// The image server: takes a picture and serves it back.
+#include <string>
+
+#include "platform/crypto/crypto.h"
+#include "platform/io/files.h"
+#include "sim/simulator.h"
+
+namespace domovane::sim {
+
+void InstallUploads(Simulator& sim) {
+  Cloud& cloud = sim.cloud();
+  sim.settings()["IMAGE_SERVER"] = cloud.HttpUrl("upload");
+
+  cloud.OnHttp("upload", [&cloud](HttpCall& call) {
+    const std::string path = "images/" + crypto::Md5Hex(call.upload) + ".png";
+    if (!call.upload.empty() && io::WriteFile(cloud.folder() + "/" + path, call.upload)) {
+      call.reply = {{"messageId", "4"}, {"url", cloud.HttpUrl(path)}};
+    } else {
+      call.reply = {{"messageId", "0"}, {"message", "图片上传失败"}};
+    }
+  });
+
+  cloud.OnHttp("images/", [&cloud](HttpCall& call) {
+    call.SendFile(cloud.folder() + "/images", call.path.substr(call.path.find('/')));
+  });
+}
+
+}  // namespace domovane::sim
