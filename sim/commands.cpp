@@ -14,9 +14,11 @@ namespace {
 bool Fits(std::size_t arguments, const std::string& usage) {
   Words slots = text::Split(usage, " ");
   std::erase(slots, "");
-  const auto optional = std::ranges::count_if(slots, [](const std::string& slot) { return slot.starts_with('['); });
+  const auto optional =
+      std::ranges::count_if(slots, [](const std::string& slot) { return slot.starts_with('['); });
   const bool repeats = usage.find("...") != std::string::npos;
-  return arguments + static_cast<std::size_t>(optional) >= slots.size() && (repeats || arguments <= slots.size());
+  return arguments + static_cast<std::size_t>(optional) >= slots.size() &&
+         (repeats || arguments <= slots.size());
 }
 
 std::string Synopsis(const std::string& name, const std::string& usage) {
@@ -33,11 +35,13 @@ void Commands::Add(std::string name, std::string usage, std::string summary, Han
   _rows[std::move(name)] = {std::move(usage), std::move(summary), std::move(handler)};
 }
 
-void Commands::AddAction(std::string name, std::string usage, std::string summary, std::function<void(const Words&)> action) {
-  Add(std::move(name), std::move(usage), std::move(summary), [action = std::move(action)](const Words& arguments) {
-    action(arguments);
-    return JsonObject();
-  });
+void Commands::AddAction(std::string name, std::string usage, std::string summary,
+                         std::function<void(const Words&)> action) {
+  Add(std::move(name), std::move(usage), std::move(summary),
+      [action = std::move(action)](const Words& arguments) {
+        action(arguments);
+        return JsonObject();
+      });
 }
 
 JsonObject Commands::Run(const Words& words) const {

@@ -26,7 +26,8 @@ class Commands {
   // where [WORD] is optional and WORD... repeats.
   void Add(std::string name, std::string usage, std::string summary, Handler handler);
   // The same for a command that has nothing to tell.
-  void AddAction(std::string name, std::string usage, std::string summary, std::function<void(const Words&)> action);
+  void AddAction(std::string name, std::string usage, std::string summary,
+                 std::function<void(const Words&)> action);
 
   // {"ok": true, ...} or {"ok": false, "error": "..."}.
   JsonObject Run(const Words& words) const;

@@ -1,6 +1,5 @@
 #include "sim/records.h"
 
-
 #include <algorithm>
 
 #include "base/text.h"
@@ -38,7 +37,9 @@ std::vector<std::reference_wrapper<JsonObject>> Children(JsonObject& record, std
   return children;
 }
 
-std::string IdOf(const JsonObject& record) { return json::Text(record, "_id"); }
+std::string IdOf(const JsonObject& record) {
+  return json::Text(record, "_id");
+}
 
 JsonObject* FindById(JsonArray& records, std::string_view id) {
   const auto found = Position(records, id);

@@ -1,15 +1,12 @@
 #include "sim/cloud/accounts.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPasswordDigestor>
-#include <QSaveFile>
 #include <QUuid>
 #include <algorithm>
 
-#include "sim/records.h"
+#include "base/log.h"
+#include "platform/io/files.h"
 #include "sim/refusal.h"
 
 namespace domovane::sim {
@@ -20,10 +17,13 @@ constexpr int kDigestRounds = 200;
 constexpr int kDigestBytes = 32;
 constexpr std::size_t kTokensKept = 8;
 
-std::string RandomText() { return QUuid::createUuid().toString(QUuid::Id128).toStdString(); }
+std::string RandomText() {
+  return QUuid::createUuid().toString(QUuid::Id128).toStdString();
+}
 
 std::string Digest(std::string_view secret, const std::string& salt) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, QByteArray::fromStdString(std::string(secret)),
+  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                            QByteArray::fromStdString(std::string(secret)),
                                             QByteArray::fromStdString(salt), kDigestRounds, kDigestBytes)
       .toHex()
       .toStdString();
@@ -59,7 +59,9 @@ void Account::SetPassword(std::string_view password) {
   _tokenDigests.clear();
 }
 
-bool Account::HasPassword(std::string_view password) const { return Digest(password, _salt) == _passwordDigest; }
+bool Account::HasPassword(std::string_view password) const {
+  return Digest(password, _salt) == _passwordDigest;
+}
 
 std::string Account::IssueToken() {
   std::string token = RandomText();
@@ -68,14 +70,17 @@ std::string Account::IssueToken() {
   return token;
 }
 
-bool Account::HasToken(std::string_view token) const { return std::ranges::count(_tokenDigests, Json(Digest(token, _salt))) > 0; }
+bool Account::HasToken(std::string_view token) const {
+  return std::ranges::count(_tokenDigests, Json(Digest(token, _salt))) > 0;
+}
 
 Account& Accounts::Add(const std::string& mobile, std::string_view password) {
   const auto [entry, added] = _byMobile.try_emplace(mobile, mobile, JsonObject());
   if (!added) throw Refusal{kConflict, "该手机号已注册"};
   Account& account = entry->second;
   const std::string id = account.homes().NewId();
-  account.user() = {{"__v", 0}, {"_id", id}, {"uid", id}, {"username", mobile}, {"mobile", mobile}, {"hasInited", true}};
+  account.user() = {{"__v", 0},           {"_id", id},        {"uid", id},
+                    {"username", mobile}, {"mobile", mobile}, {"hasInited", true}};
   account.SetPassword(password);
   return account;
 }
@@ -97,27 +102,24 @@ void Accounts::ForEach(const std::function<void(Account&)>& visit) {
 }
 
 void Accounts::Load(const std::string& file) {
-  QFile source(QString::fromStdString(file));
-  if (!source.open(QIODevice::ReadOnly)) return;
-  const std::optional<Json> stored = json::Parse(source.readAll().toStdString());
+  const std::optional<std::string> text = io::ReadFile(file);
+  if (!text) return;
+  const std::optional<Json> stored = json::Parse(*text);
   if (!stored || !stored->is_object()) {
-    const QString aside = source.fileName() + ".unreadable";
-    QFile::remove(aside);
-    source.rename(aside);
+    io::MoveFile(file, file + ".unreadable");
     return;
   }
   for (const auto& [mobile, account] : stored->get_object()) {
-    if (account.is_object()) _byMobile.try_emplace(std::string(mobile), std::string(mobile), account.get_object());
+    if (account.is_object())
+      _byMobile.try_emplace(std::string(mobile), std::string(mobile), account.get_object());
   }
 }
 
 void Accounts::Save(const std::string& file) const {
   JsonObject stored;
   for (const auto& [mobile, account] : _byMobile) stored[mobile] = account.Stored();
-  QSaveFile target(QString::fromStdString(file));
-  const bool saved = QFileInfo(target.fileName()).dir().mkpath(".") && target.open(QIODevice::WriteOnly) &&
-                     target.write(QByteArray::fromStdString(json::Write(std::move(stored)))) >= 0 && target.commit();
-  if (!saved) qWarning("The simulated cloud cannot save %s", file.c_str());
+  if (!io::WriteFile(file, json::Write(std::move(stored))))
+    CLog::Error("the simulated cloud cannot save " + file);
 }
 
 }  // namespace domovane::sim

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <QDir>
-#include <QFile>
+#include "platform/io/files.h"
 
 namespace domovane::sim {
 
-std::string Exchange::Text(std::string_view name) const { return json::Text(body, name); }
+std::string Exchange::Text(std::string_view name) const {
+  return json::Text(body, name);
+}
 
 std::string Exchange::Required(std::string_view name) const {
   std::string value = Text(name);
@@ -26,10 +27,8 @@ void HttpCall::Send(std::string bytes, std::string type) {
 }
 
 void HttpCall::SendFile(const std::string& folder, const std::string& name) {
-  const QString root = QDir::cleanPath(QString::fromStdString(folder)) + '/';
-  QFile file(QDir::cleanPath(root + QString::fromStdString(name)));
-  if (file.fileName().startsWith(root) && file.open(QIODevice::ReadOnly)) {
-    Send(file.readAll().toStdString());
+  if (auto bytes = io::IsInsidePath(name) ? io::ReadFile(folder + "/" + name) : std::nullopt) {
+    Send(*std::move(bytes));
   } else {
     status = kNotFound;
     Send("no such file", "text/plain");

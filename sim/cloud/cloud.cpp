@@ -42,13 +42,21 @@ Cloud::Cloud(std::string folder)
   if (!SetReachable(true)) throw std::runtime_error("the simulated cloud cannot listen on a loopback port");
 }
 
-Cloud::~Cloud() { Save(); }
+Cloud::~Cloud() {
+  Save();
+}
 
-int Cloud::socketPort() const { return _gateway->listener().port(); }
+int Cloud::socketPort() const {
+  return _gateway->listener().port();
+}
 
-int Cloud::httpPort() const { return _http->port(); }
+int Cloud::httpPort() const {
+  return _http->port();
+}
 
-std::string Cloud::HttpUrl(std::string_view path) const { return fmt::format("http://{}:{}/{}", kLoopback, httpPort(), path); }
+std::string Cloud::HttpUrl(std::string_view path) const {
+  return fmt::format("http://{}:{}/{}", kLoopback, httpPort(), path);
+}
 
 void Cloud::On(const std::string& route, Handler handler) {
   OnWithoutLogin(route, [handler = std::move(handler)](Call& call) {
@@ -62,7 +70,9 @@ void Cloud::OnWithoutLogin(const std::string& route, Handler handler) {
   _routes[route] = std::move(handler);
 }
 
-void Cloud::OnHttp(const std::string& path, HttpHandler handler) { _paths[path] = std::move(handler); }
+void Cloud::OnHttp(const std::string& path, HttpHandler handler) {
+  _paths[path] = std::move(handler);
+}
 
 void Cloud::OnRequest(int session, std::uint32_t id, const std::string& route, const JsonObject& body) {
   Delivery delivery = _gateway->ReplyTo(session, id);
@@ -92,12 +102,14 @@ void Cloud::OnHttpRequest(HttpCall request, std::unique_ptr<Peer> connection) {
     return call->contentType.empty() ? reply : call->content;
   };
   const auto frame = [call](const std::string& content) {
-    return HttpServer::Response(call->status, call->contentType.empty() ? kJsonType : call->contentType, content);
+    return HttpServer::Response(call->status, call->contentType.empty() ? kJsonType : call->contentType,
+                                content);
   };
   // A client quietly repeats a request that got no byte at all, so a drop falls inside a response.
   std::string brokenOff = HttpServer::Response(kOk, kJsonType, "{}");
   brokenOff.pop_back();
-  Serve(call->path, call->body, {.peer = peer, .work = work, .frame = frame, .onKick = brokenOff, .onDrop = brokenOff});
+  Serve(call->path, call->body,
+        {.peer = peer, .work = work, .frame = frame, .onKick = brokenOff, .onDrop = brokenOff});
 }
 
 void Cloud::Serve(const std::string& route, const JsonObject& body, Delivery delivery) {
@@ -111,7 +123,8 @@ void Cloud::Serve(const std::string& route, const JsonObject& body, Delivery del
   _faults.DeliverReply(route, std::move(delivery));
 }
 
-std::string Cloud::Answer(const std::string& route, Exchange& exchange, const std::function<void()>& handler) {
+std::string Cloud::Answer(const std::string& route, Exchange& exchange,
+                          const std::function<void()>& handler) {
   _held.emplace();
   for (const auto& [name, reply] : _overrides) {
     if (NamesRoute(name, route)) return Encode(route, reply);
@@ -179,17 +192,22 @@ void Cloud::DropConnections() {
   _httpConnections.clear();
 }
 
-void Cloud::KickConnections() { _gateway->KickAll(); }
+void Cloud::KickConnections() {
+  _gateway->KickAll();
+}
 
 bool Cloud::SetReachable(bool reachable) {
-  if (reachable) return _gateway->listener().Listen(kLoopback, socketPort()) && _http->Listen(kLoopback, httpPort());
+  if (reachable)
+    return _gateway->listener().Listen(kLoopback, socketPort()) && _http->Listen(kLoopback, httpPort());
   _gateway->listener().Stop();
   _http->Stop();
   DropConnections();
   return true;
 }
 
-void Cloud::SendBytes(const std::string& bytes) { _gateway->WriteToAll(bytes); }
+void Cloud::SendBytes(const std::string& bytes) {
+  _gateway->WriteToAll(bytes);
+}
 
 void Cloud::Override(const std::string& route, std::optional<Json> reply) {
   _overrides.erase(route);

@@ -38,12 +38,18 @@ Fault ReadFault(Fault::Kind kind, Words arguments) {
 void AddFaultCommands(Commands& commands, Cloud& cloud) {
   for (const NamedFault& named : kFaults) {
     commands.AddAction(std::string("fault ") + named.name, named.usage, named.summary,
-                       [&cloud, kind = named.kind](const Words& arguments) { cloud.faults().Add(ReadFault(kind, arguments)); });
+                       [&cloud, kind = named.kind](const Words& arguments) {
+                         cloud.faults().Add(ReadFault(kind, arguments));
+                       });
   }
-  commands.AddAction("fault clear", "", "ends all faults", [&cloud](const Words&) { cloud.faults().Clear(); });
-  commands.AddAction("drop", "", "cuts every connection now", [&cloud](const Words&) { cloud.DropConnections(); });
-  commands.AddAction("kick", "", "kicks every session now", [&cloud](const Words&) { cloud.KickConnections(); });
-  commands.AddAction("cloud down", "", "refuses connections", [&cloud](const Words&) { cloud.SetReachable(false); });
+  commands.AddAction("fault clear", "", "ends all faults",
+                     [&cloud](const Words&) { cloud.faults().Clear(); });
+  commands.AddAction("drop", "", "cuts every connection now",
+                     [&cloud](const Words&) { cloud.DropConnections(); });
+  commands.AddAction("kick", "", "kicks every session now",
+                     [&cloud](const Words&) { cloud.KickConnections(); });
+  commands.AddAction("cloud down", "", "refuses connections",
+                     [&cloud](const Words&) { cloud.SetReachable(false); });
   commands.AddAction("cloud up", "", "takes connections again", [&cloud](const Words&) {
     if (!cloud.SetReachable(true)) throw Refusal{kConflict, "another program has taken the cloud's ports"};
   });
@@ -53,7 +59,8 @@ JsonObject ListRequests(const Cloud& cloud, const Words& arguments) {
   JsonArray requests;
   for (const auto& [route, body] : cloud.received()) {
     if (!arguments.empty() && !NamesRoute(arguments[0], route)) continue;
-    requests.push_back(JsonObject{{"route", route}, {"body", json::Parse(MaskSecrets(json::Write(body))).value_or(nullptr)}});
+    requests.push_back(JsonObject{{"route", route},
+                                  {"body", json::Parse(MaskSecrets(json::Write(body))).value_or(nullptr)}});
   }
   return {{"requests", std::move(requests)}};
 }
@@ -69,15 +76,18 @@ void InstallCloudCommands(Simulator& sim) {
     if (arguments[0].size() > 255) throw Refusal{kBadRequest, "a route has at most 255 bytes"};
     sim.cloud().Push(sim.account(), arguments[0], JsonArgument(arguments[1]));
   });
-  commands.AddAction("reply", "ROUTE [JSON]", "fixes a route's reply; without JSON, gives it back to its handler",
-                     [&sim](const Words& arguments) {
-                       sim.cloud().Override(arguments[0], arguments.size() > 1 ? std::optional(JsonArgument(arguments[1])) : std::nullopt);
-                     });
-  commands.AddAction("account add", "MOBILE PASSWORD", "makes an account without a home", [&sim](const Words& arguments) {
-    const bool digits = std::ranges::all_of(arguments[0], [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || arguments[0].size() != 11) throw Refusal{kBadRequest, "a mobile number has 11 digits"};
-    sim.cloud().accounts().Add(arguments[0], arguments[1]);
-  });
+  commands.AddAction(
+      "reply", "ROUTE [JSON]", "fixes a route's reply; without JSON, gives it back to its handler",
+      [&sim](const Words& arguments) {
+        sim.cloud().Override(arguments[0],
+                             arguments.size() > 1 ? std::optional(JsonArgument(arguments[1])) : std::nullopt);
+      });
+  commands.AddAction(
+      "account add", "MOBILE PASSWORD", "makes an account without a home", [&sim](const Words& arguments) {
+        const bool digits = std::ranges::all_of(arguments[0], [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || arguments[0].size() != 11) throw Refusal{kBadRequest, "a mobile number has 11 digits"};
+        sim.cloud().accounts().Add(arguments[0], arguments[1]);
+      });
 }
 
 }  // namespace domovane::sim

@@ -55,9 +55,13 @@ class Faults : public Owner {
   void Add(Fault fault) { _faults.push_back(std::move(fault)); }
   void Clear() { _faults.clear(); }
 
-  void DeliverReply(std::string_view route, Delivery delivery) { Deliver(Take(route, true), std::move(delivery)); }
+  void DeliverReply(std::string_view route, Delivery delivery) {
+    Deliver(Take(route, true), std::move(delivery));
+  }
   // For what is no request: only a fault that names `route` applies.
-  void DeliverOther(std::string_view route, Delivery delivery) { Deliver(Take(route, false), std::move(delivery)); }
+  void DeliverOther(std::string_view route, Delivery delivery) {
+    Deliver(Take(route, false), std::move(delivery));
+  }
 
  private:
   std::optional<Fault> Take(std::string_view route, bool orGeneral);

@@ -26,7 +26,9 @@ constexpr Tier kTiers[] = {
     {Level::Device, "subDevices"},
 };
 
-const Tier& TierAt(std::size_t depth) { return kTiers[std::min(depth, std::size(kTiers) - 1)]; }
+const Tier& TierAt(std::size_t depth) {
+  return kTiers[std::min(depth, std::size(kTiers) - 1)];
+}
 
 const char* NameOf(Level level) {
   constexpr const char* kNames[] = {"房屋", "楼层", "房间", "主控", "单元", "设备"};
@@ -43,7 +45,9 @@ JsonObject* ObjectIn(JsonObject& record, std::string_view key) {
   return member ? member->if_object() : nullptr;
 }
 
-JsonObject& Append(JsonArray& list, JsonObject record) { return list.emplace_back(std::move(record)).get_object(); }
+JsonObject& Append(JsonArray& list, JsonObject record) {
+  return list.emplace_back(std::move(record)).get_object();
+}
 
 bool StandsBesideParent(const JsonObject& device) {
   const std::string model = json::Text(device, "e_model");
@@ -64,11 +68,17 @@ JsonObject HardwareDefaults(const char* deviceType, const std::string& serialNum
 }  // namespace
 
 Homes::Homes(std::string idPrefix, const JsonObject& stored)
-    : _idPrefix(std::move(idPrefix)), _lastId(json::Long(stored, "lastId")), _homes(json::Array(stored, "homes")) {}
+    : _idPrefix(std::move(idPrefix)),
+      _lastId(json::Long(stored, "lastId")),
+      _homes(json::Array(stored, "homes")) {}
 
-JsonObject Homes::Stored() const { return {{"lastId", _lastId}, {"homes", _homes}}; }
+JsonObject Homes::Stored() const {
+  return {{"lastId", _lastId}, {"homes", _homes}};
+}
 
-std::string Homes::NewId() { return fmt::format("{}{:013x}", _idPrefix, ++_lastId); }
+std::string Homes::NewId() {
+  return fmt::format("{}{:013x}", _idPrefix, ++_lastId);
+}
 
 void Homes::Walk(const Visitor& visit) {
   std::vector<std::size_t> path;
@@ -79,7 +89,8 @@ void Homes::Walk(const Visitor& visit) {
       if (!record) continue;
       path.push_back(position);
       visit({tier.level, path}, *record);
-      if (JsonObject* hardware = ObjectIn(*record, tier.hardware)) visit({tier.hardwareLevel, path}, *hardware);
+      if (JsonObject* hardware = ObjectIn(*record, tier.hardware))
+        visit({tier.hardwareLevel, path}, *hardware);
       if (JsonArray* children = ArrayIn(*record, tier.children)) walk(*children);
       path.pop_back();
     }
@@ -147,7 +158,9 @@ JsonObject Homes::Complete(JsonObject defaults, const JsonObject& fields) {
 }
 
 JsonObject& Homes::AddHome(const JsonObject& fields) {
-  return Append(_homes, Complete({{"haveNewRecycleItem", false}, {"defenceState", 0}, {"layers", JsonArray()}}, fields));
+  return Append(
+      _homes,
+      Complete({{"haveNewRecycleItem", false}, {"defenceState", 0}, {"layers", JsonArray()}}, fields));
 }
 
 JsonObject& Homes::AddFloor(const std::string& homeId, const JsonObject& fields) {
@@ -155,7 +168,8 @@ JsonObject& Homes::AddFloor(const std::string& homeId, const JsonObject& fields)
 }
 
 JsonObject& Homes::AddRoom(const std::string& floorId, const JsonObject& fields) {
-  return Append(Items(Floor(floorId), "homeGrids"), Complete({{"gridType", "other"}, {"devices", JsonArray()}}, fields));
+  return Append(Items(Floor(floorId), "homeGrids"),
+                Complete({{"gridType", "other"}, {"devices", JsonArray()}}, fields));
 }
 
 JsonObject& Homes::SetHub(const std::string& floorId, const JsonObject& fields) {
@@ -192,7 +206,8 @@ JsonObject& Homes::AddDevice(const std::string& roomId, const JsonObject& fields
 
 JsonObject& Homes::AddSubDevice(const std::string& parentId, const JsonObject& fields) {
   const Place parent = Locate(Level::Device, parentId);
-  const JsonObject device = Complete(fields, {{"_id", fields.contains("_id") ? IdOf(fields) : NewId()}, {"parentDeviceId", parentId}});
+  const JsonObject device = Complete(
+      fields, {{"_id", fields.contains("_id") ? IdOf(fields) : NewId()}, {"parentDeviceId", parentId}});
   if (!StandsBesideParent(device)) return InsertDevice(parent, Items(*parent.record, "subDevices"), device);
   Items(*parent.record, "subDeviceIds").emplace_back(IdOf(device));
   return InsertDevice(parent, Items(*parent.room, "devices"), device);
@@ -218,7 +233,8 @@ JsonObject Homes::TakeDevice(const std::string& id) {
   EraseById(*place.siblings, id);
 
   if (JsonObject* parent = FindDevice(json::Text(device, "parentDeviceId"))) {
-    if (JsonArray* ids = ArrayIn(*parent, "subDeviceIds")) ids->erase(std::remove(ids->begin(), ids->end(), Json(id)), ids->end());
+    if (JsonArray* ids = ArrayIn(*parent, "subDeviceIds"))
+      ids->erase(std::remove(ids->begin(), ids->end(), Json(id)), ids->end());
   }
   for (const Json& besideId : JsonArray(json::Array(device, "subDeviceIds"))) {
     const std::string beside = json::AsText(besideId).value_or("");

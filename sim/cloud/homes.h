@@ -50,7 +50,8 @@ class Homes {
   // In tree order, sub-devices included. `visit` must not add or take records.
   void ForEach(Level level, const std::function<void(const Place&)>& visit);
 
-  // Each fills in what `fields` leaves out: a new "_id", empty lists, and for hardware that it is set up and online.
+  // Each fills in what `fields` leaves out: a new "_id", empty lists, and for hardware that it is set up and
+  // online.
   JsonObject& AddHome(const JsonObject& fields);
   JsonObject& AddFloor(const std::string& homeId, const JsonObject& fields);
   JsonObject& AddRoom(const std::string& floorId, const JsonObject& fields);

@@ -17,21 +17,32 @@ struct Kind {
 
 // All of these can be switched from their rows and need no parent.
 constexpr Kind kKinds[] = {
-    {"灯", "light", "light_irkukong"},   {"空调", "aircondition", "aircondition_irkukong"},
-    {"插座", "plug", "plug_ha"},         {"电视", "television", "television_irkukong"},
-    {"窗帘", "curtain", "curtain_sp"},   {"风扇", "fan", "fan_irkukong"},
+    {"灯", "light", "light_irkukong"},
+    {"空调", "aircondition", "aircondition_irkukong"},
+    {"插座", "plug", "plug_ha"},
+    {"电视", "television", "television_irkukong"},
+    {"窗帘", "curtain", "curtain_sp"},
+    {"风扇", "fan", "fan_irkukong"},
     {"浴霸", "bathHeater", "bathHeater_nuvrel"},
 };
 
-std::string RoomId(int room) { return fmt::format("large-room-{}", room); }
+std::string RoomId(int room) {
+  return fmt::format("large-room-{}", room);
+}
 
 }  // namespace
 
 std::string MakeLargeHome(Homes& homes, int devices, int rooms) {
   const std::string homeId = "large-home";
   homes.all().clear();
-  homes.AddHome({{"_id", homeId}, {"floorName", "云栖酒店"}, {"surname", "1"}, {"storey", "1"}, {"homeNumber", "1"},
-                 {"province", "浙江省"}, {"city", "杭州市"}, {"area", "西湖区"}});
+  homes.AddHome({{"_id", homeId},
+                 {"floorName", "云栖酒店"},
+                 {"surname", "1"},
+                 {"storey", "1"},
+                 {"homeNumber", "1"},
+                 {"province", "浙江省"},
+                 {"city", "杭州市"},
+                 {"area", "西湖区"}});
 
   for (int room = 0; room < rooms; ++room) {
     const int floor = room / kRoomsPerFloor + 1;
@@ -41,7 +52,7 @@ std::string MakeLargeHome(Homes& homes, int devices, int rooms) {
       homes.SetHub(floorId, {});
     }
     const std::string name = fmt::format("{}{:02}", floor, room % kRoomsPerFloor + 1);
-    homes.AddRoom(floorId, {{"_id", RoomId(room)}, {"name", name}, {"gridType", "room"}});
+    homes.AddRoom(floorId, {{"_id", RoomId(room)}, {"name", name}, {"gridType", "bedroom"}});
     homes.SetUnit(RoomId(room), {});
   }
 

@@ -46,9 +46,12 @@ void Order::SetOn(const std::string& id, std::string_view name, Json value) {
   if (std::ranges::count(_changedIds, id) == 0) _changedIds.push_back(id);
 }
 
-void Devices::React(std::string kind, Reaction reaction) { _reactions.emplace_back(std::move(kind), std::move(reaction)); }
+void Devices::React(std::string kind, Reaction reaction) {
+  _reactions.emplace_back(std::move(kind), std::move(reaction));
+}
 
-void Devices::Operate(Account& account, const std::string& id, std::vector<Operation> operations, const std::string& originUid) {
+void Devices::Operate(Account& account, const std::string& id, std::vector<Operation> operations,
+                      const std::string& originUid) {
   Order order(account, id, std::move(operations), originUid);
   if (!json::Bool(order.device(), "isOnline")) throw Refusal{kConflict, "设备不在线"};
   for (const auto& [kind, reaction] : _reactions) {
@@ -62,7 +65,8 @@ void Devices::SetOnline(Account& account, const std::string& id, bool online) {
   Homes& homes = account.homes();
   if (const std::optional<Place> hub = homes.Find(Level::Hub, id)) {
     (*hub->record)["isOnline"] = online;
-    _cloud.Push(account, online ? "onCenterBoxOnline" : "onCenterBoxOffline", JsonObject{{"centerBoxId", id}});
+    _cloud.Push(account, online ? "onCenterBoxOnline" : "onCenterBoxOffline",
+                JsonObject{{"centerBoxId", id}});
   } else if (const std::optional<Place> unit = homes.Find(Level::Unit, id)) {
     (*unit->record)["isOnline"] = online;
     JsonObject news{{"terminalId", id}};
@@ -77,7 +81,8 @@ void Devices::SetOnline(Account& account, const std::string& id, bool online) {
 std::vector<Operation> ReadOperations(const JsonArray& props) {
   std::vector<Operation> operations;
   for (const Json& prop : props) {
-    Operation operation{json::Text(prop, "name"), json::Text(prop, "method", "set"), json::Get(prop, "value")};
+    Operation operation{json::Text(prop, "name"), json::Text(prop, "method", "set"),
+                        json::Get(prop, "value")};
     const bool known = operation.method == "set" || operation.method == "inc" || operation.method == "dec";
     if (!known) throw Refusal{kBadRequest, "不支持的操作"};
     if (!operation.name.empty()) operations.push_back(std::move(operation));

@@ -39,7 +39,8 @@ class Order {
   // The same, and the operation is not applied.
   std::optional<Operation> Take(std::string_view name);
 
-  // Sets a property of this device, or of another, which is then pushed along with it. An unknown id is skipped.
+  // Sets a property of this device, or of another, which is then pushed along with it. An unknown id is
+  // skipped.
   void Set(std::string_view name, Json value) { SetOn(deviceId, name, std::move(value)); }
   void SetOn(const std::string& id, std::string_view name, Json value);
 
@@ -60,7 +61,8 @@ class Devices {
   void React(std::string kind, Reaction reaction);
 
   // Runs the reactions, applies the operations and pushes what changed. Refuses an unknown or offline device.
-  void Operate(Account& account, const std::string& id, std::vector<Operation> operations, const std::string& originUid = {});
+  void Operate(Account& account, const std::string& id, std::vector<Operation> operations,
+               const std::string& originUid = {});
 
   // For a device, a hub or a unit, each with its own push.
   void SetOnline(Account& account, const std::string& id, bool online);

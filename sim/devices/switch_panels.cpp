@@ -10,7 +10,9 @@
 namespace domovane::sim {
 namespace {
 
-std::string StatusOf(int key) { return fmt::format("switchStatus{}", key); }
+std::string StatusOf(int key) {
+  return fmt::format("switchStatus{}", key);
+}
 
 // Sets a light, the lights of its group, and the key that each of them sits on.
 void SwitchLight(Order& order, const std::string& lightId, const std::string& status) {
@@ -40,15 +42,20 @@ void ReactAsPanel(Order& order) {
     order.Take(fmt::format("switchTrigger{}", key));
     const auto status = order.Find(StatusOf(key));
     if (!status) continue;
-    for (const std::string& id : IdList(order.device(), LightListOf(key))) SwitchLight(order, id, status->text());
+    for (const std::string& id : IdList(order.device(), LightListOf(key)))
+      SwitchLight(order, id, status->text());
   }
 }
 
 }  // namespace
 
-int KeyCount(const JsonObject& panel) { return std::clamp(json::Int(json::Object(panel, "props"), "lightCount", 3), 1, kMostKeys); }
+int KeyCount(const JsonObject& panel) {
+  return std::clamp(json::Int(json::Object(panel, "props"), "lightCount", 3), 1, kMostKeys);
+}
 
-std::string LightListOf(int key) { return fmt::format("lightList{}", key); }
+std::string LightListOf(int key) {
+  return fmt::format("lightList{}", key);
+}
 
 std::string AddSwitchPanel(Homes& homes, const std::string& roomId, JsonObject fields, int keys) {
   const std::string lightModel = text::ReplaceAll(json::Text(fields, "e_model"), "switchPanel", "light");
@@ -57,7 +64,9 @@ std::string AddSwitchPanel(Homes& homes, const std::string& roomId, JsonObject f
   SetProperty(fields, "lightCount", keys);
   const std::string panelId = IdOf(homes.AddDevice(roomId, fields));
   for (int key = 1; key <= keys; ++key) {
-    const JsonObject light{{"e_type", "light"}, {"e_model", lightModel}, {"props", JsonObject{{"status", "0"}, {"theIndex", key}}}};
+    const JsonObject light{{"e_type", "light"},
+                           {"e_model", lightModel},
+                           {"props", JsonObject{{"status", "0"}, {"theIndex", key}}}};
     const std::string lightId = IdOf(homes.AddSubDevice(panelId, light));
     SetProperty(homes.Device(panelId), LightListOf(key), Json(lightId));
     SetProperty(homes.Device(panelId), StatusOf(key), "0");

@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kHeartbeatSeconds = 30;
 
-std::string KickPackage() { return wire::Pack(wire::Type::Kick, R"({"reason":"kick"})"); }
+std::string KickPackage() {
+  return wire::Pack(wire::Type::Kick, R"({"reason":"kick"})");
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ void Gateway::Receive(int id, const std::string& bytes) {
 }
 
 bool Gateway::Handle(int id, Session& session, const wire::Package& package) {
-  if (session.stage == Stage::Connected) return package.type == wire::Type::Handshake && Greet(session, package.body);
+  if (session.stage == Stage::Connected)
+    return package.type == wire::Type::Handshake && Greet(session, package.body);
   if (session.stage == Stage::Greeted) {
     session.stage = Stage::Working;
     return package.type == wire::Type::HandshakeAck;
@@ -64,7 +67,8 @@ bool Gateway::Greet(Session& session, const std::string& handshake) {
 
   JsonObject codes;
   for (const std::string& route : _dictionary) codes.emplace(route, codes.size() + 1);
-  const JsonObject answer{{"code", kOk}, {"sys", JsonObject{{"heartbeat", kHeartbeatSeconds}, {"dict", std::move(codes)}}}};
+  const JsonObject answer{{"code", kOk},
+                          {"sys", JsonObject{{"heartbeat", kHeartbeatSeconds}, {"dict", std::move(codes)}}}};
   _faults.DeliverOther(kHandshakeRoute, DeliveryTo(session, wire::Type::Handshake, json::Write(answer)));
   return true;
 }
@@ -94,17 +98,21 @@ Delivery Gateway::DeliveryTo(const Session& session, wire::Type type, std::strin
 }
 
 Delivery Gateway::ReplyTo(int session, std::uint32_t id) const {
-  return {.peer = _sessions.at(session).peer,
-          .frame = [id](const std::string& body) { return id == 0 ? std::string() : wire::PackResponse(id, body); },
-          .onKick = KickPackage()};
+  return {
+      .peer = _sessions.at(session).peer,
+      .frame =
+          [id](const std::string& body) { return id == 0 ? std::string() : wire::PackResponse(id, body); },
+      .onKick = KickPackage()};
 }
 
 std::optional<Delivery> Gateway::PushTo(const std::string& mobile, const std::string& route) const {
   for (const auto& [id, session] : _sessions) {
     if (session.mobile != mobile) continue;
-    return Delivery{.peer = session.peer,
-                    .frame = [route, dictionary = session.dictionary](const std::string& body) { return wire::PackPush(*dictionary, route, body); },
-                    .onKick = KickPackage()};
+    return Delivery{
+        .peer = session.peer,
+        .frame = [route, dictionary = session.dictionary](
+                     const std::string& body) { return wire::PackPush(*dictionary, route, body); },
+        .onKick = KickPackage()};
   }
   return std::nullopt;
 }

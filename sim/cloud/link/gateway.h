@@ -18,7 +18,8 @@ namespace domovane::sim {
 class Gateway : public Owner {
  public:
   // `id` is 0 for a notification.
-  using Handler = std::function<void(int session, std::uint32_t id, const std::string& route, const JsonObject& body)>;
+  using Handler =
+      std::function<void(int session, std::uint32_t id, const std::string& route, const JsonObject& body)>;
 
   Gateway(Faults& faults, Handler onRequest);
 

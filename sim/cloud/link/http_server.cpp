@@ -12,7 +12,9 @@
 namespace domovane::sim {
 namespace {
 
-std::string Unescape(QByteArray text) { return QByteArray::fromPercentEncoding(text.replace('+', ' ')).toStdString(); }
+std::string Unescape(QByteArray text) {
+  return QByteArray::fromPercentEncoding(text.replace('+', ' ')).toStdString();
+}
 
 void ReadFields(const QByteArray& encoded, JsonObject& fields) {
   for (const QByteArray& field : encoded.split('&')) {
@@ -68,7 +70,8 @@ HttpServer::~HttpServer() = default;
 
 bool HttpServer::Listen(const std::string& address, int port) {
   Stop();
-  const quint16 taken = _parser->listen(QHostAddress(QString::fromStdString(address)), static_cast<quint16>(port));
+  const quint16 taken =
+      _parser->listen(QHostAddress(QString::fromStdString(address)), static_cast<quint16>(port));
   if (taken != 0) _port = taken;
   return taken != 0;
 }
@@ -78,8 +81,9 @@ void HttpServer::Stop() {
 }
 
 std::string HttpServer::Response(int status, std::string_view contentType, std::string_view content) {
-  return fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
-                     status == kOk ? "OK" : "Error", contentType, content.size(), content);
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", status,
+      status == kOk ? "OK" : "Error", contentType, content.size(), content);
 }
 
 }  // namespace domovane::sim

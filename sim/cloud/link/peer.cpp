@@ -25,14 +25,15 @@ Peer::~Peer() {
 
 void Peer::OnBytes(std::function<void(const std::string&)> handler) {
   QTcpSocket* socket = _socket->qt;
-  QObject::connect(socket, &QTcpSocket::readyRead, &_socket->receiver, [socket, handler = std::move(handler)] {
-    Guarded([&] { handler(socket->readAll().toStdString()); });
-  });
+  QObject::connect(
+      socket, &QTcpSocket::readyRead, &_socket->receiver,
+      [socket, handler = std::move(handler)] { Guarded([&] { handler(socket->readAll().toStdString()); }); });
 }
 
 void Peer::OnClosed(Callback<> handler) {
   QObject::connect(
-      _socket->qt, &QTcpSocket::disconnected, &_socket->receiver, [handler] { Guarded(handler); }, Qt::QueuedConnection);
+      _socket->qt, &QTcpSocket::disconnected, &_socket->receiver, [handler] { Guarded(handler); },
+      Qt::QueuedConnection);
 }
 
 void Peer::Write(std::string bytes) {
@@ -46,7 +47,8 @@ void Peer::WriteInPieces(const std::string& bytes) {
   // The first cut falls inside any header.
   const std::size_t first = std::min<std::size_t>(2, bytes.size());
   const std::size_t second = (first + bytes.size()) / 2;
-  _waiting.insert(_waiting.end(), {bytes.substr(0, first), bytes.substr(first, second - first), bytes.substr(second)});
+  _waiting.insert(_waiting.end(),
+                  {bytes.substr(0, first), bytes.substr(first, second - first), bytes.substr(second)});
   WriteNext();
 }
 
@@ -55,7 +57,9 @@ void Peer::Close() {
   if (_waiting.empty() && _socket->qt) _socket->qt->disconnectFromHost();
 }
 
-bool Peer::isOpen() const { return _socket->qt && _socket->qt->state() == QAbstractSocket::ConnectedState; }
+bool Peer::isOpen() const {
+  return _socket->qt && _socket->qt->state() == QAbstractSocket::ConnectedState;
+}
 
 void Peer::WriteNext() {
   if (_waiting.empty()) return;
@@ -90,6 +94,8 @@ bool Listener::Listen(const std::string& address, int port) {
   return true;
 }
 
-void Listener::Stop() { _server->close(); }
+void Listener::Stop() {
+  _server->close();
+}
 
 }  // namespace domovane::sim

@@ -12,18 +12,30 @@ struct ExtraKey {
 };
 
 constexpr ExtraKey kExtraKeys[] = {
-    {"aircondition", "sleep", "睡眠"},    {"aircondition", "swing_ud", "上下扫风"},
-    {"aircondition", "swing_lr", "左右扫风"}, {"aircondition", "display", "屏显"},
-    {"aircondition", "eco", "节能"},      {"aircondition", "turbo", "强劲"},
-    {"television", "input", "信号源"},    {"television", "picture_mode", "图像模式"},
-    {"television", "sound_mode", "声音模式"}, {"television", "info", "信息"},
-    {"setTopBox", "guide", "节目指南"},   {"setTopBox", "replay", "回看"},
-    {"setTopBox", "favorite", "喜爱"},    {"fan", "anion", "负离子"},
-    {"fan", "sleep", "睡眠风"},           {"fan", "natural", "自然风"},
-    {"light", "brighter", "调亮"},        {"light", "dimmer", "调暗"},
-    {"light", "night", "夜灯"},           {"projector", "input", "信号源"},
-    {"projector", "keystone", "梯形校正"}, {"box", "settings", "设置"},
-    {"dvd", "subtitle", "字幕"},          {"powerAmplifier", "input", "音源"},
+    {"aircondition", "sleep", "睡眠"},
+    {"aircondition", "swing_ud", "上下扫风"},
+    {"aircondition", "swing_lr", "左右扫风"},
+    {"aircondition", "display", "屏显"},
+    {"aircondition", "eco", "节能"},
+    {"aircondition", "turbo", "强劲"},
+    {"television", "input", "信号源"},
+    {"television", "picture_mode", "图像模式"},
+    {"television", "sound_mode", "声音模式"},
+    {"television", "info", "信息"},
+    {"setTopBox", "guide", "节目指南"},
+    {"setTopBox", "replay", "回看"},
+    {"setTopBox", "favorite", "喜爱"},
+    {"fan", "anion", "负离子"},
+    {"fan", "sleep", "睡眠风"},
+    {"fan", "natural", "自然风"},
+    {"light", "brighter", "调亮"},
+    {"light", "dimmer", "调暗"},
+    {"light", "night", "夜灯"},
+    {"projector", "input", "信号源"},
+    {"projector", "keystone", "梯形校正"},
+    {"box", "settings", "设置"},
+    {"dvd", "subtitle", "字幕"},
+    {"powerAmplifier", "input", "音源"},
 };
 
 void ListExtraKeys(Call& call) {
@@ -31,7 +43,10 @@ void ListExtraKeys(Call& call) {
   JsonArray keys;
   for (const ExtraKey& key : kExtraKeys) {
     if (key.kind != kind) continue;
-    keys.push_back(JsonObject{{"id", std::to_string(keys.size() + 1)}, {"name", key.name}, {"display_name", key.caption}, {"balvx_name", key.name}});
+    keys.push_back(JsonObject{{"id", std::to_string(keys.size() + 1)},
+                              {"name", key.name},
+                              {"display_name", key.caption},
+                              {"balvx_name", key.name}});
   }
   call.Reply(std::move(keys));
 }
@@ -40,8 +55,8 @@ void ListExtraKeys(Call& call) {
 
 void InstallControl(Simulator& sim) {
   sim.cloud().On("main.userHandler.remoteControll", [&sim](Call& call) {
-    sim.devices().Operate(call.account(), call.Text("deviceId"), ReadOperations(json::Array(call.body, "props")),
-                          call.account().mobile());
+    sim.devices().Operate(call.account(), call.Text("deviceId"),
+                          ReadOperations(json::Array(call.body, "props")), call.account().mobile());
   });
   sim.cloud().On("main.deviceHandler.getExtraKeys", ListExtraKeys);
 

@@ -5,7 +5,8 @@ namespace domovane::sim {
 namespace {
 
 void Admit(Cloud& cloud, Call& call, Account& account, const std::string& token) {
-  if (const std::string clientId = call.Text("clientid"); !clientId.empty()) account.user()["getiid"] = clientId;
+  if (const std::string clientId = call.Text("clientid"); !clientId.empty())
+    account.user()["getiid"] = clientId;
   call.reply["token"] = token;
   call.Reply(account.user());
   cloud.SignIn(call, account);
@@ -18,7 +19,8 @@ void InstallLogin(Simulator& sim) {
 
   cloud.OnWithoutLogin("connector.userEntryHandler.login", [&cloud](Call& call) {
     Account* account = cloud.accounts().Find(call.Text("mobile"));
-    if (!account || !account->HasPassword(call.Text("password"))) throw Refusal{kUnauthorized, "手机号或密码错误"};
+    if (!account || !account->HasPassword(call.Text("password")))
+      throw Refusal{kUnauthorized, "手机号或密码错误"};
     Admit(cloud, call, *account, account->IssueToken());
   });
 

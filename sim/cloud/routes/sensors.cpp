@@ -28,7 +28,8 @@ double Warmth(std::int64_t time) {
   constexpr double kTurn = 2 * std::numbers::pi;
   const double hour = static_cast<double>(DateTime::FromUnixMillis(time).millisOfDay()) / DateTime::kHour;
   const double days = static_cast<double>(time) / DateTime::kDay;
-  return std::cos((hour - 15) / 24 * kTurn) + 0.3 * std::sin(days / 2.7 * kTurn) + 0.08 * std::sin(days * 5.3 * kTurn);
+  return std::cos((hour - 15) / 24 * kTurn) + 0.3 * std::sin(days / 2.7 * kTurn) +
+         0.08 * std::sin(days * 5.3 * kTurn);
 }
 
 // The past is computed rather than stored: a daily curve that arrives at the sensor's present values.
@@ -52,14 +53,16 @@ void ServeHistory(Accounts& accounts, const SensorKind& kind, HttpCall& call) {
   const std::int64_t start = std::max(json::Long(call.body, "startTime"), now - kHistoryKept);
   const std::int64_t end = std::min(json::Long(call.body, "endTime"), now + 1);
   JsonArray readings;
-  for (std::int64_t time = start; time < end; time += kReadingInterval) readings.push_back(Reading(kind, *sensor, time));
+  for (std::int64_t time = start; time < end; time += kReadingInterval)
+    readings.push_back(Reading(kind, *sensor, time));
   call.Reply(std::move(readings));
 }
 
 void Measure(Simulator& sim, const Words& arguments) {
   const SensorKind& kind = sim.homes().Find(Level::Hub, arguments[0]) ? kHub : kUnit;
   JsonObject& sensor = *sim.homes().Locate(kind.level, arguments[0]).record;
-  Merge(sensor, {{"temperature", NumberArgument(arguments[1], -60, 100)}, {"humidity", NumberArgument(arguments[2], 1, 100)}});
+  Merge(sensor, {{"temperature", NumberArgument(arguments[1], -60, 100)},
+                 {"humidity", NumberArgument(arguments[2], 1, 100)}});
   sim.cloud().Push(sim.account(), kind.push, Reading(kind, sensor, Clock::o().UnixMillis()));
 }
 
@@ -67,7 +70,8 @@ void Measure(Simulator& sim, const Words& arguments) {
 
 void InstallSensors(Simulator& sim) {
   for (const SensorKind& kind : {kHub, kUnit}) {
-    sim.cloud().OnHttp(kind.historyPath, [&sim, kind](HttpCall& call) { ServeHistory(sim.cloud().accounts(), kind, call); });
+    sim.cloud().OnHttp(kind.historyPath,
+                       [&sim, kind](HttpCall& call) { ServeHistory(sim.cloud().accounts(), kind, call); });
   }
   sim.commands().AddAction("sensor", "ID DEGREES HUMIDITY", "has a hub or a unit report a reading",
                            [&sim](const Words& arguments) { Measure(sim, arguments); });

@@ -12,7 +12,7 @@ void InstallUploads(Simulator& sim) {
   sim.settings()["IMAGE_SERVER"] = cloud.HttpUrl("upload");
 
   cloud.OnHttp("upload", [&cloud](HttpCall& call) {
-    const std::string path = "images/" + crypto::Md5Hex(call.upload) + ".png";
+    const std::string path = "images/" + crypto::Md5(call.upload) + ".png";
     if (!call.upload.empty() && io::WriteFile(cloud.folder() + "/" + path, call.upload)) {
       call.reply = {{"messageId", "4"}, {"url", cloud.HttpUrl(path)}};
     } else {
@@ -21,7 +21,7 @@ void InstallUploads(Simulator& sim) {
   });
 
   cloud.OnHttp("images/", [&cloud](HttpCall& call) {
-    call.SendFile(cloud.folder() + "/images", call.path.substr(call.path.find('/')));
+    call.SendFile(cloud.folder() + "/images", call.path.substr(call.path.find('/') + 1));
   });
 }
 

@@ -18,7 +18,8 @@ struct Sky {
 constexpr Sky kSkies[] = {{"多云", 1, 18, 62}, {"晴", 0, 24, 48}, {"小雨", 7, 15, 88}, {"小雪", 14, -2, 70}};
 
 JsonObject Report(const JsonObject& home, const Sky& sky) {
-  const JsonObject type{{"name", sky.name}, {"timestamp", Clock::o().UnixMillis()}, {"type", 0}, {"weatherId", sky.weatherId}};
+  const JsonObject type{
+      {"name", sky.name}, {"timestamp", Clock::o().UnixMillis()}, {"type", 0}, {"weatherId", sky.weatherId}};
   return {{"homeId", IdOf(home)},
           {"floorId", json::Text(home, "floorId")},
           {"city", json::Text(home, "city")},
@@ -38,7 +39,8 @@ void PushWeather(Cloud& cloud, Account& account) {
   JsonArray reports;
   account.homes().ForEach(Level::Home, [&](const Place& place) {
     JsonObject report = Report(*place.home, kSkies[reports.size() % std::size(kSkies)]);
-    if (const JsonObject* chosen = FindById(account.List("weather"), IdOf(*place.home))) Merge(report, json::Object(*chosen, "report"));
+    if (const JsonObject* chosen = FindById(account.List("weather"), IdOf(*place.home)))
+      Merge(report, json::Object(*chosen, "report"));
     reports.push_back(std::move(report));
   });
   cloud.Push(account, "onWeatherRealTime", JsonObject{{"weather", std::move(reports)}});
@@ -56,15 +58,17 @@ const Sky& SkyNamed(const std::string& name) {
 void InstallWeather(Simulator& sim) {
   sim.cloud().OnLogin([&sim](Account& account) { PushWeather(sim.cloud(), account); });
 
-  sim.commands().AddAction("weather", "HOME 晴|多云|小雨|小雪 DEGREES", "changes the weather outside a home", [&sim](const Words& arguments) {
-    Sky sky = SkyNamed(arguments[1]);
-    sky.temperature = static_cast<int>(NumberArgument(arguments[2], -60, 60));
-    JsonObject chosen{{"_id", arguments[0]}, {"report", Report(sim.homes().Home(arguments[0]), sky)}};
-    JsonArray& list = sim.account().List("weather");
-    EraseById(list, arguments[0]);
-    list.push_back(std::move(chosen));
-    PushWeather(sim.cloud(), sim.account());
-  });
+  sim.commands().AddAction(
+      "weather", "HOME 晴|多云|小雨|小雪 DEGREES", "changes the weather outside a home",
+      [&sim](const Words& arguments) {
+        Sky sky = SkyNamed(arguments[1]);
+        sky.temperature = static_cast<int>(NumberArgument(arguments[2], -60, 60));
+        JsonObject chosen{{"_id", arguments[0]}, {"report", Report(sim.homes().Home(arguments[0]), sky)}};
+        JsonArray& list = sim.account().List("weather");
+        EraseById(list, arguments[0]);
+        list.push_back(std::move(chosen));
+        PushWeather(sim.cloud(), sim.account());
+      });
 }
 
 }  // namespace domovane::sim
