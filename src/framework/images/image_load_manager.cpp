@@ -84,11 +84,12 @@ void ImageLoadManager::LoadFromWeb(const std::string& url) {
   if (const ui::PicturePtr cached = ReadPicture(cacheFile)) return OnItemLoadComplete(url, cached);
   io::Remove(cacheFile);  // If there is one, it is damaged.
 
-  _transfers.Start(io::HttpRequest::Get(url), [this, url, cacheFile](const io::HttpResponse& response) {
-    const ui::PicturePtr picture = response.ok() ? ui::Picture::Decode(response.body) : nullptr;
-    if (picture) io::WriteFile(cacheFile, response.body);
-    OnItemLoadComplete(url, picture);
-  });
+  _transfers.Start(io::HttpRequest::Get(url), Bind([this, url, cacheFile](const io::HttpResponse& response) {
+                     const ui::PicturePtr picture =
+                         response.ok() ? ui::Picture::Decode(response.body) : nullptr;
+                     if (picture) io::WriteFile(cacheFile, response.body);
+                     OnItemLoadComplete(url, picture);
+                   }));
 }
 
 void ImageLoadManager::OnItemLoadComplete(const std::string& url, const ui::PicturePtr& picture) {
