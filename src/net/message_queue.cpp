@@ -1,0 +1,20 @@
+#include "net/message_queue.h"
+
+#include "base/log.h"
+
+namespace domovane {
+
+void CNetMessageQueue::SetReceiver(Callback<const Message&> receiver) {
+  _queue.clear();
+  _receiver = std::move(receiver);
+}
+
+void CNetMessageQueue::Update() {
+  for (int count = 0; count < kMessagesPerFrame && !_queue.empty(); ++count) {
+    const Message message = std::move(_queue.front());
+    _queue.pop_front();
+    Guarded([&] { _receiver(message); });
+  }
+}
+
+}  // namespace domovane
