@@ -26,7 +26,8 @@ void DebugData::AddError(std::string_view message, std::string_view stackTrace, 
 
 void DebugData::AddNetworkLog(std::string_view title, std::string_view text) {
   if (!CLog::isDebug()) return;
-  Append(o().networkLogList, {MaskSecrets(title), MaskSecrets(text), Clock::o().WallTime()}, kNetworkEntriesKept);
+  Append(o().networkLogList, {MaskSecrets(title), MaskSecrets(text), Clock::o().WallTime()},
+         kNetworkEntriesKept);
 }
 
 void DebugData::AddNetworkLog(std::string_view title, const JsonObject& json) {

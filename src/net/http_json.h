@@ -11,7 +11,9 @@ template <class T>
 struct ResponseDataYS {
   ResponseDataYS() = default;
   explicit ResponseDataYS(const Json& reply)
-      : code(json::Text(reply, "code")), msg(json::Text(reply, "msg")), data(FromJson<T>(json::Get(reply, "data"))) {}
+      : code(json::Text(reply, "code")),
+        msg(json::Text(reply, "msg")),
+        data(FromJson<T>(json::Get(reply, "data"))) {}
 
   std::string code;
   std::string msg;

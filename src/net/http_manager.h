@@ -12,24 +12,25 @@ namespace domovane {
 class CHttpManager : public Singleton<CHttpManager>, Owner {
  public:
   // An empty `server` or `port` is that of the app's own HTTP server.
-  void Request(std::string_view server, std::string_view port, std::string_view route, const JsonObject& message,
-               JsonCallback callback, bool isGet, bool showLoading) {
+  void Request(std::string_view server, std::string_view port, std::string_view route,
+               const JsonObject& message, JsonCallback callback, bool isGet, bool showLoading) {
     _DoRequest(Url(server, port, route), message, {std::move(callback), ReadReply}, isGet, showLoading);
   }
 
-  void Request(std::string_view route, const JsonObject& message, JsonCallback callback, bool isGet, bool showLoading) {
+  void Request(std::string_view route, const JsonObject& message, JsonCallback callback, bool isGet,
+               bool showLoading) {
     Request({}, {}, route, message, std::move(callback), isGet, showLoading);
   }
 
   template <class T>
-  void Request(std::string_view server, std::string_view port, std::string_view route, const JsonObject& message,
-               const ResponseCallback<T>& callback, bool isGet, bool showLoading) {
+  void Request(std::string_view server, std::string_view port, std::string_view route,
+               const JsonObject& message, const ResponseCallback<T>& callback, bool isGet, bool showLoading) {
     _DoRequest(Url(server, port, route), message, {Untyped(callback), ReadTypedReply}, isGet, showLoading);
   }
 
   template <class T>
-  void Request(std::string_view route, const JsonObject& message, const ResponseCallback<T>& callback, bool isGet,
-               bool showLoading) {
+  void Request(std::string_view route, const JsonObject& message, const ResponseCallback<T>& callback,
+               bool isGet, bool showLoading) {
     Request<T>({}, {}, route, message, callback, isGet, showLoading);
   }
 
@@ -40,15 +41,15 @@ class CHttpManager : public Singleton<CHttpManager>, Owner {
   }
 
   template <class T>
-  void RequestMall(std::string_view route, const JsonObject& message, const ResponseCallback<T>& callback, bool isGet,
-                   bool showLoading) {
+  void RequestMall(std::string_view route, const JsonObject& message, const ResponseCallback<T>& callback,
+                   bool isGet, bool showLoading) {
     _DoRequest(MallUrl(route), message, {Untyped(callback), ReadTypedReply}, isGet, showLoading);
   }
 
   // To the camera cloud.
   template <class T>
-  void RequestYS(std::string_view route, const JsonObject& message, const ResponseCallbackYS<T>& callback, bool isGet,
-                 bool showLoading) {
+  void RequestYS(std::string_view route, const JsonObject& message, const ResponseCallbackYS<T>& callback,
+                 bool isGet, bool showLoading) {
     const auto map = [](const Json& reply) { return ResponseDataYS<T>(reply); };
     RequestCameraCloud(route, message, FromJsonCallback(callback, map), isGet, showLoading);
   }
@@ -64,9 +65,10 @@ class CHttpManager : public Singleton<CHttpManager>, Owner {
   static std::string EstateUrl(std::string_view route);
   static std::string MallUrl(std::string_view route);
 
-  void RequestCameraCloud(std::string_view route, const JsonObject& message, JsonCallback callback, bool isGet,
-                          bool showLoading);
-  void _DoRequest(std::string url, const JsonObject& message, ReplyAdapter adapter, bool isGet, bool showLoading);
+  void RequestCameraCloud(std::string_view route, const JsonObject& message, JsonCallback callback,
+                          bool isGet, bool showLoading);
+  void _DoRequest(std::string url, const JsonObject& message, ReplyAdapter adapter, bool isGet,
+                  bool showLoading);
 
   io::HttpTransfers _transfers;
 };

@@ -16,8 +16,8 @@ WebOptions AsBrowser(WebOptions options) {
 
 }  // namespace
 
-void HttpHelper::CreatePostHttpResponse(std::string url, const io::Fields& parameters, const WebOptions& options,
-                                        OnResponse onResponse) {
+void HttpHelper::CreatePostHttpResponse(std::string url, const io::Fields& parameters,
+                                        const WebOptions& options, OnResponse onResponse) {
   Start(io::HttpRequest::Form(std::move(url), parameters), options, std::move(onResponse));
 }
 
@@ -51,22 +51,24 @@ HttpHelper::OnResponse HttpHelper::AsJson(JsonCallback callback) {
 }
 
 const std::string& HttpWebResponseUtility::DefaultUserAgent() {
- return CApplicationConfig::o().USER_AGENT;
+  return CApplicationConfig::o().USER_AGENT;
 }
 
-void HttpWebResponseUtility::CreatePostHttpResponse(std::string url, const io::Fields& parameters, WebOptions options,
-                                                    HttpHelper::OnResponse onResponse) {
-  HttpHelper::o().CreatePostHttpResponse(std::move(url), parameters, AsBrowser(std::move(options)), std::move(onResponse));
+void HttpWebResponseUtility::CreatePostHttpResponse(std::string url, const io::Fields& parameters,
+                                                    WebOptions options, HttpHelper::OnResponse onResponse) {
+  HttpHelper::o().CreatePostHttpResponse(std::move(url), parameters, AsBrowser(std::move(options)),
+                                         std::move(onResponse));
 }
 
-void HttpWebResponseUtility::CreateGetHttpResponse(std::string url, WebOptions options, HttpHelper::OnResponse onResponse) {
+void HttpWebResponseUtility::CreateGetHttpResponse(std::string url, WebOptions options,
+                                                   HttpHelper::OnResponse onResponse) {
   HttpHelper::o().CreateGetHttpResponse(std::move(url), AsBrowser(std::move(options)), std::move(onResponse));
 }
 
 void CHttpsManger::httpsRequest(std::string url, const JsonObject& message, JsonCallback callback) {
   Post(std::move(url), message, Bind([callback](const io::HttpResponse& response) {
-    if (const Json reply = ReadReply(response); reply.is_object()) callback(reply);
-  }));
+         if (const Json reply = ReadReply(response); reply.is_object()) callback(reply);
+       }));
 }
 
 void CHttpsManger::Post(std::string url, const JsonObject& message, HttpHelper::OnResponse onAnswer) {

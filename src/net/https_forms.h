@@ -53,8 +53,8 @@ class CHttpsManger : public CUserDataModule<CHttpsManger> {
   template <class T>
   void httpsRequestD(std::string url, const JsonObject& message, const ResponseCallbackYS<T>& callback) {
     Post(std::move(url), message, Bind([callback](const io::HttpResponse& response) {
-      callback(ResponseDataYS<T>(ReadTypedReply(response)));
-    }));
+           callback(ResponseDataYS<T>(ReadTypedReply(response)));
+         }));
   }
 
  private:

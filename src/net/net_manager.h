@@ -46,7 +46,8 @@ class CNetManager : public ServerLink, public Singleton<CNetManager>, Owner {
   // The callback runs once: with the reply, with null for an unreadable one, or with a local code.
   void Request(std::string_view route, JsonObject message, JsonCallback callback, bool showLoading) override;
   template <class T>
-  void Request(std::string_view route, JsonObject message, const ResponseCallback<T>& callback, bool showLoading) {
+  void Request(std::string_view route, JsonObject message, const ResponseCallback<T>& callback,
+               bool showLoading) {
     Request(route, std::move(message), Untyped(callback), showLoading);
   }
   void SendMessage(std::string_view route, JsonObject message) override;

@@ -11,28 +11,28 @@ void PomeloClient::initClient(const std::string& host, int port, Callback<> call
   SetState(NetWorkState::CONNECTING);
   Timers::o().Add(timeoutMSec / 1000.0, 1, _onTimeout);
   _socket.emplace(io::Endpoint{host, port}, io::TcpSocket::Handlers{
-      .onConnected = Bind([this, callback] {
-        SetState(NetWorkState::CONNECTED);
-        callback();
-      }),
-      .onData = Bind([this](const std::string& bytes) {
-        if (_protocol) _protocol->Receive(bytes);
-      }),
-      .onClosed = Bind(&PomeloClient::OnSocketClosed),
-  });
+                                                .onConnected = Bind([this, callback] {
+                                                  SetState(NetWorkState::CONNECTED);
+                                                  callback();
+                                                }),
+                                                .onData = Bind([this](const std::string& bytes) {
+                                                  if (_protocol) _protocol->Receive(bytes);
+                                                }),
+                                                .onClosed = Bind(&PomeloClient::OnSocketClosed),
+                                            });
 }
 
 void PomeloClient::connect(const JsonObject& user, Callback<const JsonObject&> handshakeCallback) {
   if (!_socket) return;
   _protocol.emplace(user, Protocol::Handlers{
-      .send = Bind([this](const std::string& bytes) { _socket->Send(bytes); }),
-      .onMessage = onMessage,
-      .onHandshake = Bind([this, handshakeCallback](const JsonObject& serverUser) {
-        Timers::o().Remove(_onTimeout);
-        handshakeCallback(serverUser);
-      }),
-      .onEnd = Bind(&PomeloClient::OnProtocolEnd),
-  });
+                              .send = Bind([this](const std::string& bytes) { _socket->Send(bytes); }),
+                              .onMessage = onMessage,
+                              .onHandshake = Bind([this, handshakeCallback](const JsonObject& serverUser) {
+                                Timers::o().Remove(_onTimeout);
+                                handshakeCallback(serverUser);
+                              }),
+                              .onEnd = Bind(&PomeloClient::OnProtocolEnd),
+                          });
 }
 
 void PomeloClient::disconnect(bool dispatchCloseEvent) {
@@ -56,7 +56,8 @@ void PomeloClient::processMessage(const Message& msg) {
     CLog::Debug(isResponse ? "route:" + msg.route + ";recevedata:" + text : msg.route + "：" + text);
     DebugData::AddNetworkLog((isResponse ? "pomelo response " : "pomelo on ") + msg.route, text);
   }
-  isResponse ? _eventManager.InvokeCallBack(msg.id, msg.data) : _eventManager.InvokeOnEvent(msg.route, msg.data);
+  isResponse ? _eventManager.InvokeCallBack(msg.id, msg.data)
+             : _eventManager.InvokeOnEvent(msg.route, msg.data);
 }
 
 void PomeloClient::OnSocketClosed(const std::string& reason) {

@@ -26,8 +26,12 @@ class PomeloClient : public Owner {
   void removeRequest(std::uint32_t reqId) { _eventManager.RemoveCallBack(reqId); }
   void notify(const std::string& route, const JsonObject& msg);
 
-  void on(std::string_view eventName, MessageCallback action) { _eventManager.AddOnEvent(eventName, std::move(action)); }
-  void off(std::string_view eventName, const CallbackKey& action) { _eventManager.RemoveOnEvent(eventName, action); }
+  void on(std::string_view eventName, MessageCallback action) {
+    _eventManager.AddOnEvent(eventName, std::move(action));
+  }
+  void off(std::string_view eventName, const CallbackKey& action) {
+    _eventManager.RemoveOnEvent(eventName, action);
+  }
 
   // Hands a message that `onMessage` reported to whoever waits for it.
   void processMessage(const Message& msg);

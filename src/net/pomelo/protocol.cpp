@@ -50,7 +50,8 @@ std::optional<Protocol::Ending> Protocol::processMessage(const Package& package)
   using enum PackageType;
   if (package.type == PKG_KICK) return Ending::Kicked;
   if (!isWorking()) {
-    return package.type == PKG_HANDSHAKE ? FinishHandshake(json::Parse(package.body).value_or(Json())) : std::nullopt;
+    return package.type == PKG_HANDSHAKE ? FinishHandshake(json::Parse(package.body).value_or(Json()))
+                                         : std::nullopt;
   }
 
   if (_heartBeatService && (package.type == PKG_HEARTBEAT || package.type == PKG_DATA)) {

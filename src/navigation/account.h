@@ -1,0 +1,29 @@
+// Signing in, the legal texts, the personal centre, messages and web pages.
+#pragma once
+
+#include <string>
+
+#include "framework/core/screens.h"
+
+namespace domovane::screen {
+
+DOMOVANE_SCREEN(CModuleLogin);
+DOMOVANE_SCREEN(CModuleLoginRegister);
+DOMOVANE_SCREEN(CModuleSiderbarChangePasswrod);
+DOMOVANE_SCREEN(CModuleSwicthAccountTypeView);  // For a user who has no home yet.
+
+DOMOVANE_SCREEN(CModulePolicy);
+DOMOVANE_SCREEN(CModuleServiceTerm);
+
+DOMOVANE_SCREEN(CModuleSidebarPersonCenterView);
+DOMOVANE_SCREEN(CModuleSidebarPersonCenterSubView);  // A tab of the home screen.
+DOMOVANE_SCREEN(CModuleSidebarPersonQrcodeView);
+DOMOVANE_SCREEN(CModuleSidebarAddrView);
+DOMOVANE_SCREEN(CModuleSiderbarAboutSystemView);
+
+DOMOVANE_SCREEN(CModuleMessageView);
+DOMOVANE_SCREEN(CModuleMessageWebView,
+                std::string);  // The address of the device that the page talks to, if any.
+DOMOVANE_SCREEN(CModuleShopView);
+
+}  // namespace domovane::screen
