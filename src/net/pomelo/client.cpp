@@ -1,7 +1,7 @@
 #include "net/pomelo/client.h"
 
 #include "base/log.h"
-#include "debug/debug_data.h"
+#include "debug/model/debug_data.h"
 #include "platform/engine/timers.h"
 
 namespace domovane {

@@ -1,4 +1,4 @@
-#include "debug/debug_data.h"
+#include "debug/model/debug_data.h"
 
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
