@@ -9,7 +9,7 @@
 
 namespace domovane {
 
-class CHttpManager : public Singleton<CHttpManager>, Owner {
+class CHttpManager : public Singleton<CHttpManager>, public Owner {
  public:
   // An empty `server` or `port` is that of the app's own HTTP server.
   void Request(std::string_view server, std::string_view port, std::string_view route,

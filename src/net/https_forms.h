@@ -13,7 +13,7 @@ struct WebOptions {
 };
 
 // Hands back the response as it came, failed or not. An empty URL throws std::invalid_argument.
-class HttpHelper : public Singleton<HttpHelper>, Owner {
+class HttpHelper : public Singleton<HttpHelper>, public Owner {
  public:
   using OnResponse = io::HttpTransfer::OnDone;
 

@@ -18,7 +18,7 @@ struct CNetEvent {
   static constexpr char CONNECT_ERROR[] = "connect_error";
 };
 
-class CNetManager : public ServerLink, public Singleton<CNetManager>, Owner {
+class CNetManager : public ServerLink, public Singleton<CNetManager>, public Owner {
  public:
   static constexpr std::string_view STATE_DISCONNECT = "disconnect";
   static constexpr std::string_view STATE_CONNECTING = "connecting";

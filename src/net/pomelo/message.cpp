@@ -40,7 +40,7 @@ std::optional<std::uint32_t> TakeVarint(std::string_view& buffer) {
 
 MessageProtocol::MessageProtocol(const Json& sys) {
   for (const auto& [route, value] : json::Object(sys, "dict")) {
-    const auto code = static_cast<std::uint16_t>(json::Int(value));
+    const auto code = static_cast<std::uint16_t>(json::AsInt(value).value_or(0));
     _dict.emplace(route, code);
     _abbrs.emplace(code, route);
   }

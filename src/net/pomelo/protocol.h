@@ -10,7 +10,7 @@
 namespace domovane {
 
 // Sends a heartbeat every interval, and reports a server that has been silent for more than two.
-class HeartBeatService : Owner {
+class HeartBeatService : public Owner {
  public:
   HeartBeatService(double interval, Callback<> beat, Callback<> onSilence);
 
@@ -26,7 +26,7 @@ class HeartBeatService : Owner {
 };
 
 // Knows no socket: bytes come in through Receive() and leave through a handler.
-class Protocol : Owner {
+class Protocol : public Owner {
  public:
   enum class Ending { Refused, Garbled, Silent, Kicked };
 
