@@ -45,6 +45,8 @@ void AddAccount(Accounts& accounts) {
   Merge(account.user(), json::Object(data, "user"));
   account.homes().all() = json::Array(data, "homes");
   account.List("recycleBin") = json::Array(data, "recycleBin");
+  for (const auto& [list, records] : ParseRecord(Read("automations.json")))
+    account.List(list) = json::Array(records);
 
   for (const QString& file : QDir(":/demo/devices").entryList(QDir::Files, QDir::Name)) {
     for (const std::string& line : text::Split(Read("devices/" + file), "\n")) {
