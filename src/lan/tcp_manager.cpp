@@ -8,7 +8,7 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
-#include "framework/tools/network_log.h"
+#include "debug/model/debug_data.h"
 #include "platform/engine/timers.h"
 
 namespace domovane {
@@ -55,7 +55,7 @@ void TcpSocketClient::OnConnected() {
 void TcpSocketClient::OnAttemptFailed(const std::string& reason) {
   EndAttempt();
   _client.reset();
-  NetworkLog::Add("tcp connect error " + reason);
+  DebugData::AddNetworkLog("tcp connect error " + reason, "");
   if (_reconnectTimes < 1) return _connectCallback(connectFail);
   Timers::o().Add(kRetryDelay, 1, Bind(&TcpSocketClient::connect));
 }
@@ -73,7 +73,7 @@ void TcpSocketClient::Receive(FrameCallback callback) {
 }
 
 void TcpSocketClient::OnData(const std::string& bytes) {
-  NetworkLog::Add(fmt::format("ReceiveCallback....bytesRead{}", bytes.size()));
+  DebugData::AddNetworkLog(fmt::format("ReceiveCallback....bytesRead{}", bytes.size()), "");
   if (_reader.buffered() > kMostUnread) return OnClosed("the device floods the link");
   _reader.Add(bytes);
   Deliver();
@@ -81,7 +81,7 @@ void TcpSocketClient::OnData(const std::string& bytes) {
 
 void TcpSocketClient::OnClosed(const std::string& reason) {
   if (_connecting) return OnAttemptFailed(reason);
-  NetworkLog::Add("tcp closed " + reason);
+  DebugData::AddNetworkLog("tcp closed " + reason, "");
   _client.reset();
   Deliver();
 }
