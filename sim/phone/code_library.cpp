@@ -18,8 +18,17 @@ constexpr int kChoices = 4;
 enum Result { kFound = 0, kAsking = 1 };
 
 JsonObject Channel(int index, int number) {
-  return {{"cid", 100 + index}, {"name", kChannels[index]}, {"logo", ""}, {"num", number}, {"hd", 0}, {"category", 0},
-          {"fee", 0},           {"ctryId", "CN"},           {"type", 0},  {"ext", ""},     {"pulse", ""}};
+  return {{"cid", 100 + index},
+          {"name", kChannels[index]},
+          {"logo", ""},
+          {"num", number},
+          {"hd", 0},
+          {"category", 0},
+          {"fee", 0},
+          {"ctryId", "CN"},
+          {"type", 0},
+          {"ext", ""},
+          {"pulse", ""}};
 }
 
 // `answers` holds one "number_channel" for each question so far, joined by commas.
@@ -49,8 +58,9 @@ void InstallPhoneCodeLibrary(Simulator& sim) {
   phone.On("getKKAreaId", [](const ShellCall&) { shell::SendMessage("GetAreaIdReault", kAreaId); });
   phone.On("getKKOperaters",
            [](const ShellCall&) { shell::SendMessage("GetOperatersReault", json::Write(Operators())); });
-  phone.On("manualMatch",
-           [](const ShellCall& call) { shell::SendMessage("ManualMatchResult", json::Write(Match(call.Text(2)))); });
+  phone.On("manualMatch", [](const ShellCall& call) {
+    shell::SendMessage("ManualMatchResult", json::Write(Match(call.Text(2))));
+  });
 }
 
 }  // namespace domovane::sim

@@ -40,16 +40,18 @@ void InstallPhonePermissions(Simulator& sim) {
   Phone& phone = sim.Get<Phone>();
   Permissions& permissions = sim.Get<Permissions>();
   phone.Answer("hasPermission", [&](const ShellCall& call) { return permissions.Has(call.Text(0)); });
-  phone.On("requestPermission",
-           [&](const ShellCall& call) { shell::SendMessage("PermissionResult", permissions.Ask(call.Text(0))); });
-  phone.On("requestPermissions",
-           [&](const ShellCall& call) { shell::SendMessage("PermissionsResult", permissions.Ask(call.Text(0))); });
+  phone.On("requestPermission", [&](const ShellCall& call) {
+    shell::SendMessage("PermissionResult", permissions.Ask(call.Text(0)));
+  });
+  phone.On("requestPermissions", [&](const ShellCall& call) {
+    shell::SendMessage("PermissionsResult", permissions.Ask(call.Text(0)));
+  });
 
-  sim.commands().Add("phone permission", "NAME granted|ask|denied",
-                     "for CAMERA, RECORD_AUDIO...; with ask, the user grants it once asked", [&](const Words& words) {
-                       permissions.Set("android.permission." + text::ToUpper(words[0]), words[1]);
-                       return JsonObject();
-                     });
+  sim.commands().AddAction("phone permission", "NAME granted|ask|denied",
+                           "for CAMERA, RECORD_AUDIO...; with ask, the user grants it once asked",
+                           [&](const Words& words) {
+                             permissions.Set("android.permission." + text::ToUpper(words[0]), words[1]);
+                           });
 }
 
 }  // namespace domovane::sim

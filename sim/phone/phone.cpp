@@ -40,11 +40,13 @@ void Phone::On(const std::string& method, Handler handler) {
 
 std::vector<ShellCall> Phone::Calls(std::string_view method) const {
   std::vector<ShellCall> found;
-  std::ranges::copy_if(_calls, std::back_inserter(found), [&](const ShellCall& call) { return call.method == method; });
+  std::ranges::copy_if(_calls, std::back_inserter(found),
+                       [&](const ShellCall& call) { return call.method == method; });
   return found;
 }
 
-shell::Value Phone::Call(std::string_view className, std::string_view method, const shell::Arguments& arguments) {
+shell::Value Phone::Call(std::string_view className, std::string_view method,
+                         const shell::Arguments& arguments) {
   const ShellCall call{std::string(className), std::string(method), arguments};
   if (_calls.size() == kCallsKept) _calls.pop_front();
   _calls.push_back(call);
@@ -58,16 +60,18 @@ void InstallPhone(Simulator& sim) {
   phone.Answer("getBuildModel", [](const ShellCall&) { return std::string("Domovane simulator"); });
   phone.Answer("getPlatform", [&phone](const ShellCall&) { return phone.channel(); });
   phone.Answer("isAssetsFileExists", [](const ShellCall& call) { return io::FileExists(AssetPath(call)); });
-  phone.Answer("loadFileFromAssets", [](const ShellCall& call) { return io::ReadFile(AssetPath(call)).value_or(""); });
-  phone.On("ezoLogin", [](const ShellCall&) { shell::SendMessage("EzoOauthSuc", "simulated-camera-session"); });
+  phone.Answer("loadFileFromAssets",
+               [](const ShellCall& call) { return io::ReadFile(AssetPath(call)).value_or(""); });
+  phone.On("ezoLogin",
+           [](const ShellCall&) { shell::SendMessage("EzoOauthSuc", "simulated-camera-session"); });
   phone.On("ezoLogOut", [](const ShellCall&) { shell::SendMessage("EzoLogOutSuc"); });
 
-  sim.commands().Add("phone calls", "", "what the app has asked of the shell, and the addresses it has opened",
+  sim.commands().Add("phone calls", "",
+                     "what the app has asked of the shell, and the addresses it has opened",
                      [&phone](const Words&) { return Describe(phone); });
-  sim.commands().Add("phone message", "NAME [TEXT]", "sends the app a message of the shell", [](const Words& words) {
-    shell::SendMessage(words[0], words.size() > 1 ? words[1] : "");
-    return JsonObject();
-  });
+  sim.commands().AddAction(
+      "phone message", "NAME [TEXT]", "sends the app a message of the shell",
+      [](const Words& words) { shell::SendMessage(words[0], words.size() > 1 ? words[1] : ""); });
 }
 
 }  // namespace domovane::sim

@@ -32,7 +32,8 @@ class Phone : public shell::Host {
 
   explicit Phone(Simulator&) { shell::SetHost(this); }
 
-  // Hosts an app that is about to start, as "Android", "iOS" or "Desktop", installed from the store `channel`.
+  // Hosts an app that is about to start, as "Android", "iOS" or "Desktop", installed from the store
+  // `channel`.
   void Attach(std::string_view platformName, std::string channel);
   const std::string& channel() const { return _channel; }
 

@@ -32,16 +32,16 @@ void InstallPhonePush(Simulator& sim) {
   phone.On("hasGeTuiJson", [&](const ShellCall&) { push.DeliverHeld(); });
   phone.On("deleteGeTuiJson", [&](const ShellCall&) { push.held.clear(); });
 
-  sim.commands().Add("phone push", "JSON", "a push message arrives while the app runs", [&](const Words& words) {
-    if (push.on) shell::SendMessage("KOnGetuiMessage", words[0]);
-    return JsonObject();
-  });
-  sim.commands().Add("phone notice", "JSON [held]", "the user taps a notice; with held, before the app listens",
-                     [&](const Words& words) {
-                       push.held = words[0];
-                       if (words.size() == 1) push.DeliverHeld();
-                       return JsonObject();
-                     });
+  sim.commands().AddAction("phone push", "JSON", "a push message arrives while the app runs",
+                           [&](const Words& words) {
+                             if (push.on) shell::SendMessage("KOnGetuiMessage", words[0]);
+                           });
+  sim.commands().AddAction("phone notice", "JSON [held]",
+                           "the user taps a notice; with held, before the app listens",
+                           [&](const Words& words) {
+                             push.held = words[0];
+                             if (words.size() == 1) push.DeliverHeld();
+                           });
 }
 
 }  // namespace domovane::sim

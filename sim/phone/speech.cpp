@@ -12,7 +12,8 @@
 namespace domovane::sim {
 namespace {
 
-constexpr const char* kExamples[] = {"打开客厅吊灯", "打开客厅空调", "打开窗帘", "今天天气怎么样", "关闭客厅吊灯"};
+constexpr const char* kExamples[] = {"打开客厅吊灯", "打开客厅空调", "打开窗帘", "今天天气怎么样",
+                                     "关闭客厅吊灯"};
 constexpr int kLevels[] = {6, 15, 24, 12, 27, 18, 9, 21};
 constexpr double kLevelInterval = 0.1;
 constexpr int kLevelsPerSentence = 50;  // After these the speaker has finished, stopped or not.
@@ -89,15 +90,11 @@ void InstallPhoneSpeech(Simulator& sim) {
     shell::SendMessage("KOnSynthesizerComplete");
   });
 
-  sim.commands().Add("phone say", "[TEXT...]", "what the microphone hears next; without a text, silence",
-                     [&](const Words& words) {
-                       ears.Hear({text::Join(words, " ")});
-                       return JsonObject();
-                     });
-  sim.commands().Add("phone mishear", "", "the next recognition fails", [&](const Words&) {
-    ears.Hear({.text = "识别失败", .isError = true});
-    return JsonObject();
-  });
+  sim.commands().AddAction("phone say", "[TEXT...]",
+                           "what the microphone hears next; without a text, silence",
+                           [&](const Words& words) { ears.Hear({text::Join(words, " ")}); });
+  sim.commands().AddAction("phone mishear", "", "the next recognition fails",
+                           [&](const Words&) { ears.Hear({.text = "识别失败", .isError = true}); });
 }
 
 }  // namespace domovane::sim

@@ -36,23 +36,21 @@ void ServeCalls(Phone& phone, Wifi& wifi) {
 }
 
 void AddCommands(Commands& commands, Wifi& wifi) {
-  commands.Add("phone home-wifi", "SSID [PASSWORD] [MHZ]", "replaces the home network and joins it",
-               [&wifi](const Words& words) {
-                 Wifi::Network home{.ssid = words[0], .password = words.size() > 1 ? words[1] : ""};
-                 if (words.size() > 2) home.frequency = static_cast<int>(NumberArgument(words[2], 2400, 7125));
-                 wifi.home = home;
-                 wifi.Join(home.ssid);
-                 return JsonObject();
-               });
-  commands.Add("phone wifi", "[SSID]", "joins a network, or leaves the Wi-Fi", [&wifi](const Words& words) {
-    wifi.Join(words.empty() ? "" : words[0]);
-    return JsonObject();
-  });
-  commands.Add("phone location", "on|off", "while off, the network's name is hidden", [&wifi](const Words& words) {
-    if (words[0] != "on" && words[0] != "off") throw Refusal{kBadRequest, "say on or off"};
-    wifi.locationEnabled = words[0] == "on";
-    return JsonObject();
-  });
+  commands.AddAction("phone home-wifi", "SSID [PASSWORD] [MHZ]", "replaces the home network and joins it",
+                     [&wifi](const Words& words) {
+                       Wifi::Network home{.ssid = words[0], .password = words.size() > 1 ? words[1] : ""};
+                       if (words.size() > 2)
+                         home.frequency = static_cast<int>(NumberArgument(words[2], 2400, 7125));
+                       wifi.home = home;
+                       wifi.Join(home.ssid);
+                     });
+  commands.AddAction("phone wifi", "[SSID]", "joins a network, or leaves the Wi-Fi",
+                     [&wifi](const Words& words) { wifi.Join(words.empty() ? "" : words[0]); });
+  commands.AddAction("phone location", "on|off", "while off, the network's name is hidden",
+                     [&wifi](const Words& words) {
+                       if (words[0] != "on" && words[0] != "off") throw Refusal{kBadRequest, "say on or off"};
+                       wifi.locationEnabled = words[0] == "on";
+                     });
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "base/log.h"
+#include "debug/model/debug_data.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
-#include "debug/model/debug_data.h"
 #include "platform/engine/timers.h"
 
 namespace domovane {

@@ -70,7 +70,6 @@ class TcpManager : public Owner, public Singleton<TcpManager> {
   void CancelFailure();
   void Fail(const std::string& code);
 
-
   TcpSocketClient _tcpClient;
 };
 

@@ -13,10 +13,11 @@ namespace domovane {
 void PhoneServer::Start() {
   SocketQuit();
   const CApplicationConfig& config = CApplicationConfig::o();
-  _serverSocket = std::make_unique<io::TcpServer>(io::Endpoint{config.LAN_LISTEN_ADDR, config.LAN_PHONE_TCP_PORT},
-                                                  [this] { Accept(); });
+  _serverSocket = std::make_unique<io::TcpServer>(
+      io::Endpoint{config.LAN_LISTEN_ADDR, config.LAN_PHONE_TCP_PORT}, [this] { Accept(); });
   if (!_serverSocket->isListening()) {
-    CLog::Error(fmt::format("Cannot listen on port {}: {}", config.LAN_PHONE_TCP_PORT, _serverSocket->error()));
+    CLog::Error(
+        fmt::format("Cannot listen on port {}: {}", config.LAN_PHONE_TCP_PORT, _serverSocket->error()));
     return SocketQuit();
   }
   OnStarted();

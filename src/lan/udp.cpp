@@ -17,7 +17,8 @@ constexpr std::size_t kLargestDatagram = 1024;
 
 void OnDatagram(const io::Datagram& datagram) {
   // Only the length: the phone hears its own broadcast, which holds the Wi-Fi password.
-  CLog::Debug(fmt::format("{} bytes from {}:{}", datagram.bytes.size(), datagram.sender.host, datagram.sender.port));
+  CLog::Debug(
+      fmt::format("{} bytes from {}:{}", datagram.bytes.size(), datagram.sender.host, datagram.sender.port));
   Broadcast(CDataDeviceConsts::DeviceInitSuccessConnector, datagram.bytes.substr(0, kLargestDatagram));
 }
 
@@ -33,7 +34,8 @@ void UdpSender::sendUdp(const std::string& msg, int port) {
 
 void UdpSender::Send() {
   const CApplicationConfig& config = CApplicationConfig::o();
-  if (!_udpclient) _udpclient = std::make_unique<io::UdpSocket>(io::UdpOptions{.local = {config.LAN_LISTEN_ADDR}});
+  if (!_udpclient)
+    _udpclient = std::make_unique<io::UdpSocket>(io::UdpOptions{.local = {config.LAN_LISTEN_ADDR}});
   const bool sent = _udpclient->Send({config.LAN_BROADCAST_ADDR, _port}, _message);
   if (sent) {
     CLog::Debug("sending...");

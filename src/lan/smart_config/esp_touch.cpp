@@ -38,7 +38,8 @@ std::optional<std::string> DataBytes(const Network& network) {
   const std::size_t total = kHeadSize + network.password.size() + network.ssid.size();
   if (!bssid || !address || total > kMostBytes) return std::nullopt;
 
-  std::string bytes = {char(total), char(network.password.size()), char(Crc8(network.ssid)), char(Crc8(*bssid)), 0};
+  std::string bytes = {char(total), char(network.password.size()), char(Crc8(network.ssid)),
+                       char(Crc8(*bssid)), 0};
   bytes += *address + network.password + network.ssid;
   char parity = 0;
   for (const char byte : bytes) parity ^= byte;

@@ -48,7 +48,8 @@ class SmartConfig::Task : public Owner {
   Task(esp_touch::Code code, Done done)
       : _code(std::move(code)),
         _done(std::move(done)),
-        _listener({.local = {CApplicationConfig::o().LAN_LISTEN_ADDR, CApplicationConfig::o().SMART_CONFIG_ANSWER_PORT}},
+        _listener({.local = {CApplicationConfig::o().LAN_LISTEN_ADDR,
+                             CApplicationConfig::o().SMART_CONFIG_ANSWER_PORT}},
                   [this](const io::Datagram& datagram) { OnDatagram(datagram); }) {
     Timers::o().AddFrame(Bind(&Task::OnFrame));
   }
