@@ -36,9 +36,9 @@ void TcpSocketClient::connect() {
   _connecting = true;
   _client = std::make_unique<io::TcpSocket>(
       io::Endpoint{_ip, CApplicationConfig::o().LAN_DEVICE_TCP_PORT},
-      io::TcpSocket::Handlers{.onConnected = [this] { OnConnected(); },
-                              .onData = [this](const std::string& bytes) { OnData(bytes); },
-                              .onClosed = [this](const std::string& reason) { OnClosed(reason); }});
+      io::TcpSocket::Handlers{.onConnected = Bind(&TcpSocketClient::OnConnected),
+                              .onData = Bind(&TcpSocketClient::OnData),
+                              .onClosed = Bind(&TcpSocketClient::OnClosed)});
   Timers::o().Add(kAttemptTimeout, 1, Bind(&TcpSocketClient::OnAttemptFailed, std::string("timed out")));
 }
 

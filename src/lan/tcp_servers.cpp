@@ -14,7 +14,7 @@ void PhoneServer::Start() {
   SocketQuit();
   const CApplicationConfig& config = CApplicationConfig::o();
   _serverSocket = std::make_unique<io::TcpServer>(
-      io::Endpoint{config.LAN_LISTEN_ADDR, config.LAN_PHONE_TCP_PORT}, [this] { Accept(); });
+      io::Endpoint{config.LAN_LISTEN_ADDR, config.LAN_PHONE_TCP_PORT}, Bind(&PhoneServer::Accept));
   if (!_serverSocket->isListening()) {
     CLog::Error(
         fmt::format("Cannot listen on port {}: {}", config.LAN_PHONE_TCP_PORT, _serverSocket->error()));
@@ -46,7 +46,7 @@ void PhoneServer::Accept() {
   const auto onClosed = [this](const std::string&) {
     if (!_finished) OnHungUp();
   };
-  _clientSocket = _serverSocket->Accept({.onData = onData, .onClosed = onClosed});
+  _clientSocket = _serverSocket->Accept({.onData = Bind(onData), .onClosed = Bind(onClosed)});
   if (!_clientSocket) return;
   const io::Endpoint peer = _clientSocket->peer();
   CLog::Debug(fmt::format("Connect with {}:{}", peer.host, peer.port));

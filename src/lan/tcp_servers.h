@@ -12,7 +12,7 @@
 
 namespace domovane {
 
-class PhoneServer {
+class PhoneServer : public Owner {
  public:
   virtual ~PhoneServer() = default;
 

@@ -50,7 +50,7 @@ class SmartConfig::Task : public Owner {
         _done(std::move(done)),
         _listener({.local = {CApplicationConfig::o().LAN_LISTEN_ADDR,
                              CApplicationConfig::o().SMART_CONFIG_ANSWER_PORT}},
-                  [this](const io::Datagram& datagram) { OnDatagram(datagram); }) {
+                  Bind(&Task::OnDatagram)) {
     Timers::o().AddFrame(Bind(&Task::OnFrame));
   }
 
