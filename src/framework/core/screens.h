@@ -47,7 +47,7 @@ class Screens {
   // Shows the screen on `director`, when given, instead of the main one.
   static void EnterAny(const AnyScreenId& id, const std::any& param, QELDirector* director = nullptr);
 
-  static bool IsBound(const AnyScreenId& id) { return Module(id) != nullptr; }
+  static bool IsBound(const AnyScreenId& id);
   // Whether its view exists, on top or covered.
   static bool IsOpen(const AnyScreenId& id) { return View(id) != nullptr; }
   static bool IsOnTop(const AnyScreenId& id);

@@ -1,0 +1,37 @@
+#include "framework/dialogs/list_dialog.h"
+
+#include "framework/widgets/wheel.h"
+
+namespace domovane {
+
+std::shared_ptr<ListDialog> ListDialog::PopWithMessage(Entries listData, Confirm onConfirm, int currentIndex) {
+  return Open<ListDialog>(std::move(listData), std::move(onConfirm), currentIndex);
+}
+
+ListDialog::ListDialog(Entries listData, Confirm onConfirm, int currentIndex)
+    : QELDialog("common", "列表选择框"),
+      _listData(std::move(listData)),
+      _onConfirm(std::move(onConfirm)),
+      _currentIndex(currentIndex) {}
+
+void ListDialog::InitView() {
+  content().OnClick("n78", Bind(&ListDialog::OnConfirm));
+  content().OnClick("n75", Bind(&ListDialog::Dismiss));
+  setData(_listData);
+  content().Child<Wheel>("n71").Choose(_currentIndex);
+}
+
+void ListDialog::setData(Entries listData) {
+  _listData = std::move(listData);
+  std::vector<std::string> labels;
+  for (const DModelListDialogInfo& entry : _listData) labels.push_back(entry.content);
+  content().Child<Wheel>("n71").SetEntries(std::move(labels));
+}
+
+void ListDialog::OnConfirm() {
+  const int choice = content().Child<Wheel>("n71").choice();
+  Close();
+  if (choice >= 0) _onConfirm(_listData[choice]);
+}
+
+}  // namespace domovane

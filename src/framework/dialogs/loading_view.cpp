@@ -1,0 +1,62 @@
+#include "framework/dialogs/loading_view.h"
+
+#include "framework/view/window.h"
+
+namespace domovane {
+namespace {
+
+constexpr double kPatienceSeconds = 1;
+
+class IndicatorWindow : public QELWindow {};
+
+struct Busy : Singleton<Busy>, Owner, EventCollection {
+  void Appear() {
+    QELRootNode& root = QELRootNode::o();
+    if (!window) window = ui::Create<IndicatorWindow>("common", "通用loading");
+    window->SetPosition((root.width() - window->width()) / 2, (root.height() - window->height()) / 2);
+    window->Pop(&root.loadLayer());
+  }
+  void TimeOut() { LoadingView::Clear(); }
+  void Finish() { LoadingView::Clear(); }
+
+  std::shared_ptr<IndicatorWindow> window;
+  int showCount = 0;
+  bool shouldAutoHide = true;
+};
+
+}  // namespace
+
+void LoadingView::Show(bool noClick, bool immediate, bool autoHide, double autoTime) {
+  Busy& busy = Busy::o();
+  // The end of the last wait must not take this one with it.
+  if (busy.HasTimer(busy.Bind(&Busy::Finish))) Clear();
+
+  if (noClick) QELRootNode::o().setBelowLoadingTouchEnabled(false);
+  if (busy.showCount++ == 0) {
+    immediate ? busy.Appear() : busy.DelayCall(kPatienceSeconds, busy.Bind(&Busy::Appear));
+  }
+  busy.shouldAutoHide &= autoHide;
+  if (busy.shouldAutoHide) busy.DelayCall(autoTime, busy.Bind(&Busy::TimeOut));
+}
+
+void LoadingView::Hide() {
+  Busy& busy = Busy::o();
+  if (--busy.showCount > 0) return;
+  busy.showCount = 0;
+  busy.CallInNextFrame(busy.Bind(&Busy::Finish));
+}
+
+void LoadingView::Clear() {
+  Busy& busy = Busy::o();
+  busy.showCount = 0;
+  busy.shouldAutoHide = true;
+  busy.RemoveAllGlobalEventListener();
+  if (busy.window) busy.window->RemoveFromParent();
+  QELRootNode::o().setBelowLoadingTouchEnabled(true);
+}
+
+int LoadingView::showCount() {
+  return Busy::o().showCount;
+}
+
+}  // namespace domovane

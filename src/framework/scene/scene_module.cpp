@@ -1,0 +1,51 @@
+#include "framework/scene/scene_module.h"
+
+#include "framework/assets/asset_manager.h"
+
+namespace domovane {
+
+SceneModuleBase::SceneModuleBase(std::string_view name, std::string_view packageName,
+                                 std::string_view objectName, ViewFactory makeView)
+    : CModuleBase(name), _packageName(packageName), _objectName(objectName), _makeView(std::move(makeView)) {}
+
+void SceneModuleBase::Enter(QELDirector& director, const Param& param) {
+  director.FinishChange();
+  _director = &director;
+  Enter(param);
+}
+
+void SceneModuleBase::RemoveScene() {
+  if (_director) _director->RemoveScene(view());
+}
+
+void SceneModuleBase::OnEnter(const Param& param) {
+  // A screen that is still sliding away, perhaps this very one, must exit its modules before we enter ours.
+  QELDirector& director = _director ? *_director : QELDirector::o();
+  if (director.runningScene() != view()) director.FinishChange();
+  _director = &director;
+  CreateView();
+  _view->SetEnterParam(param);
+}
+
+void SceneModuleBase::OnExit() {
+  _director = nullptr;
+  if (!_view) return;
+  _view->module = nullptr;
+  _view.reset();
+  if (!_packageName.empty()) CAssetManager::o().RemovePackage(_packageName);
+}
+
+void SceneModuleBase::CreateView() {
+  if (_view) return;
+  if (!_packageName.empty()) CAssetManager::o().AddPackage(_packageName);
+  try {
+    _view = _makeView(_objectName.empty() ? "" : ui::ItemUrl(_packageName, _objectName));
+  } catch (...) {
+    if (!_packageName.empty()) CAssetManager::o().RemovePackage(_packageName);
+    throw;
+  }
+  _view->module = this;
+  ListenToScene(*_view, *this);
+}
+
+}  // namespace domovane

@@ -1,0 +1,102 @@
+// Screen modules, which make a screen's view when they are entered, and how they are bound to screen ids.
+// This is the one header that a screen includes.
+#pragma once
+
+#include <functional>
+
+#include "framework/core/screens.h"
+#include "framework/scene/director.h"
+
+namespace domovane {
+
+class SceneModuleBase : public CModuleBase, protected SceneHooks {
+ public:
+  // Makes the view from a component's address; from nothing, when that is empty.
+  using ViewFactory = std::function<std::shared_ptr<QELScene>(const std::string& url)>;
+
+  // With no package and component, the view builds its own content.
+  SceneModuleBase(std::string_view name, std::string_view packageName, std::string_view objectName,
+                  ViewFactory makeView);
+
+  using CModuleBase::Enter;
+  // Shows the screen on `director` instead of the main one.
+  void Enter(QELDirector& director, const Param& param);
+
+  // Null while the screen is not open.
+  QELScene* view() const { return _view.get(); }
+  QELDirector* director() const { return _director; }
+  void RemoveScene();
+
+  template <class View>
+  static std::shared_ptr<QELScene> Make(const std::string& url) {
+    return url.empty() ? std::make_shared<View>() : ui::CreateFromUrl<View>(url);
+  }
+
+ protected:
+  // Makes the view and hands it the parameter, without showing it. An override calls this, enters its data
+  // modules and then calls PushView().
+  void OnEnter(const Param& param) override;
+  // Forgets the view and releases its package. Disposing the view is what leads here.
+  void OnExit() override;
+
+  void PushView() { _director->PushScene(view()); }
+  // For a module whose component depends on what it is entered with; call it before OnEnter() above.
+  void SetComponent(std::string_view objectName) { _objectName = objectName; }
+
+ private:
+  void CreateView();
+
+  std::string _packageName;
+  std::string _objectName;
+  ViewFactory _makeView;
+  std::shared_ptr<QELScene> _view;
+  QELDirector* _director = nullptr;
+};
+
+// The module U of a screen whose view is a T.
+template <class U, class T>
+class CSceneModule : public SceneModuleBase, public Singleton<U> {
+ public:
+  explicit CSceneModule(std::string_view name, std::string_view packageName = {}, std::string_view objectName = {})
+      : SceneModuleBase(name, packageName, objectName, &Make<T>) {}
+
+  T* view() const { return static_cast<T*>(SceneModuleBase::view()); }
+};
+
+// Any scene module can be entered with a director of its own; this name says that it always is.
+template <class U, class T>
+using CSubSceneModule = CSceneModule<U, T>;
+
+template <class Module>
+CModuleBase& ModuleOf() {
+  return Module::o();
+}
+
+// All that most screens need of a module.
+struct PlainScreen {
+  std::string_view package;
+  std::string_view component;
+  // A data module, as ModuleOf<CDataX>, that is entered with the screen's parameter and exited with it.
+  CModuleBase& (*data)() = nullptr;
+  // The screen's place among tabs, from 1: it then replaces the running scene instead of covering it.
+  int tab = 0;
+};
+
+void BindScreen(const AnyScreenId& id, const PlainScreen& screen, SceneModuleBase::ViewFactory makeView);
+
+// BindScreen<RoomView>(screen::CModuleRoom, {"others", "房间"}) gives the id a module that pushes that view.
+template <class View>
+void BindScreen(const AnyScreenId& id, const PlainScreen& screen = {}) {
+  BindScreen(id, screen, &SceneModuleBase::Make<View>);
+}
+
+// Binds the id to a module with logic of its own: a singleton, or one member of a family.
+void BindModule(const AnyScreenId& id, CModuleBase& (*module)());
+void BindModule(const AnyScreenId& id, std::unique_ptr<CModuleBase> module);
+
+template <class Module>
+void BindModule(const AnyScreenId& id) {
+  BindModule(id, &ModuleOf<Module>);
+}
+
+}  // namespace domovane
