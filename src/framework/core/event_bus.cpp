@@ -10,7 +10,7 @@ namespace {
 
 // Listened to for the whole run.
 constexpr std::string_view kLastingEvents[] = {
-    "SIZE_CHANGED",    "KOnGetuiClientID", "KOnGetuiMessage", "KOnGetuiNotification",   "KConnectError",
+    "SIZE_CHANGED",    "KOnGetuiClientID", "KOnGetuiMessage", "KOnGetuiNotification",  "KConnectError",
     "KOnHomepageShow", "KDataUserInfo",    "KDebugError",     "KItemAnimationComplete"};
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace domovane {
 
-std::shared_ptr<ListDialog> ListDialog::PopWithMessage(Entries listData, Confirm onConfirm, int currentIndex) {
+std::shared_ptr<ListDialog> ListDialog::PopWithMessage(Entries listData, Confirm onConfirm,
+                                                       int currentIndex) {
   return Open<ListDialog>(std::move(listData), std::move(onConfirm), currentIndex);
 }
 

@@ -12,7 +12,8 @@ class ListDialog : public QELDialog {
   // Called while the dialog is still closing.
   using Confirm = Callback<const DModelListDialogInfo&>;
 
-  static std::shared_ptr<ListDialog> PopWithMessage(Entries listData, Confirm onConfirm, int currentIndex = 0);
+  static std::shared_ptr<ListDialog> PopWithMessage(Entries listData, Confirm onConfirm,
+                                                    int currentIndex = 0);
 
   ListDialog(Entries listData, Confirm onConfirm, int currentIndex);
 

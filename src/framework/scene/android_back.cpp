@@ -25,7 +25,8 @@ void CModuleAndroidBack::AddNotPopScene(QELScene* scene) {
 }
 
 void CModuleAndroidBack::RemoveNotPopScene(QELScene* scene) {
-  std::erase_if(_notPopSceneList, [&](const auto& held) { return held.expired() || held.lock().get() == scene; });
+  std::erase_if(_notPopSceneList,
+                [&](const auto& held) { return held.expired() || held.lock().get() == scene; });
 }
 
 void CModuleAndroidBack::DoAndroidCallback() {

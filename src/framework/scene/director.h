@@ -34,7 +34,8 @@ class QELDirector : public Owner {
   // Without `disposePrev`, the replaced scene is kept until the director is disposed.
   void ReplaceScene(QELScene* scene, Transition transition = {}, bool disposePrev = true);
   // For tabs: slides towards `index`, which counts from 1.
-  void ReplaceWithNavigation(QELScene* scene, int index, Transition transition = {}, bool disposePrev = false);
+  void ReplaceWithNavigation(QELScene* scene, int index, Transition transition = {},
+                             bool disposePrev = false);
   void RemoveScene(QELScene* scene);
   void PopToTargetScene(QELScene* scene, Transition transition = {});
 

@@ -57,7 +57,8 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
 template <class U, class T>
 class CSceneModule : public SceneModuleBase, public Singleton<U> {
  public:
-  explicit CSceneModule(std::string_view name, std::string_view packageName = {}, std::string_view objectName = {})
+  explicit CSceneModule(std::string_view name, std::string_view packageName = {},
+                        std::string_view objectName = {})
       : SceneModuleBase(name, packageName, objectName, &Make<T>) {}
 
   T* view() const { return static_cast<T*>(SceneModuleBase::view()); }

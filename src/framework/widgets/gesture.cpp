@@ -32,7 +32,8 @@ void QELGesture::OnMove(const EventContext& touch) {
 
 void QELGesture::OnEnd() {
   if (!_swiping) return;
-  const ScreenTransitionBase& slide = direction == -1 ? ScreenTransitionSlideRight : ScreenTransitionSlideLeft;
+  const ScreenTransitionBase& slide =
+      direction == -1 ? ScreenTransitionSlideRight : ScreenTransitionSlideLeft;
   DispatchEvent(GestureChange, QELGestureData{direction, slide, _changeObj});
 }
 

@@ -4,8 +4,8 @@
 
 namespace domovane {
 
-void QELUITools::AddLongPressTick(QELNode& container, ui::Object& target, Callback<> callback, double deltaTime,
-                                  int firstDelay) {
+void QELUITools::AddLongPressTick(QELNode& container, ui::Object& target, Callback<> callback,
+                                  double deltaTime, int firstDelay) {
   if (target.Has("sound")) target.Set("sound", false);  // Each tick plays its own.
 
   const auto tapDelay = std::make_shared<int>();

@@ -32,7 +32,8 @@ void Wheel::SetEntries(std::vector<std::string> labels) {
 
 void Wheel::SetRange(int first, int last, std::string_view format) {
   std::vector<std::string> labels;
-  for (int number = first; number <= last; ++number) labels.push_back(fmt::format(fmt::runtime(format), number));
+  for (int number = first; number <= last; ++number)
+    labels.push_back(fmt::format(fmt::runtime(format), number));
   _first = first;
   SetEntries(std::move(labels));
 }

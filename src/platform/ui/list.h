@@ -10,7 +10,7 @@ namespace domovane::ui {
 inline constexpr char kItemClick[] = "itemClick";
 
 class List : public ScrollPane {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "list";
 
   List();
@@ -22,21 +22,18 @@ public:
 
   // Draws a row, as `(Row& row, int index)`. It may change the row's size.
   template <class Row = Component>
-  void SetRenderer(std::type_identity_t<Callback<Row &, int>> renderer) {
-    SetRowRenderer(Unowned([renderer](Component &row, int index) {
-      renderer(row.As<Row>(), index);
-    }));
+  void SetRenderer(std::type_identity_t<Callback<Row&, int>> renderer) {
+    SetRowRenderer(Unowned([renderer](Component& row, int index) { renderer(row.As<Row>(), index); }));
   }
 
   // Chooses each row's component, as `std::string(int index)`: a name in the
   // list's own package or a "ui://" address. Empty is the list's default row.
-  template <class Function> void SetProvider(Bound<Function> provider) {
-    auto ask = [choose = std::move(provider.function)](
-                   int index, std::string &url) { url = choose(index); };
-    SetRowProvider(
-        Bound<decltype(ask)>{std::move(ask), provider.key, provider.owner});
+  template <class Function>
+  void SetProvider(Bound<Function> provider) {
+    auto ask = [choose = std::move(provider.function)](int index, std::string& url) { url = choose(index); };
+    SetRowProvider(Bound<decltype(ask)>{std::move(ask), provider.key, provider.owner});
   }
-  void SetDefaultRow(std::string_view url) { Set("row", url); }
+  void SetDefaultRow(std::string_view url) { Set("row", Json(url)); }
 
   // As `(int index)`. Like OnClick(), it replaces the same owner's earlier
   // handler.
@@ -49,25 +46,27 @@ public:
 
   // Appends a row to a plain list that is filled by hand, with no renderer.
   // SetCount(0) empties it.
-  template <class Row = Component> Row &AddRow(std::string_view url = {}) {
+  template <class Row = Component>
+  Row& AddRow(std::string_view url = {}) {
     return AppendRow(url).As<Row>();
   }
 
   // Null for an index out of range, or out of view in a virtual list. A row
   // lives as long as its list.
-  template <class Row = Component> Row *RowAt(int index) {
-    Component *row = BuiltRow(index);
+  template <class Row = Component>
+  Row* RowAt(int index) {
+    Component* row = BuiltRow(index);
     return row ? &row->As<Row>() : nullptr;
   }
   // The rows that exist, in order. Their x() and y() are within the content,
   // like position().
-  std::vector<Component *> rows();
+  std::vector<Component*> rows();
   // The index of the row that is, or holds, `object`; -1 when there is none.
-  int IndexOf(const Object &object) const;
+  int IndexOf(const Object& object) const;
 
   // The selection shows as the rows' `selected`. -1 is none.
   int selectedIndex() const;
-  const std::vector<int> &selection() const { return _selection; }
+  const std::vector<int>& selection() const { return _selection; }
   void SetSelectedIndex(int index);
   void AddSelection(int index);
   void RemoveSelection(int index);
@@ -81,19 +80,19 @@ public:
   // Makes the list as long as its first `rows` rows; by default, all of them.
   void ResizeToFit(int rows = -1);
 
-protected:
+ protected:
   void UpdateContent() override;
   void OnViewMoved() override;
   double RestingPlace(double position) override;
 
-private:
+ private:
   friend class Pointer;
   class Rows;
 
-  void SetRowRenderer(Callback<Component &, int> renderer);
-  void SetRowProvider(Callback<int, std::string &> provider);
-  Component &AppendRow(std::string_view url);
-  Component *BuiltRow(int index);
+  void SetRowRenderer(Callback<Component&, int> renderer);
+  void SetRowProvider(Callback<int, std::string&> provider);
+  Component& AppendRow(std::string_view url);
+  Component* BuiltRow(int index);
   void ClickRow(int index);
   void Select(std::vector<int> selection);
 
@@ -101,4 +100,4 @@ private:
   std::vector<int> _selection;
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

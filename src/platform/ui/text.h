@@ -16,7 +16,7 @@ inline constexpr char kSubmit[] = "submit";
 std::string EscapeMarkup(std::string_view text);
 
 class Text : public Object {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "text";
 
   Text() : Object("Label") {}
@@ -29,18 +29,18 @@ public:
   double textWidth() const;
   double textHeight() const;
 
-protected:
+ protected:
   explicit Text(std::string_view type) : Object(type) {}
 };
 
 // Raises kChanged for the user's edits only.
 class Input : public Text {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "input";
 
   Input();
 
-  void SetPrompt(std::string_view prompt) { Set("prompt", prompt); }
+  void SetPrompt(std::string_view prompt) { Set("prompt", Json(prompt)); }
   void SetPassword(bool password) { Set("password", password); }
   void SetNumeric(bool numeric) { Set("numeric", numeric); }
   void SetMaxLength(int characters) { Set("maximumLength", characters); }
@@ -52,4 +52,4 @@ public:
   void Unfocus();
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui
