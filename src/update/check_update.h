@@ -41,10 +41,12 @@ class CheckUpdate : public Singleton<CheckUpdate>, public Owner {
   void OnProgress(double ratio);
   void OnNetworkError(const std::string& message);
   void OnDownloadFileError(const std::string& filename);
+  void CompleteInNextFrame();
   void OnComplete();
   void CloseProgress();
 
   Callback<> _onComplete;
+  bool _wentOn = false;
   std::unique_ptr<DownloadManager> _downloadManager;
   std::weak_ptr<UpdateResourceView> _updateResourceView;
 };
