@@ -1,0 +1,48 @@
+#include "account/model/login_state.h"
+
+#include "account/model/auth.h"
+#include "account/model/connect_server.h"
+#include "bridge/android_manager.h"
+#include "framework/config/application_config.h"
+#include "framework/consts/net_msg_consts.h"
+#include "framework/dialogs/loading_view.h"
+#include "framework/scene/director.h"
+#include "navigation/account.h"
+#include "net/net_manager.h"
+
+namespace domovane {
+
+void CModuleLoginState::OnEnter(const Param&) {
+  CDataAuth::o().loginState = CDataAuth::STATE_LOGIN;
+  for (CModuleBase* module : userModules) module->Enter();
+  AndroidManager::InitWeChat(CApplicationConfig::o().URL_SCHEME_WEIXIN);
+
+  LoadingView::Show(true, false, true, 5);
+  AddNetListener(CNetMsgConsts::onLoginInfoEnd, Bind(&CModuleLoginState::OnLoginInfoEnd));
+  // The demo login has no server, and says the same on the bus.
+  AddGlobalEventListener(CNetMsgConsts::onLoginInfoEnd, Bind(&CModuleLoginState::OnLoginInfoEnd));
+}
+
+void CModuleLoginState::OnLoginInfoEnd() {
+  LoadingView::Clear();
+  // Every reconnection pushes it again.
+  RemoveAllGlobalEventListener();
+  openFirstScreen();
+}
+
+void CModuleLoginState::OnExit() {
+  CDataAuth& auth = CDataAuth::o();
+  auth.loginState = CDataAuth::STATE_NOTLOGIN;
+  QELDirector::o().PopToTargetScene(Screens::View(screen::CModuleLogin), ScreenTransitionNone);
+  CNetManager::o().Disconnect(false);
+  auth.SetPassword({});
+  auth.SetToken({});
+
+  for (CModuleBase* module : userModules) module->Exit();
+  CModuleConnectServer::o().Exit();
+  CEventBus::o().CheckNotUnregisterEvent();
+  CNetManager::Purge();
+  CModuleConnectServer::o().Enter();
+}
+
+}  // namespace domovane

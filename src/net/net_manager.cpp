@@ -1,0 +1,138 @@
+#include "net/net_manager.h"
+
+#include <fmt/format.h>
+
+#include "base/log.h"
+#include "debug/model/debug_data.h"
+#include "framework/config/application_config.h"
+#include "framework/dialogs/loading_view.h"
+#include "net/message_queue.h"
+#include "platform/engine/timers.h"
+
+namespace domovane {
+namespace {
+
+constexpr double kReplyTimeout = 15;
+constexpr double kClosedDelay = 1;  // Also the pause between reconnections.
+
+Json LocalReply(int code) {
+  return JsonObject{{"code", code}};
+}
+
+// An object, or null.
+Json ParseBody(const MessageBody& body) {
+  std::optional<Json> value = body ? json::Parse(*body) : std::nullopt;
+  if (value && (value->is_object() || value->is_null())) return std::move(*value);
+  CLog::Error("Not an object: parse json error" + body.value_or(""));
+  return nullptr;
+}
+
+}  // namespace
+
+CNetManager::CNetManager() {
+  _pomelo.NetWorkStateChangedEvent = Bind(&CNetManager::OnNetWorkStateChanged);
+  _pomelo.onMessage = [](Message message) { CNetMessageQueue::o().Enqueue(std::move(message)); };
+  CNetMessageQueue::o().SetReceiver(_pomelo.Bind(&PomeloClient::processMessage));
+}
+
+void CNetManager::Install() {
+  Provide([]() -> ServerLink& { return o(); });
+}
+
+void CNetManager::Purge() {
+  const auto abandoned = std::move(o()._pending);
+  DestroyInstance();
+  for (const auto& [id, request] : abandoned) request.Finish(LocalReply(ERROR_NOTCONNECT));
+}
+
+void CNetManager::Init(const std::string& host, int port, Callback<const JsonObject&> onFinish) {
+  _state = STATE_CONNECTING;
+  _pomelo.initClient(host, port, Bind([this, onFinish] { _pomelo.connect({}, onFinish); }));
+}
+
+void CNetManager::Init(Callback<const JsonObject&> onFinish) {
+  const CApplicationConfig& config = CApplicationConfig::o();
+  Init(config.SERVER_ADDR, config.SERVER_PORT, std::move(onFinish));
+}
+
+void CNetManager::Disconnect(bool dispatchCloseEvent) {
+  // A loss that is yet to be announced would start a reconnection that the caller does not want.
+  _announcements.RemoveAllGlobalEventListener();
+  _state = STATE_DISCONNECT;
+  _pomelo.disconnect(dispatchCloseEvent);
+}
+
+void CNetManager::Request(std::string_view route, JsonObject message, JsonCallback callback,
+                          bool showLoading) {
+  if (CLog::isDebug()) CLog::Debug(fmt::format("route:{};senddata:{}", route, json::Write(message)));
+  DebugData::AddNetworkLog(fmt::format("pomelo request {}", route), message);
+  if (!isConnected()) return callback(LocalReply(ERROR_NOTCONNECT));
+
+  const std::uint32_t id = _pomelo.nextRequestId();
+  _pomelo.request(std::string(route), message,
+                  Bind([this, id](const MessageBody& body) { Complete(id, ParseBody(body)); }));
+
+  const Callback<> onTimeout = Bind([this, id] { Complete(id, LocalReply(ERROR_TIMEOUT)); });
+  Timers::o().Add(kReplyTimeout, 1, onTimeout);
+  _pending.emplace(id, PendingRequest{std::move(callback), showLoading, onTimeout});
+  if (showLoading) LoadingView::Show(true, false, true, 5);
+}
+
+void CNetManager::SendMessage(std::string_view route, JsonObject message) {
+  if (!isConnected()) return;
+  DebugData::AddNetworkLog(fmt::format("pomelo notify {}", route), message);
+  _pomelo.notify(std::string(route), message);
+}
+
+void CNetManager::AddEventListener(std::string_view route, JsonCallback callback) {
+  auto adapter = [callback](const MessageBody& body) { callback(ParseBody(body)); };
+  _pomelo.on(route, Bound<decltype(adapter)>{adapter, callback.key(), callback.owner()});
+}
+
+void CNetManager::RemoveEventListener(std::string_view route, const JsonCallback& callback) {
+  _pomelo.off(route, callback.key());
+}
+
+void CNetManager::OnNetWorkStateChanged(NetWorkState state) {
+  switch (state) {
+    case NetWorkState::CONNECTING:
+      return;
+    case NetWorkState::CONNECTED:
+      _state = STATE_CONNECTED;
+      return Broadcast(CNetEvent::CONNECTED);
+    case NetWorkState::CLOSED:
+    case NetWorkState::DISCONNECTED:
+      return AnnounceLoss(kClosedDelay, Bind([this] { AnnounceClosed(); }));
+    case NetWorkState::TIMEOUT:
+    case NetWorkState::ERROR:
+      return AnnounceLoss(Timers::kNextFrame, Bind([] { Broadcast(CNetEvent::CONNECT_ERROR); }));
+    case NetWorkState::KICKED:
+      return AnnounceLoss(Timers::kNextFrame, Bind([] { Broadcast(CNetEvent::KICKED); }));
+  }
+}
+
+void CNetManager::AnnounceLoss(double delay, Callback<> announce) {
+  _state = STATE_DISCONNECT;
+  _announcements.DelayCall(delay, std::move(announce));
+}
+
+void CNetManager::AnnounceClosed() {
+  // Any listener or callback may log out, which destroys this manager.
+  const auto unanswered = std::exchange(_pending, {});
+  for (const auto& [id, request] : unanswered) _pomelo.removeRequest(id);
+  Broadcast(CNetEvent::CLOSED);
+  for (const auto& [id, request] : unanswered) request.Finish(LocalReply(ERROR_NOTCONNECT));
+}
+
+void CNetManager::Complete(std::uint32_t requestId, const Json& reply) {
+  _pomelo.removeRequest(requestId);
+  if (const auto request = _pending.extract(requestId)) request.mapped().Finish(reply);
+}
+
+void CNetManager::PendingRequest::Finish(const Json& reply) const {
+  Timers::o().Remove(onTimeout);
+  Guarded([&] { callback(reply); });
+  if (showLoading) LoadingView::Hide();
+}
+
+}  // namespace domovane
