@@ -22,3 +22,11 @@ function(domovane_library folder)
     target_link_libraries(${target} INTERFACE ${ARG_USES} ${ARG_PUBLIC})
   endif()
 endfunction()
+
+# domovane_program(<name> <source>... USES <target>...): a program, built together with the assets it reads.
+function(domovane_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES")
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_USES})
+  add_dependencies(${name} assets)
+endfunction()

@@ -1,0 +1,41 @@
+#include "app/engine.h"
+
+#include "app/install.h"
+#include "bridge/android_manager.h"
+#include "bridge/natvie_listener.h"
+#include "debug/model/debug_data.h"
+#include "framework/images/loaders.h"
+#include "framework/tools/manufacturer_utils.h"
+#include "net/message_queue.h"
+#include "platform/ui/stage.h"
+
+namespace domovane {
+
+void CEngine::OnBeforeStart() {
+  ui::Loader::UseClass<QELLoader>();
+  NatvieListener::Attach();
+  InstallFeatures();
+}
+
+void CEngine::OnStart() {
+  ui::Stage::o().SetBackground("#ffffff");
+}
+
+void CEngine::OnUpdate() {
+  CNetMessageQueue::o().Update();
+}
+
+void CEngine::Handler(LogLevel level, const std::string& text) {
+  DebugData::AddError(text, {}, level);
+}
+
+std::optional<int> CEngine::StatusBarHeight() {
+  constexpr int kHeight = 40;
+  if (!ManufacturerUtils::isAndroid()) return std::nullopt;
+  const int reported = AndroidManager::GetStatusBarHeight();
+  const std::string model = AndroidManager::GetBuildModel();
+  CLog::Debug(model);
+  return reported > 0 || model == "SM-G9730" ? kHeight : reported + kHeight;
+}
+
+}  // namespace domovane

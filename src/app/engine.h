@@ -1,0 +1,21 @@
+// The app's engine: what it sets up before the first screen, and what it does in each frame.
+#pragma once
+
+#include "base/singleton.h"
+#include "framework/engine_base.h"
+
+namespace domovane {
+
+class CEngine : public CEngineBase, public Singleton<CEngine> {
+ public:
+  static CEngine& sharedEngine() { return o(); }
+
+ private:
+  void OnBeforeStart() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void Handler(LogLevel level, const std::string& text) override;
+  std::optional<int> StatusBarHeight() override;
+};
+
+}  // namespace domovane

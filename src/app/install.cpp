@@ -1,0 +1,7 @@
+#include "app/install.h"
+
+namespace domovane {
+
+void InstallFeatures() {}
+
+}  // namespace domovane

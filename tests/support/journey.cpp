@@ -1,0 +1,208 @@
+#include "tests/support/journey.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "app/options.h"
+#include "base/text.h"
+#include "framework/scene/scene_module.h"
+#include "platform/engine/clock.h"
+#include "platform/io/files.h"
+#include "tools/drive/commands.h"
+#include "tools/drive/headless_app.h"
+#include "tools/drive/open_screen.h"
+
+namespace domovane {
+namespace {
+
+namespace inspect = ui::inspect;
+
+// Enough for a request, its reply, the push after it and the redraw after that.
+constexpr int kRoundTripFrames = 5;
+
+// Qt allows one application to a process, so all of a program's journeys share it.
+class SharedApplication : public testing::Environment {
+ public:
+  void Need() {
+    if (!Application::Exists())
+      _application = std::make_unique<Application>(Application::Options{.headless = true});
+  }
+  void TearDown() override { _application.reset(); }
+
+ private:
+  std::unique_ptr<Application> _application;
+};
+
+auto* const sharedApplication =
+    static_cast<SharedApplication*>(testing::AddGlobalTestEnvironment(new SharedApplication));
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+inspect::Shown Require(std::string_view target) {
+  auto found = Driver::Find(target);
+  if (!found) throw DriverError(fmt::format("nothing visible matches {}", target));
+  return *found;
+}
+
+}  // namespace
+
+Journey::Journey() : Driver(Pace::Stepped), _dataDir(testing::TempDir() + "domovane-XXXXXX") {
+  if (!mkdtemp(_dataDir.data())) throw std::runtime_error("cannot make " + _dataDir);
+  sharedApplication->Need();
+  Singletons::Reset();
+  Clock::o().SetUnixMillis(DateTime(2026, 5, 20, 10, 30).unixMillis());  // A Wednesday morning.
+  _app = std::make_unique<HeadlessApp>(_dataDir);
+}
+
+Journey::~Journey() {
+  _app.reset();
+  io::Remove(_dataDir);
+}
+
+void Journey::TearDown() {
+  if (!_started) return;
+  if (HasFailure()) {
+    fmt::print("At the end: {}\n", Describe());
+    Shot(fmt::format("failed/{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
+  }
+  _app->Stop();
+}
+
+void Journey::Start(JsonObject settings) {
+  const bool verbose = !Environment("JOURNEY_LOG").empty();
+  _settings = std::move(settings);
+  _settings.emplace("CHANNEL_NAME", "official");  // Some stores put a privacy dialog before the login.
+  Options{.dataDir = _dataDir, .settings = _settings}.Apply();
+  CLog::SetPrinting(verbose);
+  CLog::AddSink(Bind(&Journey::OnLog));
+  inspect::ResizeWindow(750, text::ToInt(Environment("JOURNEY_HEIGHT")).value_or(1334));
+  _started = true;
+  _app->Start();
+  if (verbose) CLog::SetDebug(true);
+  AfterAction();
+}
+
+void Journey::SignIn(JsonObject settings) {
+  Start(std::move(settings));
+  Type("mobileText", sim::demo::kMobile);
+  Type("passwordText", sim::demo::kPassword);
+  Tap("loginButton");
+  if (!WaitFor([] { return Top() != "CModuleLogin"; })) throw DriverError("the login did not end");
+  AfterAction();
+}
+
+void Journey::Restart() {
+  const std::int64_t now = Clock::o().UnixMillis();
+  _app->Stop();
+  Clock::o().SetUnixMillis(now);
+  Start(_settings);
+}
+
+void Journey::Open(const AnyScreenId& id) {
+  OpenScreen(id);
+  AfterAction();
+}
+
+std::string Journey::Top() {
+  const AnyScreenId* id = Screens::IdOf(*QELDirector::o().runningScene());
+  return id ? std::string(id->name) : "";
+}
+
+void Journey::UntilScreen(const AnyScreenId& id, double seconds) {
+  if (!WaitFor([&] { return Screens::IsOnTop(id) && Screens::View(id)->onStage(); }, seconds)) {
+    throw DriverError(fmt::format("{} did not come to the top", id.name));
+  }
+  AfterAction();
+}
+
+std::string Journey::TextOf(std::string_view target) {
+  return Require(target).text;
+}
+
+std::string Journey::PageOf(std::string_view target, const std::string& controller) {
+  const inspect::Shown shown = Require(target);
+  if (!shown.pages.contains(controller)) throw DriverError(fmt::format("{} has no {}", target, controller));
+  return shown.pages.at(controller);
+}
+
+void Journey::ScrollUntil(std::string_view list, std::string_view target) {
+  for (int drags = 0; !Find(target); ++drags) {
+    if (drags == 60) throw DriverError(fmt::format("{} is not in {}", target, list));
+    const ui::Rect view = Require(list).visible;
+    const bool sideways = view.width > 2.5 * view.height;
+    Drag(list, sideways ? -0.45 * view.width : 0, sideways ? 0 : -0.45 * view.height);
+  }
+  BeforeAction(target);
+}
+
+void Journey::Shot(std::string_view name) {
+  Settle();
+  for (const inspect::Shown& shown : inspect::Tree()) {
+    EXPECT_FALSE(shown.hasClickHandler && (shown.rect.width <= 0 || shown.rect.height <= 0))
+        << shown.path << " has a click handler but no size";
+  }
+  // Journeys run side by side and pass the same screens, so a file is moved into place whole.
+  const std::string folder = io::PackedAssetsFolder() + "/../../shots" + Environment("JOURNEY_HEIGHT");
+  const std::string draft = fmt::format("{}/.{}.png", folder, getpid());
+  EXPECT_TRUE(io::MakeFolders(folder) && inspect::SaveScreenshot(draft) &&
+              io::MoveFile(draft, fmt::format("{}/{}.png", folder, name)));
+}
+
+sim::Simulator& Journey::sim() {
+  return _app->simulator();
+}
+
+JsonObject Journey::Sim(std::string_view command) {
+  JsonObject answer = sim().Command(SplitWords(command));
+  EXPECT_TRUE(json::Bool(answer, "ok")) << command << ": " << json::Text(answer, "error");
+  if (_started) AfterAction();
+  return answer;
+}
+
+void Journey::BeforeAction(std::string_view target) {
+  VisitNewScreens();
+  if (target.empty() || !WaitFor([&] { return Find(target).has_value(); })) return;
+  Settle();
+  if (const auto found = Find(target)) inspect::Reveal(*found);
+  Frame();
+}
+
+void Journey::AfterAction() {
+  for (int i = 0; i < kRoundTripFrames; ++i) Frame();
+  Settle();
+  VisitNewScreens();
+}
+
+void Journey::OnLog(LogLevel level, const std::string& line) {
+  _log.push_back(line);
+  const auto allows = [&](const std::string& part) { return text::Contains(line, part); };
+  if (level != LogLevel::Debug && std::ranges::none_of(_allowed, allows)) {
+    ADD_FAILURE() << "unexpected in the log: " << line;
+  }
+}
+
+void Journey::VisitNewScreens() {
+  for (const AnyScreenId* id : AnyScreenId::All()) {
+    if (Screens::IsOnTop(*id) && Screens::View(*id)->onStage() && _visited.insert(id).second) Shot(id->name);
+  }
+}
+
+std::string Journey::Describe() {
+  std::string shown = Top() + " shows";
+  for (const inspect::Shown& node : inspect::Tree()) {
+    if (!node.text.empty())
+      shown += fmt::format(" {}={}", node.path.substr(node.path.rfind('/') + 1), node.text);
+  }
+  return shown;
+}
+
+Json operator""_json(const char* text, std::size_t size) {
+  return json::Parse({text, size}).value();
+}
+
+}  // namespace domovane

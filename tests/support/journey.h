@@ -1,0 +1,88 @@
+// The fixture of journey tests: the whole app against the simulator, worked by real taps on a stepped clock.
+//
+// A journey fails on any error, warning or exception in the log that it did not expect, and on a click
+// handler on a visible object that has no size. Each screen that it reaches is saved as build/shots/<id>.png.
+//
+// In the environment, JOURNEY_LOG=1 prints the app's log and JOURNEY_HEIGHT sets the stage's height.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "base/log.h"
+#include "framework/core/screens.h"
+#include "sim/simulator.h"
+#include "tools/drive/driver.h"
+
+namespace domovane {
+
+class HeadlessApp;
+
+// Tap, Hold, Drag, Type, Back, Wait, Until and Shows come from Driver. Here each action first waits for its
+// target and scrolls to it, and afterwards lets replies arrive and transitions end.
+class Journey : public testing::Test, public Driver, public Owner {
+ protected:
+  Journey();
+  ~Journey() override;
+
+  // Starts the app, with these settings, and runs it to its first screen.
+  void Start(JsonObject settings = {});
+  // Starts it and signs in to the demo account.
+  void SignIn(JsonObject settings = {});
+  // Quits the app and starts it again with the same settings, data folder and simulator.
+  void Restart();
+
+  // Enters a screen that no tap leads to.
+  void Open(const AnyScreenId& id);
+  template <class P>
+  void Open(const ScreenId<P>& id, std::type_identity_t<P> param) {
+    Screens::Enter(id, std::move(param));
+    AfterAction();
+  }
+
+  // The id of the full screen on top.
+  static std::string Top();
+  // Runs until that screen is on top of its stack.
+  void UntilScreen(const AnyScreenId& id, double seconds = kPatience);
+  static std::string TextOf(std::string_view target);
+  static std::string PageOf(std::string_view target, const std::string& controller = "c1");
+  // Drags a list onwards until the target shows.
+  void ScrollUntil(std::string_view list, std::string_view target);
+  // Saves a further state of a screen, or a pop-up, as build/shots/<name>.png.
+  void Shot(std::string_view name);
+
+  // Lets log lines that contain `text` pass.
+  void AllowLog(std::string text) { _allowed.push_back(std::move(text)); }
+  const std::vector<std::string>& log() const { return _log; }
+
+  // The simulator exists before Start(), so that a test can prepare it.
+  sim::Simulator& sim();
+  sim::Cloud& cloud() { return sim().cloud(); }
+  // A `sim` command, such as Sim("device offline hub-1"), followed by time for its pushes to arrive.
+  JsonObject Sim(std::string_view command);
+  const std::string& dataDir() const { return _dataDir; }
+
+  void BeforeAction(std::string_view target) override;
+  void AfterAction() override;
+
+ private:
+  void OnLog(LogLevel level, const std::string& line);
+  void VisitNewScreens();
+  // Says what shows, for a failure's message.
+  static std::string Describe();
+  void TearDown() override;
+
+  std::string _dataDir;
+  JsonObject _settings;
+  std::unique_ptr<HeadlessApp> _app;
+  bool _started = false;
+  std::vector<std::string> _allowed;
+  std::vector<std::string> _log;
+  std::set<const AnyScreenId*> _visited;
+};
+
+// Parses JSON, for comparing with what went on the wire: EXPECT_EQ(body, R"({"a": 1})"_json).
+Json operator""_json(const char* text, std::size_t size);
+
+}  // namespace domovane
