@@ -1,0 +1,36 @@
+// A tick box, with its title beside it.
+import QtQuick
+import Kit
+
+Button {
+    id: root
+
+    property color tint: Theme.accent
+    property bool on: selected
+    property string onIcon: "check_circle"
+
+    width: mark.width + (title ? label.implicitWidth + 12 : 0)
+    height: mark.height
+    checkable: true
+    touchMargin: (Theme.touch - mark.height) / 2
+    opacity: dimmed ? Theme.disabledOpacity : 1
+
+    Icon {
+        id: mark
+
+        anchors.verticalCenter: parent.verticalCenter
+        icon: root.on ? root.onIcon : "radio_button_unchecked"
+        color: Theme.press(root.on ? root.tint : Theme.trackStrong, root.pressed)
+    }
+
+    Label {
+        id: label
+
+        name: "title"
+        x: mark.width + 12
+        width: root.width - x
+        height: root.height
+        text: root.title
+        font.pixelSize: Theme.noteSize
+    }
+}

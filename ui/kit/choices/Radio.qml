@@ -1,0 +1,8 @@
+// One of several choices: give each the same `controller` and its own `page`.
+import QtQuick
+import Kit
+
+Check {
+    checkable: false
+    onIcon: "radio_button_checked"
+}

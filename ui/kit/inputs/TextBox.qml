@@ -1,0 +1,23 @@
+// A field of several lines, which grows with its text.
+import QtQuick
+import Kit
+
+InputArea {
+    id: root
+
+    property color ground: Theme.card
+    property real minHeight: 280
+
+    width: parent?.width ?? Theme.contentWidth
+    height: Math.max(minHeight, implicitHeight)
+    padding: Theme.radius
+
+    Rectangle {
+        anchors.fill: parent
+        z: -1
+        radius: Theme.radius
+        color: root.ground
+        border.width: Theme.line
+        border.color: root.activeFocus ? Theme.accent : root.ground
+    }
+}

@@ -1,0 +1,7 @@
+// A ScrollPage with a main button.
+import QtQuick
+import Kit
+
+ScrollPage {
+    mainName: "confirmButton"
+}

@@ -1,0 +1,7 @@
+// Keys in rows of three, or of `columns`.
+import QtQuick
+import Kit
+
+Cells {
+    columns: 3
+}

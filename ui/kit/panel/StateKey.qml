@@ -1,0 +1,34 @@
+// A Key with a controller of its own, on at every page but the first. Where the code binds one button
+// per page, `buttons` names them.
+import QtQuick
+import Kit
+
+Key {
+    id: root
+
+    property alias controllerName: control.name
+    property alias pages: control.pages
+    property alias count: control.count
+    readonly property alias index: control.index
+    property list<string> buttons
+
+    on: index > 0
+
+    Controller {
+        id: control
+
+        name: "c1"
+        count: Math.max(2, pages.length, root.buttons.length)
+    }
+
+    Repeater {
+        model: root.buttons.length
+
+        HitArea {
+            required property int index
+
+            name: root.buttons[index]
+            visible: index === Math.min(root.index, root.buttons.length - 1)
+        }
+    }
+}

@@ -1,0 +1,47 @@
+// A minus and a plus key, with a value between them if there is one.
+import QtQuick
+import Kit
+
+Group {
+    id: root
+
+    property alias minusName: minus.name
+    property alias plusName: plus.name
+    property alias minusIcon: minus.icon
+    property alias plusIcon: plus.icon
+    property alias value: figure.value
+    property alias valueName: figure.valueName
+    property alias unit: figure.unit
+    property alias caption: figure.caption
+    property color tint: Theme.accent
+    // 120 on a panel; Theme.touch or less at the end of a row.
+    property int size: 120
+
+    width: size * (value || valueName || caption ? 4.2 : 2.9)
+    height: size
+
+    RoundButton {
+        id: minus
+
+        icon: "remove"
+        size: root.size
+        tint: root.tint
+    }
+
+    Figure {
+        id: figure
+
+        anchors.centerIn: parent
+        size: root.size * 0.5
+        maxWidth: root.width - 2 * root.size - Theme.smallGap
+    }
+
+    RoundButton {
+        id: plus
+
+        x: root.width - width
+        icon: "add"
+        size: root.size
+        tint: root.tint
+    }
+}

@@ -1,0 +1,7 @@
+// The largest words on a page: a greeting, a result.
+import QtQuick
+import Kit
+
+Title {
+    font.pixelSize: Theme.headlineSize
+}

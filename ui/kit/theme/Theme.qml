@@ -1,0 +1,100 @@
+// Every colour, size and duration of the app. Lengths are stage units: the stage is 750 wide.
+pragma Singleton
+import QtQuick
+
+QtObject {
+    // Surfaces
+    readonly property color page: "#f3f5f8"
+    readonly property color card: "#ffffff"
+    readonly property color track: "#e1e5eb"
+    readonly property color trackStrong: "#c3cad4"
+    readonly property color scrim: "#66161b22"
+    readonly property color toast: "#e6161b22"
+    // Invisible, and the ends from which white and a shade fade in.
+    readonly property color clear: "#00ffffff"
+    readonly property color clearShade: "#007b8591"
+
+    // Text
+    readonly property color text: "#161b22"
+    readonly property color secondary: "#5c6673"
+    readonly property color hint: "#8b95a1"
+    readonly property color inverse: "#ffffff"
+
+    // Meaning
+    readonly property color accent: "#1668dc"
+    readonly property color light: "#b96a00"
+    readonly property color heat: "#d9480f"
+    readonly property color cool: "#1479c9"
+    readonly property color air: "#0b8577"
+    readonly property color openings: "#7048c8"
+    readonly property color good: "#1f8a4c"
+    readonly property color fault: "#d03028"
+    readonly property color off: "#7b8591"
+
+    // Type
+    readonly property string font: "Noto Sans CJK SC"
+    readonly property string iconFont: "Material Icons"
+    readonly property int captionSize: 24
+    readonly property int noteSize: 28
+    readonly property int bodySize: 30
+    readonly property int titleSize: 34
+    readonly property int headlineSize: 44
+    readonly property int figureSize: 64
+    readonly property int heroSize: 144
+
+    // Space
+    readonly property int stageWidth: 750
+    readonly property int stageHeight: 1334
+    readonly property int margin: 32
+    readonly property int contentWidth: stageWidth - 2 * margin
+    readonly property int smallGap: 16
+    readonly property int gap: 24
+    readonly property int radius: 28
+    readonly property int smallRadius: 20
+    readonly property int sheetRadius: 36
+    readonly property int line: 2
+    readonly property int touch: 88
+    readonly property int iconSize: 48
+    readonly property int discSize: 88
+    readonly property int rowHeight: 112
+    readonly property int tallRowHeight: 124
+    readonly property int buttonHeight: 96
+    readonly property int keyHeight: 196
+    readonly property int wheelRowHeight: 80
+    readonly property int tabBarHeight: 128
+
+    // A screen is this much taller than the stage. A page hides the surplus above the top edge, a
+    // pop-up below the bottom edge.
+    readonly property int statusBar: 40
+    // Where the title bar ends within a page: 128 on the stage.
+    readonly property int barBottom: statusBar + 128
+
+    // Motion and state
+    readonly property int quick: 150
+    readonly property real disabledOpacity: 0.4
+
+    readonly property var _tints: ({
+        accent, light, heat, cool, air, openings, good, fault, off, text, secondary, inverse
+    })
+
+    // The colour that tables and icon addresses call `name`.
+    function tint(name: string): color {
+        if (name in _tints)
+            return _tints[name];
+        console.warn(`unknown tint "${name}"`);
+        return accent;
+    }
+
+    // The pale ground on which a glyph of this colour stands.
+    function wash(tint: color): color {
+        return Qt.rgba(tint.r, tint.g, tint.b, 0.13);
+    }
+
+    // The colour of a surface while a finger is on it.
+    function press(surface: color, pressed: bool): color {
+        if (!pressed)
+            return surface;
+        return surface.a < 1 ? Qt.rgba(surface.r, surface.g, surface.b, surface.a + 0.13)
+                             : Qt.tint(surface, "#1f2b3f5c");
+    }
+}

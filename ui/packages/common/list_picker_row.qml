@@ -1,0 +1,5 @@
+// An entry of the list picker.
+import QtQuick
+import Kit
+
+WheelRow {}

@@ -1,0 +1,42 @@
+// Says why a device cannot be controlled. A panel lays it below its title bar and fills the card
+// "n148"; opened as a window, at the top of the stage, it shows the card "content".
+import QtQuick
+import Kit
+
+Widget {
+    id: root
+
+    readonly property bool isWindow: y === 0
+
+    component OfflineCard: DialogCard {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -Theme.touch
+        icon: "cloud_off"
+        tint: Theme.fault
+        title: "设备不在线"
+    }
+
+    width: Theme.stageWidth
+    height: Theme.stageHeight
+
+    Box {
+        // Wherever a panel places the mask, the back button stays within reach.
+        y: root.isWindow ? 0 : Theme.barBottom - root.y
+        width: root.width
+        height: root.height - y
+        color: root.isWindow ? Theme.scrim : Qt.alpha(Theme.track, 0.85)
+        opaque: true
+    }
+
+    OfflineCard {
+        name: "n148"
+        visible: !root.isWindow
+        message: "暂时无法控制，请检查设备的电源和网络"
+        confirmText: "故障分析"
+    }
+
+    OfflineCard {
+        name: "content"
+        visible: root.isWindow
+    }
+}
