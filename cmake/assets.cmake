@@ -26,23 +26,29 @@ function(domovane_pack output)
     VERBATIM)
 endfunction()
 
-# KIND is "package" or "tables"; NAME is the bundle's path under the assets folder.
+# KIND is "package" or "tables"; NAME is the bundle's path under the assets folder. Further
+# arguments are generated files to pack as well.
 function(domovane_add_bundle kind folder name)
+  if(ARGN)
+    set(generated --generated ${ARGN})
+  endif()
   domovane_pack("${DOMOVANE_ASSETS_DIR}/${name}"
     SOURCES "${folder}"
     COMMAND ${kind} "${folder}" "${DOMOVANE_ASSETS_DIR}" "${name}" "--key=${DOMOVANE_SIGNING_KEY}"
-    DEPENDS ${DOMOVANE_SIGNING_KEY})
+            ${generated}
+    DEPENDS ${DOMOVANE_SIGNING_KEY} ${ARGN})
 endfunction()
 
 # Packs each folder whose manifest.txt matches PATTERN (at any depth) under PLACE, which is "update"
-# or "notupdate", and appends the bundles' names to the list NAMES.
+# or "notupdate", and appends the bundles' names to the list NAMES. A package also gets the files
+# that the variable generated_for_<package> lists.
 function(domovane_add_packages pattern place names)
   file(GLOB_RECURSE manifests CONFIGURE_DEPENDS "${pattern}")
   foreach(manifest IN LISTS manifests)
     cmake_path(GET manifest PARENT_PATH folder)
     cmake_path(GET folder FILENAME package)
     string(TOLOWER "${place}/ui/${package}.ab" name)
-    domovane_add_bundle(package "${folder}" "${name}")
+    domovane_add_bundle(package "${folder}" "${name}" ${generated_for_${package}})
     list(APPEND ${names} "${name}")
   endforeach()
   set(${names} "${${names}}" PARENT_SCOPE)

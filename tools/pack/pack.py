@@ -131,7 +131,8 @@ def write_bundle(args, files):
 def package(args):
     """Packs a folder of components into a bundle."""
     check_manifest(args.folder)
-    write_bundle(args, files_under(args.folder))
+    generated = {path.name: path.read_bytes() for path in args.generated}
+    write_bundle(args, files_under(args.folder) | generated)
 
 
 def tables(args):
@@ -208,6 +209,9 @@ def main():
         bundle = command(action, "folder", "assets")
         bundle.add_argument("name", help="the bundle's path under the assets folder")
         bundle.add_argument("--key", help="the signing key")
+        if action is package:
+            bundle.add_argument("--generated", nargs="*", type=Path, default=[],
+                                help="files that the build made, packed beside the folder's own")
     command(kit, "folder", "output", "unpacked")
     command(index, "assets").add_argument("names", nargs="*")
     command(keygen, "key")

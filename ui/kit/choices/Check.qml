@@ -7,19 +7,19 @@ Button {
 
     property color tint: Theme.accent
     property bool on: selected
-    property string onIcon: "check_circle"
+    property string mark: "check_circle"
 
-    width: mark.width + (title ? label.implicitWidth + 12 : 0)
-    height: mark.height
+    width: glyph.width + (title ? label.implicitWidth + 12 : 0)
+    height: glyph.height
     checkable: true
-    touchMargin: (Theme.touch - mark.height) / 2
+    touchMargin: (Theme.touch - glyph.height) / 2
     opacity: dimmed ? Theme.disabledOpacity : 1
 
     Icon {
-        id: mark
+        id: glyph
 
         anchors.verticalCenter: parent.verticalCenter
-        icon: root.on ? root.onIcon : "radio_button_unchecked"
+        icon: root.on ? root.mark : "radio_button_unchecked"
         color: Theme.press(root.on ? root.tint : Theme.trackStrong, root.pressed)
     }
 
@@ -27,7 +27,7 @@ Button {
         id: label
 
         name: "title"
-        x: mark.width + 12
+        x: glyph.width + 12
         width: root.width - x
         height: root.height
         text: root.title

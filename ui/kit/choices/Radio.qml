@@ -4,5 +4,5 @@ import Kit
 
 Check {
     checkable: false
-    onIcon: "radio_button_checked"
+    mark: "radio_button_checked"
 }

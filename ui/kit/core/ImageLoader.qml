@@ -12,6 +12,7 @@ Group {
     property real glyphSize: Math.min(width, height)
     // The glyph's colour; by default the one that the address names.
     property color tint: urlTint
+    property color glyphColor: tint
     // The glyph shown while there is no address, and for a picture that cannot be had.
     property string emptyIcon
     property string errorIcon: "broken_image"
@@ -29,7 +30,7 @@ Group {
         visible: !root.hasPicture
         icon: root._glyph[0] ?? (root.failed ? root.errorIcon : root.url === "" ? root.emptyIcon : "")
         size: Math.max(1, root.glyphSize)
-        color: root.tint
+        color: root.glyphColor
     }
 
     Image {

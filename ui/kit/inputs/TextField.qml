@@ -15,13 +15,15 @@ Input {
     property real radius: Theme.radius
     property bool highlighted: activeFocus
     property bool _revealed: false
+    readonly property bool _masked: password && !_revealed
 
     width: parent?.width ?? Theme.contentWidth
     height: 104
     leftPadding: head.width
     rightPadding: width - tail.x
-    passwordCharacter: "•"
-    echoMode: password && !_revealed ? TextInput.Password : TextInput.Normal
+    font.pixelSize: _masked && length > 0 ? 20 : Theme.bodySize
+    font.letterSpacing: _masked && length > 0 ? 6 : 0
+    echoMode: _masked ? TextInput.Password : TextInput.Normal
     color: enabled && !readOnly ? Theme.text : Theme.secondary
 
     Rectangle {

@@ -10,7 +10,7 @@ Grid {
     readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
 
     width: parent?.width ?? Theme.contentWidth
-    columns: Math.max(1, visibleChildren.length)
+    columns: Math.max(1, Array.from(visibleChildren).filter(child => !(child instanceof Repeater)).length)
     spacing: Theme.gap
 
     Component.onCompleted: {

@@ -9,7 +9,7 @@ Grid {
     property bool touchable: true
     // The first and the last child touch the edges.
     property bool flush: false
-    readonly property var _shown: Array.from(visibleChildren)
+    readonly property var _shown: Array.from(visibleChildren).filter(child => child.width > 0)
     readonly property real _spare: _shown.reduce((spare, child) => spare - child.width, width)
 
     width: parent?.width ?? Theme.contentWidth

@@ -8,4 +8,5 @@ ScrollPage {
     rightIcon: "settings"
     spread: true
     maxSpacing: 72
+    minScale: 0.88
 }

@@ -17,7 +17,8 @@ ScrollPage {
     readonly property var _percent: /(\d+)\s*%/.exec(heading + " " + hint)
     property bool turning: progressName === "" && !_percent
 
-    spacing: 56
+    spacing: 48
+    minScale: 0.88
 
     Item {
         width: ring.size
@@ -26,7 +27,7 @@ ScrollPage {
         ProgressRing {
             id: ring
 
-            y: 40
+            y: Theme.gap
             value: root._percent?.[1] ?? 0
             text: root.turning ? "" : `${Math.round(fraction * 100)}%`
         }

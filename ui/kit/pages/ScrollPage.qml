@@ -11,6 +11,8 @@ Page {
     // The children move apart to use a tall screen, by at most `maxSpacing`.
     property bool spread: false
     property alias maxSpacing: stack.maxSpacing
+    // Children that are only a little too tall are drawn smaller, down to this scale, and do not scroll.
+    property real minScale: 1
     // The height that the children can take without scrolling.
     readonly property real room: bodyHeight - Theme.gap - Theme.margin
 
@@ -18,7 +20,7 @@ Page {
         id: pane
 
         anchors.fill: parent
-        extent: stack.y + stack.height + Theme.margin
+        extent: stack.y + Math.floor(stack.height * stack.scale) + Theme.margin
         scrollable: extent > height
 
         Stack {
@@ -27,6 +29,8 @@ Page {
             x: Theme.margin
             y: Theme.gap + (root.spread ? Math.max(0, Math.floor((root.room - height) / 4)) : 0)
             width: root.width - 2 * x
+            scale: height > root.room && height * root.minScale <= root.room ? root.room / height : 1
+            transformOrigin: Item.Top
             spreadTo: root.spread ? root.room - Theme.smallGap : 0
         }
     }

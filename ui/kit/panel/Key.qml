@@ -16,7 +16,7 @@ Button {
     readonly property bool _hasIcon: disc.url !== ""
 
     width: (Theme.contentWidth - 2 * Theme.gap) / 3
-    height: icon ? Theme.keyHeight : Theme.rowHeight
+    height: _hasIcon ? Theme.keyHeight : Theme.rowHeight
 
     Surface {
         base: root.on && !root._hasIcon ? root.tint : root.color

@@ -33,7 +33,7 @@ Group {
 
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: root.peer ? size * 0.75 : 0
-        size: root.height * (root.peer ? 0.55 : 0.72)
+        size: root.peer ? Math.min(root.height * 0.55, root.width * 0.3) : root.height * 0.72
         tint: url.includes("/") ? urlTint : Theme.accent
     }
 

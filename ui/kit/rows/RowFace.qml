@@ -26,7 +26,7 @@ Group {
     property bool on: false
     // A line above the row.
     property bool divided: false
-    readonly property bool twoLines: subtitle !== "" && detail.visible
+    readonly property bool twoLines: subtitle !== "" && (detail.visible || !visible)
     readonly property bool _hasIcon: picture.url !== "" || picture.hasPicture
     readonly property real _textX: _hasIcon ? picture.x + picture.width + Theme.gap : Theme.margin
     readonly property var _marks: ({

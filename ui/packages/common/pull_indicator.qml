@@ -31,9 +31,6 @@ Widget {
     Item {
         x: (root.width - Theme.stageWidth) / 2
         y: root.atEnd ? 0 : root.height - 72
-        opacity: root.loading ? pulse : 1
-
-        property real pulse: 1
 
         Dot { name: "green"; color: Theme.air }
         Dot { name: "yellow"; color: Theme.light }
@@ -46,12 +43,13 @@ Widget {
             horizontalAlignment: Text.AlignHCenter
         }
 
-        SequentialAnimation on pulse {
+        SequentialAnimation on opacity {
             running: root.loading && root.visible
+            alwaysRunToEnd: true
             loops: Animation.Infinite
 
-            NumberAnimation { to: 0.4; duration: 500 }
-            NumberAnimation { to: 1; duration: 500 }
+            NumberAnimation { to: 0.4; duration: 400 }
+            NumberAnimation { to: 1; duration: 400 }
         }
     }
 }

@@ -1,0 +1,5 @@
+// One of a device's extra keys.
+import QtQuick
+import Kit
+
+Key {}
