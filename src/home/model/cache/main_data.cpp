@@ -1,0 +1,278 @@
+#include "home/model/cache/main_data.h"
+
+#include "account/model/auth.h"
+#include "base/log.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/net_msg_consts.h"
+#include "framework/store/preferences.h"
+#include "home/model/cache/security_modes.h"
+#include "home/model/cache/sensors.h"
+
+namespace domovane {
+namespace {
+
+constexpr char kCurrentHomeKey[] = "currentHome";
+
+template <class Map>
+typename Map::mapped_type Find(const Map& records, const std::string& id) {
+  const auto found = records.find(id);
+  return found == records.end() ? nullptr : found->second;
+}
+
+template <class Map>
+void Put(Map& records, const typename Map::mapped_type& record) {
+  if (!record->_id.empty()) records[record->_id] = record;
+}
+
+// The store-review mode has no server, and raises its pushes on the bus as JSON text.
+Json BodyOf(const EventContext& event) {
+  return json::Parse(event.Data<std::string>()).value_or(Json());
+}
+
+// The server lists a unit from the moment its binding begins.
+bool IsBound(const DModelTerminal& unit) {
+  return !unit.serialno.empty() && (unit.isInit || !unit.isSorVik());
+}
+
+}  // namespace
+
+void CDataMainData::OnEnter(const Param&) {
+  _homeInfos.clear();
+  homeInfos();
+
+  AddNetListener(CNetMsgConsts::onCenterBoxOnline, Bind(&CDataMainData::OnCenterBoxOnline, true));
+  AddNetListener(CNetMsgConsts::onCenterBoxOffline, Bind(&CDataMainData::OnCenterBoxOnline, false));
+  AddNetListener(CNetMsgConsts::onTerminalOnline, Bind(&CDataMainData::OnTerminalOnline, true));
+  AddNetListener(CNetMsgConsts::onTerminalOffline, Bind(&CDataMainData::OnTerminalOnline, false));
+  AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&CDataMainData::OnDeviceStatus));
+  AddNetListener(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnHomeInfo));
+  AddNetListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnDetectionList));
+  AddGlobalEventListener(CNetMsgConsts::onHomeInfo,
+                         Bind([this](const EventContext& event) { OnHomeInfo(BodyOf(event)); }));
+  AddGlobalEventListener(CNetMsgConsts::onDetectionList,
+                         Bind([this](const EventContext& event) { OnDetectionList(BodyOf(event)); }));
+}
+
+void CDataMainData::OnExit() {
+  _homeInfos.clear();
+  _currentHome = nullptr;
+  _index = {};
+  currentRoomIndex = 0;
+}
+
+HouseList CDataMainData::homeInfos() {
+  if (_homeInfos.empty())
+    _homeInfos = LoadData<HouseList>(CDataConsts::UPDATE_UserHouse).value_or(HouseList());
+  return _homeInfos;
+}
+
+void CDataMainData::SetHomeInfos(HouseList houses) {
+  _homeInfos = std::move(houses);
+  Announce();
+}
+
+// Saving comes first: a listener that reads an emptied list must not get the stored houses back.
+void CDataMainData::Announce() {
+  SaveData(_homeInfos, CDataConsts::UPDATE_UserHouse);
+  Broadcast(CDataConsts::UPDATE_UserHouse, _homeInfos);
+}
+
+void CDataMainData::setUserHouseInfo(HouseList houses) {
+  _homeInfos = std::move(houses);
+  DealMainDataCacheDic();
+  switchHouse(Preferences::o().GetString(kCurrentHomeKey));
+}
+
+HousePtr CDataMainData::currentHome() {
+  if (_currentHome) return _currentHome;
+  if (homeInfos().empty()) return std::make_shared<DModelHouseInfo>();
+  _currentHome = GetHouseByID(Preferences::o().GetString(kCurrentHomeKey, _homeInfos.front()->_id));
+  return _currentHome;
+}
+
+void CDataMainData::switchHouse(std::string homeId) {
+  _currentHome = GetHouseByID(homeId);
+  if (!_currentHome) _currentHome = At(_homeInfos, 0);
+  if (_currentHome) Preferences::o().SetString(kCurrentHomeKey, _currentHome->_id);
+  Announce();
+  Broadcast(CDataConsts::KDataSwitchHouse);
+}
+
+HousePtr CDataMainData::GetHouseByID(const std::string& id) const {
+  return Find(_index.houses, id);
+}
+
+LayerPtr CDataMainData::GetLayerByID(const std::string& id) const {
+  return Find(_index.layers, id);
+}
+
+RoomPtr CDataMainData::GetRoomByID(const std::string& id) const {
+  return Find(_index.rooms, id);
+}
+
+CenterBoxPtr CDataMainData::GetCenterBoxByID(const std::string& id) const {
+  return Find(_index.centerBoxes, id);
+}
+
+TerminalPtr CDataMainData::GetTerminalByID(const std::string& id) const {
+  return Find(_index.terminals, id);
+}
+
+DevicePtr CDataMainData::GetDeviceByID(const std::string& id) const {
+  return Find(_index.devices, id);
+}
+
+LayerPtr CDataMainData::GetLayerOfRoom(const std::string& roomId) const {
+  const RoomPtr room = GetRoomByID(roomId);
+  return room ? GetLayerByID(room->layer) : nullptr;
+}
+
+CenterBoxPtr CDataMainData::GetCenterBoxOfRoom(const std::string& roomId) const {
+  const LayerPtr layer = GetLayerOfRoom(roomId);
+  return layer ? layer->centerBox : nullptr;
+}
+
+DeviceList CDataMainData::GetSubDevicesBySubId(const std::vector<std::string>& idList) const {
+  DeviceList devices;
+  for (const std::string& id : idList) {
+    if (DevicePtr device = GetDeviceByID(id)) devices.push_back(std::move(device));
+  }
+  return devices;
+}
+
+void CDataMainData::DealMainDataCacheDic() {
+  _index = {};
+  for (const HousePtr& house : _homeInfos) {
+    Put(_index.houses, house);
+    for (const LayerPtr& layer : house->layers) {
+      layer->home = house->_id;
+      IndexLayer(layer);
+    }
+  }
+}
+
+void CDataMainData::IndexLayer(const LayerPtr& layer) {
+  Put(_index.layers, layer);
+  const CenterBoxPtr& hub = layer->centerBox;
+  if (hub) {
+    Put(_index.centerBoxes, hub);
+    hub->layer = layer->_id;
+  }
+  for (const RoomPtr& room : layer->homeGrids) {
+    Put(_index.rooms, room);
+    room->layer = layer->_id;
+    if (room->terminal && hub) room->terminal->centerBox = hub->_id;
+    IndexRoom(*room);
+  }
+}
+
+void CDataMainData::IndexRoom(DModelRoomInfo& room) {
+  if (room.terminal && !IsBound(*room.terminal)) room.terminal = nullptr;
+  if (room.terminal) {
+    Put(_index.terminals, room.terminal);
+    room.terminal->homeGrid = room._id;
+  }
+
+  for (const DevicePtr& top : room.devices) {
+    const auto place = [&](const DevicePtr& device, const DevicePtr& parent) {
+      Put(_index.devices, device);
+      device->homeGrid = room._id;
+      if (!parent) return;
+      device->parentDeviceId = parent->_id;
+      device->parentIsInit = top->isInit;
+    };
+    place(top, nullptr);
+    for (const DevicePtr& second : top->subDevices) {
+      place(second, top);
+      for (const DevicePtr& third : second->subDevices) place(third, second);
+    }
+  }
+}
+
+void CDataMainData::SetSingleDeviceData(const DevicePtr& data) {
+  if (data) Merge(data, Trigger::Others);
+  Announce();
+}
+
+void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
+  const DevicePtr cached = GetDeviceByID(data->_id);
+  if (!cached) return;
+
+  const RoomPtr room = GetRoomByID(cached->homeGrid);
+  std::unordered_set<std::string> seen;
+  CopyOntoCached(data, seen);
+  // The copy cleared the links that the cache derives, and listeners rely on them.
+  if (room) IndexRoom(*room);
+
+  if (trigger == Trigger::Device) Broadcast(CEventConsts::KDeviceUpdateTriggerByDevice, cached);
+  if (trigger == Trigger::Others) Broadcast(CEventConsts::KDeviceUpdateTriggerByOthers, cached);
+}
+
+// Returns the record that stands for `data` in the tree. An id that comes a second time is left out, or
+// a device could end up beneath itself.
+DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::unordered_set<std::string>& seen) {
+  if (!data->_id.empty() && !seen.insert(data->_id).second) return nullptr;
+
+  DModelMainDeviceInfo merged = *data;
+  for (DevicePtr& sub : merged.subDevices) sub = CopyOntoCached(sub, seen);
+  std::erase(merged.subDevices, nullptr);
+
+  const DevicePtr cached = GetDeviceByID(data->_id);
+  const DevicePtr& kept = cached ? cached : data;
+  *kept = std::move(merged);
+  return kept;
+}
+
+void CDataMainData::OnHomeInfo(const Json& body) {
+  auto info = FromJson<DModelHomeInfo>(body);
+  if (!info.homes) return;
+
+  CDataAuth::o().SetMainMobile(info.uid);
+  Broadcast(CDataConsts::KDataAccountChange);
+  setUserHouseInfo(*info.homes);
+  CDataSensor::o().SetSensorFromMainData(*info.homes);
+}
+
+void CDataMainData::OnDeviceStatus(const Json& body) {
+  const Json& devices = json::Get(body, "devices");
+  if (!devices.is_array()) return;
+
+  const std::string origin = json::Text(body, "originUid");
+  const Trigger trigger = origin == CDataAuth::o().mobile() ? Trigger::OwnCommand
+                          : origin.empty()                  ? Trigger::Device
+                                                            : Trigger::Others;
+  for (const DevicePtr& device : FromJson<DeviceList>(devices)) Merge(device, trigger);
+  Announce();
+}
+
+void CDataMainData::OnCenterBoxOnline(bool online, const Json& body) {
+  const CenterBoxPtr hub = GetCenterBoxByID(json::Text(body, "centerBoxId"));
+  if (!hub) return;
+
+  hub->isOnline = online;
+  Announce();
+  Broadcast(CDataConsts::KDataCenterBoxOnLine, hub->_id);
+}
+
+void CDataMainData::OnTerminalOnline(bool online, const Json& body) {
+  const TerminalPtr unit = GetTerminalByID(json::Text(body, "terminalId"));
+  if (!unit) return;
+
+  unit->isOnline = online;
+  if (online) unit->code = json::Text(body, "terminalCode", unit->code);
+  Announce();
+  Broadcast(CDataConsts::UPDATE_HouseTerminalOnline);
+}
+
+void CDataMainData::OnDetectionList(const Json& body) {
+  if (!body.is_array()) return;
+  CLog::Debug("==============onDetectionList================");
+  CLog::DebugJson(json::Write(body));
+
+  const auto modes = FromJson<std::vector<DetectionModePtr>>(body);
+  SecurityModes::o().updateDetectionModel(modes);
+  if (!modes.empty()) Broadcast(CDataConsts::UPDATE_UserHouse, homeInfos());
+}
+
+}  // namespace domovane

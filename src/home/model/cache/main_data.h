@@ -1,0 +1,91 @@
+// The signed-in user's house tree, kept current by the server's pushes and indexed by id.
+//
+//   UPDATE_UserHouse                     HouseList, after every change
+//   KDeviceUpdateTriggerByDevice         DevicePtr, when a device changed by itself
+//   KDeviceUpdateTriggerByOthers         DevicePtr, when another user or SetSingleDeviceData() changed it
+//   KDataCenterBoxOnLine                 std::string, the hub's id
+//   UPDATE_HouseTerminalOnline, KDataSwitchHouse, KDataAccountChange
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "framework/store/data_module.h"
+#include "home/model/records/home_tree.h"
+
+namespace domovane {
+
+class CDataMainData : public CUserDataModule<CDataMainData> {
+ public:
+  CDataMainData() : CUserDataModule("CDataMainData") {}
+
+  HouseList homeInfos();
+  // Announces and saves the list, but does not index it.
+  void SetHomeInfos(HouseList houses);
+  // Takes a new tree: indexes it and returns to the house last looked at.
+  void setUserHouseInfo(HouseList houses);
+  void DealMainDataCacheDic();
+
+  // An empty record for a user without houses, and null while a stored list waits for the server's tree.
+  HousePtr currentHome();
+  void SetCurrentHome(HousePtr house) { _currentHome = std::move(house); }
+  // An unknown id stands for the first house.
+  void switchHouse(std::string homeId);
+
+  // Null for an id that the tree does not have.
+  HousePtr GetHouseByID(const std::string& id) const;
+  LayerPtr GetLayerByID(const std::string& id) const;
+  RoomPtr GetRoomByID(const std::string& id) const;
+  CenterBoxPtr GetCenterBoxByID(const std::string& id) const;
+  TerminalPtr GetTerminalByID(const std::string& id) const;
+  DevicePtr GetDeviceByID(const std::string& id) const;
+  LayerPtr GetLayerOfRoom(const std::string& roomId) const;
+  // The hub of the room's floor.
+  CenterBoxPtr GetCenterBoxOfRoom(const std::string& roomId) const;
+  // Skips the ids that are unknown.
+  DeviceList GetSubDevicesBySubId(const std::vector<std::string>& idList) const;
+
+  // Writes a locally changed record, or a copy of one, back into the tree.
+  void SetSingleDeviceData(const DevicePtr& data);
+
+  // The room tab last chosen in a device list; the pickers open on it.
+  int currentRoomIndex = 0;
+
+ private:
+  enum class Trigger { Others, OwnCommand, Device };
+
+  template <class Record>
+  using ById = std::unordered_map<std::string, std::shared_ptr<Record>>;
+
+  struct Index {
+    ById<DModelHouseInfo> houses;
+    ById<DModelLayerInfo> layers;
+    ById<DModelRoomInfo> rooms;
+    ById<DModelCenterbox> centerBoxes;
+    ById<DModelTerminal> terminals;
+    ById<DModelMainDeviceInfo> devices;
+  };
+
+  void OnEnter(const Param&) override;
+  void OnExit() override;
+
+  void OnHomeInfo(const Json& body);
+  void OnDeviceStatus(const Json& body);
+  void OnCenterBoxOnline(bool online, const Json& body);
+  void OnTerminalOnline(bool online, const Json& body);
+  void OnDetectionList(const Json& body);
+
+  void IndexLayer(const LayerPtr& layer);
+  void IndexRoom(DModelRoomInfo& room);
+  void Merge(const DevicePtr& data, Trigger trigger);
+  DevicePtr CopyOntoCached(const DevicePtr& data, std::unordered_set<std::string>& seen);
+  void Announce();
+
+  HouseList _homeInfos;
+  HousePtr _currentHome;
+  Index _index;
+};
+
+}  // namespace domovane

@@ -1,0 +1,22 @@
+// The security modes as last pushed. The house cache receives them; the security service works on them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_bus.h"
+#include "home/model/records/detection_mode.h"
+
+namespace domovane {
+
+struct SecurityModes : Singleton<SecurityModes> {
+  void updateDetectionModel(std::vector<DetectionModePtr> modes) {
+    dectionModelList = std::move(modes);
+    Broadcast(CDataConsts::KDataDetectionMode);
+  }
+
+  std::optional<std::vector<DetectionModePtr>> dectionModelList;  // None until the first push.
+};
+
+}  // namespace domovane

@@ -1,0 +1,91 @@
+#include "home/model/rules/repairs.h"
+
+#include "base/log.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/setup/hardware_flows.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/fault_help.h"
+#include "navigation/panels.h"
+#include "navigation/provisioning.h"
+
+namespace domovane::repairs {
+namespace {
+
+using enum SetupType;
+
+RoomPtr RoomOf(IModelDevice& deviceOrUnit) {
+  const TerminalPtr unit = deviceOrUnit.As<DModelTerminal>();
+  return CDataMainData::o().GetRoomByID(unit ? unit->homeGrid
+                                             : deviceOrUnit.As<DModelMainDeviceInfo>()->homeGrid);
+}
+
+void AskForWifi(SetupType type) {
+  Screens::Enter(screen::CModuleWifiInitView, {.type = type});
+}
+
+}  // namespace
+
+void BindHub(IModelDevice& deviceOrUnit) {
+  if (const RoomPtr room = RoomOf(deviceOrUnit)) ScanCenterBox(room->layer, room->_id);
+}
+
+void BindMissingHardware(IModelDevice& device) {
+  const RoomPtr room = RoomOf(device);
+  if (!room) return;
+  if (!CDataMainData::o().GetCenterBoxOfRoom(room->_id)) return ScanCenterBox(room->layer, room->_id);
+  if (!room->terminal) ScanTerminal(room->layer, room->_id);
+}
+
+void ShowWifiHelp(IModelDevice& record) {
+  Screens::Enter(screen::CModuleFaultHelpView, {FaultHelpParam::kWifiPage, record.shared_from_this()});
+}
+
+void ShowRadioHelp(IModelDevice& record) {
+  Screens::Enter(screen::CModuleFaultHelpView, {FaultHelpParam::kRadioPage, record.shared_from_this()});
+}
+
+void ShowUnitHelp(IModelDevice& unit) {
+  unit.As<DModelTerminal>()->isV2() ? ShowWifiHelp(unit) : ShowRadioHelp(unit);
+}
+
+void ReconnectHub(IModelDevice& hub) {
+  const CenterBoxPtr record = hub.As<DModelCenterbox>();
+  SetupContext::o().layerId = record->layer;
+  SetupContext::o().Data = {{"deviceType", record->deviceType}};
+  AskForWifi(record->isV2() ? TYPE_CENTERBOXV2_RESET : TYPE_CENTERBOX_RESET);
+}
+
+void ReconnectUnit(IModelDevice& unit) {
+  const TerminalPtr record = unit.As<DModelTerminal>();
+  SetupContext::o().homeGridId = record->homeGrid;
+  if (record->isV2()) return AskForWifi(TYPE_TERMINALV2_RESET);
+  Screens::Enter(screen::CModuleTerminalSVResetView, record->_id);
+}
+
+void ReconnectPlatformDevice(IModelDevice& device) {
+  const DevicePtr record = device.As<DModelMainDeviceInfo>();
+  CLog::Debug("e_model=" + record->e_model);
+  Screens::Enter(screen::CModuleWifiInitView,
+                 {.type = TYPE_PLATFORM_DEVICE_RESET, .e_model = record->e_model, .data = record});
+}
+
+void ReconnectSpeaker(IModelDevice& speaker) {
+  const DevicePtr record = speaker.As<DModelMainDeviceInfo>();
+  const auto start = [&](SpeakerSetup& setup, SetupType type) {
+    setup = {RoomOf(speaker), record};
+    AskForWifi(type);
+  };
+  if (record->IsSoundBoxBaidu()) return start(SetupContext::o().duer, TYPE_DUER_RESET);
+  if (record->IsSoundBoxVesk()) return start(SetupContext::o().vesk, TYPE_VESK_RESET);
+  start(SetupContext::o().soundBox, TYPE_SOUNDBOX_RESET);
+}
+
+void RegisterPanelAgain(IModelDevice& panel) {
+  Screens::Enter(screen::CModuleControlLightAddView, panel.As<DModelMainDeviceInfo>());
+}
+
+void RejoinZigbee(IModelDevice& device) {
+  Screens::Enter(screen::CModuleAddSmartDeviceView, device.As<DModelMainDeviceInfo>());
+}
+
+}  // namespace domovane::repairs

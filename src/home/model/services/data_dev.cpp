@@ -1,0 +1,124 @@
+// CDataDev: its contexts, and adding and editing devices.
+
+#include "home/model/services/data_dev.h"
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/device_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/request_urls.h"
+#include "home/model/control/commands.h"
+#include "home/model/rules/device_controller.h"
+#include "home/model/services/service_request.h"
+
+namespace domovane {
+
+using Routes = CAppRequestUrlConfig;
+
+void CDataDev::OnEnter(const Param& param) {
+  const auto device = ParamAs<DevicePtr>(param);
+  if (!device) return;
+
+  const DevicePtr speaker = SoundBoxAbove(*device);
+  soundboxInfo = speaker ? speaker : device;
+  if (speaker) isSoundboxSub = false;
+  CLog::Debug(fmt::format("soundbox type {} {} 是不是添加音箱的直属子设备 {}", soundboxInfo->e_model,
+                          soundboxInfo->e_type, isSoundboxSub));
+}
+
+void CDataDev::OnExit() {
+  soundboxInfo = nullptr;
+  isSoundboxSub = true;
+  isMainIndexClick = true;
+}
+
+Json CDataDev::RoomId() const {
+  return currentRoom ? Json(currentRoom->_id) : Json();
+}
+
+JsonObject CDataDev::NewDevice(JsonObject body) const {
+  body["deviceName"] = name;
+  body["brand"] = brand;
+  body["deviceType"] = type;
+  return body;
+}
+
+// A device that is driven by a code set.
+JsonObject CDataDev::NewRemote(JsonObject body, Text typeCode, Text typeName, Text emodel) const {
+  body = NewDevice(std::move(body));
+  body["typeCode"] = typeCode;
+  body["typeName"] = typeName;
+  if (!emodel.empty()) body["e_model"] = emodel;
+  if (provider.spId > 0) AddOpertaionProp(body["props"].emplace_array(), "SPID", provider.spId);
+  return body;
+}
+
+void CDataDev::RequestAdd(Text route, JsonObject body) {
+  const auto onReply = [](const ResponseData<DModelDeviceId>& reply) {
+    if (!SucceededOrToast(reply)) return;
+    Broadcast(CDataConsts::KDataDeviceAddSuc, reply.hasData ? std::any(reply.data.deviceId) : std::any());
+  };
+  Request<DModelDeviceId>(route, std::move(body), onReply, true);
+}
+
+void CDataDev::AddDevice(Text typeCode, Text typeName, Text emodel) {
+  RequestAdd(Routes::adddevice, NewRemote({{"homeGridId", RoomId()}}, typeCode, typeName, emodel));
+}
+
+void CDataDev::AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel) {
+  RequestAdd(Routes::addSubDevice, NewRemote({{"parentDeviceId", parentId}}, typeCode, typeName, emodel));
+}
+
+void CDataDev::AddSubDevice(Text typeCode, Text typeName) {
+  AddUnder(parentDeviceId, typeCode, typeName, {});
+}
+
+void CDataDev::AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel) {
+  AddUnder(isSoundboxSub && soundboxInfo ? soundboxInfo->_id : parentDeviceId, typeCode, typeName, emodel);
+}
+
+void CDataDev::AddSetTopBox(Text typeCode, Text typeName) {
+  if (parentDeviceId.empty()) return AddDevice(typeCode, typeName);
+  AddSubDevice(typeCode, typeName);
+}
+
+void CDataDev::AddBed(Text deviceNameType) {
+  JsonObject body = NewDevice({{"homeGridId", RoomId()}});
+  body["e_model"] = "bed_ravendo";
+  body["deviceNameType"] = deviceNameType;
+  AddOpertaionProp(body["props"].emplace_array(), "personNum", deviceNameType == "bed_single" ? "1" : "2");
+  RequestAdd(Routes::adddevice, std::move(body));
+}
+
+void CDataDev::DelDevice(Text deviceId, bool delForever) {
+  RequestThen(Routes::deleteDevice, {{"deviceIds", JsonArray{deviceId}}, {"delForever", delForever}},
+              {.event = CDataConsts::KDataDelDevice});
+}
+
+void CDataDev::UpdateDeviceName(Text deviceId, Text newName) {
+  RequestThen(Routes::updateDeviceName, {{"deviceId", deviceId}, {"newName", newName}},
+              {.event = CDataConsts::KDataUpdateDeviceName});
+}
+
+void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
+  const auto onReply = [device, renamed = std::string(newName)](const Json& reply) {
+    if (!SucceededOrToast(ResponseStatus(reply))) return;
+    device->e_name = renamed;
+    Broadcast(CDataConsts::KDataUpdateDeviceName);
+  };
+  Request(Routes::updateDeviceName, {{"deviceId", device->_id}, {"newName", newName}}, Bind(onReply), true);
+}
+
+void CDataDev::MoveDevice(Text deviceId, Text homeGridId) {
+  RequestThen(Routes::moveDevice, {{"deviceId", deviceId}, {"homeGridId", homeGridId}},
+              {.toast = "您已经成功移动设备", .event = CDataDeviceConsts::DeviceMoveSuc});
+}
+
+void CDataDev::SetDeviceType(Text id, Text e_type) {
+  RequestThen(Routes::setDeviceType, {{"deviceId", id}, {"e_type", e_type}},
+              {.event = CEventConsts::DeviceTypeSelectResult});
+}
+
+}  // namespace domovane

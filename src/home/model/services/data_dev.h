@@ -1,0 +1,112 @@
+// The device services: adding, editing and binding devices, Zigbee joining, and the infrared code library.
+//
+// Each request ends in the event named beside it, or in a toast of the server's text. None changes the
+// house cache; the server's pushes do that.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/store/data_module.h"
+#include "home/model/records/added_devices.h"
+#include "home/model/records/code_library.h"
+#include "home/model/records/device_parts.h"
+#include "home/model/records/home_tree.h"
+
+namespace domovane {
+
+// Entered with the DevicePtr being controlled, so that it knows whether that sits under a speaker.
+class CDataDev : public CUserDataModule<CDataDev> {
+ public:
+  using Text = std::string_view;
+
+  CDataDev() : CUserDataModule("CDataDev") {}
+
+  // Adding, from the context below: KDataDeviceAddSuc, with the new id as a std::string if the reply has one.
+  void AddDevice(Text typeCode, Text typeName, Text emodel = {});
+  void AddSubDevice(Text typeCode, Text typeName);
+  void AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel = {});
+  void AddSetTopBox(Text typeCode, Text typeName);
+  void AddBox(Text typeCode, Text typeName) { AddSetTopBox(typeCode, typeName); }
+  void AddSoundboxSubSetTopBox(Text typeCode, Text typeName) { AddSubGeneralDevice(typeCode, typeName); }
+  void AddSoundboxSubBox(Text typeCode, Text typeName) { AddSubGeneralDevice(typeCode, typeName); }
+  void AddBed(Text deviceNameType);
+
+  // Editing.
+  void DelDevice(Text deviceId, bool delForever);               // KDataDelDevice
+  void UpdateDeviceName(Text deviceId, Text newName);           // KDataUpdateDeviceName
+  void UpdateLightName(const DevicePtr& device, Text newName);  // The same, after renaming that record.
+  void MoveDevice(Text deviceId, Text homeGridId);              // DeviceMoveSuc
+  void SetDeviceType(Text id, Text e_type);                     // DeviceTypeSelectResult
+
+  // Lights and switch panels.
+  // Adds the scanned panel: KDataControlLightAddSucess with a DModelControl, or KDataControlLightAddFail.
+  void AddControlLight();
+  void RegisterControlLight(Text controlLightId);
+  void TestLight(const DModelMainDeviceInfo& device, Text lightsControlId, int count);
+  void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess
+  void UnBindLight(Text lightID);               // KDataUnBindLightSucess
+  void GetLightBindingPanel(Text lightId);      // KDataGetLightBindList, std::vector<DModelSwitchPanel>
+  void GetSwitchBindList(Text switchID);        // KDataGetSwitchBindList, std::vector<DModelSwitchLight>
+  void BindSwitchToLight(Text switchID, int switchIndex, Text lightID);
+  void UnbindSwitchToLight(Text switchID, int switchIndex, Text lightID);
+  void HandleSwitch(Text switchID, int switchIndex, const PropValue& value);
+  void HandleSceneSelectorHA(Text switchID, int switchIndex);
+  void ChangeSwitchName(Text switchID, int switchIndex, Text newName);  // KDataChangeSwitchName
+
+  // Zigbee joining. A hub that refuses to open raises KDataSmartDeviceAddFail.
+  void AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount = "0");
+  void GetAddZigbeeStatus(Text centerBoxId);  // KDataAddZigbeeStatus, DModelAddZigbeeList
+  void StopAddZigbeeSubDevice(Text centerBoxId);
+
+  // The brands of `type`: KDataBrandDataLoad, std::vector<DModelBrandList>.
+  void RequestKKDeviceBrandList();
+  void RequestgetKKIPTVList();
+  void RequestEBrankList();
+  void RequestKKServicProvider(Text cityName);  // KDataSetTopBoxBrandDataLoad, std::vector<DModelProvider>
+
+  // Code sets: KDataDeviceModels, with a std::vector<DModelKKRemoteList> for a brand's, and with a
+  // std::vector<std::string> of ids for the other three.
+  void RequestKKDeviceBrandRemoteList();
+  void RequestKKIrSateliteRidsList();
+  void RequestgetKKServiceProviderRemote();
+  void RequestgetKKIPTVRemoteList();
+  void GetKuKongTemprature(Text typeCode);  // KDataKuKongTemprature, DModelKKTempratureData
+
+  // Test codes, sent by the room's unit: KDataSendTestIrCode.
+  void SendTestingModel(const DModelModelList& model);
+  void SendTestIrCodeKukong(Text remoteId);
+  // Test keys, sent by the speaker in context or else by the room's unit.
+  void SendTestIrCodeWithProps(Text typeCode, Text inst, PropValue value, Text method = "set");
+  void SendAirTestIrCodeWithProps(Text typeCode, JsonArray props);
+  void AddDeviceStudyData(Text deviceId, Text operation, Text code);
+
+  // The adding context; it stays as the adding screens last wrote it.
+  RoomPtr currentRoom;
+  std::string name;
+  std::string type;  // The kind.
+  std::string brandId;
+  std::string brand;
+  std::string enbrand;
+  DModelProvider provider;
+  std::string IrCode;  // The code set under test.
+  std::string parentDeviceId;
+
+  // The speaker context, reset by Exit().
+  DevicePtr soundboxInfo;        // The speaker above the entered device, or else that device itself.
+  bool isSoundboxSub = true;     // What is added goes directly under `soundboxInfo`.
+  bool isMainIndexClick = true;  // Panels enter and exit this module. The speaker screens turn that off.
+
+ private:
+  void OnEnter(const Param& param) override;
+  void OnExit() override;
+
+  JsonObject NewDevice(JsonObject body) const;
+  JsonObject NewRemote(JsonObject body, Text typeCode, Text typeName, Text emodel) const;
+  void AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel);
+  void RequestAdd(Text route, JsonObject body);
+  Json RoomId() const;
+  Json UnitId() const;
+};
+
+}  // namespace domovane

@@ -1,0 +1,112 @@
+// CDataDev: the infrared code library, test codes and learnt codes.
+
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "home/model/control/commands.h"
+#include "home/model/services/data_dev.h"
+#include "home/model/services/service_request.h"
+
+namespace domovane {
+namespace {
+
+using Routes = CAppRequestUrlConfig;
+using Brands = std::vector<DModelKKBrand>;
+using RemoteIds = std::vector<std::string>;
+
+void OnBrands(const ResponseData<Brands>& reply) {
+  if (SucceededOrToast(reply)) Broadcast(CDataConsts::KDataBrandDataLoad, GroupBrands(reply.data));
+}
+
+void OnOlderBrands(const ResponseData<std::vector<DModelBrand>>& reply) {
+  if (!SucceededOrToast(reply)) return;
+  Brands brands;
+  for (const DModelBrand& brand : reply.data)
+    brands.push_back({.brandName = brand.name, .pinyin = brand.pinyin});
+  Broadcast(CDataConsts::KDataBrandDataLoad, GroupBrands(brands));
+}
+
+}  // namespace
+
+void CDataDev::RequestKKDeviceBrandList() {
+  Request<Brands>(Routes::getKKDeviceBrand, {{"deviceType", type}}, &OnBrands, true);
+}
+
+void CDataDev::RequestgetKKIPTVList() {
+  Request<Brands>(Routes::getKKIPTV, {{"deviceType", type}}, &OnBrands, true);
+}
+
+void CDataDev::RequestEBrankList() {
+  Request<std::vector<DModelBrand>>(Routes::getDeviceBrands, {{"type", type}}, &OnOlderBrands, true);
+}
+
+void CDataDev::RequestKKServicProvider(Text cityName) {
+  using Providers = std::vector<DModelProvider>;
+  const auto onReply = [this](const ResponseData<Providers>& reply) {
+    if (!SucceededOrToast(reply)) return;
+    Providers providers = reply.data;
+    if (type == "setTopBox") {
+      providers.push_back({.spName = "IPTV(电信、联通、移动)"});
+      providers.push_back({.spName = "卫星电视机顶盒（户户通）"});
+    }
+    Broadcast(CDataConsts::KDataSetTopBoxBrandDataLoad, providers);
+  };
+  Request<Providers>(Routes::getKKServicProvider, {{"cityName", cityName}}, Bind(onReply), true);
+}
+
+void CDataDev::RequestKKDeviceBrandRemoteList() {
+  RequestAndRaise<std::vector<DModelKKRemoteList>>(Routes::getKKDeviceBrandRemote,
+                                                   {{"deviceType", type}, {"brandId", brandId}},
+                                                   CDataConsts::KDataDeviceModels);
+}
+
+void CDataDev::RequestKKIrSateliteRidsList() {
+  RequestAndRaise<RemoteIds>(Routes::getKKIrSateliteRids, {}, CDataConsts::KDataDeviceModels);
+}
+
+void CDataDev::RequestgetKKServiceProviderRemote() {
+  RequestAndRaise<RemoteIds>(Routes::getKKServiceProviderRemote, {{"spId", brandId}},
+                             CDataConsts::KDataDeviceModels);
+}
+
+void CDataDev::RequestgetKKIPTVRemoteList() {
+  RequestAndRaise<RemoteIds>(Routes::getKKIPTVRemote, {{"brandId", brandId}}, CDataConsts::KDataDeviceModels);
+}
+
+void CDataDev::GetKuKongTemprature(Text typeCode) {
+  RequestAndRaise<DModelKKTempratureData>(Routes::getKuKongExtraData, {{"typeCode", typeCode}},
+                                          CDataConsts::KDataKuKongTemprature);
+}
+
+Json CDataDev::UnitId() const {
+  return currentRoom && currentRoom->terminal ? Json(currentRoom->terminal->_id) : Json();
+}
+
+void CDataDev::SendTestingModel(const DModelModelList& model) {
+  RequestThen(Routes::sendTestIrCode,
+              {{"typeCode", model.typeCode}, {"deviceType", type}, {"terminalId", UnitId()}},
+              {.event = CDataConsts::KDataSendTestIrCode});
+}
+
+void CDataDev::SendTestIrCodeKukong(Text remoteId) {
+  RequestThen(Routes::sendTestIrCodeKukong, {{"typeCode", remoteId}, {"terminalId", UnitId()}},
+              {.event = CDataConsts::KDataSendTestIrCode});
+}
+
+void CDataDev::SendTestIrCodeWithProps(Text typeCode, Text inst, PropValue value, Text method) {
+  SendAirTestIrCodeWithProps(typeCode, {Operation(inst, std::move(value), method)});
+}
+
+void CDataDev::SendAirTestIrCodeWithProps(Text typeCode, JsonArray props) {
+  const Json emitter = soundboxInfo ? Json(soundboxInfo->_id) : UnitId();
+  RequestThen(
+      Routes::sendTestIrCodeWithProps,
+      {{"typeCode", typeCode}, {"deviceType", type}, {"terminalId", emitter}, {"props", std::move(props)}},
+      {.toast = "已发送红外"});
+}
+
+void CDataDev::AddDeviceStudyData(Text deviceId, Text operation, Text code) {
+  RequestThen(Routes::addDeviceStudyData, {{"deviceId", deviceId}, {"operation", operation}, {"code", code}},
+              {.toast = "学习成功！"});
+}
+
+}  // namespace domovane

@@ -1,0 +1,120 @@
+// CDataDev: lights, switch panels and Zigbee joining.
+
+#include <fmt/core.h>
+
+#include "base/log.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
+#include "home/model/control/commands.h"
+#include "home/model/services/data_dev.h"
+#include "home/model/services/service_request.h"
+#include "home/model/setup/setup_context.h"
+
+namespace domovane {
+namespace {
+
+using Routes = CAppRequestUrlConfig;
+
+std::string OfKey(std::string_view property, int switchIndex) {
+  return fmt::format("{}{}", property, switchIndex);
+}
+
+JsonObject KeyBinding(std::string_view switchID, int switchIndex, std::string_view lightID) {
+  return {{"switchID", switchID}, {"switchIndex", switchIndex}, {"lightID", lightID}};
+}
+
+void OnSwitchReply(const Json& reply) {
+  CLog::Debug("---------HandleSwitch  " + json::Write(reply));
+  CheckCommandReply(reply);
+}
+
+}  // namespace
+
+void CDataDev::AddControlLight() {
+  JsonObject& scanned = SetupContext::o().Data;
+  scanned["homeGridId"] = RoomId();
+  const auto onReply = [](const ResponseData<DModelControl>& reply) {
+    if (reply.ok()) return Broadcast(CDataConsts::KDataControlLightAddSucess, reply.data);
+    Broadcast(CDataConsts::KDataControlLightAddFail);
+    Tips::Show(reply.errorText());
+  };
+  Request<DModelControl>(Routes::addControlLight, scanned, onReply, true);
+}
+
+void CDataDev::RegisterControlLight(Text controlLightId) {
+  RequestThen(Routes::registerControlLight, {{"controlLightId", controlLightId}});
+}
+
+void CDataDev::TestLight(const DModelMainDeviceInfo& device, Text lightsControlId, int count) {
+  RequestThen(Routes::testLight,
+              {{"controlLightId", lightsControlId}, {"deviceId", device._id}, {"count", count}});
+}
+
+void CDataDev::BindLight(Text masterID, Text slaveID) {
+  RequestThen(Routes::bindLight, {{"masterID", masterID}, {"slaveID", slaveID}},
+              {.toast = "绑定成功！", .event = CDataConsts::KDataBindLightSucess});
+}
+
+void CDataDev::UnBindLight(Text lightID) {
+  RequestThen(Routes::unbindLight, {{"lightID", lightID}}, {.event = CDataConsts::KDataUnBindLightSucess});
+}
+
+void CDataDev::GetLightBindingPanel(Text lightId) {
+  RequestAndRaise<std::vector<DModelSwitchPanel>>(Routes::getLightBindList, {{"lightId", lightId}},
+                                                  CDataConsts::KDataGetLightBindList);
+}
+
+void CDataDev::GetSwitchBindList(Text switchID) {
+  RequestAndRaise<std::vector<DModelSwitchLight>>(Routes::getSwitchBindList, {{"switchID", switchID}},
+                                                  CDataConsts::KDataGetSwitchBindList);
+}
+
+void CDataDev::BindSwitchToLight(Text switchID, int switchIndex, Text lightID) {
+  RequestThen(Routes::bindSwitchToLight, KeyBinding(switchID, switchIndex, lightID));
+}
+
+void CDataDev::UnbindSwitchToLight(Text switchID, int switchIndex, Text lightID) {
+  RequestThen(Routes::unbindSwitchToLight, KeyBinding(switchID, switchIndex, lightID));
+}
+
+void CDataDev::HandleSwitch(Text switchID, int switchIndex, const PropValue& value) {
+  JsonObject body = CommandBody(switchID, {Operation(OfKey("switchStatus", switchIndex), value),
+                                           Operation(OfKey("switchTrigger", switchIndex), value)});
+  CLog::Debug(json::Write(body) + "-----------HandleSwitch   request");
+  Request(Routes::remoteControll, std::move(body), &OnSwitchReply, false);
+}
+
+void CDataDev::HandleSceneSelectorHA(Text switchID, int switchIndex) {
+  const JsonObject trigger = {{"name", OfKey("switchTrigger", switchIndex)}};
+  Request(Routes::remoteControll, CommandBody(switchID, {trigger}), &OnSwitchReply, false);
+}
+
+void CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
+  JsonObject body = CommandBody(switchID, {Operation(OfKey("switchName", switchIndex), newName)});
+  CLog::Debug(json::Write(body) + "-----------ChangeSwitchName   request");
+  const auto onReply = [](const Json& reply) {
+    if (CheckCommandReply(reply)) Broadcast(CDataConsts::KDataChangeSwitchName);
+  };
+  Request(Routes::remoteControll, std::move(body), onReply, false);
+}
+
+void CDataDev::AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount) {
+  JsonObject body = {{"centerBoxId", centerBoxId}, {"homeGridId", homeGridId}, {"addMulti", addMulti}};
+  if (lightcount != "0") body["lightcount"] = lightcount;
+  const auto onReply = [](const Json& reply) {
+    if (!SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataSmartDeviceAddFail);
+  };
+  Request(Routes::addZigbeeSubDevice, std::move(body), onReply, false);
+}
+
+void CDataDev::GetAddZigbeeStatus(Text centerBoxId) {
+  RequestAndRaise<DModelAddZigbeeList>(Routes::getAddZigbeeStatus, {{"centerBoxId", centerBoxId}},
+                                       CDataConsts::KDataAddZigbeeStatus, false);
+}
+
+void CDataDev::StopAddZigbeeSubDevice(Text centerBoxId) {
+  Request(Routes::stopAddZigbeeSubDevice, {{"centerBoxId", centerBoxId}}, &CheckCommandReply, false);
+}
+
+}  // namespace domovane

@@ -1,0 +1,32 @@
+// What a screen that starts a set-up leaves for the screens that carry it out. CDataQelDevice, CDataQRCode
+// and the speakers' data modules lie above the home, which starts most set-ups, so their shared part is here.
+#pragma once
+
+#include <string>
+
+#include "base/json.h"
+#include "base/singleton.h"
+#include "navigation/adding.h"
+
+namespace domovane {
+
+struct SpeakerSetup {
+  RoomPtr currentRoom;
+  DevicePtr data;  // The speaker that is put on a network again.
+};
+
+struct SetupContext : Singleton<SetupContext> {
+  std::string layerId;     // The floor that a hub is bound to.
+  std::string homeGridId;  // The room that a unit is bound to.
+  JsonObject Data;         // What the scanned code said about the device, or the chosen model.
+
+  SpeakerSetup soundBox;
+  SpeakerSetup duer;
+  SpeakerSetup vesk;
+
+  // The readers of a hub's and a unit's code. The adding feature sets them.
+  ScanCallback QRCenterBox;
+  ScanCallback QRTerminal;
+};
+
+}  // namespace domovane
