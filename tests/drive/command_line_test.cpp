@@ -1,0 +1,85 @@
+// The two programs, run as a user would run them.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "base/text.h"
+#include "platform/io/files.h"
+#include "tools/drive/commands.h"
+
+namespace domovane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct CommandLine : testing::Test {
+  CommandLine() { EXPECT_TRUE(mkdtemp(folder.data())); }
+  ~CommandLine() override { io::Remove(folder); }
+
+  int Run(std::string_view command, std::string_view input = {}) {
+    io::WriteFile(folder + "/in", input);
+    const int status =
+        std::system(fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "
+                                "XDG_DATA_HOME=\"$PWD\" '{}/../bin/'{} <in >out 2>err",
+                                folder, io::PackedAssetsFolder(), command)
+                        .c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::vector<std::string> Lines(const std::string& file) const {
+    return text::Split(text::Trim(io::ReadFile(folder + "/" + file).value_or("")), "\n");
+  }
+
+  std::string folder = testing::TempDir() + "domovane-XXXXXX";
+};
+
+TEST_F(CommandLine, BadOptionsAndSettingsEndWithOneLineAndStatusTwo) {
+  io::WriteFile(folder + "/unknown.json", R"({"SERVER": "x"})");
+  io::WriteFile(folder + "/mistyped.json", R"({"PORT": "eighty"})");
+  const std::pair<const char*, const char*> cases[] = {
+      {"domovane --verbose", "--verbose"},          {"domovane --data-dir", "needs a value"},
+      {"domovane --data-dir in/below", "in/below"}, {"domovane --config missing.json", "missing.json"},
+      {"domovane --config unknown.json", "SERVER"}, {"domovane-drive --config mistyped.json", "PORT"},
+  };
+  for (const auto& [command, named] : cases) {
+    EXPECT_EQ(Run(command), 2) << command;
+    EXPECT_THAT(Lines("err"), ElementsAre(HasSubstr(named))) << command;
+  }
+}
+
+TEST_F(CommandLine, WithNoDisplayTheAppPointsToTheDriver) {
+  EXPECT_EQ(Run("domovane"), 1);
+  EXPECT_THAT(Lines("err"), ElementsAre(HasSubstr("domovane-drive")));
+  EXPECT_EQ(Run("domovane --version"), 0);
+}
+
+TEST_F(CommandLine, TheDriverAnswersEachLineWithOneOfJson) {
+  EXPECT_EQ(Run("domovane-drive", R"(until loginButton 30
+type mobileText '138 0013'
+tree
+shot login.png
+back
+tap loginButton
+tap nothing
+wait soon
+dance
+screens
+sim help
+)"),
+            0);
+  const auto ok = HasSubstr(R"({"ok":true)");
+  EXPECT_THAT(Lines("out"), ElementsAre(ok, ok, HasSubstr(R"("text":"1380013")"), ok, ok,
+                                        HasSubstr("is covered"), HasSubstr("nothing visible"),
+                                        HasSubstr("not a usable number"), HasSubstr("unknown command"),
+                                        HasSubstr(R"({"id":"CModuleLogin","bound":true})"), ok));
+  EXPECT_TRUE(io::FileExists(folder + "/login.png"));
+}
+
+TEST(SplitWords, SplitsAsAShellWould) {
+  EXPECT_THAT(SplitWords(R"( type  text:"客 厅" '' a\ b "q\"\n" # remark)"),
+              ElementsAre("type", "text:客 厅", "", "a b", "q\"\\n"));
+  EXPECT_THROW(SplitWords("tap 'open"), DriverError);
+}
+
+}  // namespace
+}  // namespace domovane

@@ -1,0 +1,189 @@
+#include "framework/dialogs/dialogs.h"
+
+#include "framework/dialogs/list_dialog.h"
+#include "framework/dialogs/loading_view.h"
+#include "framework/dialogs/tips.h"
+#include "framework/widgets/gesture.h"
+#include "framework/widgets/navigator.h"
+#include "framework/widgets/pull_edges.h"
+#include "framework/widgets/ui_tools.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::ElementsAre;
+
+struct Dialogs : Journey {
+  Dialogs() { Start(); }
+  Callback<> Note(const char* word) {
+    return Bind([this, word] { heard.push_back(word); });
+  }
+  static bool Busy() { return !QELRootNode::o().loadLayer().children().empty(); }
+  static bool Blocked() { return !QELRootNode::o().normalLayer().touchable(); }
+  std::vector<std::string> heard;
+};
+
+TEST_F(Dialogs, TheBackKeyGoesToTheTopmostAndThenAsksToQuit) {
+  ConfirmDialog::PopWithMessage("网络连接已断开，请重新连接", Note("stubborn"), false);
+  Shot("ConfirmDialog");
+  QuestionDialog::PopWithMessage("确定删除这个房间吗？", Note("yes"), Note("no"));
+  Back();
+  Back();
+  EXPECT_THAT(heard, ElementsAre("no"));
+  Tap("confirmButton");
+  EXPECT_THAT(heard, ElementsAre("no", "stubborn"));
+
+  Back();
+  EXPECT_EQ(TextOf("messageText"), "确定要退出吗?");
+  Shot("QuestionDialog");
+  Tap("confirmButton");
+  EXPECT_TRUE(Application::Current().quitting());
+}
+
+TEST_F(Dialogs, ANoticeThatStaysCallsBackOnEveryTap) {
+  const auto dialog = ConfirmDialog::PopWithMessage("请更新", Note("tap"));
+  dialog->notClosleWhenClickConfirm = true;
+  Tap("confirmButton");
+  Tap("confirmButton");
+  EXPECT_FALSE(dialog->closing());
+  Back();
+  EXPECT_TRUE(dialog->isDisposed());
+  EXPECT_THAT(heard, ElementsAre("tap", "tap", "tap"));
+}
+
+TEST_F(Dialogs, ThePictureQuestionAndTheProgressDialogSwallowTheBackKey) {
+  QuestionPicDialog::PopWithMessage(Note("yes"), Note("no"));
+  Back();
+  Shot("QuestionPicDialog");
+  Tap("cancelButton");
+  EXPECT_THAT(heard, ElementsAre("no"));
+
+  const auto progress = LoadingDialog::PopWithMessage("正在连接设备");
+  Back();
+  Shot("LoadingDialog");
+  EXPECT_FALSE(progress->closing());
+  progress->hide();
+
+  const auto offline = QELWindow::Open<NonLineDialog>("设备不在线", Note("offline"));
+  Shot("NonLineDialog");
+  Back();
+  EXPECT_TRUE(progress->isDisposed() && offline->isDisposed());
+  EXPECT_THAT(heard, ElementsAre("no"));
+}
+
+TEST_F(Dialogs, ThePasswordPromptHandsOverWhatWasTyped) {
+  PrintPasswordDialog::PopWithMessage(Bind([this](const std::string& typed) { heard.push_back(typed); }));
+  Type("content/messageText", "12=34");
+  Shot("PrintPasswordDialog");
+  Tap("confirmButton");
+  EXPECT_THAT(heard, ElementsAre("12=34"));
+}
+
+TEST_F(Dialogs, ThePickerChoosesTheRealEntryNearestTheMiddle) {
+  for (const auto& [start, drag] : {std::pair(1, 0), {1, -25}, {0, -200}, {2, 200}}) {
+    ListDialog::PopWithMessage({{"1", "一楼"}, {"2", "二楼"}, {"3", "三楼"}},
+                               Bind([this](const DModelListDialogInfo& entry) { heard.push_back(entry.id); }),
+                               start);
+    if (drag != 0) Drag("n71", 0, drag);
+    if (drag == 0) Shot("ListDialog");
+    Tap("n78");
+  }
+  EXPECT_THAT(heard, ElementsAre("2", "2", "3", "1"));
+}
+
+TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
+  Tips::Show("操作成功");
+  EXPECT_TRUE(QELRootNode::o().touchable());
+  Shot("Tips");
+  Wait(2);
+  EXPECT_TRUE(Shows("text:操作成功"));
+  Wait(1.5);
+  EXPECT_FALSE(Shows("text:操作成功"));
+}
+
+TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
+  LoadingView::Show();
+  LoadingView::Show();
+  Wait(0.5);
+  EXPECT_TRUE(Blocked() && !Busy());
+  LoadingView::Hide();
+  Wait(0.6);
+  EXPECT_TRUE(Busy());
+  Shot("LoadingView");
+  Wait(4);
+  EXPECT_FALSE(Busy() || Blocked());
+
+  // The end of one wait does not take the next with it.
+  LoadingView::Hide();
+  LoadingView::Show(true, true, false);
+  Wait(10);
+  EXPECT_TRUE(Busy() && Blocked());
+  LoadingView::Hide();
+  Wait(0.5);
+  EXPECT_FALSE(Busy() || Blocked());
+  EXPECT_TRUE(QELRootNode::o().touchable());
+}
+
+struct Widgets : Dialogs {
+  ui::Button& AddButton(const char* name, double x) {
+    auto& button = holder.AddChild(std::make_shared<ui::Button>());
+    button.SetName(name);
+    button.SetPosition(x, 200);
+    button.SetSize(200, 200);
+    return button;
+  }
+  QELNode& holder = QELRootNode::o().aboveLayer().AddChild(std::make_shared<QELNode>());
+};
+
+TEST_F(Widgets, ATabBarKeepsExactlyOneTabSelected) {
+  QELNavigator tabs;
+  ui::Button &one = AddButton("one", 0), &two = AddButton("two", 300);
+  tabs.AddButton(one);
+  tabs.AddButton(two);
+  tabs.AddEventListener(QELNavigator::Navigator_Changed, Bind([this](const EventContext& event) {
+                          heard.push_back(event.Data<QELNavigatorData>().button->name());
+                        }));
+  for (const char* tab : {"one", "two", "two"}) Tap(tab);
+  EXPECT_THAT(heard, ElementsAre("two"));
+  EXPECT_TRUE(two.selected() && !one.selected());
+}
+
+TEST_F(Widgets, AHeldKeyRepeatsAfterAPause) {
+  QELUITools::AddLongPressTick(holder, AddButton("plus", 0), Note("step"));
+  Hold("plus", 0.25);
+  EXPECT_EQ(heard.size(), 1u);
+  Hold("plus", 1.05);
+  Wait(1);
+  EXPECT_EQ(heard.size(), 1u + 9);
+}
+
+TEST_F(Widgets, ASwipeReportsItsDirectionAndATapNothing) {
+  QELGesture gesture(AddButton("pad", 300));
+  gesture.AddEventListener(QELGesture::GestureChange, Bind([this](const EventContext& event) {
+                             const bool right =
+                                 event.Data<QELGestureData>().transition == ScreenTransitionSlideRight;
+                             heard.push_back(right ? "right" : "left");
+                           }));
+  Drag("pad", 200, 0);
+  Tap("pad");
+  Drag("pad", -200, 0);
+  EXPECT_THAT(heard, ElementsAre("right", "left"));
+}
+
+TEST_F(Widgets, ThePullHeaderFollowsItsHeightUntilItRefreshes) {
+  auto& header = holder.AddChild(ui::Create<ListHeader>("common", "ListHeader"));
+  const double design = header.sourceHeight();
+  header.SetHeight(design + 10);
+  EXPECT_EQ(header.controller("c1").index(), 1);
+  const double green = header.Child("green").x();
+  header.SetHeight(75);
+  EXPECT_EQ(header.controller("c1").index(), 0);
+  EXPECT_NEAR(header.Child("green").x(), green - 16, 0.01);
+  header.Refreshing();
+  header.SetHeight(design + 10);
+  EXPECT_EQ(header.controller("c1").index(), 2);
+}
+
+}  // namespace
+}  // namespace domovane
