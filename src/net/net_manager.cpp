@@ -19,10 +19,10 @@ Json LocalReply(int code) {
   return JsonObject{{"code", code}};
 }
 
-// An object, or null.
-Json ParseBody(const MessageBody& body) {
+// A reply is an object; a push may also be a list. Anything else becomes null.
+Json ParseBody(const MessageBody& body, MessageType type) {
   std::optional<Json> value = body ? json::Parse(*body) : std::nullopt;
-  if (value && (value->is_object() || value->is_null())) return std::move(*value);
+  if (value && (value->is_object() || value->is_null() || (value->is_array() && type == MessageType::MSG_PUSH))) return std::move(*value);
   CLog::Error("Not an object: parse json error" + body.value_or(""));
   return nullptr;
 }
@@ -70,7 +70,7 @@ void CNetManager::Request(std::string_view route, JsonObject message, JsonCallba
 
   const std::uint32_t id = _pomelo.nextRequestId();
   _pomelo.request(std::string(route), message,
-                  Bind([this, id](const MessageBody& body) { Complete(id, ParseBody(body)); }));
+                  Bind([this, id](const MessageBody& body) { Complete(id, ParseBody(body, MessageType::MSG_RESPONSE)); }));
 
   const Callback<> onTimeout = Bind([this, id] { Complete(id, LocalReply(ERROR_TIMEOUT)); });
   Timers::o().Add(kReplyTimeout, 1, onTimeout);
@@ -85,7 +85,7 @@ void CNetManager::SendMessage(std::string_view route, JsonObject message) {
 }
 
 void CNetManager::AddEventListener(std::string_view route, JsonCallback callback) {
-  auto adapter = [callback](const MessageBody& body) { callback(ParseBody(body)); };
+  auto adapter = [callback](const MessageBody& body) { callback(ParseBody(body, MessageType::MSG_PUSH)); };
   _pomelo.on(route, Bound<decltype(adapter)>{adapter, callback.key(), callback.owner()});
 }
 

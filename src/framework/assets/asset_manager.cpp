@@ -5,6 +5,7 @@
 #include "framework/assets/bundles.h"
 #include "framework/config/application_config.h"
 #include "framework/store/paths.h"
+#include "platform/io/resource_archive.h"
 #include "platform/ui/packages.h"
 
 namespace domovane {
@@ -26,6 +27,11 @@ void CAssetManager::AddPackage(std::string_view name) {
   if (!resource || !ui::Packages::o().Add(name, std::move(*resource))) {
     CLog::Error("cannot load the package " + std::string(name));
   }
+}
+
+std::string CAssetManager::ReadAsset(std::string_view packageName, std::string_view fileName) {
+  auto resource = Bundles::o().Read(BundleOf(packageName));
+  return resource ? io::ResourceArchive(std::move(*resource)).Read(fileName).value_or("") : "";
 }
 
 void CAssetManager::RemovePackage(std::string_view name) {

@@ -16,6 +16,9 @@ class CAssetManager : public Singleton<CAssetManager> {
   void AddPackage(std::string_view name);
   void RemovePackage(std::string_view name);
 
+  // A file of a package that is no component, such as a sound. Empty when there is none.
+  static std::string ReadAsset(std::string_view packageName, std::string_view fileName);
+
   template <class T = ui::Component, class... Args>
   static std::shared_ptr<T> CreateObject(std::string_view packageName, std::string_view componentName,
                                          Args&&... args) {
