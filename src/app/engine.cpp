@@ -1,6 +1,7 @@
 #include "app/engine.h"
 
 #include "app/install.h"
+#include "app/start_loading.h"
 #include "bridge/android_manager.h"
 #include "bridge/natvie_listener.h"
 #include "debug/model/debug_data.h"
@@ -19,6 +20,7 @@ void CEngine::OnBeforeStart() {
 
 void CEngine::OnStart() {
   ui::Stage::o().SetBackground("#ffffff");
+  CModuleStartLoading::o().Enter();
 }
 
 void CEngine::OnUpdate() {

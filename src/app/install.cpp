@@ -1,7 +1,15 @@
 #include "app/install.h"
 
+#include "account/install.h"
+#include "app/session.h"
+#include "net/net_manager.h"
+
 namespace domovane {
 
-void InstallFeatures() {}
+void InstallFeatures() {
+  CNetManager::Install();
+  InstallSession();
+  account::Install();
+}
 
 }  // namespace domovane

@@ -30,6 +30,9 @@ void InstallLogin(Simulator& sim) {
     if (!account) throw Refusal{kUnauthorized, "登录已过期，请重新登录"};
     Admit(cloud, call, *account, token);
   });
+
+  // The app asks at each login. An answer without a "url" says that the edition has no shop.
+  cloud.OnHttp("getShopAddr", [](HttpCall&) {});
 }
 
 }  // namespace domovane::sim

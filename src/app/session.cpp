@@ -1,0 +1,68 @@
+#include "app/session.h"
+
+#include "account/model/connect_server.h"
+#include "account/model/login_state.h"
+#include "account/model/server_time.h"
+#include "framework/config/application_config.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/cache/review_homes.h"
+#include "home/model/cache/sensors.h"
+#include "home/model/cache/weather.h"
+#include "navigation/account.h"
+#include "navigation/automation.h"
+#include "navigation/estate.h"
+#include "navigation/home.h"
+#include "navigation/lock.h"
+#include "navigation/provisioning.h"
+
+namespace domovane {
+namespace {
+
+// What an edition shows to an app store's reviewers in place of the home screen.
+struct Demo {
+  std::string_view edition;
+  const AnyScreenId& screen;
+  const char* deviceId = nullptr;  // The device of the demo home that the screen is about.
+};
+
+constexpr Demo kDemos[] = {
+    {"wendimar", screen::CModuleZhongHongInfoView, kReviewGatewayId},
+    {"harwick", screen::CModuleSmartLockView, kReviewLockId},
+    {"kelumi", screen::CModuleSecurity},
+    {"brenu", screen::CModuleEstateMainView},
+    {"backup", screen::CModuleEstateMainView},
+    {"dabrine", screen::CModuleEstateMainView},
+    {"ruvello", screen::CModuleEstateMainView},
+};
+
+bool OpenDemoScreen() {
+  const CApplicationConfig& config = CApplicationConfig::o();
+  const std::string edition = config.IsWendimarApp() ? "wendimar" : config.PACKAGE_NAME;
+  for (const Demo& demo : kDemos) {
+    if (demo.edition != edition || !Screens::IsBound(demo.screen)) continue;
+    Screens::EnterAny(demo.screen, demo.deviceId ? Param(CDataMainData::o().GetDeviceByID(demo.deviceId)) : Param());
+    return true;
+  }
+  return false;
+}
+
+void OpenFirstScreen() {
+  if (CApplicationConfig::o().IS_APPSTORE_REWVIEW && OpenDemoScreen()) return;
+  Screens::Enter(screen::CModuleMainIndex);
+  if (CDataMainData::o().homeInfos().empty()) Screens::Enter(screen::CModuleSwicthAccountTypeView);
+}
+
+}  // namespace
+
+void InstallSession() {
+  CModuleLoginState::o().userModules = {
+      &CDataServerTime::o(),
+      &CDataMainData::o(),
+      &CDataSensor::o(),
+      &CDataRealTimeWeather::o(),
+  };
+  CModuleLoginState::o().openFirstScreen = OpenFirstScreen;
+  CModuleConnectServer::o().raiseDemoData = RaiseReviewData;
+}
+
+}  // namespace domovane
