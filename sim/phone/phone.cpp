@@ -59,7 +59,8 @@ void InstallPhone(Simulator& sim) {
   phone.Answer("getStatusBarHeight", [](const ShellCall&) { return kStatusBarHeight; });
   phone.Answer("getBuildModel", [](const ShellCall&) { return std::string("Domovane simulator"); });
   phone.Answer("getPlatform", [&phone](const ShellCall&) { return phone.channel(); });
-  phone.Answer("getLastLocation", [](const ShellCall&) { return std::string(R"({"latitude": 30.75, "longitude": 120.75})"); });
+  phone.Answer("getLastLocation",
+               [](const ShellCall&) { return std::string(R"({"latitude": 30.75, "longitude": 120.75})"); });
   phone.Answer("isAssetsFileExists", [](const ShellCall& call) { return io::FileExists(AssetPath(call)); });
   phone.Answer("loadFileFromAssets",
                [](const ShellCall& call) { return io::ReadFile(AssetPath(call)).value_or(""); });

@@ -40,7 +40,8 @@ bool OpenDemoScreen() {
   const std::string edition = config.IsWendimarApp() ? "wendimar" : config.PACKAGE_NAME;
   for (const Demo& demo : kDemos) {
     if (demo.edition != edition || !Screens::IsBound(demo.screen)) continue;
-    Screens::EnterAny(demo.screen, demo.deviceId ? Param(CDataMainData::o().GetDeviceByID(demo.deviceId)) : Param());
+    Screens::EnterAny(demo.screen,
+                      demo.deviceId ? Param(CDataMainData::o().GetDeviceByID(demo.deviceId)) : Param());
     return true;
   }
   return false;

@@ -22,7 +22,9 @@ Json LocalReply(int code) {
 // A reply is an object; a push may also be a list. Anything else becomes null.
 Json ParseBody(const MessageBody& body, MessageType type) {
   std::optional<Json> value = body ? json::Parse(*body) : std::nullopt;
-  if (value && (value->is_object() || value->is_null() || (value->is_array() && type == MessageType::MSG_PUSH))) return std::move(*value);
+  if (value &&
+      (value->is_object() || value->is_null() || (value->is_array() && type == MessageType::MSG_PUSH)))
+    return std::move(*value);
   CLog::Error("Not an object: parse json error" + body.value_or(""));
   return nullptr;
 }
@@ -69,8 +71,9 @@ void CNetManager::Request(std::string_view route, JsonObject message, JsonCallba
   if (!isConnected()) return callback(LocalReply(ERROR_NOTCONNECT));
 
   const std::uint32_t id = _pomelo.nextRequestId();
-  _pomelo.request(std::string(route), message,
-                  Bind([this, id](const MessageBody& body) { Complete(id, ParseBody(body, MessageType::MSG_RESPONSE)); }));
+  _pomelo.request(std::string(route), message, Bind([this, id](const MessageBody& body) {
+                    Complete(id, ParseBody(body, MessageType::MSG_RESPONSE));
+                  }));
 
   const Callback<> onTimeout = Bind([this, id] { Complete(id, LocalReply(ERROR_TIMEOUT)); });
   Timers::o().Add(kReplyTimeout, 1, onTimeout);

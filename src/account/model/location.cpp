@@ -8,7 +8,8 @@ namespace domovane {
 
 LocationInfo CModuleLocation::GetLastData() const {
   if (!isInit()) return {};
-  const auto position = FromJson<LocationInfo>(json::Parse(_location.Ask<std::string>("getLastLocation", "")).value_or(Json()));
+  const auto position =
+      FromJson<LocationInfo>(json::Parse(_location.Ask<std::string>("getLastLocation", "")).value_or(Json()));
   CLog::Debug(fmt::format("latitude :{}  longitude:{}", position.latitude, position.longitude));
   return position;
 }

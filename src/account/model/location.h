@@ -14,7 +14,8 @@ struct LocationInfo {
   float verticalAccuracy = 0;
   double timestamp = 0;
 };
-BOOST_DESCRIBE_STRUCT(LocationInfo, (), (latitude, longitude, altitude, horizontalAccuracy, verticalAccuracy, timestamp))
+BOOST_DESCRIBE_STRUCT(LocationInfo, (),
+                      (latitude, longitude, altitude, horizontalAccuracy, verticalAccuracy, timestamp))
 
 class CModuleLocation : public CModuleSingleton<CModuleLocation> {
  public:

@@ -13,7 +13,8 @@ std::shared_ptr<PrivacyDialog> PrivacyDialog::PopWithMessage(ui::Component& pare
   return dialog;
 }
 
-PrivacyDialog::PrivacyDialog(Callback<> onConfirm, Callback<> onCancel) : QELDialog("common", "隐私政策询问框") {
+PrivacyDialog::PrivacyDialog(Callback<> onConfirm, Callback<> onCancel)
+    : QELDialog("common", "隐私政策询问框") {
   auto& box = content().Child<ui::Component>("content");
   box.OnClick("yinsiButton", [] { Screens::Enter(screen::CModulePolicy); });
   box.OnClick("fuwuButton", [] { Screens::Enter(screen::CModuleServiceTerm); });
