@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "home/model/main_data.h"
+
 namespace domovane {
 namespace {
 
@@ -18,6 +20,10 @@ JsonObject WriteEveryMember(const Record& record) {
   return object;
 }
 
+std::string StringMember(const JsonObject& object, std::string_view key) {
+  return json::Get(object, key).is_string() ? json::Text(object, key) : "";
+}
+
 }  // namespace
 
 Json DModelStudyProp::WriteJson() const {
@@ -25,6 +31,18 @@ Json DModelStudyProp::WriteJson() const {
   object["value"] = value;
   object["valueDesc"] = ToJson(valueDesc);
   return object;
+}
+
+StudyItemPtr DModelStudyItem::GenerateFromDevice(const DModelMainDeviceInfo& device) {
+  auto action = std::make_shared<DModelStudyItem>();
+  action->type = CStudyConsts::TYPE_DEVICE;
+  action->deviceId = device._id;
+  for (const auto& [name, value] : *device.props) {
+    if (device.IsAir() || name == "status") {
+      action->props.push_back({.name = std::string(name), .value = value, .method = "set"});
+    }
+  }
+  return action;
 }
 
 DModelStudyProp DModelStudyItem::firstProp() const {
@@ -61,6 +79,20 @@ Json DModelStudy::WriteJson() const {
   object["sentence"] = sentence;
   object["originSentence"] = originSentence;
   return object;
+}
+
+DModelVoiceStudy DModelVoiceStudy::GenerateWithJsonObject(const JsonObject& object) {
+  DModelVoiceStudy study;
+  study.studyId = StringMember(object, "studyId");
+  study.sentence = study.originSentence = StringMember(object, "sentence");
+  study.studyList = FromJson<DeviceList>(json::Parse(StringMember(object, "devices")).value_or(Json()));
+  std::erase_if(study.studyList,
+                [](const DevicePtr& device) { return !CDataMainData::o().GetDeviceByID(device->_id); });
+  return study;
+}
+
+JsonObject DModelVoiceStudy::ToJsonObject() const {
+  return {{"studyId", studyId}, {"sentence", sentence}, {"devices", json::Write(ToJson(studyList))}};
 }
 
 }  // namespace domovane

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "base/record.h"
+#include "navigation/records.h"
 #include "navigation/study_records.h"
 
 namespace domovane {
-
-struct DModelMainDeviceInfo;
 
 // The values of DModelStudyItem::type.
 struct CStudyConsts {
@@ -137,5 +136,17 @@ struct DModelStudyList {
   std::optional<std::vector<StudyPtr>> studyList;
 };
 BOOST_DESCRIBE_STRUCT(DModelStudyList, (), (studyList))
+
+// A learnt sentence in short: the words and the devices they switch.
+struct DModelVoiceStudy {
+  // Leaves out the devices that are no longer in any home.
+  static DModelVoiceStudy GenerateWithJsonObject(const JsonObject& object);
+  JsonObject ToJsonObject() const;
+
+  std::string studyId;
+  std::string sentence;
+  std::string originSentence;
+  std::vector<DevicePtr> studyList;
+};
 
 }  // namespace domovane

@@ -1,0 +1,133 @@
+#include "automation/model/timing.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "base/date_time.h"
+#include "base/log.h"
+#include "editing/model/editing_state.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/consts/string_consts.h"
+#include "framework/dialogs/tips.h"
+#include "framework/tools/time_convert.h"
+#include "home/model/main_data.h"
+#include "net/net_return.h"
+
+namespace domovane {
+namespace {
+
+using Timer = DModelTimingModel;
+
+constexpr std::string_view kChineseDays[] = {"一", "二", "三", "四", "五", "六", "日"};
+constexpr std::string_view kEnglishDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// The server takes the numbers as text.
+JsonObject ScheduleOf(const Timer& timer) {
+  JsonObject schedule{{"_id", timer._id.empty() ? Json() : Json(timer._id)}, {"repeat", timer.repeat}};
+  if (timer.repeat == Timer::kOnce) {
+    schedule["time"] = std::to_string(timer.time);
+  } else {
+    schedule["dayTime"] = std::to_string(timer.dayTime);
+  }
+  if (timer.repeat == Timer::kEveryMonth) schedule["monthDay"] = std::to_string(timer.monthDay);
+  if (timer.repeat == Timer::kEveryWeek) schedule["weekDay"] = std::to_string(timer.weekDay);
+  return schedule;
+}
+
+}  // namespace
+
+TimingPtr DModelTimingModel::CopyModel(const DModelTimingModel& model) {
+  auto copy = std::make_shared<Timer>(model);
+  copy->studyData = nullptr;
+  return copy;
+}
+
+void CDataTiming::OnExit() {
+  editModel = nullptr;
+  originalModel = nullptr;
+}
+
+void CDataTiming::GetTimingList() {
+  Request<std::vector<TimingPtr>>(CAppRequestUrlConfig::getTimingList,
+                                  {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataTiming::OnList),
+                                  true);
+}
+
+void CDataTiming::OnList(const ResponseData<std::vector<TimingPtr>>& reply) {
+  if (!CNetReturn::CheckReturn(reply)) return;
+  if (reply.hasData) timingList = reply.data;
+  Broadcast(CDataConsts::KDataTimingRefresh);
+}
+
+void CDataTiming::SetNewCount(int count) {
+  _newCount = count;
+  Broadcast(CDataConsts::KDataTimingCount);
+}
+
+void CDataTiming::RequestCount() {
+  const auto onCount = [this](const ResponseData<JsonObject>& reply) {
+    if (reply.ok()) SetNewCount(json::Int(reply.data, "count"));
+  };
+  Request<JsonObject>(CAppRequestUrlConfig::checkTiming, {}, Bind(onCount), true);
+}
+
+void CDataTiming::HasRead() {
+  Request(CAppRequestUrlConfig::setAllTimingStateNormal, {}, Bind(&CDataTiming::SetNewCount, 0), true);
+}
+
+void CDataTiming::initAdd() {
+  originalModel = std::make_shared<Timer>();
+  originalModel->repeat = Timer::kOnce;
+  originalModel->time = TimeConvert::GetTimeStamp(TimeConvert::Now());
+  editModel = Timer::CopyModel(*originalModel);
+}
+
+bool CDataTiming::IsModelChange() const {
+  const auto schedule = [](const Timer& timer) {
+    return std::tie(timer.repeat, timer.time, timer.monthDay, timer.weekDay, timer.dayTime);
+  };
+  return editModel && originalModel && schedule(*editModel) != schedule(*originalModel);
+}
+
+void CDataTiming::EditTiming() {
+  if (!editModel) return;
+  if (editModel->repeat == Timer::kOnce && editModel->time < TimeConvert::GetTimeStamp(TimeConvert::Now())) {
+    return Tips::Show(CDataStringConsts::SHOW_TIMING_SETTING);
+  }
+  std::optional<JsonObject> study = handleData();
+  if (!study) return Tips::Show(CDataStringConsts::SHOW_SET_MATCH_CODE);
+
+  JsonObject timingData = ScheduleOf(*editModel);
+  timingData["studyData"] = std::move(*study);
+  const std::string_view route =
+      editModel->_id.empty() ? CAppRequestUrlConfig::addTimingInfo : CAppRequestUrlConfig::editTimingInfo;
+  const auto onSaved = [](const Json& reply) {
+    if (CNetReturn::CheckReturn(reply)) Broadcast(CDataConsts::KDataEditTimingSuccess);
+  };
+  Request(route, {{"timingData", std::move(timingData)}}, onSaved, true);
+}
+
+std::optional<JsonObject> CDataTiming::handleData() {
+  CDataVoiceStudy& editing = CDataVoiceStudy::o();
+  if (!editing.KeepRunnableActions()) {
+    CLog::Debug(CDataStringConsts::SHOW_SET_MATCH_CODE);
+    return std::nullopt;
+  }
+  return json::Object(editing.SaveBody(), "studyData");
+}
+
+std::string CDataTiming::GetChDay(int day) {
+  return std::string(day >= 1 && day <= std::ssize(kChineseDays) ? kChineseDays[day - 1] : "");
+}
+
+int CDataTiming::GetIntWeek(std::string_view text) {
+  const auto found = std::ranges::find(kEnglishDays, text);
+  return found == std::end(kEnglishDays) ? 0 : static_cast<int>(found - kEnglishDays) + 1;
+}
+
+bool CDataTiming::IsLeepYear(int year) {
+  return DateTime::DaysInMonth(year, 2) == 29;
+}
+
+}  // namespace domovane

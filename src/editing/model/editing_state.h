@@ -1,0 +1,90 @@
+// The working copy of the automation being edited, which its editor, the rows and every picker share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/store/data_module.h"
+#include "home/model/study/study.h"
+#include "navigation/automation.h"
+
+namespace domovane {
+
+// Enter it with the StudyPtr to edit, or with nothing for a new record. Every change raises
+// KDataVoiceStudy with the working copy.
+class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
+ public:
+  // The value of `type` while the body-sensor editor is the one that adds actions.
+  static constexpr int kBodySensorEditing = 1;
+
+  CDataVoiceStudy() : CUserDataModule("CDataVoiceStudy") {}
+
+  // Null while no record is being edited.
+  const StudyPtr& GetStudyData() const { return _studyData; }
+  const StudyPtr& GetOriginStudyData() const { return _originStudyData; }
+  void SetStudyData(StudyPtr data);
+
+  // Writes `newItem` over `originItem`, or appends it when that is null.
+  void UpdateItem(const StudyItemPtr& newItem, const StudyItemPtr& originItem);
+  // A picker's result goes into the action or limit that it was opened on, or else becomes a new one.
+  void ApplyAction(const StudyItemPtr& action);
+  void ApplyTimeLimit(const TimeLimit& limit);
+  void ApplyWeatherLimit(const CheckList& weathers);
+  // Forgets what the last picker was opened on, so that the next one adds.
+  void ClearEditPointers();
+
+  void RemoveAction(const StudyItemPtr& action);
+  void RemoveLimit(const StudyFilterPtr& limit);
+  // The working copy's actions, less those of devices that are no longer in any home.
+  std::vector<StudyItemPtr> RunnableActions() const;
+  // Keeps only those, without announcing it. False when none is left.
+  bool KeepRunnableActions();
+
+  // An open editor says how to come back to it; the entry lapses with the editor.
+  void RegisterEditor(Callback<> comeBack);
+  // Closes the pickers above the topmost editor. False, with nothing closed, when none is open.
+  bool ReturnToEditor();
+
+  // {"studyData": the working copy}, after placing that in the current home.
+  JsonObject SaveBody();
+  // Saves a skill or a body-sensor linkage, then goes back to the home screen.
+  void AddStudy(JsonObject param);
+  // Saves a custom key, then raises KKeyStudyConfirm with the working copy.
+  void AddKeyStudy(JsonObject param);
+  // Saves a ducted air conditioner's timer, hands the stored record to `keep` and raises
+  // KDataAirDutedTimerEdit.
+  void AddTimer(JsonObject param, Callback<const StudyPtr&> keep);
+
+  static std::string doublestring(int d);
+  static std::string getTimeText(int startTime, int endTime);
+  static std::string getWeatherText(int weather);
+  static std::string getWeekText(int weekday);
+  static bool hasClose(const DModelStudyProp& prop);
+
+  // What the open picker edits; null while it adds.
+  StudyItemPtr editItem;
+  StudyFilterPtr editFilterItem;
+  StudyItemPtr _currentSelectedSensor;
+  int type = 0;
+
+ private:
+  using SaveReply = ResponseData<DModelStudyResp>;
+
+  void OnEnter(const Param& param) override;
+  void OnExit() override;
+
+  DModelStudy& Draft();
+  DModelStudyFilterItem& TakeEditedLimit(int kind);
+  void OnStudyAdded(const StudyPtr& draft, const SaveReply& reply);
+
+  StudyPtr _originStudyData;
+  StudyPtr _studyData;
+  std::vector<Callback<>> _editors;
+};
+
+// The five weathers for the weather picker, those in `weather` ticked.
+CheckListParam WeatherChoices(int weather);
+// The mask that the ticked entries make.
+int SumOfSelected(const CheckList& list);
+
+}  // namespace domovane

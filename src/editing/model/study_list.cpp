@@ -1,0 +1,71 @@
+#include "editing/model/study_list.h"
+
+#include "editing/model/chat_history.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "home/model/main_data.h"
+#include "net/net_return.h"
+
+namespace domovane {
+
+void CDataVoiceStudyList::OnEnter(const Param&) {
+  _studyDic = LoadData<Dictionary>(CDataConsts::KDataVoiceStudyData).value_or(Dictionary());
+}
+
+void CDataVoiceStudyList::SetStudyDic(Dictionary data) {
+  _studyDic = std::move(data);
+  Broadcast(CDataConsts::KDataVoiceStudyData, _studyDic);
+  SaveData(_studyDic, CDataConsts::KDataVoiceStudyData, false);
+}
+
+std::vector<StudyPtr> CDataVoiceStudyList::GetListData() const {
+  std::vector<StudyPtr> records;
+  for (const auto& [id, record] : _studyDic) records.push_back(record);
+  return records;
+}
+
+void CDataVoiceStudyList::SetSingleData(const StudyPtr& data) {
+  if (data->_id.empty()) return;
+  Dictionary records = _studyDic;
+  records.insert_or_assign(data->_id, data);
+  SetStudyDic(std::move(records));
+}
+
+void CDataVoiceStudyList::DeleteSingleData(const std::string& studyId) {
+  if (!_studyDic.contains(studyId)) return;
+  Dictionary records = _studyDic;
+  records.erase(studyId);
+  SetStudyDic(std::move(records));
+  CDataVoice::o().ForgetStudy(studyId);
+}
+
+void CDataVoiceStudyList::RequestRemoteListData() {
+  Request<DModelStudyList>(CAppRequestUrlConfig::studyList, {{"homeId", CDataMainData::o().currentHomeId()}},
+                           Bind(&CDataVoiceStudyList::OnList), true);
+}
+
+void CDataVoiceStudyList::OnList(const ResponseData<DModelStudyList>& reply) {
+  if (!CNetReturn::CheckReturn(reply) || !reply.data.studyList) return;
+  Dictionary records;
+  for (const StudyPtr& record : *reply.data.studyList) {
+    if (!record->_id.empty()) records.insert_or_assign(record->_id, record);
+  }
+  SetStudyDic(std::move(records));
+}
+
+void CDataVoiceStudyCommandList::RequestCommandListData(const std::string& deviceId) {
+  RequestList(CAppRequestUrlConfig::studyCommandList, deviceId);
+}
+
+void CDataVoiceStudyCommandList::RequestHumanDetetionCommondListData(const std::string& deviceId) {
+  RequestList(CAppRequestUrlConfig::deviceHumanDetetionInstList, deviceId);
+}
+
+void CDataVoiceStudyCommandList::RequestList(std::string_view route, const std::string& deviceId) {
+  const auto announce = [](const ResponseData<InstructionList>& reply) {
+    if (CNetReturn::CheckReturn(reply)) Broadcast(CDataConsts::KDataVoiceStudyCommandList, reply.data);
+  };
+  Request<InstructionList>(route, {{"deviceId", deviceId}}, announce, true);
+}
+
+}  // namespace domovane

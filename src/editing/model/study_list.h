@@ -1,0 +1,56 @@
+// The cache of the home's recorded automations, and the lists of what a device can be told to do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/containers.h"
+#include "framework/store/data_module.h"
+#include "home/model/study/instruction.h"
+#include "home/model/study/study.h"
+
+namespace domovane {
+
+// Saved per user, so that the lists show at once after a restart. Every change raises KDataVoiceStudyData.
+class CDataVoiceStudyList : public CUserDataModule<CDataVoiceStudyList> {
+ public:
+  using Dictionary = QELDictionary<std::string, StudyPtr>;
+
+  CDataVoiceStudyList() : CUserDataModule("CDataVoiceStudyList") {}
+
+  const Dictionary& GetStudDic() const { return _studyDic; }
+  void SetStudyDic(Dictionary data);
+  std::vector<StudyPtr> GetListData() const;
+  StudyPtr GetSingleData(const std::string& studyId) const { return _studyDic.Get(studyId); }
+  // A record without an id changes nothing.
+  void SetSingleData(const StudyPtr& data);
+  // The chat's rows forget the record too.
+  void DeleteSingleData(const std::string& studyId);
+
+  // Replaces the cache with the server's list for the current home.
+  void RequestRemoteListData();
+
+ private:
+  void OnEnter(const Param&) override;
+  void OnExit() override { _studyDic.clear(); }
+  void OnList(const ResponseData<DModelStudyList>& reply);
+
+  Dictionary _studyDic;
+};
+
+// The data of KDataVoiceStudyCommandList.
+using InstructionList = std::vector<std::shared_ptr<DModelStudyInst>>;
+
+class CDataVoiceStudyCommandList : public CUserDataModule<CDataVoiceStudyCommandList> {
+ public:
+  CDataVoiceStudyCommandList() : CUserDataModule("CDataVoiceStudyCommandList") {}
+
+  void RequestCommandListData(const std::string& deviceId);
+  // The shorter list that a body-sensor linkage may use.
+  void RequestHumanDetetionCommondListData(const std::string& deviceId);
+
+ private:
+  void RequestList(std::string_view route, const std::string& deviceId);
+};
+
+}  // namespace domovane
