@@ -11,7 +11,7 @@
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
 #include "framework/tools/time_convert.h"
-#include "home/model/main_data.h"
+#include "home/model/cache/main_data.h"
 #include "net/net_return.h"
 
 namespace domovane {

@@ -2,7 +2,7 @@
 
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
-#include "home/model/main_data.h"
+#include "home/model/cache/main_data.h"
 #include "net/net_return.h"
 
 namespace domovane {

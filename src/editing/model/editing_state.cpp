@@ -13,7 +13,7 @@
 #include "framework/consts/request_urls.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
-#include "home/model/main_data.h"
+#include "home/model/cache/main_data.h"
 #include "navigation/home.h"
 #include "net/net_return.h"
 
@@ -56,7 +56,7 @@ void Overwrite(DModelStudyItem& item, const DModelStudyItem& choice) {
 }  // namespace
 
 void CDataVoiceStudy::OnEnter(const Param& param) {
-  _originStudyData = ParamAs<StudyPtr>(param);
+  _originStudyData = ParamAs<StudyEditParam>(param).data;
   _studyData = _originStudyData ? _originStudyData->Clone() : std::make_shared<DModelStudy>();
   _studyData->originSentence = _studyData->sentence;
   ClearEditPointers();

@@ -10,8 +10,8 @@
 
 namespace domovane {
 
-// Enter it with the StudyPtr to edit, or with nothing for a new record. Every change raises
-// KDataVoiceStudy with the working copy.
+// It is entered with the editor's StudyEditParam, and starts a new record when that holds none. Every
+// change raises KDataVoiceStudy with the working copy.
 class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
  public:
   // The value of `type` while the body-sensor editor is the one that adds actions.

@@ -4,7 +4,7 @@
 
 #include "editing/model/editing_state.h"
 #include "editing/model/study_list.h"
-#include "home/model/main_data.h"
+#include "home/model/cache/main_data.h"
 
 namespace domovane {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "home/model/main_data.h"
+#include "home/model/cache/main_data.h"
 
 namespace domovane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "home/model/main_data.h"
+#include "home/model/cache/main_data.h"
 
 namespace domovane {
 namespace {
