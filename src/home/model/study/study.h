@@ -101,6 +101,8 @@ struct DModelStudy {
   static constexpr int kBodySensorLinkage = 3;
   static constexpr int kCustomKey = 4;
 
+  // In 16-bit units.
+  static constexpr int kLongestSentence = 35;
   // What TriggerShow() gives when the source of the trigger is gone.
   static constexpr char kTriggerDeleted[] = "触发设备已被删除";
 

@@ -1,0 +1,47 @@
+#include "editing/screens/choice_list.h"
+
+#include "base/text.h"
+#include "framework/core/screens.h"
+
+namespace domovane {
+namespace {
+
+constexpr int kMostRowsWithoutSearch = 20;
+
+}  // namespace
+
+void VoiceStudyCommandItem::RefreshWithData(const Choice& choice) {
+  SetText("title", choice.title);
+  SetVisible("rightArrow", choice.leadsOn);
+}
+
+ChoiceListView::ChoiceListView() : _list(BuildContent("voice", "电视选择指令-V2").Child<ui::List>("list")) {
+  _list.SetVirtual();
+  _list.SetDefaultRow(VoiceStudyCommandItem::kUrl);
+  _list.SetRenderer<VoiceStudyCommandItem>(
+      Bind([this](VoiceStudyCommandItem& row, int index) { row.RefreshWithData(_choices[_searchResult[index]]); }));
+  _list.OnItemClick(Bind([this](int index) { OnClickItem(_searchResult[index]); }));
+
+  content().OnClick("backButton", Screens::Pop);
+  content().OnChanged("n255", Bind(&ChoiceListView::OnChangeSearch));
+  content().SetVisible("n256", false);
+  content().SetText("n257/title", "没有可执行的操作");
+}
+
+void ChoiceListView::ShowChoices(std::vector<Choice> choices) {
+  _choices = std::move(choices);
+  content().SetPage("c1", _choices.empty() ? 1 : 0);
+  OnChangeSearch();
+}
+
+void ChoiceListView::OnChangeSearch() {
+  const std::string wanted = content().text("n255");
+  _searchResult.clear();
+  for (int index = 0; index < std::ssize(_choices); ++index) {
+    if (text::Contains(_choices[index].title, wanted)) _searchResult.push_back(index);
+  }
+  content().SetVisible("n256", !wanted.empty() || std::ssize(_choices) > kMostRowsWithoutSearch);
+  _list.SetCount(std::ssize(_searchResult));
+}
+
+}  // namespace domovane

@@ -1,0 +1,40 @@
+// The one list from which the user picks what to do with a device: an instruction, one of its values, or
+// a trigger.
+#pragma once
+
+#include "framework/view/scene.h"
+
+namespace domovane {
+
+struct Choice {
+  std::string title;
+  bool leadsOn = false;  // To a further screen.
+};
+
+class VoiceStudyCommandItem : public QELSprite {
+ public:
+  static constexpr char kUrl[] = "ui://common/选择指令";
+
+  void RefreshWithData(const Choice& choice);
+};
+
+class ChoiceListView : public QELSuperScene {
+ protected:
+  ChoiceListView();
+
+  void SetTitle(std::string_view title) { content().SetText("topbar_title", title); }
+  // A long list gets a search box.
+  void ShowChoices(std::vector<Choice> choices);
+
+  // `index` is within the whole list, whatever a search hides.
+  virtual void OnClickItem(int index) = 0;
+
+ private:
+  void OnChangeSearch();
+
+  ui::List& _list;
+  std::vector<Choice> _choices;
+  std::vector<int> _searchResult;
+};
+
+}  // namespace domovane

@@ -1,0 +1,61 @@
+// The base of every automation editor: the rows of the working copy, the answers of the limit pickers,
+// the way back from a picker, and the question on leaving with changes.
+//
+// An editor's module enters and exits CDataVoiceStudy. For most that is
+//   BindScreen<MyEditor>(id, {package, component, ModuleOf<CDataVoiceStudy>});
+#pragma once
+
+#include "editing/model/editing_state.h"
+#include "editing/screens/row_list.h"
+#include "framework/scene/scene_module.h"
+
+namespace domovane {
+
+struct EditorLayout {
+  static constexpr char kLongQuestion[] = "点击返回后，您的修改将不会保存。是否要直接返回？";
+  static constexpr char kShortQuestion[] = "您的修改将不会保存，是否直接返回？";
+
+  std::string_view list = "thelist";
+  std::string_view backButton = "backButton";
+  std::string_view actionsHeading = " 触发此指令后执行以下动作";
+  // Asked on leaving with changes. Empty leaves without asking.
+  std::string_view leaveQuestion = kLongQuestion;
+  // Where two editors of one record are open, only one may take the limit pickers' answers.
+  bool takesLimits = true;
+};
+
+class StudyEditorView : public QELSuperScene {
+ protected:
+  explicit StudyEditorView(const EditorLayout& layout);
+
+  // The working copy.
+  static DModelStudy& study() { return *CDataVoiceStudy::o().GetStudyData(); }
+
+  // Draws what the editor has beside its list. It runs with every refresh, the first after InitData().
+  virtual void Redraw() {}
+  // By default the limits under their heading, the actions under theirs, and the add row.
+  virtual std::vector<EditorRow> Rows() const;
+
+  // Draws everything anew and counts as a change. KDataVoiceStudy leads here.
+  void RefreshData();
+  void SetChanged(bool changed) { _isChange = changed; }
+
+  EditorRowList& rowList() { return _rowList; }
+  // The two halves of Rows(), for editors that arrange them otherwise. The first is empty without limits.
+  static std::vector<EditorRow> LimitRows();
+  static std::vector<EditorRow> ActionRows();
+
+  void OnInitialize() override;
+
+ private:
+  void OnClickBack();
+
+  const EditorLayout _layout;
+  EditorRowList _rowList;
+  bool _isChange = false;
+};
+
+// How a picker of several screens ends: it stores the action and goes back to the open editor.
+void PickAction(const StudyItemPtr& action);
+
+}  // namespace domovane

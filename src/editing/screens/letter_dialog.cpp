@@ -1,0 +1,18 @@
+#include "editing/screens/letter_dialog.h"
+
+#include "framework/consts/data_consts.h"
+
+namespace domovane {
+
+LetterEditDialog::LetterEditDialog(std::string_view msg) : QELDialog("common", "文字编辑") {
+  content().SetText("msgTextField", msg);
+  content().OnClick("n62", Bind(&LetterEditDialog::OnBack));
+}
+
+void LetterEditDialog::OnBack() {
+  if (closing()) return;
+  Broadcast(CDataConsts::KDataSoundBoxSpeak, content().text("msgTextField"));
+  Close();
+}
+
+}  // namespace domovane
