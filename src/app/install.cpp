@@ -2,7 +2,9 @@
 
 #include "account/install.h"
 #include "app/session.h"
+#include "editing/install.h"
 #include "net/net_manager.h"
+#include "voice/install.h"
 
 namespace domovane {
 
@@ -10,6 +12,8 @@ void InstallFeatures() {
   CNetManager::Install();
   InstallSession();
   account::Install();
+  editing::Install();
+  voice::Install();
 }
 
 }  // namespace domovane

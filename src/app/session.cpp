@@ -3,6 +3,8 @@
 #include "account/model/connect_server.h"
 #include "account/model/login_state.h"
 #include "account/model/server_time.h"
+#include "editing/model/chat_history.h"
+#include "editing/model/study_list.h"
 #include "framework/config/application_config.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/review_homes.h"
@@ -57,10 +59,8 @@ void OpenFirstScreen() {
 
 void InstallSession() {
   CModuleLoginState::o().userModules = {
-      &CDataServerTime::o(),
-      &CDataMainData::o(),
-      &CDataSensor::o(),
-      &CDataRealTimeWeather::o(),
+      &CDataServerTime::o(), &CDataMainData::o(),        &CDataVoice::o(),
+      &CDataSensor::o(),     &CDataRealTimeWeather::o(), &CDataVoiceStudyList::o(),
   };
   CModuleLoginState::o().openFirstScreen = OpenFirstScreen;
   CModuleConnectServer::o().raiseDemoData = RaiseReviewData;

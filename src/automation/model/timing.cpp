@@ -50,8 +50,8 @@ void CDataTiming::OnExit() {
 
 void CDataTiming::GetTimingList() {
   Request<std::vector<TimingPtr>>(CAppRequestUrlConfig::getTimingList,
-                                  {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataTiming::OnList),
-                                  true);
+                                  {{"homeId", CDataMainData::o().currentHomeId()}},
+                                  Bind(&CDataTiming::OnList), true);
 }
 
 void CDataTiming::OnList(const ResponseData<std::vector<TimingPtr>>& reply) {

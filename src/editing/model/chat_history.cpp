@@ -66,7 +66,8 @@ void CDataVoice::ForgetStudy(const std::string& studyId) {
 
 void CDataVoice::UserWordsHistory() {
   Request<DModelVoiceData>(CAppRequestUrlConfig::userWordsConfirmList,
-                           {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataVoice::OnHistory), true);
+                           {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataVoice::OnHistory),
+                           true);
 }
 
 void CDataVoice::OnHistory(const ResponseData<DModelVoiceData>& reply) {
@@ -85,8 +86,8 @@ void CDataVoice::OnHistory(const ResponseData<DModelVoiceData>& reply) {
 }
 
 void CDataVoice::getLearningData(const std::string& sentence) {
-  Request(CAppRequestUrlConfig::findStudy, {{"sentence", sentence}}, Bind(&CDataVoice::OnStudyFound, sentence),
-          true);
+  Request(CAppRequestUrlConfig::findStudy, {{"sentence", sentence}},
+          Bind(&CDataVoice::OnStudyFound, sentence), true);
 }
 
 void CDataVoice::OnStudyFound(const std::string& sentence, const Json& reply) {

@@ -40,9 +40,9 @@ constexpr const char* kDays[] = {"周日 ", "周一 ", "周二 ", "周三 ", "�
 void Overwrite(DModelStudyItem& item, const DModelStudyItem& choice) {
   item.props = choice.props;
   item.delayTime = choice.delayTime;
-  for (const auto field : {&DModelStudyItem::targetSentence, &DModelStudyItem::deviceType,
-                           &DModelStudyItem::homeGridId, &DModelStudyItem::deviceId,
-                           &DModelStudyItem::targetStudyId}) {
+  for (const auto field :
+       {&DModelStudyItem::targetSentence, &DModelStudyItem::deviceType, &DModelStudyItem::homeGridId,
+        &DModelStudyItem::deviceId, &DModelStudyItem::targetStudyId}) {
     if (!(choice.*field).empty()) item.*field = choice.*field;
   }
   // One picker offers both a room and the whole home, so the scope may have changed.
@@ -174,8 +174,9 @@ void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply
   if (!CNetReturn::CheckReturn(reply)) return;
   const StudyPtr& stored = reply.data.studyData;
   if (CApplicationConfig::o().PACKAGE_NAME == "corvane") {
-    Request(kPushStudyToDevice, {{"studyId", (stored ? stored : draft)->_id}},
-            [](const Json& pushed) { CNetReturn::CheckReturn(pushed); }, true);
+    Request(
+        kPushStudyToDevice, {{"studyId", (stored ? stored : draft)->_id}},
+        [](const Json& pushed) { CNetReturn::CheckReturn(pushed); }, true);
   }
   Screens::PopTo(screen::CModuleMainIndex);
   if (!stored) return;

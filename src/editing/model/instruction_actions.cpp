@@ -23,8 +23,8 @@ StudyItemPtr DeviceAction(const std::string& deviceId, DModelStudyProp prop) {
 }  // namespace
 
 StudyItemPtr PlainAction(const std::string& deviceId, const DModelStudyInst& inst, Json value) {
-  return DeviceAction(deviceId,
-                      {.name = inst.name, .value = std::move(value), .method = "set", .nameDesc = inst.cnName});
+  return DeviceAction(
+      deviceId, {.name = inst.name, .value = std::move(value), .method = "set", .nameDesc = inst.cnName});
 }
 
 StudyItemPtr ListedValueAction(const std::string& deviceId, const DModelStudyInst& inst,
@@ -40,11 +40,12 @@ StudyItemPtr ListedValueAction(const std::string& deviceId, const DModelStudyIns
 }
 
 StudyItemPtr PercentAction(const std::string& deviceId, const DModelStudyInst& inst, double percent) {
-  return DeviceAction(deviceId, {.name = inst.name,
-                                 .value = percent,
-                                 .method = "setPercent",
-                                 .nameDesc = inst.cnName,
-                                 .valueDesc = fmt::format("{}%", std::lrint(percent))});  // Halves go to even.
+  return DeviceAction(deviceId,
+                      {.name = inst.name,
+                       .value = percent,
+                       .method = "setPercent",
+                       .nameDesc = inst.cnName,
+                       .valueDesc = fmt::format("{}%", std::lrint(percent))});  // Halves go to even.
 }
 
 std::vector<DModelStudyInstEnum> NumericValues(const DModelStudyInst& inst) {

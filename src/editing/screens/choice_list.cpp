@@ -18,8 +18,9 @@ void VoiceStudyCommandItem::RefreshWithData(const Choice& choice) {
 ChoiceListView::ChoiceListView() : _list(BuildContent("voice", "电视选择指令-V2").Child<ui::List>("list")) {
   _list.SetVirtual();
   _list.SetDefaultRow(VoiceStudyCommandItem::kUrl);
-  _list.SetRenderer<VoiceStudyCommandItem>(
-      Bind([this](VoiceStudyCommandItem& row, int index) { row.RefreshWithData(_choices[_searchResult[index]]); }));
+  _list.SetRenderer<VoiceStudyCommandItem>(Bind([this](VoiceStudyCommandItem& row, int index) {
+    row.RefreshWithData(_choices[_searchResult[index]]);
+  }));
   _list.OnItemClick(Bind([this](int index) { OnClickItem(_searchResult[index]); }));
 
   content().OnClick("backButton", Screens::Pop);

@@ -26,7 +26,8 @@ class FirstVoiceStudyCommandView : public ChoiceListView {
   std::string deviceID() const { return EnterParam<std::string>(); }
 
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataVoiceStudyCommandList, Bind(&FirstVoiceStudyCommandView::OnCommands));
+    AddGlobalEventListener(CDataConsts::KDataVoiceStudyCommandList,
+                           Bind(&FirstVoiceStudyCommandView::OnCommands));
     AddGlobalEventListener(CDataConsts::KDataSoundBoxSpeak, Bind(&FirstVoiceStudyCommandView::OnText));
   }
 
@@ -118,7 +119,8 @@ class ColorLightStudyCommandView : public QELSuperScene {
 class CModuleColorLightStudyCommand
     : public CSceneModule<CModuleColorLightStudyCommand, ColorLightStudyCommandView> {
  public:
-  CModuleColorLightStudyCommand() : CSceneModule("CModuleColorLightStudyCommand", "voice", "调光灯指令选择") {}
+  CModuleColorLightStudyCommand()
+      : CSceneModule("CModuleColorLightStudyCommand", "voice", "调光灯指令选择") {}
 
  private:
   void OnEnter(const Param& param) override {

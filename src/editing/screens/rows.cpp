@@ -87,7 +87,7 @@ void VoiceStudyMoreItem::EnterPicker() {
 
 std::string VoiceStudyItem::Describe() {
   const DevicePtr device = CDataMainData::o().GetDeviceByID(action().deviceId);
-  SetIcon("icon", device ? device->GetController()->GetImgUrl() : "");
+  SetIcon("icon", device ? device->GetController().GetImgUrl() : "");
   SetText("msgText", " " + action().GetInstCNName());
   return device ? device->getName() : "";
 }

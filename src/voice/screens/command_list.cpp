@@ -34,7 +34,8 @@ Listing ListingOf(const DModelStudy& study) {
     case DModelStudy::kBodySensorLinkage:
       return {study.TriggerShow(), "icon:directions_walk/air", screen::CModuleBodySensor};
     default:
-      if (study.key.empty()) return {study.sentence, "icon:record_voice_over/accent", screen::CModuleVoiceStudy};
+      if (study.key.empty())
+        return {study.sentence, "icon:record_voice_over/accent", screen::CModuleVoiceStudy};
       return {"[场景]" + study.sentence, "icon:auto_awesome/openings", screen::CModuleVoiceStudy};
   }
 }
@@ -71,8 +72,9 @@ class VoiceStudyListView : public QELSubScene {
     SetPage("mode", picking() ? "pick" : "browse");
     OnClick("backButton", Screens::Pop);
     _list.SetVirtual();
-    _list.SetProvider(Bind(
-        [this](int index) { return ui::ItemUrl("common", IsAddRow(index) ? "学习记录-添加" : "学习记录Item"); }));
+    _list.SetProvider(Bind([this](int index) {
+      return ui::ItemUrl("common", IsAddRow(index) ? "学习记录-添加" : "学习记录Item");
+    }));
     _list.SetRenderer(Bind(&VoiceStudyListView::RenderRow));
     _list.OnItemClick(Bind(&VoiceStudyListView::OnClickItem));
   }

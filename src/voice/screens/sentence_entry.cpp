@@ -70,14 +70,16 @@ class VoiceStudyAddWordView : public QELSuperScene {
   }
 
   void InitData() override {
-    if (const StudyItemPtr& edited = CDataVoiceStudy::o().editItem) _msgTextField.SetText(edited->targetSentence);
+    if (const StudyItemPtr& edited = CDataVoiceStudy::o().editItem)
+      _msgTextField.SetText(edited->targetSentence);
   }
 
   void OnDispose() override { SpeechManager::o().CancelListening(); }
 
   void OnRecordDown() {
     // This may be the first screen to need the microphone.
-    if (ManufacturerUtils::isAndroid() && !AndroidManager::CheckPermission(AndroidManager::kMicrophonePermission)) {
+    if (ManufacturerUtils::isAndroid() &&
+        !AndroidManager::CheckPermission(AndroidManager::kMicrophonePermission)) {
       AndroidManager::RequestPermission(AndroidManager::kMicrophonePermission);
     }
     RemoveTimer(Bind(&VoiceStudyAddWordView::StopRecording));
@@ -93,7 +95,8 @@ class VoiceStudyAddWordView : public QELSuperScene {
 
   void StopRecording() {
     SpeechManager::o().StopListening();
-    if (!ManufacturerUtils::isMobile()) SpeechManager::o().DispatchEvent(SpeechManager::RECORD_COMPLETE, "打开空调");
+    if (!ManufacturerUtils::isMobile())
+      SpeechManager::o().DispatchEvent(SpeechManager::RECORD_COMPLETE, "打开空调");
   }
 
   void OnClickConfirm() {

@@ -30,6 +30,8 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
 
   // An empty record for a user without houses, and null while a stored list waits for the server's tree.
   HousePtr currentHome();
+  // Empty when there is no current house.
+  std::string currentHomeId() { return currentHome() ? currentHome()->_id : ""; }
   void SetCurrentHome(HousePtr house) { _currentHome = std::move(house); }
   // An unknown id stands for the first house.
   void switchHouse(std::string homeId);

@@ -1,0 +1,5 @@
+// The last row of a list of automations.
+import QtQuick
+import Kit
+
+AddRow {}
