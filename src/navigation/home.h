@@ -11,6 +11,8 @@
 
 namespace domovane {
 
+struct DModelRecycleItem;
+
 using RoomCallback = Callback<const RoomPtr&>;
 
 namespace screen {
@@ -22,6 +24,7 @@ DOMOVANE_SCREEN(CModuleCheckModel);
 DOMOVANE_SCREEN(CModuleOutDoor);
 DOMOVANE_SCREEN(CModuleMonitor);
 DOMOVANE_SCREEN(CModuleRecycleBinView);
+DOMOVANE_SCREEN(CModuleRecycleBinDetailView, std::shared_ptr<DModelRecycleItem>);
 
 // Floors and rooms.
 DOMOVANE_SCREEN(CModuleRoomTypeView);

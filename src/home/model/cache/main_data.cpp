@@ -25,11 +25,6 @@ void Put(Map& records, const typename Map::mapped_type& record) {
   if (!record->_id.empty()) records[record->_id] = record;
 }
 
-// The store-review mode has no server, and raises its pushes on the bus as JSON text.
-Json BodyOf(const EventContext& event) {
-  return json::Parse(event.Data<std::string>()).value_or(Json());
-}
-
 // The server lists a unit from the moment its binding begins.
 bool IsBound(const DModelTerminal& unit) {
   return !unit.serialno.empty() && (unit.isInit || !unit.isSorVik());
@@ -48,10 +43,8 @@ void CDataMainData::OnEnter(const Param&) {
   AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&CDataMainData::OnDeviceStatus));
   AddNetListener(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnHomeInfo));
   AddNetListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnDetectionList));
-  AddGlobalEventListener(CNetMsgConsts::onHomeInfo,
-                         Bind([this](const EventContext& event) { OnHomeInfo(BodyOf(event)); }));
-  AddGlobalEventListener(CNetMsgConsts::onDetectionList,
-                         Bind([this](const EventContext& event) { OnDetectionList(BodyOf(event)); }));
+  AddGlobalEventListener(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnReviewPush));
+  AddGlobalEventListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnReviewPush));
 }
 
 void CDataMainData::OnExit() {
@@ -173,20 +166,22 @@ void CDataMainData::IndexRoom(DModelRoomInfo& room) {
     Put(_index.terminals, room.terminal);
     room.terminal->homeGrid = room._id;
   }
+  for (const DevicePtr& top : room.devices) IndexBranch(top, room._id);
+}
 
-  for (const DevicePtr& top : room.devices) {
-    const auto place = [&](const DevicePtr& device, const DevicePtr& parent) {
-      Put(_index.devices, device);
-      device->homeGrid = room._id;
-      if (!parent) return;
-      device->parentDeviceId = parent->_id;
-      device->parentIsInit = top->isInit;
-    };
-    place(top, nullptr);
-    for (const DevicePtr& second : top->subDevices) {
-      place(second, top);
-      for (const DevicePtr& third : second->subDevices) place(third, second);
-    }
+void CDataMainData::IndexBranch(const DevicePtr& top, const std::string& roomId) {
+  const auto place = [&](const DevicePtr& device, const DevicePtr& parent) {
+    Put(_index.devices, device);
+    _index.topDevices[device->_id] = top;
+    device->homeGrid = roomId;
+    if (!parent) return;
+    device->parentDeviceId = parent->_id;
+    device->parentIsInit = top->isInit;
+  };
+  place(top, nullptr);
+  for (const DevicePtr& second : top->subDevices) {
+    place(second, top);
+    for (const DevicePtr& third : second->subDevices) place(third, second);
   }
 }
 
@@ -199,11 +194,13 @@ void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
   const DevicePtr cached = GetDeviceByID(data->_id);
   if (!cached) return;
 
-  const RoomPtr room = GetRoomByID(cached->homeGrid);
+  const DevicePtr top = Find(_index.topDevices, cached->_id);
+  const std::string roomId = top->homeGrid;
   std::unordered_set<std::string> seen;
   CopyOntoCached(data, seen);
-  // The copy cleared the links that the cache derives, and listeners rely on them.
-  if (room) IndexRoom(*room);
+  // The copy cleared the links that the cache derives, and listeners rely on them. Only this branch has
+  // changed, so a push costs the same however large the room or the home.
+  IndexBranch(top, roomId);
 
   if (trigger == Trigger::Device) Broadcast(CEventConsts::KDeviceUpdateTriggerByDevice, cached);
   if (trigger == Trigger::Others) Broadcast(CEventConsts::KDeviceUpdateTriggerByOthers, cached);
@@ -222,6 +219,12 @@ DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::unordered_se
   const DevicePtr& kept = cached ? cached : data;
   *kept = std::move(merged);
   return kept;
+}
+
+// The store-review mode has no server, and raises its pushes on the bus as JSON text.
+void CDataMainData::OnReviewPush(const EventContext& event) {
+  const Json body = json::Parse(event.Data<std::string>()).value_or(Json());
+  event.type == CNetMsgConsts::onHomeInfo ? OnHomeInfo(body) : OnDetectionList(body);
 }
 
 void CDataMainData::OnHomeInfo(const Json& body) {

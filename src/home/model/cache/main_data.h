@@ -68,11 +68,13 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
     ById<DModelCenterbox> centerBoxes;
     ById<DModelTerminal> terminals;
     ById<DModelMainDeviceInfo> devices;
+    ById<DModelMainDeviceInfo> topDevices;  // For each device, the one of its room that it is or hangs under.
   };
 
   void OnEnter(const Param&) override;
   void OnExit() override;
 
+  void OnReviewPush(const EventContext& event);
   void OnHomeInfo(const Json& body);
   void OnDeviceStatus(const Json& body);
   void OnCenterBoxOnline(bool online, const Json& body);
@@ -81,6 +83,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
 
   void IndexLayer(const LayerPtr& layer);
   void IndexRoom(DModelRoomInfo& room);
+  void IndexBranch(const DevicePtr& top, const std::string& roomId);
   void Merge(const DevicePtr& data, Trigger trigger);
   DevicePtr CopyOntoCached(const DevicePtr& data, std::unordered_set<std::string>& seen);
   void Announce();
