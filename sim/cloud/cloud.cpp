@@ -65,6 +65,13 @@ void Cloud::On(const std::string& route, Handler handler) {
   });
 }
 
+void Cloud::OnTreeEdit(const std::string& route, Handler handler) {
+  On(route, [this, handler = std::move(handler)](Call& call) {
+    handler(call);
+    PushTree(call.account());
+  });
+}
+
 void Cloud::OnWithoutLogin(const std::string& route, Handler handler) {
   _gateway->Abbreviate(route);
   _routes[route] = std::move(handler);

@@ -50,6 +50,8 @@ class Cloud : public Owner {
 
   // For signed-in callers. What the handler pushes goes out after its reply.
   void On(const std::string& route, Handler handler);
+  // The same, and unless the handler refuses, the house tree is pushed.
+  void OnTreeEdit(const std::string& route, Handler handler);
   void OnWithoutLogin(const std::string& route, Handler handler);
   // A path that ends in "/" serves everything under it.
   void OnHttp(const std::string& path, HttpHandler handler);

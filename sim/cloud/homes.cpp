@@ -204,13 +204,23 @@ JsonObject& Homes::AddDevice(const std::string& roomId, const JsonObject& fields
   return InsertDevice(room, Items(*room.record, "devices"), fields);
 }
 
-JsonObject& Homes::AddSubDevice(const std::string& parentId, const JsonObject& fields) {
+JsonObject& Homes::AddSubDevice(const std::string& parentId, const JsonObject& fields, const std::string& roomId) {
   const Place parent = Locate(Level::Device, parentId);
-  const JsonObject device = Complete(
-      fields, {{"_id", fields.contains("_id") ? IdOf(fields) : NewId()}, {"parentDeviceId", parentId}});
-  if (!StandsBesideParent(device)) return InsertDevice(parent, Items(*parent.record, "subDevices"), device);
+  const Place where = roomId.empty() ? parent : Locate(Level::Room, roomId);
+  JsonObject device = Complete({}, fields);
+  device["parentDeviceId"] = parentId;
+  if (where.room == parent.room && !StandsBesideParent(device)) {
+    return InsertDevice(where, Items(*parent.record, "subDevices"), device);
+  }
   Items(*parent.record, "subDeviceIds").emplace_back(IdOf(device));
-  return InsertDevice(parent, Items(*parent.room, "devices"), device);
+  return InsertDevice(where, Items(*where.room, "devices"), device);
+}
+
+JsonObject& Homes::PutDevice(const std::string& roomId, JsonObject device) {
+  const std::string parentId = json::Text(device, "parentDeviceId");
+  if (FindDevice(parentId)) return AddSubDevice(parentId, device, roomId);
+  device.stable_erase("parentDeviceId");
+  return AddDevice(roomId, device);
 }
 
 JsonObject Homes::Take(Level level, const std::string& id) {

@@ -58,13 +58,14 @@ class Homes {
   JsonObject& SetHub(const std::string& floorId, const JsonObject& fields);
   JsonObject& SetUnit(const std::string& roomId, const JsonObject& fields);
   JsonObject& AddDevice(const std::string& roomId, const JsonObject& fields);
-  // The lights of the newer switch panels stand beside their parent in the room and are named in its
-  // "subDeviceIds"; every other sub-device lies in its parent's "subDevices".
-  JsonObject& AddSubDevice(const std::string& parentId, const JsonObject& fields);
+  // A sub-device lies in its parent's "subDevices". But one in another room (`roomId`), and any light of the
+  // newer switch panels, stands in the room itself and is named in the parent's "subDeviceIds".
+  JsonObject& AddSubDevice(const std::string& parentId, const JsonObject& fields, const std::string& roomId = {});
 
   // Takes a record out of the tree with all that hangs under it. A device comes with all its sub-devices
-  // in "subDevices", and AddDevice puts such a record back as it was.
+  // in "subDevices", and PutDevice puts such a record into a room, under its old parent if that is there.
   JsonObject Take(Level level, const std::string& id);
+  JsonObject& PutDevice(const std::string& roomId, JsonObject device);
 
   // Brings the room and home names that devices carry up to date after a renaming.
   void Relabel();

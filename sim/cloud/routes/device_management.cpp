@@ -1,0 +1,80 @@
+// Adding, removing, renaming and moving devices.
+#include "sim/cloud/routes/recycle_bin.h"
+#include "sim/devices/pairing.h"
+#include "sim/simulator.h"
+
+namespace domovane::sim {
+namespace {
+
+JsonObject FirstProperties(const std::string& type) {
+  if (type == "aircondition") return {{"status", "0"}, {"mode", "1"}, {"wind", "0"}, {"temperature", "26"}};
+  if (type == "television" || type == "setTopBox") return {{"status", "0"}, {"tv_ismute", "0"}};
+  return {{"status", "0"}};
+}
+
+// A request names the kind, the model or both. One without a model is for a remote from the code library.
+JsonObject DescribedDevice(const Call& call) {
+  const std::string model = call.Text("e_model").empty() ? call.Required("deviceType") + "_irkukong" : call.Text("e_model");
+  const std::string type = call.Text("deviceType").empty() ? KindOfModel(model) : call.Text("deviceType");
+  JsonObject device{{"e_type", type}, {"e_model", model}, {"deviceKey", call.homes().NewId()}, {"props", FirstProperties(type)}};
+
+  constexpr std::pair<const char*, const char*> kCopied[] = {
+      {"deviceName", "e_name"}, {"brand", "pingpai"}, {"typeCode", "typeCode"}, {"typeName", "typeName"}, {"roomName", "roomName"}};
+  for (const auto& [from, to] : kCopied) {
+    if (!call.Text(from).empty()) device[to] = call.Text(from);
+  }
+  for (const Operation& operation : ReadOperations(json::Array(call.body, "props"))) Apply(operation, device);
+  return device;
+}
+
+void ReplyWithIdentity(Call& call, const JsonObject& device) {
+  call.Reply(JsonObject{{"deviceId", IdOf(device)}, {"deviceKey", json::Text(device, "deviceKey")}});
+}
+
+void AddDevice(Simulator& sim, Call& call) {
+  const JsonObject& device = call.homes().AddDevice(call.Text("homeGridId"), DescribedDevice(call));
+  ReplyWithIdentity(call, device);
+  if (json::Text(device, "e_model").ends_with("_ha")) PairSoon(sim, call.account(), IdOf(device));
+}
+
+void AddSubDevice(Call& call) {
+  ReplyWithIdentity(call, call.homes().AddSubDevice(call.Text("parentDeviceId"), DescribedDevice(call)));
+}
+
+void RemoveDevices(Call& call) {
+  std::vector<std::string> ids;
+  for (const Json& id : json::Array(call.body, "deviceIds")) ids.push_back(IdOf(call.homes().Device(json::AsText(id).value_or(""))));
+  for (const std::string& id : ids) {
+    if (!call.homes().FindDevice(id)) continue;  // It went with its parent.
+    if (json::Bool(call.body, "delForever")) {
+      call.homes().Take(Level::Device, id);
+    } else {
+      MoveToRecycleBin(call.account(), id);
+    }
+  }
+}
+
+void MoveDevice(Call& call) {
+  const std::string roomId = IdOf(call.homes().Room(call.Text("homeGridId")));
+  call.homes().PutDevice(roomId, call.homes().Take(Level::Device, call.Text("deviceId")));
+}
+
+Cloud::Handler CopyToDevice(const char* from, const char* to) {
+  return [from, to](Call& call) { call.homes().Device(call.Text("deviceId"))[to] = call.Required(from); };
+}
+
+}  // namespace
+
+void InstallDeviceManagement(Simulator& sim) {
+  Cloud& cloud = sim.cloud();
+  cloud.OnTreeEdit("main.deviceHandler.addDevice", [&sim](Call& call) { AddDevice(sim, call); });
+  cloud.OnTreeEdit("main.deviceHandler.addSubDevice", AddSubDevice);
+  cloud.OnTreeEdit("main.deviceHandler.removeDevices", RemoveDevices);
+  cloud.OnTreeEdit("main.deviceHandler.moveDeviceToGrid", MoveDevice);
+  cloud.OnTreeEdit("main.deviceHandler.updateDeviceName", CopyToDevice("newName", "e_name"));
+  cloud.OnTreeEdit("main.deviceHandler.setDeviceType", CopyToDevice("e_type", "e_type"));
+  cloud.OnTreeEdit("main.deviceHandler.setDeviceRoomName",
+                   [](Call& call) { call.homes().Device(call.Text("deviceId"))["roomName"] = json::Get(call.body, "roomName"); });
+}
+
+}  // namespace domovane::sim

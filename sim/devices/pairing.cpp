@@ -1,0 +1,138 @@
+#include "sim/devices/pairing.h"
+
+#include <algorithm>
+#include <map>
+
+#include "sim/devices/switch_panels.h"
+#include "sim/simulator.h"
+
+namespace domovane::sim {
+namespace {
+
+constexpr double kPairingSeconds = 2;
+
+struct Newcomer {
+  const char* model;
+  const char* name;
+};
+
+// What turns up by itself, one after the other, while a hub accepts devices.
+constexpr Newcomer kNewcomers[] = {{"switchPanel_ha", "智能开关"}, {"plug_ha", "智能插座"}, {"gateMagnetic_ha", "门磁"}};
+
+bool HasOnlineHub(const Place& place) { return json::Bool(json::Object(*place.floor, "centerBox"), "isOnline"); }
+
+std::string AddNewcomer(Homes& homes, const std::string& roomId, const std::string& model, const std::string& name, int keys) {
+  const JsonObject fields{{"e_name", name}, {"e_type", KindOfModel(model)}, {"e_model", model}, {"props", JsonObject{{"status", "0"}}}};
+  return KindOfModel(model) == "switchPanel" ? AddSwitchPanel(homes, roomId, fields, keys) : IdOf(homes.AddDevice(roomId, fields));
+}
+
+void Pair(Cloud& cloud, Account& account, const std::string& deviceId) {
+  const Place place = account.homes().Locate(Level::Device, deviceId);
+  const bool paired = HasOnlineHub(place);
+  if (paired) {
+    Merge(*place.record, {{"isInit", true}, {"isOnline", true}});
+    cloud.PushTree(account);
+  }
+  cloud.Push(account, "onControlLightRegistered", JsonObject{{"device", *place.record}, {"isRegisterSucc", paired}});
+}
+
+void AddControlLight(Simulator& sim, Call& call) {
+  const int keys = json::Int(call.body, "lightCount", 3);
+  if (keys < 1 || keys > kMostKeys) throw Refusal{kBadRequest, "不支持该开关"};
+  const JsonObject fields{{"e_model", json::Text(call.body, "e_model", "switchPanel_lumbra")},
+                          {"serialno", call.Text("serialno")},
+                          {"isInit", false},
+                          {"isOnline", false}};
+  const std::string id = AddSwitchPanel(call.homes(), call.Text("homeGridId"), fields, keys);
+  call.Reply(JsonObject{{"device", call.homes().Device(id)}});
+  PairSoon(sim, call.account(), id);
+}
+
+// The hubs' joining mode. A hub forgets it when the simulator ends.
+class Joining {
+ public:
+  explicit Joining(Simulator& sim) : _sim(sim) {}
+
+  void Start(Call& call) {
+    const std::string hubId = call.Text("centerBoxId");
+    if (!HasOnlineHub(call.homes().Locate(Level::Hub, hubId))) throw Refusal{kConflict, "主控不在线"};
+    _runs[hubId] = {.number = ++_lastRun,
+                    .roomId = IdOf(call.homes().Room(call.Text("homeGridId"))),
+                    .keys = std::clamp(json::Int(call.body, "lightcount", 2), 1, kMostKeys),
+                    .several = json::Bool(call.body, "addMulti"),
+                    .open = true};
+    Announce(call.account(), hubId);
+    AwaitNext(call.account(), hubId);
+  }
+
+  void Stop(Call& call) {
+    const auto run = _runs.find(call.Text("centerBoxId"));
+    if (run == _runs.end() || !call.homes().Find(Level::Hub, run->first)) return;
+    run->second.open = false;
+    Announce(call.account(), run->first);
+  }
+
+  JsonObject Status(const std::string& hubId) {
+    const Run& run = _runs[hubId];
+    return {{"subDeviceList", run.joined}, {"isAddingSubDevice", run.open}, {"addMulti", run.several}};
+  }
+
+ private:
+  struct Run {
+    int number = 0;
+    std::string roomId;
+    int keys = 0;
+    bool several = false;
+    bool open = false;
+    JsonArray joined;
+  };
+
+  void Announce(const Account& account, const std::string& hubId) { _sim.cloud().Push(account, "onAddZigbeeStatus", Status(hubId)); }
+
+  void AwaitNext(Account& account, const std::string& hubId) {
+    _sim.After(kPairingSeconds, [this, &account, hubId, number = _runs[hubId].number] {
+      Run& run = _runs[hubId];
+      if (!run.open || run.number != number) return;
+      const Newcomer& next = kNewcomers[run.joined.size()];
+      const std::string id = AddNewcomer(account.homes(), run.roomId, next.model, next.name, run.keys);
+      run.joined.push_back(account.homes().Device(id));
+      run.open = run.several;
+      Pair(_sim.cloud(), account, id);
+      Announce(account, hubId);
+      if (run.joined.size() < std::size(kNewcomers)) AwaitNext(account, hubId);
+    });
+  }
+
+  Simulator& _sim;
+  std::map<std::string, Run> _runs;
+  int _lastRun = 0;
+};
+
+}  // namespace
+
+std::string KindOfModel(const std::string& model) { return model.substr(0, model.find('_')); }
+
+void PairSoon(Simulator& sim, Account& account, const std::string& deviceId) {
+  sim.After(kPairingSeconds, [&sim, &account, deviceId] { Pair(sim.cloud(), account, deviceId); });
+}
+
+void InstallPairing(Simulator& sim) {
+  Cloud& cloud = sim.cloud();
+  cloud.OnTreeEdit("main.deviceHandler.addControlLight", [&sim](Call& call) { AddControlLight(sim, call); });
+  cloud.On("main.deviceHandler.registerControlLight",
+           [&sim](Call& call) { PairSoon(sim, call.account(), IdOf(call.homes().Device(call.Text("controlLightId")))); });
+
+  Joining& joining = sim.Get<Joining>();
+  cloud.On("main.deviceHandler.addZigbeeSubDevice", [&joining](Call& call) { joining.Start(call); });
+  cloud.On("main.deviceHandler.stopAddZigbeeSubDevice", [&joining](Call& call) { joining.Stop(call); });
+  cloud.On("main.deviceHandler.getAddZigbeeStatus",
+           [&joining](Call& call) { call.Reply(joining.Status(IdOf(call.homes().Hub(call.Text("centerBoxId"))))); });
+
+  sim.commands().Add("device join", "ROOM MODEL", "has a new Zigbee device join the hub of a room's floor", [&sim](const Words& arguments) {
+    const std::string id = AddNewcomer(sim.homes(), arguments[0], arguments[1], "未命名", 2);
+    Pair(sim.cloud(), sim.account(), id);
+    return JsonObject{{"id", id}};
+  });
+}
+
+}  // namespace domovane::sim

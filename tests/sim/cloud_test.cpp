@@ -1,0 +1,167 @@
+#include "platform/engine/clock.h"
+#include "platform/io/files.h"
+#include "sim/cloud/link/wire.h"
+#include "tests/sim/fixture.h"
+
+namespace domovane::sim {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using SimCloud = Simulated;
+
+constexpr char kRename[] = "main.deviceHandler.updateDeviceName";
+constexpr char kAuth[] = "connector.userEntryHandler.auth";
+
+JsonObject Renaming(const std::string& name) { return {{"deviceId", "living-tv"}, {"newName", name}}; }
+
+TEST_F(SimCloud, ChecksPasswordsAndTokensAndKicksTheOlderLogin) {
+  const std::vector<std::string> greeting = client->Routes();
+  ASSERT_GE(greeting.size(), 4);
+  EXPECT_THAT(std::vector(greeting.begin(), greeting.begin() + 3), ElementsAre("reply", "onServerTime", "onHomeInfo"));
+  EXPECT_EQ(greeting.back(), "onLoginInfoEnd");
+  const std::string token = json::Text(client->messages[0].body(), "token");
+  client->messages.clear();
+
+  Client second(sim->cloud().socketPort());
+  EXPECT_EQ(json::Int(second.Ask(kRename, Renaming("x")), "code"), kUnauthorized);
+  EXPECT_EQ(json::Int(second.LogIn("wrong"), "code"), kUnauthorized);
+  EXPECT_EQ(json::Int(second.Ask(kAuth, {{"token", ""}}), "code"), kUnauthorized);
+  EXPECT_FALSE(client->closed);
+
+  EXPECT_EQ(json::Int(second.Ask(kAuth, {{"token", token}}), "code"), kOk);
+  EXPECT_TRUE(RunUntil([&] { return client->closed; }));
+  EXPECT_THAT(client->Routes(), ElementsAre("kick"));
+  EXPECT_EQ(json::Int(second.Ask("main.no.such"), "code"), kNotFound);
+
+  Restart();
+  EXPECT_EQ(json::Int(client->Ask(kAuth, {{"token", token}}), "code"), kOk);
+  const std::string stored = io::ReadFile(folder + "/simulator/accounts.json").value();
+  EXPECT_THAT(stored, Not(HasSubstr(demo::kPassword)));
+  EXPECT_THAT(stored, Not(HasSubstr(token)));
+  EXPECT_THAT(json::Write(sim->Command({"requests"})), Not(HasSubstr(demo::kPassword)));
+}
+
+TEST_F(SimCloud, EachFaultSpoilsOneAnswerInItsOwnWay) {
+  const struct {
+    Words fault;
+    std::vector<std::string> arrives;
+    bool isDone;
+    bool closes;
+    int code;
+  } cases[] = {
+      {{"drop"}, {}, false, true, 0},
+      {{"kick"}, {"kick"}, false, true, 0},
+      {{"silent"}, {}, false, false, 0},
+      {{"refuse"}, {"reply"}, false, false, kServerError},
+      {{"garble"}, {"reply", "onHomeInfo"}, true, false, 0},
+      {{"split"}, {"reply", "onHomeInfo"}, true, false, kOk},
+      {{"delay", "0.5"}, {"reply", "onHomeInfo"}, true, false, kOk},
+      {{"delay", "60"}, {}, false, false, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.fault.front() + c.fault.back();
+    SCOPED_TRACE(name);
+    Restart();
+    Words command{"fault", "updateDeviceName", "once"};
+    command.insert(command.begin() + 1, c.fault.begin(), c.fault.end());
+    ASSERT_TRUE(json::Bool(sim->Command(command), "ok"));
+
+    client->messages.clear();
+    client->Send(kRename, Renaming(name));
+    RunFor(1);
+    EXPECT_EQ(client->Routes(), c.arrives);
+    EXPECT_EQ(client->closed, c.closes);
+    EXPECT_EQ(client->messages.empty() ? 0 : json::Int(client->messages[0].body(), "code"), c.code);
+    EXPECT_EQ(json::Text(sim->homes().Device("living-tv"), "e_name") == name, c.isDone);
+    EXPECT_EQ(sim->cloud().LastRequest("updateDeviceName"), Renaming(name));
+    if (!c.closes) Do("deviceHandler.updateDeviceName", Renaming("电视"));
+  }
+}
+
+TEST_F(SimCloud, OverridesMutatesAndWithholds) {
+  sim->cloud().Override("updateDeviceName", JsonObject{{"code", 7}});
+  sim->cloud().SetMutator([](const std::string& route, Json& message) { message.as_object()["via"] = route; });
+  EXPECT_EQ(client->Ask(kRename, Renaming("x")), Json(JsonObject{{"code", 7}, {"via", kRename}}));
+
+  sim->cloud().Override("updateDeviceName", std::nullopt);
+  sim->cloud().faults().Add({.kind = Fault::Kind::Silent, .route = "onHomeInfo"});
+  Do("deviceHandler.updateDeviceName", Renaming("x"));
+  EXPECT_THAT(client->Routes(), ElementsAre("reply"));
+}
+
+TEST_F(SimCloud, AnswersHeartbeatsAndCutsOffGarbage) {
+  client->messages.clear();
+  client->SendBytes(wire::Pack(wire::Type::Heartbeat));
+  RunFor(0.1);
+  EXPECT_THAT(client->Routes(), ElementsAre("heartbeat"));
+
+  for (const std::string message : {"", "\x01\xff\xff\xff\xff\xff\xff", "\x03\x7f\x7f{}", "\x02\x09short", "\x02\x01r[]"}) {
+    Client rude(sim->cloud().socketPort());
+    rude.SendBytes(wire::Pack(wire::Type::Data, message));
+    EXPECT_TRUE(RunUntil([&] { return rude.closed; }));
+  }
+}
+
+TEST_F(SimCloud, GoesDownAndComesBackOnItsPorts) {
+  const int port = sim->cloud().socketPort();
+  sim->Command({"cloud", "down"});
+  EXPECT_TRUE(Client(port).closed);
+  EXPECT_FALSE(Fetch(io::HttpRequest::Get(sim->cloud().HttpUrl("getFloorList?area=x"))).ok());
+  sim->Command({"cloud", "up"});
+  EXPECT_FALSE(Client(port).closed);
+  EXPECT_TRUE(Fetch(io::HttpRequest::Get(sim->cloud().HttpUrl("getFloorList?area=x"))).ok());
+}
+
+TEST_F(SimCloud, ServesFormsQueriesAndUploadsOverHttp) {
+  Cloud& cloud = sim->cloud();
+  const auto list = io::HttpRequest::Form(cloud.HttpUrl("getFloorList"), {{"area", "南湖 &+区"}});
+  EXPECT_THAT(json::Array(*json::Parse(Fetch(list).body), "data"), Not(IsEmpty()));
+  EXPECT_EQ(json::Text(cloud.LastRequest("getFloorList"), "area"), "南湖 &+区");
+
+  for (const auto kind : {Fault::Kind::Drop, Fault::Kind::Split, Fault::Kind::Delay}) {
+    cloud.faults().Add({.kind = kind, .once = true});
+    EXPECT_EQ(Fetch(list).ok(), kind != Fault::Kind::Drop);
+  }
+
+  const DateTime today = Clock::o().WallTime().date();
+  const std::string day = io::EncodeFields({{"startTime", std::to_string(today.AddDays(-1).unixMillis())},
+                                            {"endTime", std::to_string(today.unixMillis())},
+                                            {"terminalId", "unit-living"}});
+  const Json history = *json::Parse(Fetch(io::HttpRequest::Get(cloud.HttpUrl("getTSensorDataHistory?" + day))).body);
+  ASSERT_GE(json::Array(history, "data").size(), 24);
+  for (const Json& reading : json::Array(history, "data")) EXPECT_NEAR(json::Number(reading, "temperature"), 23, 6);
+
+  const std::string picture("\x89PNG\r\n\r\n\0--", 11);
+  const Json stored = *json::Parse(Fetch(io::HttpRequest::Multipart(cloud.HttpUrl("upload"), {"upload", "image.png", "image/png", picture})).body);
+  EXPECT_EQ(Fetch(io::HttpRequest::Get(json::Text(stored, "url"))).body, picture);
+  EXPECT_EQ(Fetch(io::HttpRequest::Get(cloud.HttpUrl("images/..%2Faccounts.json"))).status, kNotFound);
+}
+
+TEST_F(SimCloud, KeepsSavingWhenTheAppRestartsUnderIt) {
+  sim->Command({"device", "set", "living-tv", "volume", "1"});
+  client.reset();
+  Singletons::Reset();
+  sim->Command({"device", "set", "living-tv", "volume", "loudest"});
+  RunFor(5);
+  EXPECT_THAT(io::ReadFile(folder + "/simulator/accounts.json").value_or(""), HasSubstr("loudest"));
+}
+
+TEST_F(SimCloud, SetsAnUnreadableStateFileAside) {
+  sim.reset();
+  io::WriteFile(folder + "/simulator/accounts.json", "{\"1380");
+  Restart();
+  EXPECT_EQ(io::ReadFile(folder + "/simulator/accounts.json.unreadable"), "{\"1380");
+}
+
+TEST_F(SimCloud, BadCommandsGetAnError) {
+  const Words bad[] = {{}, {"device"}, {"device", "set", "living-tv"}, {"device", "offline", "nothing"},
+                       {"fault", "delay", "soon"}, {"push", "onMessage", "{"}, {"home", "large", "10", "0"}};
+  for (const Words& words : bad) EXPECT_THAT(json::Text(sim->Command(words), "error"), Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace domovane::sim
