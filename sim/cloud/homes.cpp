@@ -204,7 +204,8 @@ JsonObject& Homes::AddDevice(const std::string& roomId, const JsonObject& fields
   return InsertDevice(room, Items(*room.record, "devices"), fields);
 }
 
-JsonObject& Homes::AddSubDevice(const std::string& parentId, const JsonObject& fields, const std::string& roomId) {
+JsonObject& Homes::AddSubDevice(const std::string& parentId, const JsonObject& fields,
+                                const std::string& roomId) {
   const Place parent = Locate(Level::Device, parentId);
   const Place where = roomId.empty() ? parent : Locate(Level::Room, roomId);
   JsonObject device = Complete({}, fields);

@@ -60,7 +60,8 @@ class Homes {
   JsonObject& AddDevice(const std::string& roomId, const JsonObject& fields);
   // A sub-device lies in its parent's "subDevices". But one in another room (`roomId`), and any light of the
   // newer switch panels, stands in the room itself and is named in the parent's "subDeviceIds".
-  JsonObject& AddSubDevice(const std::string& parentId, const JsonObject& fields, const std::string& roomId = {});
+  JsonObject& AddSubDevice(const std::string& parentId, const JsonObject& fields,
+                           const std::string& roomId = {});
 
   // Takes a record out of the tree with all that hangs under it. A device comes with all its sub-devices
   // in "subDevices", and PutDevice puts such a record into a room, under its old parent if that is there.

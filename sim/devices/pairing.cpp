@@ -17,13 +17,21 @@ struct Newcomer {
 };
 
 // What turns up by itself, one after the other, while a hub accepts devices.
-constexpr Newcomer kNewcomers[] = {{"switchPanel_ha", "智能开关"}, {"plug_ha", "智能插座"}, {"gateMagnetic_ha", "门磁"}};
+constexpr Newcomer kNewcomers[] = {
+    {"switchPanel_ha", "智能开关"}, {"plug_ha", "智能插座"}, {"gateMagnetic_ha", "门磁"}};
 
-bool HasOnlineHub(const Place& place) { return json::Bool(json::Object(*place.floor, "centerBox"), "isOnline"); }
+bool HasOnlineHub(const Place& place) {
+  return json::Bool(json::Object(*place.floor, "centerBox"), "isOnline");
+}
 
-std::string AddNewcomer(Homes& homes, const std::string& roomId, const std::string& model, const std::string& name, int keys) {
-  const JsonObject fields{{"e_name", name}, {"e_type", KindOfModel(model)}, {"e_model", model}, {"props", JsonObject{{"status", "0"}}}};
-  return KindOfModel(model) == "switchPanel" ? AddSwitchPanel(homes, roomId, fields, keys) : IdOf(homes.AddDevice(roomId, fields));
+std::string AddNewcomer(Homes& homes, const std::string& roomId, const std::string& model,
+                        const std::string& name, int keys) {
+  const JsonObject fields{{"e_name", name},
+                          {"e_type", KindOfModel(model)},
+                          {"e_model", model},
+                          {"props", JsonObject{{"status", "0"}}}};
+  return KindOfModel(model) == "switchPanel" ? AddSwitchPanel(homes, roomId, fields, keys)
+                                             : IdOf(homes.AddDevice(roomId, fields));
 }
 
 void Pair(Cloud& cloud, Account& account, const std::string& deviceId) {
@@ -33,7 +41,8 @@ void Pair(Cloud& cloud, Account& account, const std::string& deviceId) {
     Merge(*place.record, {{"isInit", true}, {"isOnline", true}});
     cloud.PushTree(account);
   }
-  cloud.Push(account, "onControlLightRegistered", JsonObject{{"device", *place.record}, {"isRegisterSucc", paired}});
+  cloud.Push(account, "onControlLightRegistered",
+             JsonObject{{"device", *place.record}, {"isRegisterSucc", paired}});
 }
 
 void AddControlLight(Simulator& sim, Call& call) {
@@ -87,7 +96,9 @@ class Joining {
     JsonArray joined;
   };
 
-  void Announce(const Account& account, const std::string& hubId) { _sim.cloud().Push(account, "onAddZigbeeStatus", Status(hubId)); }
+  void Announce(const Account& account, const std::string& hubId) {
+    _sim.cloud().Push(account, "onAddZigbeeStatus", Status(hubId));
+  }
 
   void AwaitNext(Account& account, const std::string& hubId) {
     _sim.After(kPairingSeconds, [this, &account, hubId, number = _runs[hubId].number] {
@@ -110,7 +121,9 @@ class Joining {
 
 }  // namespace
 
-std::string KindOfModel(const std::string& model) { return model.substr(0, model.find('_')); }
+std::string KindOfModel(const std::string& model) {
+  return model.substr(0, model.find('_'));
+}
 
 void PairSoon(Simulator& sim, Account& account, const std::string& deviceId) {
   sim.After(kPairingSeconds, [&sim, &account, deviceId] { Pair(sim.cloud(), account, deviceId); });
@@ -119,20 +132,24 @@ void PairSoon(Simulator& sim, Account& account, const std::string& deviceId) {
 void InstallPairing(Simulator& sim) {
   Cloud& cloud = sim.cloud();
   cloud.OnTreeEdit("main.deviceHandler.addControlLight", [&sim](Call& call) { AddControlLight(sim, call); });
-  cloud.On("main.deviceHandler.registerControlLight",
-           [&sim](Call& call) { PairSoon(sim, call.account(), IdOf(call.homes().Device(call.Text("controlLightId")))); });
+  cloud.On("main.deviceHandler.registerControlLight", [&sim](Call& call) {
+    PairSoon(sim, call.account(), IdOf(call.homes().Device(call.Text("controlLightId"))));
+  });
 
   Joining& joining = sim.Get<Joining>();
   cloud.On("main.deviceHandler.addZigbeeSubDevice", [&joining](Call& call) { joining.Start(call); });
   cloud.On("main.deviceHandler.stopAddZigbeeSubDevice", [&joining](Call& call) { joining.Stop(call); });
-  cloud.On("main.deviceHandler.getAddZigbeeStatus",
-           [&joining](Call& call) { call.Reply(joining.Status(IdOf(call.homes().Hub(call.Text("centerBoxId"))))); });
-
-  sim.commands().Add("device join", "ROOM MODEL", "has a new Zigbee device join the hub of a room's floor", [&sim](const Words& arguments) {
-    const std::string id = AddNewcomer(sim.homes(), arguments[0], arguments[1], "未命名", 2);
-    Pair(sim.cloud(), sim.account(), id);
-    return JsonObject{{"id", id}};
+  cloud.On("main.deviceHandler.getAddZigbeeStatus", [&joining](Call& call) {
+    call.Reply(joining.Status(IdOf(call.homes().Hub(call.Text("centerBoxId")))));
   });
+
+  sim.commands().Add("device join", "ROOM MODEL", "has a new Zigbee device join the hub of a room's floor",
+                     [&sim](const Words& arguments) {
+                       const std::string id =
+                           AddNewcomer(sim.homes(), arguments[0], arguments[1], "未命名", 2);
+                       Pair(sim.cloud(), sim.account(), id);
+                       return JsonObject{{"id", id}};
+                     });
 }
 
 }  // namespace domovane::sim

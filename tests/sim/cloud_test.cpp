@@ -16,12 +16,15 @@ using SimCloud = Simulated;
 constexpr char kRename[] = "main.deviceHandler.updateDeviceName";
 constexpr char kAuth[] = "connector.userEntryHandler.auth";
 
-JsonObject Renaming(const std::string& name) { return {{"deviceId", "living-tv"}, {"newName", name}}; }
+JsonObject Renaming(const std::string& name) {
+  return {{"deviceId", "living-tv"}, {"newName", name}};
+}
 
 TEST_F(SimCloud, ChecksPasswordsAndTokensAndKicksTheOlderLogin) {
   const std::vector<std::string> greeting = client->Routes();
   ASSERT_GE(greeting.size(), 4);
-  EXPECT_THAT(std::vector(greeting.begin(), greeting.begin() + 3), ElementsAre("reply", "onServerTime", "onHomeInfo"));
+  EXPECT_THAT(std::vector(greeting.begin(), greeting.begin() + 3),
+              ElementsAre("reply", "onServerTime", "onHomeInfo"));
   EXPECT_EQ(greeting.back(), "onLoginInfoEnd");
   const std::string token = json::Text(client->messages[0].body(), "token");
   client->messages.clear();
@@ -84,7 +87,8 @@ TEST_F(SimCloud, EachFaultSpoilsOneAnswerInItsOwnWay) {
 
 TEST_F(SimCloud, OverridesMutatesAndWithholds) {
   sim->cloud().Override("updateDeviceName", JsonObject{{"code", 7}});
-  sim->cloud().SetMutator([](const std::string& route, Json& message) { message.as_object()["via"] = route; });
+  sim->cloud().SetMutator(
+      [](const std::string& route, Json& message) { message.as_object()["via"] = route; });
   EXPECT_EQ(client->Ask(kRename, Renaming("x")), Json(JsonObject{{"code", 7}, {"via", kRename}}));
 
   sim->cloud().Override("updateDeviceName", std::nullopt);
@@ -99,7 +103,8 @@ TEST_F(SimCloud, AnswersHeartbeatsAndCutsOffGarbage) {
   RunFor(0.1);
   EXPECT_THAT(client->Routes(), ElementsAre("heartbeat"));
 
-  for (const std::string message : {"", "\x01\xff\xff\xff\xff\xff\xff", "\x03\x7f\x7f{}", "\x02\x09short", "\x02\x01r[]"}) {
+  for (const std::string message :
+       {"", "\x01\xff\xff\xff\xff\xff\xff", "\x03\x7f\x7f{}", "\x02\x09short", "\x02\x01r[]"}) {
     Client rude(sim->cloud().socketPort());
     rude.SendBytes(wire::Pack(wire::Type::Data, message));
     EXPECT_TRUE(RunUntil([&] { return rude.closed; }));
@@ -131,12 +136,17 @@ TEST_F(SimCloud, ServesFormsQueriesAndUploadsOverHttp) {
   const std::string day = io::EncodeFields({{"startTime", std::to_string(today.AddDays(-1).unixMillis())},
                                             {"endTime", std::to_string(today.unixMillis())},
                                             {"terminalId", "unit-living"}});
-  const Json history = *json::Parse(Fetch(io::HttpRequest::Get(cloud.HttpUrl("getTSensorDataHistory?" + day))).body);
+  const Json history =
+      *json::Parse(Fetch(io::HttpRequest::Get(cloud.HttpUrl("getTSensorDataHistory?" + day))).body);
   ASSERT_GE(json::Array(history, "data").size(), 24);
-  for (const Json& reading : json::Array(history, "data")) EXPECT_NEAR(json::Number(reading, "temperature"), 23, 6);
+  for (const Json& reading : json::Array(history, "data"))
+    EXPECT_NEAR(json::Number(reading, "temperature"), 23, 6);
 
   const std::string picture("\x89PNG\r\n\r\n\0--", 11);
-  const Json stored = *json::Parse(Fetch(io::HttpRequest::Multipart(cloud.HttpUrl("upload"), {"upload", "image.png", "image/png", picture})).body);
+  const Json stored =
+      *json::Parse(Fetch(io::HttpRequest::Multipart(cloud.HttpUrl("upload"),
+                                                    {"upload", "image.png", "image/png", picture}))
+                       .body);
   EXPECT_EQ(Fetch(io::HttpRequest::Get(json::Text(stored, "url"))).body, picture);
   EXPECT_EQ(Fetch(io::HttpRequest::Get(cloud.HttpUrl("images/..%2Faccounts.json"))).status, kNotFound);
 }
@@ -158,8 +168,13 @@ TEST_F(SimCloud, SetsAnUnreadableStateFileAside) {
 }
 
 TEST_F(SimCloud, BadCommandsGetAnError) {
-  const Words bad[] = {{}, {"device"}, {"device", "set", "living-tv"}, {"device", "offline", "nothing"},
-                       {"fault", "delay", "soon"}, {"push", "onMessage", "{"}, {"home", "large", "10", "0"}};
+  const Words bad[] = {{},
+                       {"device"},
+                       {"device", "set", "living-tv"},
+                       {"device", "offline", "nothing"},
+                       {"fault", "delay", "soon"},
+                       {"push", "onMessage", "{"},
+                       {"home", "large", "10", "0"}};
   for (const Words& words : bad) EXPECT_THAT(json::Text(sim->Command(words), "error"), Not(IsEmpty()));
 }
 

@@ -34,7 +34,9 @@ void RunFor(double seconds) {
 
 Client::Client(int port)
     : _socket({kLoopback, port},
-              {.onConnected = Bind([this] { SendBytes(wire::Pack(wire::Type::Handshake, R"({"sys":{"version":"0.3.0"}})")); }),
+              {.onConnected = Bind([this] {
+                 SendBytes(wire::Pack(wire::Type::Handshake, R"({"sys":{"version":"0.3.0"}})"));
+               }),
                .onData = Bind(&Client::Receive),
                .onClosed = Bind([this] { closed = true; })}) {
   RunUntil([this] { return _dictionary || closed; });
@@ -43,8 +45,9 @@ Client::Client(int port)
 // Every request has id 300, which takes two bytes.
 void Client::Send(const std::string& route, const JsonObject& body) {
   const int code = json::Int(*_dictionary, route);
-  const std::string head = code ? std::string{'\x01', '\xac', '\x02', static_cast<char>(code >> 8), static_cast<char>(code)}
-                                : std::string{'\x00', '\xac', '\x02', static_cast<char>(route.size())} + route;
+  const std::string head =
+      code ? std::string{'\x01', '\xac', '\x02', static_cast<char>(code >> 8), static_cast<char>(code)}
+           : std::string{'\x00', '\xac', '\x02', static_cast<char>(route.size())} + route;
   SendBytes(wire::Pack(wire::Type::Data, head + json::Write(body)));
 }
 
@@ -89,7 +92,8 @@ void Client::ReadMessage(const std::string& message) {
   } else {
     ASSERT_EQ(byte(0), 0x07);
     for (const auto& [route, code] : *_dictionary) {
-      if (json::AsInt(code) == (byte(1) << 8 | byte(2))) messages.push_back({std::string(route), message.substr(3)});
+      if (json::AsInt(code) == (byte(1) << 8 | byte(2)))
+        messages.push_back({std::string(route), message.substr(3)});
     }
   }
 }

@@ -57,7 +57,9 @@ class Simulated : public testing::Test {
   io::HttpResponse Fetch(const io::HttpRequest& request);
   // The "data" of a request that must succeed.
   Json Do(const std::string& route, const JsonObject& body);
-  std::string Prop(const std::string& id, const std::string& name) { return Property(sim->homes().Device(id), name); }
+  std::string Prop(const std::string& id, const std::string& name) {
+    return Property(sim->homes().Device(id), name);
+  }
 
   std::string folder;
   std::optional<Simulator> sim;

@@ -24,7 +24,8 @@ class SimHome : public Simulated {
   }
 
   std::vector<std::string> Binned() {
-    return Texts(json::Array(Do("deviceHandler.getRecycleDeviceList", {{"homeId", "home"}}), "device"), "_id");
+    return Texts(json::Array(Do("deviceHandler.getRecycleDeviceList", {{"homeId", "home"}}), "device"),
+                 "_id");
   }
 
   std::string RoomOf(const std::string& id) { return IdOf(*sim->homes().Locate(Level::Device, id).room); }
@@ -56,11 +57,14 @@ TEST_F(SimHome, DevicesApplyCommandsAndReportWhoGaveThem) {
   RunFor(0.1);
   EXPECT_THAT(client->Routes(), ElementsAre("onDeviceStatusData", "onCenterBoxOffline", "onTerminalOffline"));
   EXPECT_EQ(json::Text(client->messages[0].body(), "originUid", "absent"), "");
-  EXPECT_EQ(json::Text(client->Ask("main.userHandler.remoteControll", {{"deviceId", "living-ac"}}), "codetxt"), "设备不在线");
+  EXPECT_EQ(
+      json::Text(client->Ask("main.userHandler.remoteControll", {{"deviceId", "living-ac"}}), "codetxt"),
+      "设备不在线");
 }
 
 TEST_F(SimHome, KeysAndBoundLightsSwitchTogether) {
-  Do("deviceHandler.bindSwitchToLight", {{"switchID", "living-switch"}, {"switchIndex", 2}, {"lightID", "kitchen-light"}});
+  Do("deviceHandler.bindSwitchToLight",
+     {{"switchID", "living-switch"}, {"switchIndex", 2}, {"lightID", "kitchen-light"}});
   const Json keys = Do("deviceHandler.getLightBindList", {{"lightId", "kitchen-light"}});
   EXPECT_THAT(Texts(json::Array(keys), "deviceId"), ElementsAre("living-switch", "kitchen-switch"));
   Control("living-switch", "switchStatus2", "set", "1");
@@ -73,20 +77,27 @@ TEST_F(SimHome, KeysAndBoundLightsSwitchTogether) {
   EXPECT_EQ(Prop("ceiling-light", "status"), "0");
   EXPECT_EQ(Prop("living-switch", "switchStatus1"), "0");
   Do("deviceHandler.unbindLight", {{"lightID", "ceiling-light"}});
-  EXPECT_EQ(Prop("floor-lamp", "master") + Prop("ceiling-light", "master") + Prop("ceiling-light", "slave"), "");
+  EXPECT_EQ(Prop("floor-lamp", "master") + Prop("ceiling-light", "master") + Prop("ceiling-light", "slave"),
+            "");
 }
 
 TEST_F(SimHome, AHouseIsBuiltAndFurnishedAndSurvivesARestart) {
-  const Json home = Do("homeHandler.addHome", {{"floorName", "新家"}, {"homeGrids", JsonObject{{"room", 2}, {"hall", 1}}}});
+  const Json home =
+      Do("homeHandler.addHome", {{"floorName", "新家"}, {"homeGrids", JsonObject{{"room", 2}, {"hall", 1}}}});
   EXPECT_THAT(client->Routes(), ElementsAre("reply", "onHomeInfo"));
-  EXPECT_THAT(Texts(json::Array(json::Array(home, "layers").at(0), "homeGrids"), "name"), ElementsAre("客厅", "卧室1", "卧室2"));
+  EXPECT_THAT(Texts(json::Array(json::Array(home, "layers").at(0), "homeGrids"), "name"),
+              ElementsAre("客厅", "卧室1", "卧室2"));
   const JsonObject upstairs{{"homeId", json::Text(home, "_id")}, {"index", 2}, {"layerName", "二楼"}};
   const Json floor = Do("homeHandler.addLayer", upstairs);
   EXPECT_EQ(json::Int(client->Ask("main.homeHandler.addLayer", upstairs), "code"), kConflict);
   EXPECT_THAT(client->Routes(), ElementsAre("reply"));
 
-  const std::string room = json::Text(Do("homeHandler.addGrid", {{"layerId", json::Text(floor, "_id")}, {"name", "0000"}, {"gridType", "other"}}), "_id");
-  const std::string tv = json::Text(Do("deviceHandler.addDevice", {{"homeGridId", room}, {"deviceType", "television"}}), "deviceId");
+  const std::string room =
+      json::Text(Do("homeHandler.addGrid",
+                    {{"layerId", json::Text(floor, "_id")}, {"name", "0000"}, {"gridType", "other"}}),
+                 "_id");
+  const std::string tv = json::Text(
+      Do("deviceHandler.addDevice", {{"homeGridId", room}, {"deviceType", "television"}}), "deviceId");
   Do("homeHandler.updateGridName", {{"gridId", room}, {"name", "阁楼"}});
 
   Restart();
@@ -100,16 +111,21 @@ TEST_F(SimHome, AHouseIsBuiltAndFurnishedAndSurvivesARestart) {
 TEST_F(SimHome, APanelTakesItsLightsThroughMovesAndTheBin) {
   Do("deviceHandler.moveDeviceToGrid", {{"deviceId", "living-switch"}, {"homeGridId", "kitchen"}});
   EXPECT_EQ(RoomOf("floor-lamp"), "kitchen");
-  Do("deviceHandler.removeDevices", {{"deviceIds", JsonArray{"living-switch", "floor-lamp"}}, {"delForever", false}});
+  Do("deviceHandler.removeDevices",
+     {{"deviceIds", JsonArray{"living-switch", "floor-lamp"}}, {"delForever", false}});
   EXPECT_FALSE(sim->homes().FindDevice("ceiling-light"));
   EXPECT_THAT(Binned(), ElementsAre("old-fan", "living-switch"));
 
-  const auto restore = [](const char* room) { return JsonObject{{"recycleDeviceId", "living-switch"}, {"homeGridId", room}}; };
-  EXPECT_EQ(json::Int(client->Ask("main.deviceHandler.rebindRecycleDevice", restore("nowhere")), "code"), kNotFound);
+  const auto restore = [](const char* room) {
+    return JsonObject{{"recycleDeviceId", "living-switch"}, {"homeGridId", room}};
+  };
+  EXPECT_EQ(json::Int(client->Ask("main.deviceHandler.rebindRecycleDevice", restore("nowhere")), "code"),
+            kNotFound);
   Do("deviceHandler.removeRecycleDevice", {{"recycleDeviceId", "floor-lamp"}});
   Do("deviceHandler.rebindRecycleDevice", restore("study"));
   EXPECT_EQ(RoomOf("ceiling-light"), "study");
-  EXPECT_EQ(json::Write(json::Get(sim->homes().Device("living-switch"), "subDeviceIds")), R"(["ceiling-light"])");
+  EXPECT_EQ(json::Write(json::Get(sim->homes().Device("living-switch"), "subDeviceIds")),
+            R"(["ceiling-light"])");
 
   Do("homeHandler.removeLayer", {{"layerId", "floor-2"}});
   EXPECT_THAT(Binned(), Contains("study-fan"));
@@ -119,14 +135,16 @@ TEST_F(SimHome, PairingNeedsTheHubAndEndsWhenStopped) {
   for (const bool hubOnline : {false, true}) {
     sim->devices().SetOnline(sim->account(), "hub-1", hubOnline);
     RunFor(0.1);
-    const Json added = Do("deviceHandler.addControlLight", {{"homeGridId", "bedroom"}, {"lightCount", 2}, {"e_model", "switchPanel_sorvik"}});
+    const Json added = Do("deviceHandler.addControlLight",
+                          {{"homeGridId", "bedroom"}, {"lightCount", 2}, {"e_model", "switchPanel_sorvik"}});
     EXPECT_EQ(json::Array(json::Get(added, "device"), "subDevices").size(), 2);
     RunFor(3);
     EXPECT_EQ(client->Routes().back(), "onControlLightRegistered");
     EXPECT_EQ(json::Bool(client->messages.back().body(), "isRegisterSucc"), hubOnline);
   }
 
-  Do("deviceHandler.addZigbeeSubDevice", {{"centerBoxId", "hub-2"}, {"homeGridId", "study"}, {"addMulti", true}});
+  Do("deviceHandler.addZigbeeSubDevice",
+     {{"centerBoxId", "hub-2"}, {"homeGridId", "study"}, {"addMulti", true}});
   RunFor(5);
   Do("deviceHandler.stopAddZigbeeSubDevice", {{"centerBoxId", "hub-2"}});
   RunFor(5);
@@ -137,12 +155,14 @@ TEST_F(SimHome, PairingNeedsTheHubAndEndsWhenStopped) {
 
 TEST_F(SimHome, TheCodeLibraryLeadsFromABrandToATestCode) {
   const Json brands = Do("deviceHandler.getKKDeviceBrand", {{"deviceType", "aircondition"}});
-  const Json remotes = Do("deviceHandler.getKKDeviceBrandRemote", {{"brandId", json::Text(json::Array(brands).at(0), "brandId")}});
+  const Json remotes = Do("deviceHandler.getKKDeviceBrandRemote",
+                          {{"brandId", json::Text(json::Array(brands).at(0), "brandId")}});
   const std::string code = json::Text(json::Array(remotes).at(0), "remoteId");
   const Json ranges = Do("deviceHandler.getKuKongExtraData", {{"typeCode", code}});
   EXPECT_THAT(json::Array(json::Array(ranges, "modes").at(3), "temperature"), IsEmpty());
   Do("deviceHandler.sendTestIrCodeKukong", {{"typeCode", code}, {"terminalId", "unit-living"}});
-  const Json refused = client->Ask("main.deviceHandler.sendTestIrCodeKukong", {{"typeCode", code}, {"terminalId", "unit-lounge"}});
+  const Json refused = client->Ask("main.deviceHandler.sendTestIrCodeKukong",
+                                   {{"typeCode", code}, {"terminalId", "unit-lounge"}});
   EXPECT_EQ(json::Text(refused, "codetxt"), "单元不在线");
 }
 

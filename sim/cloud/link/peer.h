@@ -1,4 +1,5 @@
-// One accepted TCP connection, behind a header without Qt.
+// The simulator's end of a TCP connection. Unlike the app's sockets it does not report through the frame's
+// queue, so it lives through a restart of the app.
 #pragma once
 
 #include <deque>

@@ -62,11 +62,15 @@ constexpr char kSatelliteId[] = "990";
 JsonArray BrandsOf(const std::string& kind) {
   JsonArray brands;
   for (const Brand& brand : kBrands) {
-    const bool makes = brand.kinds.empty() ? kind != "iptv" : std::ranges::count(text::Split(brand.kinds, " "), kind) > 0;
+    const bool makes =
+        brand.kinds.empty() ? kind != "iptv" : std::ranges::count(text::Split(brand.kinds, " "), kind) > 0;
     if (!makes) continue;
     // "name" is for the older list, the rest for the library's.
-    brands.push_back(JsonObject{{"brandId", std::to_string(brand.id)}, {"brandName", brand.name}, {"brandEName", brand.englishName},
-                                {"pinyin", brand.pinyin}, {"name", brand.name}});
+    brands.push_back(JsonObject{{"brandId", std::to_string(brand.id)},
+                                {"brandName", brand.name},
+                                {"brandEName", brand.englishName},
+                                {"pinyin", brand.pinyin},
+                                {"name", brand.name}});
   }
   return brands;
 }
@@ -79,7 +83,9 @@ JsonArray CodeSetsOf(const std::string& ownerId) {
 }
 
 // Type "1" is an air conditioner whose remote sends single keys; a brand's last set is of that type.
-const char* TypeOfCodeSet(std::string_view id) { return id.ends_with(fmt::format("{:02}", kCodeSetsPerBrand)) ? "1" : "2"; }
+const char* TypeOfCodeSet(std::string_view id) {
+  return id.ends_with(fmt::format("{:02}", kCodeSetsPerBrand)) ? "1" : "2";
+}
 
 void ListBrandRemotes(Call& call) {
   JsonArray remotes;
@@ -102,7 +108,9 @@ void DescribeAirConditioner(Call& call) {
   for (int mode = 0; mode < kModes; ++mode) {
     JsonArray temperatures;
     for (int degrees = 16; degrees <= 30 && mode != kFanOnly; ++degrees) temperatures.push_back(degrees);
-    modes.push_back(JsonObject{{"id", std::to_string(mode)}, {"temperature", std::move(temperatures)}, {"speed", JsonArray{0, 1, 2, 3}}});
+    modes.push_back(JsonObject{{"id", std::to_string(mode)},
+                               {"temperature", std::move(temperatures)},
+                               {"speed", JsonArray{0, 1, 2, 3}}});
   }
   call.Reply(JsonObject{{"type", TypeOfCodeSet(call.Text("typeCode"))}, {"modes", std::move(modes)}});
 }
@@ -112,7 +120,8 @@ void SendTestCode(Call& call) {
   call.Required("typeCode");
   const std::string id = call.Text("terminalId");
   const JsonObject* device = call.homes().FindDevice(id);
-  if (!json::Bool(device ? *device : call.homes().Unit(id), "isOnline")) throw Refusal{kConflict, device ? "设备不在线" : "单元不在线"};
+  if (!json::Bool(device ? *device : call.homes().Unit(id), "isOnline"))
+    throw Refusal{kConflict, device ? "设备不在线" : "单元不在线"};
 }
 
 void StoreCode(Call& call) {
@@ -138,7 +147,8 @@ void InstallCodeLibrary(Simulator& sim) {
   on("getKKIPTVRemote", [](Call& call) { call.Reply(CodeSetsOf(call.Required("brandId"))); });
   on("getKKIrSateliteRids", [](Call& call) { call.Reply(CodeSetsOf(kSatelliteId)); });
   on("getKuKongExtraData", DescribeAirConditioner);
-  for (const char* name : {"sendTestIrCode", "sendTestIrCodeKukong", "sendTestIrCodeWithProps"}) on(name, SendTestCode);
+  for (const char* name : {"sendTestIrCode", "sendTestIrCodeKukong", "sendTestIrCodeWithProps"})
+    on(name, SendTestCode);
   sim.cloud().OnTreeEdit("main.deviceHandler.addDeviceStudyData", StoreCode);
 }
 

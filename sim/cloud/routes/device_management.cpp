@@ -14,12 +14,19 @@ JsonObject FirstProperties(const std::string& type) {
 
 // A request names the kind, the model or both. One without a model is for a remote from the code library.
 JsonObject DescribedDevice(const Call& call) {
-  const std::string model = call.Text("e_model").empty() ? call.Required("deviceType") + "_irkukong" : call.Text("e_model");
+  const std::string model =
+      call.Text("e_model").empty() ? call.Required("deviceType") + "_irkukong" : call.Text("e_model");
   const std::string type = call.Text("deviceType").empty() ? KindOfModel(model) : call.Text("deviceType");
-  JsonObject device{{"e_type", type}, {"e_model", model}, {"deviceKey", call.homes().NewId()}, {"props", FirstProperties(type)}};
+  JsonObject device{{"e_type", type},
+                    {"e_model", model},
+                    {"deviceKey", call.homes().NewId()},
+                    {"props", FirstProperties(type)}};
 
-  constexpr std::pair<const char*, const char*> kCopied[] = {
-      {"deviceName", "e_name"}, {"brand", "pingpai"}, {"typeCode", "typeCode"}, {"typeName", "typeName"}, {"roomName", "roomName"}};
+  constexpr std::pair<const char*, const char*> kCopied[] = {{"deviceName", "e_name"},
+                                                             {"brand", "pingpai"},
+                                                             {"typeCode", "typeCode"},
+                                                             {"typeName", "typeName"},
+                                                             {"roomName", "roomName"}};
   for (const auto& [from, to] : kCopied) {
     if (!call.Text(from).empty()) device[to] = call.Text(from);
   }
@@ -43,7 +50,8 @@ void AddSubDevice(Call& call) {
 
 void RemoveDevices(Call& call) {
   std::vector<std::string> ids;
-  for (const Json& id : json::Array(call.body, "deviceIds")) ids.push_back(IdOf(call.homes().Device(json::AsText(id).value_or(""))));
+  for (const Json& id : json::Array(call.body, "deviceIds"))
+    ids.push_back(IdOf(call.homes().Device(json::AsText(id).value_or(""))));
   for (const std::string& id : ids) {
     if (!call.homes().FindDevice(id)) continue;  // It went with its parent.
     if (json::Bool(call.body, "delForever")) {
@@ -73,8 +81,9 @@ void InstallDeviceManagement(Simulator& sim) {
   cloud.OnTreeEdit("main.deviceHandler.moveDeviceToGrid", MoveDevice);
   cloud.OnTreeEdit("main.deviceHandler.updateDeviceName", CopyToDevice("newName", "e_name"));
   cloud.OnTreeEdit("main.deviceHandler.setDeviceType", CopyToDevice("e_type", "e_type"));
-  cloud.OnTreeEdit("main.deviceHandler.setDeviceRoomName",
-                   [](Call& call) { call.homes().Device(call.Text("deviceId"))["roomName"] = json::Get(call.body, "roomName"); });
+  cloud.OnTreeEdit("main.deviceHandler.setDeviceRoomName", [](Call& call) {
+    call.homes().Device(call.Text("deviceId"))["roomName"] = json::Get(call.body, "roomName");
+  });
 }
 
 }  // namespace domovane::sim

@@ -9,14 +9,16 @@ namespace {
 
 // Whether the light is wired to that key, rather than bound to it later.
 bool IsOwnLight(const JsonObject& light, const JsonObject& panel, int key) {
-  return json::Text(light, "parentDeviceId") == IdOf(panel) && Property(light, "theIndex") == std::to_string(key);
+  return json::Text(light, "parentDeviceId") == IdOf(panel) &&
+         Property(light, "theIndex") == std::to_string(key);
 }
 
 void ListKeysOfPanel(Call& call) {
   const JsonObject& panel = call.homes().Device(call.Text("switchID"));
   JsonArray keys;
   for (int key = 1; key <= KeyCount(panel); ++key) {
-    JsonObject row{{"theIndex", key}, {"deviceId", IdOf(panel)}, {"isDefault", false}, {"lightList", JsonArray()}};
+    JsonObject row{
+        {"theIndex", key}, {"deviceId", IdOf(panel)}, {"isDefault", false}, {"lightList", JsonArray()}};
     for (const std::string& id : IdList(panel, LightListOf(key))) {
       const JsonObject* light = call.homes().FindDevice(id);
       if (!light) continue;
@@ -35,7 +37,9 @@ void ListKeysOfLight(Call& call) {
     const JsonObject& panel = *place.record;
     for (int key = 1; key <= kMostKeys; ++key) {
       if (std::ranges::count(IdList(panel, LightListOf(key)), IdOf(light)) == 0) continue;
-      keys.push_back(JsonObject{{"theIndex", std::to_string(key)}, {"deviceId", IdOf(panel)}, {"isDefault", IsOwnLight(light, panel, key)}});
+      keys.push_back(JsonObject{{"theIndex", std::to_string(key)},
+                                {"deviceId", IdOf(panel)},
+                                {"isDefault", IsOwnLight(light, panel, key)}});
     }
   });
   call.Reply(std::move(keys));
@@ -80,7 +84,8 @@ void InstallLightBinding(Simulator& sim) {
   cloud.OnTreeEdit("main.deviceHandler.bindSwitchToLight", BindKey);
   cloud.OnTreeEdit("main.deviceHandler.unbindSwitchToLight", UnbindKey);
   cloud.OnTreeEdit("main.deviceHandler.bindLight", BindLight);
-  cloud.OnTreeEdit("main.deviceHandler.unbindLight", [](Call& call) { LeaveLightGroup(call.homes(), call.Text("lightID")); });
+  cloud.OnTreeEdit("main.deviceHandler.unbindLight",
+                   [](Call& call) { LeaveLightGroup(call.homes(), call.Text("lightID")); });
   // The light blinks and ends as it was.
   cloud.On("main.deviceHandler.testLight", [&sim](Call& call) {
     sim.devices().Operate(call.account(), call.Text("deviceId"), {}, call.account().mobile());

@@ -5,7 +5,9 @@
 namespace domovane::sim {
 namespace {
 
-JsonArray& Bin(Account& account) { return account.List("recycleBin"); }
+JsonArray& Bin(Account& account) {
+  return account.List("recycleBin");
+}
 
 // A sub-device can be taken out on its own.
 JsonObject TakeFromBin(Call& call) {

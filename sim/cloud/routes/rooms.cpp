@@ -10,7 +10,8 @@ void AddFloor(Call& call) {
   for (const JsonObject& floor : Children(call.homes().Home(call.Text("homeId")), "layers")) {
     if (json::Int(floor, "index") == index) throw Refusal{kConflict, "该楼层已存在"};
   }
-  call.Reply(call.homes().AddFloor(call.Text("homeId"), {{"name", call.Required("layerName")}, {"index", index}}));
+  call.Reply(
+      call.homes().AddFloor(call.Text("homeId"), {{"name", call.Required("layerName")}, {"index", index}}));
 }
 
 void RefuseTakenName(JsonObject& floor, const std::string& name) {
@@ -22,7 +23,8 @@ void RefuseTakenName(JsonObject& floor, const std::string& name) {
 void AddRoom(Call& call) {
   const std::string name = call.Required("name");
   RefuseTakenName(call.homes().Floor(call.Text("layerId")), name);
-  call.Reply(call.homes().AddRoom(call.Text("layerId"), {{"name", name}, {"gridType", call.Required("gridType")}}));
+  call.Reply(
+      call.homes().AddRoom(call.Text("layerId"), {{"name", name}, {"gridType", call.Required("gridType")}}));
 }
 
 void RenameRoom(Call& call) {
@@ -47,7 +49,8 @@ void RemoveRoom(Call& call) {
 }
 
 void RemoveFloor(Call& call) {
-  for (const JsonObject& room : Children(call.homes().Floor(call.Text("layerId")), "homeGrids")) EmptyRoom(call.account(), room);
+  for (const JsonObject& room : Children(call.homes().Floor(call.Text("layerId")), "homeGrids"))
+    EmptyRoom(call.account(), room);
   call.homes().Take(Level::Floor, call.Text("layerId"));
 }
 
