@@ -166,6 +166,17 @@ TEST_F(SimHome, TheCodeLibraryLeadsFromABrandToATestCode) {
   EXPECT_EQ(json::Text(refused, "codetxt"), "单元不在线");
 }
 
+TEST_F(SimHome, ACustomKeyIsListedUnderItsDeviceOnly) {
+  sim->account().List("studies").push_back(
+      JsonObject{{"_id", "warm-up"}, {"key", "bath-heater"}, {"type", 4}});
+  const auto keysOf = [&](const char* id) {
+    return Texts(json::Array(Do("userHandler.deviceKeyStudyList", {{"deviceId", id}}), "studyList"), "_id");
+  };
+  EXPECT_THAT(keysOf("bath-heater"), Contains("warm-up"));
+  EXPECT_THAT(keysOf("living-tv"), IsEmpty());
+  Do("userHandler.runStudy", {{"studyId", "warm-up"}});
+}
+
 TEST_F(SimHome, ALargeHomeArrivesWhole) {
   client->messages.clear();
   sim->Command({"home", "large", "1000", "40"});
