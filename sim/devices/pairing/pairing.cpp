@@ -1,0 +1,107 @@
+#include "sim/devices/pairing/pairing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "base/text.h"
+#include "platform/crypto/crypto.h"
+#include "platform/engine/clock.h"
+#include "sim/phone/wifi.h"
+#include "sim/simulator.h"
+
+namespace domovane::sim {
+namespace {
+
+constexpr double kExpectationLasts = 15;
+constexpr double kCallInterval = 2;
+constexpr int kCalls = 60;
+
+// In the order of the enumerations.
+const Words kKindNames = {"fitting", "hub", "device", "speaker"};
+const Words kFlawNames = {"none",    "deaf",      "closed", "mute",      "hang-up",
+                          "garbage", "oversized", "split",  "no-answer", "offline"};
+
+template <class Enum>
+Enum Named(const Words& names, const std::string& word) {
+  const auto found = std::ranges::find(names, word);
+  if (found == names.end()) throw Refusal{kBadRequest, "say one of: " + text::Join(names, ", ")};
+  return static_cast<Enum>(found - names.begin());
+}
+
+}  // namespace
+
+std::string Pairing::TypeKey(const std::string& model) {
+  return model == "all" ? model : "kvd-" + crypto::Md5(model).substr(0, 7);
+}
+
+std::string Pairing::NewMac() {
+  return "A4CF13" + text::ToUpper(crypto::Md5(_sim.homes().NewId()).substr(0, 6));
+}
+
+bool Pairing::Join(const Credentials& credentials) {
+  if (flaw == Flaw::Deaf) return false;
+  heard = credentials;
+  return _sim.Get<Wifi>().Admits(credentials.ssid, credentials.password);
+}
+
+void Pairing::Expect(const std::string& model) {
+  _expectedModel = model;
+  _expectedAt = Clock::o().Now();
+}
+
+std::optional<std::string> Pairing::TakeModel() {
+  const std::string expected = std::exchange(_expectedModel, "");
+  if (kind == Kind::Device) return variant.empty() ? "all" : variant;
+  const bool isFresh = !expected.empty() && std::abs(Clock::o().Now() - _expectedAt) < kExpectationLasts;
+  return kind == Kind::Fitting && isFresh ? std::optional(expected) : std::nullopt;
+}
+
+void Pairing::ConnectHub(const std::string& serialno) {
+  if (flaw == Flaw::Offline) return;
+  _sim.After(kCallInterval, [this, serialno] {
+    if (const JsonObject* hub = FindHardware(_sim.homes(), Level::Hub, serialno)) {
+      _sim.devices().SetOnline(_sim.account(), IdOf(*hub), true);
+    }
+  });
+}
+
+void Pairing::ConnectDevice(const std::string& idOrSerialno, const std::string& key) {
+  if (flaw != Flaw::Offline) TryDevice(idOrSerialno, key, kCalls);
+}
+
+void Pairing::TryDevice(const std::string& idOrSerialno, const std::string& key, int triesLeft) {
+  _sim.After(kCallInterval, [=, this] {
+    const JsonObject* device = FindHardware(_sim.homes(), Level::Device, idOrSerialno);
+    if (device && json::Text(*device, "deviceKey") == key) {
+      _sim.devices().SetOnline(_sim.account(), IdOf(*device), true);
+    } else if (triesLeft > 1) {
+      TryDevice(idOrSerialno, key, triesLeft - 1);
+    }
+  });
+}
+
+JsonObject* FindHardware(Homes& homes, Level level, const std::string& idOrSerialno) {
+  JsonObject* found = nullptr;
+  if (idOrSerialno.empty()) return found;
+  homes.ForEach(level, [&](const Place& place) {
+    if (IdOf(*place.record) == idOrSerialno || json::Text(*place.record, "serialno") == idOrSerialno) {
+      found = place.record;
+    }
+  });
+  return found;
+}
+
+void InstallPairing(Simulator& sim) {
+  Pairing& pairing = sim.Get<Pairing>();
+  sim.commands().AddAction("pairing", "fitting|hub|device|speaker [TYPE|MODEL|MAC]",
+                           "which hardware is in pairing mode", [&pairing](const Words& words) {
+                             pairing.kind = Named<Pairing::Kind>(kKindNames, words[0]);
+                             pairing.variant = words.size() > 1 ? words[1] : "";
+                           });
+  sim.commands().AddAction(
+      "pairing flaw", text::Join(kFlawNames, "|"), "what is wrong with it",
+      [&pairing](const Words& words) { pairing.flaw = Named<Pairing::Flaw>(kFlawNames, words[0]); });
+}
+
+}  // namespace domovane::sim
