@@ -1,4 +1,4 @@
-#include "sim/devices/pairing/pairing.h"
+#include "sim/devices/provisioning/pairing_mode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,33 +31,33 @@ Enum Named(const Words& names, const std::string& word) {
 
 }  // namespace
 
-std::string Pairing::TypeKey(const std::string& model) {
+std::string PairingMode::TypeKey(const std::string& model) {
   return model == "all" ? model : "kvd-" + crypto::Md5(model).substr(0, 7);
 }
 
-std::string Pairing::NewMac() {
+std::string PairingMode::NewMac() {
   return "A4CF13" + text::ToUpper(crypto::Md5(_sim.homes().NewId()).substr(0, 6));
 }
 
-bool Pairing::Join(const Credentials& credentials) {
+bool PairingMode::Join(const Credentials& credentials) {
   if (flaw == Flaw::Deaf) return false;
   heard = credentials;
   return _sim.Get<Wifi>().Admits(credentials.ssid, credentials.password);
 }
 
-void Pairing::Expect(const std::string& model) {
+void PairingMode::Expect(const std::string& model) {
   _expectedModel = model;
   _expectedAt = Clock::o().Now();
 }
 
-std::optional<std::string> Pairing::TakeModel() {
+std::optional<std::string> PairingMode::TakeModel() {
   const std::string expected = std::exchange(_expectedModel, "");
   if (kind == Kind::Device) return variant.empty() ? "all" : variant;
   const bool isFresh = !expected.empty() && std::abs(Clock::o().Now() - _expectedAt) < kExpectationLasts;
   return kind == Kind::Fitting && isFresh ? std::optional(expected) : std::nullopt;
 }
 
-void Pairing::ConnectHub(const std::string& serialno) {
+void PairingMode::ConnectHub(const std::string& serialno) {
   if (flaw == Flaw::Offline) return;
   _sim.After(kCallInterval, [this, serialno] {
     if (const JsonObject* hub = FindHardware(_sim.homes(), Level::Hub, serialno)) {
@@ -66,11 +66,11 @@ void Pairing::ConnectHub(const std::string& serialno) {
   });
 }
 
-void Pairing::ConnectDevice(const std::string& idOrSerialno, const std::string& key) {
+void PairingMode::ConnectDevice(const std::string& idOrSerialno, const std::string& key) {
   if (flaw != Flaw::Offline) TryDevice(idOrSerialno, key, kCalls);
 }
 
-void Pairing::TryDevice(const std::string& idOrSerialno, const std::string& key, int triesLeft) {
+void PairingMode::TryDevice(const std::string& idOrSerialno, const std::string& key, int triesLeft) {
   _sim.After(kCallInterval, [=, this] {
     const JsonObject* device = FindHardware(_sim.homes(), Level::Device, idOrSerialno);
     if (device && json::Text(*device, "deviceKey") == key) {
@@ -92,16 +92,16 @@ JsonObject* FindHardware(Homes& homes, Level level, const std::string& idOrSeria
   return found;
 }
 
-void InstallPairing(Simulator& sim) {
-  Pairing& pairing = sim.Get<Pairing>();
+void InstallPairingMode(Simulator& sim) {
+  PairingMode& pairing = sim.Get<PairingMode>();
   sim.commands().AddAction("pairing", "fitting|hub|device|speaker [TYPE|MODEL|MAC]",
                            "which hardware is in pairing mode", [&pairing](const Words& words) {
-                             pairing.kind = Named<Pairing::Kind>(kKindNames, words[0]);
+                             pairing.kind = Named<PairingMode::Kind>(kKindNames, words[0]);
                              pairing.variant = words.size() > 1 ? words[1] : "";
                            });
   sim.commands().AddAction(
       "pairing flaw", text::Join(kFlawNames, "|"), "what is wrong with it",
-      [&pairing](const Words& words) { pairing.flaw = Named<Pairing::Flaw>(kFlawNames, words[0]); });
+      [&pairing](const Words& words) { pairing.flaw = Named<PairingMode::Flaw>(kFlawNames, words[0]); });
 }
 
 }  // namespace domovane::sim

@@ -7,13 +7,13 @@
 
 #include "base/json.h"
 #include "sim/cloud/homes.h"
-#include "sim/devices/pairing/length_decoder.h"
+#include "sim/devices/provisioning/length_decoder.h"
 
 namespace domovane::sim {
 
 class Simulator;
 
-class Pairing {
+class PairingMode {
  public:
   enum class Kind {
     Fitting,  // whatever the app is looking for
@@ -35,7 +35,7 @@ class Pairing {
     Offline,    // never reaches the cloud
   };
 
-  explicit Pairing(Simulator& sim) : _sim(sim) {}
+  explicit PairingMode(Simulator& sim) : _sim(sim) {}
 
   Kind kind = Kind::Fitting;
   // A hub's two-character type, a device's model or "all", or a speaker's MAC address.

@@ -1,4 +1,4 @@
-#include "sim/devices/pairing/length_decoder.h"
+#include "sim/devices/provisioning/length_decoder.h"
 
 #include <fmt/core.h>
 

@@ -6,14 +6,14 @@
 #include "base/text.h"
 #include "platform/io/udp.h"
 #include "sim/cloud/link/peer.h"
-#include "sim/devices/pairing/pairing.h"
+#include "sim/devices/provisioning/pairing_mode.h"
 #include "sim/phone/wifi.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
 namespace {
 
-using Flaw = Pairing::Flaw;
+using Flaw = PairingMode::Flaw;
 
 constexpr int kListenPort = 7001;
 constexpr int kAnswerPort = 18266;
@@ -38,7 +38,7 @@ std::optional<std::string> PayloadOf(const std::string& bytes) {
 class SmartConfigPeer : public Owner {
  public:
   explicit SmartConfigPeer(Simulator& sim)
-      : _pairing(sim.Get<Pairing>()),
+      : _pairing(sim.Get<PairingMode>()),
         _address(sim.Get<Wifi>().Address(Wifi::kDevice)),
         _radio({.local = {sim.Get<Wifi>().Address(Wifi::kMulticast), kListenPort}}, Bind(&SmartConfigPeer::Hear)),
         _listener([this](std::unique_ptr<Peer> phone) { Greet(std::move(phone)); }) {}
@@ -46,7 +46,7 @@ class SmartConfigPeer : public Owner {
  private:
   void Hear(const io::Datagram& datagram) {
     const std::optional<Credentials> heard = _decoder.Hear(static_cast<int>(datagram.bytes.size()));
-    if (!heard || _pairing.kind == Pairing::Kind::Speaker || !_pairing.Join(*heard)) return;
+    if (!heard || _pairing.kind == PairingMode::Kind::Speaker || !_pairing.Join(*heard)) return;
     _model = _pairing.TakeModel();
     _mac = _pairing.NewMac();
     _listener.Stop();
@@ -62,7 +62,7 @@ class SmartConfigPeer : public Owner {
   }
 
   std::string Introduction() const {
-    if (_model) return json::Write(JsonObject{{"devicetype", Pairing::TypeKey(*_model)}, {"mac", _mac}});
+    if (_model) return json::Write(JsonObject{{"devicetype", PairingMode::TypeKey(*_model)}, {"mac", _mac}});
     return (_pairing.variant.empty() ? "11" : _pairing.variant) + _mac;
   }
 
@@ -101,7 +101,7 @@ class SmartConfigPeer : public Owner {
     _pairing.ConnectHub(moving.empty() ? id : moving);
   }
 
-  Pairing& _pairing;
+  PairingMode& _pairing;
   std::string _address;
   LengthDecoder _decoder;
   io::UdpSocket _radio;

@@ -2,7 +2,7 @@
 // network and its identity from the phone's broadcast, and answers with its type.
 
 #include "platform/io/udp.h"
-#include "sim/devices/pairing/pairing.h"
+#include "sim/devices/provisioning/pairing_mode.h"
 #include "sim/phone/wifi.h"
 #include "sim/simulator.h"
 
@@ -17,25 +17,25 @@ class AccessPointPeer : public Owner {
  public:
   explicit AccessPointPeer(Simulator& sim)
       : _sim(sim),
-        _pairing(sim.Get<Pairing>()),
+        _pairing(sim.Get<PairingMode>()),
         _wifi(sim.Get<Wifi>()),
         _radio({.local = {_wifi.Address(Wifi::kBroadcast), kPort}}, Bind(&AccessPointPeer::Hear)) {}
 
  private:
   void Hear(const io::Datagram& datagram) {
-    if (_wifi.current() != Wifi::kDeviceAccessPoint || !_pairing.CanBe(Pairing::Kind::Device)) return;
+    if (_wifi.current() != Wifi::kDeviceAccessPoint || !_pairing.CanBe(PairingMode::Kind::Device)) return;
     const Json told = json::Parse(datagram.bytes).value_or(Json());
     const std::string id = json::Text(told, "deviceid");
-    if (id.empty() || _pairing.flaw == Pairing::Flaw::Deaf) return;
+    if (id.empty() || _pairing.flaw == PairingMode::Flaw::Deaf) return;
     _pairing.handOver = json::Object(told);
-    if (_pairing.flaw != Pairing::Flaw::NoAnswer) Answer(datagram.sender.host, id);
+    if (_pairing.flaw != PairingMode::Flaw::NoAnswer) Answer(datagram.sender.host, id);
     if (!_pairing.Join({json::Text(told, "ssid"), json::Text(told, "password")})) return;
     _pairing.ConnectDevice(id, json::Text(told, "devicekey"));
-    if (_pairing.flaw != Pairing::Flaw::Offline) Report(id, kReports);
+    if (_pairing.flaw != PairingMode::Flaw::Offline) Report(id, kReports);
   }
 
   void Answer(const std::string& phone, const std::string& id) {
-    const std::string type = Pairing::TypeKey(_pairing.TakeModel().value_or("all"));
+    const std::string type = PairingMode::TypeKey(_pairing.TakeModel().value_or("all"));
     _radio.Send({phone, kPort},
                 json::Write(JsonObject{{"deviceid", id}, {"devicetype", type}, {"mac", _pairing.NewMac()}}));
   }
@@ -49,7 +49,7 @@ class AccessPointPeer : public Owner {
   }
 
   Simulator& _sim;
-  Pairing& _pairing;
+  PairingMode& _pairing;
   Wifi& _wifi;
   io::UdpSocket _radio;
 };

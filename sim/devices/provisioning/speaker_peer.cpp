@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "platform/engine/timers.h"
 #include "platform/io/tcp.h"
-#include "sim/devices/pairing/pairing.h"
+#include "sim/devices/provisioning/pairing_mode.h"
 #include "sim/phone/phone.h"
 #include "sim/simulator.h"
 
@@ -22,10 +22,10 @@ std::string Dotted(unsigned address) {
 
 class SpeakerPeer : public Owner {
  public:
-  explicit SpeakerPeer(Simulator& sim) : _sim(sim), _pairing(sim.Get<Pairing>()) {}
+  explicit SpeakerPeer(Simulator& sim) : _sim(sim), _pairing(sim.Get<PairingMode>()) {}
 
   void Hear(const Credentials& heard) {
-    if (!_pairing.CanBe(Pairing::Kind::Speaker) || !_pairing.Join(heard)) return;
+    if (!_pairing.CanBe(PairingMode::Kind::Speaker) || !_pairing.Join(heard)) return;
     _mac = ChooseMac();
     Timers::o().Add(kCallInterval, 0, Bind(&SpeakerPeer::CallPhone, heard.phoneAddress));
   }
@@ -52,9 +52,9 @@ class SpeakerPeer : public Owner {
   }
 
   void Introduce() {
-    if (_pairing.flaw == Pairing::Flaw::HangUp) return _phone.reset();
+    if (_pairing.flaw == PairingMode::Flaw::HangUp) return _phone.reset();
     StopCalling();
-    if (_pairing.flaw != Pairing::Flaw::Mute) _phone->Send(_mac);
+    if (_pairing.flaw != PairingMode::Flaw::Mute) _phone->Send(_mac);
   }
 
   void Receive(const std::string& bytes) {
@@ -65,7 +65,7 @@ class SpeakerPeer : public Owner {
   }
 
   Simulator& _sim;
-  Pairing& _pairing;
+  PairingMode& _pairing;
   std::unique_ptr<io::TcpSocket> _phone;
   std::string _mac;
   std::string _received;
