@@ -9,9 +9,10 @@ namespace domovane {
 namespace {
 
 constexpr std::string_view kMask = "***";
-constexpr std::string_view kSecretNames[] = {"password",    "passwd",     "pwd",         "oldpassword",
-                                             "newpassword", "token",      "temtoken",    "accesstoken",
-                                             "devicekey",   "verifycode", "validatecode"};
+// A device that was set up over its own access point has its key for a serial number.
+constexpr std::string_view kSecretNames[] = {"password",    "passwd",     "pwd",          "oldpassword",
+                                             "newpassword", "token",      "temtoken",     "accesstoken",
+                                             "devicekey",   "verifycode", "validatecode", "serialno"};
 
 bool IsSecret(std::string_view name) {
   return std::ranges::count(kSecretNames, text::ToLower(name)) > 0;

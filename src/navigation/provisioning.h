@@ -6,7 +6,7 @@
 
 #include "base/json.h"
 #include "framework/core/screens.h"
-#include "navigation/records.h"
+#include "navigation/panels.h"
 
 namespace domovane {
 
@@ -45,13 +45,50 @@ struct WifiInitParam {
   std::string homeGridId;
 };
 
+// What the pages of a Wi-Fi platform device's set-up hand on to each other.
+struct PlatformSetup : WifiInitParam {
+  bool ap = false;  // By the device's access point, not by smart-config.
+  // These three are what the access-point pages gave the device, and learnt from it.
+  std::string deviceId = {};
+  std::string deviceKey = {};
+  std::string deviceType = {};
+  std::string context = {};  // Why it failed.
+};
+
 namespace screen {
 
 DOMOVANE_SCREEN(CModuleWifiInitView, WifiInitParam);
+
+// Hubs.
+DOMOVANE_SCREEN(CModuleCenterBoxInitView1, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxReset, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxInitView3, SetupType);       // The first generation.
+DOMOVANE_SCREEN(CModuleCenterBoxInitView3sv, SetupType);     // The second.
+DOMOVANE_SCREEN(CModuleCenterBoxInitFailView, std::string);  // Why it failed; may be empty.
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline4View);            // A wired hub.
+
+// Units.
+DOMOVANE_SCREEN(CModuleTerminalInitView1, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalSVInitView1);
+DOMOVANE_SCREEN(CModuleTerminalV2InitView1, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalV2InitView2, SetupType);
 DOMOVANE_SCREEN(CModuleOfflineHelpView, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalSVOfflineHelpView);
 DOMOVANE_SCREEN(CModuleTerminalSVResetView, std::string);  // The unit's id.
 
+// Wi-Fi platform devices.
+DOMOVANE_SCREEN(CModulePlatformDeviceChoseView, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDeviceInitView, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDeviceAPInitView, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDeviceAPInit2View, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDeviceInitFailView, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDeviceInitViewSuc, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDeviceInitView1, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDeviceInitView2, PlatformSetup);
+DOMOVANE_SCREEN(CModulePlatformDevice, PanelParam);  // Sends raw radio commands.
+DOMOVANE_SCREEN(CModulePlatform485, PanelParam);     // Sends raw 485 commands.
+
+// Bridges and gateways.
 DOMOVANE_SCREEN(CModuleWifi485InfoView, DevicePtr);
 DOMOVANE_SCREEN(CModuleZhongHongInfoView, DevicePtr);
 

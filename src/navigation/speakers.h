@@ -2,10 +2,28 @@
 #pragma once
 
 #include "framework/core/screens.h"
-#include "navigation/records.h"
+#include "navigation/provisioning.h"
 
 namespace domovane {
+
+// What the pages of the maker speaker's set-up hand on to each other.
+struct SoundBoxSetup {
+  SetupType type = SetupType::None;
+  bool ap = false;    // By the speaker's access point, not by smart-link.
+  int errorType = 0;  // A fail code of CDataSoundBox.
+};
+
 namespace screen {
+
+DOMOVANE_SCREEN(CModuleSoundBoxInitChoseView, SetupType);
+DOMOVANE_SCREEN(CModuleSoundBoxInitView3, SoundBoxSetup);
+DOMOVANE_SCREEN(CModuleSoundBoxInitViewFail, SoundBoxSetup);
+DOMOVANE_SCREEN(CModuleSoundBoxInitViewSuc);
+DOMOVANE_SCREEN(CModuleSoundBoxAPInitView, SoundBoxSetup);
+DOMOVANE_SCREEN(CModuleSoundBoxVeskInitView1, SetupType);
+DOMOVANE_SCREEN(CModuleDuerInitView1, SetupType);
+DOMOVANE_SCREEN(CModuleSoundBoxXiaoduIntro,
+                std::string);  // "BAIDU", "TIANMAO", "XIAOAI" or a page's address.
 
 DOMOVANE_SCREEN(CModuleSoundbox, DevicePtr);
 DOMOVANE_SCREEN(CModuleSoundboxBaidu, DevicePtr);

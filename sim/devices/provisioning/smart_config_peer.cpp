@@ -40,7 +40,8 @@ class SmartConfigPeer : public Owner {
   explicit SmartConfigPeer(Simulator& sim)
       : _pairing(sim.Get<PairingMode>()),
         _address(sim.Get<Wifi>().Address(Wifi::kDevice)),
-        _radio({.local = {sim.Get<Wifi>().Address(Wifi::kMulticast), kListenPort}}, Bind(&SmartConfigPeer::Hear)),
+        _radio({.local = {sim.Get<Wifi>().Address(Wifi::kMulticast), kListenPort}},
+               Bind(&SmartConfigPeer::Hear)),
         _listener([this](std::unique_ptr<Peer> phone) { Greet(std::move(phone)); }) {}
 
  private:
@@ -56,7 +57,8 @@ class SmartConfigPeer : public Owner {
 
   std::string Answer(const Credentials& heard) const {
     std::string answer(1, char(heard.ssid.size() + heard.password.size() + 9));
-    for (std::size_t i = 0; i < _mac.size(); i += 2) answer += char(std::stoi(_mac.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i < _mac.size(); i += 2)
+      answer += char(std::stoi(_mac.substr(i, 2), nullptr, 16));
     for (const std::string& part : text::Split(_address, ".")) answer += char(std::stoi(part));
     return answer;
   }

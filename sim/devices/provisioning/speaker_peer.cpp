@@ -46,9 +46,10 @@ class SpeakerPeer : public Owner {
 
   void CallPhone(const std::string& address) {
     _received.clear();
-    _phone = std::make_unique<io::TcpSocket>(
-        io::Endpoint{address, kPhonePort},
-        io::TcpSocket::Handlers{.onConnected = Bind(&SpeakerPeer::Introduce), .onData = Bind(&SpeakerPeer::Receive)});
+    _phone =
+        std::make_unique<io::TcpSocket>(io::Endpoint{address, kPhonePort},
+                                        io::TcpSocket::Handlers{.onConnected = Bind(&SpeakerPeer::Introduce),
+                                                                .onData = Bind(&SpeakerPeer::Receive)});
   }
 
   void Introduce() {
@@ -76,8 +77,9 @@ class SpeakerPeer : public Owner {
 void InstallSpeakerPeer(Simulator& sim) {
   Phone& phone = sim.Get<Phone>();
   SpeakerPeer& speaker = sim.Get<SpeakerPeer>();
-  phone.On("startSmartLink",
-           [&](const ShellCall& call) { speaker.Hear({call.Text(0), call.Text(1), Dotted(call.Int(2))}); });
+  phone.On("startSmartLink", [&](const ShellCall& call) {
+    speaker.Hear({call.Text(0), call.Text(1), Dotted(call.Int(2))});
+  });
   phone.On("endSmartlink", [&](const ShellCall&) { speaker.StopCalling(); });
 }
 

@@ -1,0 +1,51 @@
+#include "provisioning/model/added_device.h"
+
+#include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
+#include "home/model/control/commands.h"
+#include "home/model/services/data_dev.h"
+#include "net/net_return.h"
+
+namespace domovane {
+
+void CDataAddedDevice::_RealPlatformSendData(Text key, Text bitlength, Text data, Text type, Text frequency) {
+  Send(
+      {{"key", key}, {"bitLength", bitlength}, {"type", type.empty() ? "1" : type}, {"frequency", frequency}},
+      data);
+}
+
+void CDataAddedDevice::_RealPlatformSendData485(Text Baudrate, Text datalength, Text data, Text stopmark,
+                                                Text datacheck) {
+  Send({{"Baudrate", Baudrate}, {"dataLength", datalength}, {"stopmark", stopmark}, {"datacheck", datacheck}},
+       data);
+}
+
+void CDataAddedDevice::Send(Fields optionalFields, Text data) {
+  _operations.clear();
+  for (const auto& [name, value] : optionalFields) {
+    if (!value.empty()) AddOpertaionProp(_operations, name, std::string(value));
+  }
+  AddOpertaionProp(_operations, "data", data);
+  _RealSendData();
+}
+
+void CDataAddedDevice::_RealSendData() {
+  const auto onRemoteAir = [](const Json& reply) {
+    if (CNetReturn::CheckReturn(reply)) Tips::Show("发送成功");
+  };
+  Request(CAppRequestUrlConfig::remoteControll, GetOperationData(), onRemoteAir, /*showLoading=*/false);
+}
+
+JsonObject CDataAddedDevice::GetOperationData() const {
+  return CommandBody(_controlData->_id, _operations);
+}
+
+void CDataAddedDevice::delDevice() {
+  CDataDev::o().DelDevice(_controlData->_id, /*delForever=*/false);
+}
+
+void CDataAddedDevice::updateDeviceName(Text devicename) {
+  CDataDev::o().UpdateDeviceName(_controlData->_id, devicename);
+}
+
+}  // namespace domovane

@@ -1,0 +1,131 @@
+#include "provisioning/model/qel_device.h"
+
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
+#include "home/model/records/device.h"
+#include "home/model/records/home_tree.h"
+#include "home/model/services/data_dev.h"
+#include "home/model/services/service_request.h"
+#include "provisioning/model/wifi_init.h"
+
+namespace domovane {
+namespace {
+
+using Url = CAppRequestUrlConfig;
+
+// What a success does with the reply's record.
+enum class Record { Ignored, Optional, Required };
+
+template <class T = Json>
+void RequestBinding(std::string_view route, JsonObject body, std::string_view success,
+                    std::string_view failure, Record record = Record::Ignored) {
+  const auto onReply = [=](const ResponseData<T>& reply) {
+    if (!reply.ok() || (record == Record::Required && !reply.hasData))
+      return Broadcast(failure, reply.errorText());
+    Broadcast(success, record != Record::Ignored && reply.hasData ? std::any(reply.data) : std::any());
+  };
+  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), /*showLoading=*/true);
+}
+
+JsonObject WithTypedWifi(JsonObject body) {
+  body["ssid"] = CDataWifiInit::o().username;
+  body["passwd"] = CDataWifiInit::o().password;
+  return body;
+}
+
+void Unbind(std::string_view route, JsonObject body, const std::string& what, std::string_view event) {
+  const auto onReply = [what, event](const Json& reply) {
+    const bool done = ResponseStatus(reply).ok();
+    Tips::Show("解绑" + what + (done ? "成功" : "失败"));
+    if (done) Broadcast(event);
+  };
+  EventCollection::Request(route, std::move(body), Unowned(onReply), /*showLoading=*/true);
+}
+
+}  // namespace
+
+void CDataQelDevice::RequestQRCodeBandCenterBox(int type, Text serialno, Text deviceType) {
+  const JsonObject body{{"serialno", serialno}, {"layerId", layerId}, {"deviceType", deviceType}};
+  RequestBinding(Url::addCenterBox, type == kOverWifi ? WithTypedWifi(body) : body,
+                 CDataConsts::KDataAddDeviceCenterBox, CEventConsts::SmartConfigFail);
+}
+
+void CDataQelDevice::RequestQRCodeBandTerminal(Text serialno, Text repairCode, Text deviceType) {
+  const JsonObject body{{"serialno", serialno},
+                        {"repairCode", repairCode},
+                        {"deviceType", deviceType},
+                        {"homeGridId", homeGridId},
+                        {"type", "01"}};
+  RequestBinding(Url::addTerminal, WithTypedWifi(body), CDataConsts::KDataAddDeviceTerminal,
+                 CDataConsts::KDataAddDeviceTerminalFail);
+}
+
+void CDataQelDevice::AddTerminalV2(Text wifiMAC, Text zigbeeMAC, Text repairCode) {
+  const JsonObject body{
+      {"wifimac", wifiMAC}, {"zigbeemac", zigbeeMAC}, {"homeGridId", homeGridId}, {"repairCode", repairCode}};
+  RequestBinding<DModelCenterboxV2>(Url::addTerminalV2, WithTypedWifi(body),
+                                    CDataConsts::KDataAddDeviceCenterBox,
+                                    CDataConsts::KDataAddDeviceCenterBoxFail, Record::Required);
+}
+
+void CDataQelDevice::ReRegisterTerminal(Text terminalId, Text ssid, Text passwd) {
+  JsonObject body{{"terminalId", terminalId}};
+  if (!ssid.empty()) body.insert({{"ssid", ssid}, {"passwd", passwd}});
+  RequestBinding<DModelCenterboxV2>(Url::reRegisterTerminal, body, CDataConsts::KDataAddDeviceTerminal,
+                                    CDataConsts::KDataAddDeviceTerminalFail, Record::Optional);
+}
+
+void CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
+  const auto onReply = [](const ResponseData<DModelDeviceWifiInfo>& reply) {
+    if (!SucceededOrToast(reply)) return;
+    const std::string& ssid = reply.data.ssid;
+    Broadcast(CDataConsts::KDataGetCenterBoxOrTerminalWifi, ssid.empty() ? std::any() : std::any(ssid));
+  };
+  Request<DModelDeviceWifiInfo>(Url::getCenterBoxOrTerminalWifi, {{"type", type}, {"serialno", serialno}},
+                                onReply,
+                                /*showLoading=*/true);
+}
+
+void CDataQelDevice::SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd) {
+  RequestThen(Url::setCenterBoxOrTerminalWifi,
+              {{"type", type}, {"serialno", serialno}, {"ssid", wifi}, {"passwd", passwd}},
+              {.event = CDataConsts::KDataSetCenterBoxOrTerminalWifi});
+}
+
+void CDataQelDevice::clearCenterBox(Text centerBoxId) {
+  const auto onReply = [](const Json& reply) {
+    if (ResponseStatus(reply).ok()) Tips::Show("操作成功！");
+  };
+  Request("main.homeHandler.clearCenterBox", {{"centerBoxId", centerBoxId}}, onReply, /*showLoading=*/true);
+}
+
+void CDataQelDevice::RequestAddPlatformDevice(Text e_model, Text serialno, Text deviceid, Text roomId,
+                                              Text deviceNameType, const JsonArray& props) {
+  const RoomPtr& current = CDataDev::o().currentRoom;
+  JsonObject body{{"serialno", serialno},
+                  {"homeGridId", roomId.empty() && current ? current->_id : roomId},
+                  {"e_model", e_model}};
+  if (!deviceid.empty()) body["deviceId"] = deviceid;
+  if (!deviceNameType.empty()) body["deviceNameType"] = deviceNameType;
+  if (!props.empty()) body["props"] = props;
+  RequestBinding<DevicePtr>(Url::addPlatformDevice, body, CDataConsts::KDataAddPlatformDevice,
+                            CEventConsts::SmartConfigFail, Record::Required);
+}
+
+void CDataQelDevice::AddPlatformDevicePrev() {
+  RequestBinding<DModelPlatformDevicePrevInfo>(Url::addPlatformDevicePrev, {},
+                                               CDataConsts::KDataAddPlatformDevicePrev,
+                                               CDataConsts::KDataAddPlatformDevicePrevErr, Record::Required);
+}
+
+void CDataCenterBoxTernimal::DeleteTernimal(const std::string& terminalId) {
+  Unbind(Url::removeTerminal, {{"terminalId", terminalId}}, "单元", CDataConsts::KDataDeleteTerminal);
+}
+
+void CDataCenterBoxTernimal::DeleteCenterBox(const std::string& centerBoxId) {
+  Unbind(Url::removeCenterBox, {{"centerBoxId", centerBoxId}}, "主控", CDataConsts::KDataDeleteCenterBox);
+}
+
+}  // namespace domovane

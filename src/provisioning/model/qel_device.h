@@ -1,0 +1,62 @@
+// Binding hubs, units and Wi-Fi devices to the user's home, and unbinding them. Each operation answers with
+// the event named beside it; a failure's event carries the text to show, as a std::string.
+#pragma once
+
+#include <string>
+
+#include "framework/store/data_module.h"
+#include "home/model/setup/setup_context.h"
+#include "provisioning/model/records.h"
+
+namespace domovane {
+
+class CDataQelDevice : public CUserDataModule<CDataQelDevice> {
+ public:
+  using Text = const std::string&;
+
+  // How a hub reaches the network.
+  static constexpr int kOverWifi = 1;
+  static constexpr int kWired = 2;
+  // Whose Wi-Fi is meant.
+  static constexpr char kCenterBox[] = "1";
+  static constexpr char kTerminal[] = "2";
+
+  CDataQelDevice() : CUserDataModule("CDataQelDevice") {}
+
+  // KDataAddDeviceCenterBox, or SmartConfigFail.
+  void RequestQRCodeBandCenterBox(int type, Text serialno, Text deviceType);
+  // KDataAddDeviceTerminal, or KDataAddDeviceTerminalFail.
+  void RequestQRCodeBandTerminal(Text serialno, Text repairCode, Text deviceType);
+  // KDataAddDeviceCenterBox with a DModelCenterboxV2, or KDataAddDeviceCenterBoxFail.
+  void AddTerminalV2(Text wifiMAC, Text zigbeeMAC, Text repairCode);
+  // KDataAddDeviceTerminal with a DModelCenterboxV2 if there is one, or KDataAddDeviceTerminalFail.
+  // Without `ssid` the unit keeps its network.
+  void ReRegisterTerminal(Text terminalId, Text ssid = {}, Text passwd = {});
+
+  // KDataGetCenterBoxOrTerminalWifi with the network's name if there is one, or a toast.
+  void GetCenterBoxOrTerminalWifi(Text type, Text serialno);
+  // KDataSetCenterBoxOrTerminalWifi, or a toast.
+  void SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd);
+  void clearCenterBox(Text centerBoxId);
+
+  // KDataAddPlatformDevice with a DevicePtr, or SmartConfigFail. What is empty is not sent, and an empty
+  // `roomId` is the current room of CDataDev.
+  void RequestAddPlatformDevice(Text e_model, Text serialno, Text deviceid, Text roomId, Text deviceNameType,
+                                const JsonArray& props);
+  // KDataAddPlatformDevicePrev with a DModelPlatformDevicePrevInfo, or KDataAddPlatformDevicePrevErr.
+  void AddPlatformDevicePrev();
+
+  // Where new hardware is bound. The screen that starts a set-up sets them.
+  std::string& layerId = SetupContext::o().layerId;
+  std::string& homeGridId = SetupContext::o().homeGridId;
+};
+
+class CDataCenterBoxTernimal : public CUserDataModule<CDataCenterBoxTernimal> {
+ public:
+  CDataCenterBoxTernimal() : CUserDataModule("CDataCenterBoxTernimal") {}
+
+  void DeleteTernimal(const std::string& terminalId);    // KDataDeleteTerminal
+  void DeleteCenterBox(const std::string& centerBoxId);  // KDataDeleteCenterBox
+};
+
+}  // namespace domovane

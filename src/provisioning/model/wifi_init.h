@@ -1,0 +1,24 @@
+// The network that the user confirmed on the Wi-Fi entry page, for the set-up that follows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/store/data_module.h"
+
+namespace domovane {
+
+class CDataWifiInit : public CUserDataModule<CDataWifiInit> {
+ public:
+  CDataWifiInit() : CUserDataModule("CDataWifiInit") {}
+
+  static bool HasChinese(std::string_view str);
+
+  // Puts the network's name for "{1}" and its password for "{2}". What they hold is never read as a pattern.
+  std::string Fill(std::string_view pattern) const;
+
+  std::string username;  // The network's name.
+  std::string password;
+};
+
+}  // namespace domovane

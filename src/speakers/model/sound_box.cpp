@@ -1,0 +1,74 @@
+#include "speakers/model/sound_box.h"
+
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/request_urls.h"
+#include "home/model/control/commands.h"
+#include "home/model/records/added_devices.h"
+#include "home/model/records/home_tree.h"
+#include "home/model/services/service_request.h"
+#include "lan/tcp_servers.h"
+#include "provisioning/model/hand_over.h"
+
+namespace domovane {
+
+using Url = CAppRequestUrlConfig;
+
+void SoundBoxService::AddSoundBox(Text serialno) {
+  JsonObject body{{"homeGridId", currentRoom ? currentRoom->_id : ""},
+                  {"deviceType", "soundBox"},
+                  {"serialno", serialno}};
+  if (!_model.empty()) body["e_model"] = _model;
+  const auto onReply = [this, serialno](const ResponseData<DModelDeviceId>& reply) {
+    if (!reply.ok() || reply.data.deviceId.empty()) {
+      error = reply.errorText();
+      return Broadcast(CEventConsts::SmartLinkFail, RESULT_CODE_3);
+    }
+    _id = reply.data.deviceId;
+    SocketSend(serialno, reply.data.deviceKey);
+  };
+  EventCollection::Request<DModelDeviceId>(Url::adddevice, body, Unowned(onReply), /*showLoading=*/true);
+}
+
+void SoundBoxService::SocketSend(Text serialno, Text pwd) {
+  const CApplicationConfig& config = CApplicationConfig::o();
+  TcpSocketServer::o().SocketSend(HandOver()
+                                      .With("server", config.SERVER_ADDR)
+                                      .With("port", config.SERVER_SOUND_BOX_PORT)
+                                      .With("serialno", serialno)
+                                      .With("password", pwd)
+                                      .text());
+  Broadcast(CEventConsts::SmartLinkSuccess);
+}
+
+void SoundBoxService::SendToSoundBox(const JsonObject& command, Text deviceId) {
+  const bool selects = json::Int(command, "type") == TYPE_SELECT_BLUETOOTH;
+  RequestThen(Url::appToSoundBox, {{"data", command}, {"deviceId", deviceId}},
+              {.event = selects ? CEventConsts::KSelectBlueDevice : ""});
+}
+
+void SoundBoxService::startSearchBluetooth(Text deviceId) {
+  SendToSoundBox({{"type", TYPE_START_BLUETOOTH}}, deviceId);
+}
+
+void SoundBoxService::selectBluetooth(Text bluetoothAddress, Text deviceId) {
+  SendToSoundBox({{"type", TYPE_SELECT_BLUETOOTH}, {"address", bluetoothAddress}}, deviceId);
+}
+
+void SoundBoxService::stopBluetooth(Text deviceId) {
+  SendToSoundBox({{"type", TYPE_STOP_BLUETOOTH}}, deviceId);
+}
+
+void SoundBoxService::RequestSlience(Text deviceid, int silenceStart, int silenceEnd) {
+  const JsonArray props{Operation("silenceStart", silenceStart), Operation("silenceEnd", silenceEnd)};
+  RequestThen(Url::remoteControll, CommandBody(deviceid, props),
+              {.event = CDataConsts::KDataSoundBoxSlience});
+}
+
+void SoundBoxService::RequestUserBinder(Text deviceid, bool userBind) {
+  RequestThen(Url::soundboxUseBind, {{"deviceId", deviceid}, {"useBind", userBind}},
+              {.event = CDataConsts::KDataSoundBoxSlience});
+}
+
+}  // namespace domovane

@@ -1,0 +1,68 @@
+// The services of the maker's own speakers: registering one, telling it where its cloud is, and its settings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "framework/store/data_module.h"
+#include "home/model/setup/setup_context.h"
+
+namespace domovane {
+
+// What the two speakers' modules share, which is all but the model that they add.
+class SoundBoxService {
+ public:
+  using Text = const std::string&;
+
+  // The data of "SmartLinkFail".
+  static constexpr int RESULT_CODE_1 = 1;  // No speaker called the phone.
+  static constexpr int RESULT_CODE_2 = 2;  // Another speaker did.
+  static constexpr int RESULT_CODE_3 = 3;  // The server refused it; see `error`.
+
+  // Commands to a speaker, and its reports in the push "onSoundBoxMsg".
+  static constexpr int TYPE_START_BLUETOOTH = 1001;
+  static constexpr int TYPE_SELECT_BLUETOOTH = 1002;
+  static constexpr int TYPE_LIST_BLUETOOTH = 1003;
+  static constexpr int TYPE_STOP_BLUETOOTH = 1004;
+  static constexpr int TYPE_BLUETOOTH_SEARCH_OVER = 1005;
+
+  // Registers the speaker that has called the phone, and goes on to SocketSend(); or raises "SmartLinkFail".
+  void AddSoundBox(Text serialno);
+  // Sends that speaker its hand-over, and raises "SmartLinkSuccess".
+  static void SocketSend(Text serialno, Text pwd);
+
+  static void SendToSoundBox(const JsonObject& command, Text deviceId);
+  static void startSearchBluetooth(Text deviceId);
+  static void selectBluetooth(Text bluetoothAddress, Text deviceId);  // KSelectBlueDevice
+  static void stopBluetooth(Text deviceId);
+
+  // Both raise KDataSoundBoxSlience. The quiet hours are in seconds after midnight; -1 for both is none.
+  static void RequestSlience(Text deviceid, int silenceStart, int silenceEnd);
+  static void RequestUserBinder(Text deviceid, bool userBind);
+
+  RoomPtr& currentRoom;  // Where a new speaker goes.
+  DevicePtr& data;       // The speaker that is put on a network again, or whose settings show.
+  std::string _id;       // Of the speaker that this set-up has added.
+  std::string error;
+  int boxSettingType = 0;  // 1 for the quiet hours, 2 for single wake.
+
+ protected:
+  SoundBoxService(SpeakerSetup& setup, std::string_view model)
+      : currentRoom(setup.currentRoom), data(setup.data), _model(model) {}
+
+ private:
+  std::string_view _model;  // Empty leaves it to the server.
+};
+
+class CDataSoundBox : public CUserDataModule<CDataSoundBox>, public SoundBoxService {
+ public:
+  CDataSoundBox() : CUserDataModule("CDataSoundBox"), SoundBoxService(SetupContext::o().soundBox, "") {}
+};
+
+class CDataSoundBoxVesk : public CUserDataModule<CDataSoundBoxVesk>, public SoundBoxService {
+ public:
+  CDataSoundBoxVesk()
+      : CUserDataModule("CDataSoundBoxVesk"), SoundBoxService(SetupContext::o().vesk, "soundBox_vesk") {}
+};
+
+}  // namespace domovane
