@@ -11,7 +11,7 @@ namespace domovane {
 // One to a process, made before anything that draws or opens a socket. It
 // outlives the singletons, so the app can be restarted under it.
 class Application {
-public:
+ public:
   static constexpr double kFrameSeconds = 1.0 / 60;
 
   struct Options {
@@ -40,10 +40,10 @@ public:
   // Whether there is a screen to open a window on.
   static bool HasDisplay();
   static bool Exists();
-  static Application &Current();
+  static Application& Current();
 
   // Throws std::runtime_error when the kit cannot be read.
-  explicit Application(const Options &options);
+  explicit Application(const Options& options);
   // Resets the singletons.
   ~Application();
 
@@ -67,10 +67,10 @@ public:
   void Quit(int status = 0);
   bool quitting() const;
 
-private:
+ private:
   class Host;
 
   std::unique_ptr<Host> _host;
 };
 
-} // namespace domovane
+}  // namespace domovane

@@ -8,7 +8,7 @@ namespace domovane::ui {
 
 // A named state of a component. It raises kChanged when its page turns.
 class Controller : public Object {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "controller";
 
   Controller();
@@ -24,7 +24,7 @@ public:
 
 // A named animation of a component: a Motion in QML.
 class Transition : public Object {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "transition";
   static constexpr int kForever = -1;
 
@@ -36,45 +36,45 @@ public:
   void Stop();
   // Jumps to the end and completes, before returning.
   void Finish();
-  bool playing() const;
+  bool playing() const { return _playing && !isDisposed(); }
   // Runs `hook` whenever the animation reaches the Cue of that name.
   void SetHook(std::string_view cue, Callback<> hook);
   void SetTimeScale(double scale) { Set("timeScale", scale); }
 
-private:
+ private:
   void Poll();
 
+  bool _playing = false;
   Callback<> _onComplete;
   std::vector<std::pair<std::string, Callback<>>> _hooks;
 };
 
 class Component : public Object {
-public:
+ public:
   Component() : Object("Widget") {}
 
   // The child at `path` ("title", "content/title"), given the class T if it
   // does not have it yet. The reference is good for as long as this component's
   // memory. Throws Error when there is no such child.
-  template <class T = Object> T &Child(std::string_view path) {
-    return static_cast<T &>(Adopt(RequireItem(path), Class::Of<T>()));
+  template <class T = Object>
+  T& Child(std::string_view path) {
+    return static_cast<T&>(Adopt(RequireItem(path), Class::Of<T>()));
   }
 
   // Null when there is no such child.
-  template <class T = Object> T *FindChild(std::string_view path) {
-    QQuickItem *found = FindItem(path);
-    return found ? &static_cast<T &>(Adopt(found, Class::Of<T>())) : nullptr;
+  template <class T = Object>
+  T* FindChild(std::string_view path) {
+    QQuickItem* found = FindItem(path);
+    return found ? &static_cast<T&>(Adopt(found, Class::Of<T>())) : nullptr;
   }
 
-  bool HasChild(std::string_view path) const {
-    return FindItem(path) != nullptr;
-  }
-  Controller &controller(std::string_view path);
-  Transition &transition(std::string_view path);
+  bool HasChild(std::string_view path) const { return FindItem(path) != nullptr; }
+  Controller& controller(std::string_view path);
+  Transition& transition(std::string_view path);
 
   // The commonest work on a child, in one call.
-  using Object::OnChanged, Object::OnClick, Object::SetColor,
-      Object::SetEnabled, Object::SetIcon, Object::SetSelected, Object::SetText,
-      Object::SetVisible, Object::text;
+  using Object::OnChanged, Object::OnClick, Object::SetColor, Object::SetEnabled, Object::SetIcon,
+      Object::SetSelected, Object::SetText, Object::SetVisible, Object::text;
   void OnClick(std::string_view path, EventListener listener);
   void OnChanged(std::string_view path, EventListener listener);
   std::string text(std::string_view path);
@@ -86,19 +86,18 @@ public:
   void SetSelected(std::string_view path, bool selected);
   void SetPage(std::string_view controller, int index);
   void SetPage(std::string_view controller, std::string_view page);
-  void SetPage(std::string_view controller, const char *page) {
-    SetPage(controller, std::string_view(page));
-  }
+  void SetPage(std::string_view controller, const char* page) { SetPage(controller, std::string_view(page)); }
 
   // Children made at run time. The component holds them, and disposes them with
   // itself. Adding one that is already here brings it to the front.
-  template <class T> T &AddChild(const std::shared_ptr<T> &child) {
+  template <class T>
+  T& AddChild(const std::shared_ptr<T>& child) {
     AddChildAt(*child, -1);
     return *child;
   }
   // Index 0 is the back; one out of range is the front.
-  void AddChildAt(Object &child, int index);
-  void RemoveChild(Object &child);
+  void AddChildAt(Object& child, int index);
+  void RemoveChild(Object& child);
   void DisposeChildren();
   // Those added at run time, back to front.
   std::vector<std::shared_ptr<Object>> children() const;
@@ -107,34 +106,31 @@ public:
   // a bare one.
   std::string url() const;
 
-protected:
+ protected:
   explicit Component(std::string_view type) : Object(type) {}
 
-private:
-  QQuickItem *FindItem(std::string_view path) const;
-  QQuickItem *RequireItem(std::string_view path) const;
+ private:
+  QQuickItem* FindItem(std::string_view path, std::string_view primitive = {}) const;
+  QQuickItem* RequireItem(std::string_view path, std::string_view primitive = {}) const;
 };
 
 std::string ItemUrl(std::string_view package, std::string_view component);
 
 namespace detail {
-std::shared_ptr<Object> Create(std::string_view url,
-                               const std::function<Object *()> &make);
+std::shared_ptr<Object> Create(std::string_view url, const std::function<Object*()>& make);
 }
 
 // Makes a component of a mounted package as a T, constructed from `args`.
 // Throws Error when it cannot.
 template <class T = Component, class... Args>
-std::shared_ptr<T> CreateFromUrl(std::string_view url, Args &&...args) {
-  return std::static_pointer_cast<T>(detail::Create(
-      url, [&]() -> Object * { return new T(std::forward<Args>(args)...); }));
+std::shared_ptr<T> CreateFromUrl(std::string_view url, Args&&... args) {
+  return std::static_pointer_cast<T>(
+      detail::Create(url, [&]() -> Object* { return new T(std::forward<Args>(args)...); }));
 }
 
 template <class T = Component, class... Args>
-std::shared_ptr<T> Create(std::string_view package, std::string_view component,
-                          Args &&...args) {
-  return CreateFromUrl<T>(ItemUrl(package, component),
-                          std::forward<Args>(args)...);
+std::shared_ptr<T> Create(std::string_view package, std::string_view component, Args&&... args) {
+  return CreateFromUrl<T>(ItemUrl(package, component), std::forward<Args>(args)...);
 }
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

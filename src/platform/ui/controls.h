@@ -7,7 +7,7 @@ namespace domovane::ui {
 
 // Its title, icon and selection are Object's text(), icon() and selected().
 class Button : public Component {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "button";
 
   Button() : Component("Button") {}
@@ -19,14 +19,14 @@ public:
   void SetCheckable(bool checkable) { Set("checkable", checkable); }
   void SetSound(bool sound) { Set("sound", sound); }
 
-protected:
+ protected:
   explicit Button(std::string_view type) : Component(type) {}
 };
 
 // Raises kChanged while the user moves it. A touch anywhere on it counts as a
 // touch on its "grip".
 class Slider : public Component {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "slider";
 
   Slider() : Component("Slider") {}
@@ -43,7 +43,7 @@ public:
 };
 
 class Progress : public Component {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "progress";
 
   Progress() : Component("Progress") {}
@@ -52,14 +52,12 @@ public:
   double max() const;
   void SetValue(double value) { Set("value", value); }
   void SetMax(double max) { Set("max", max); }
-  Tween TweenValue(double to, double seconds) {
-    return TweenProperty("value", to, seconds);
-  }
+  Tween TweenValue(double to, double seconds) { return TweenProperty("value", to, seconds); }
 };
 
 // Raises kChanged for the user's picks only.
 class DropDown : public Button {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "dropdown";
 
   DropDown();
@@ -67,8 +65,7 @@ public:
 
   // Keeps the selected index where it still exists, and otherwise selects the
   // first item.
-  void SetItems(const std::vector<std::string> &items,
-                const std::vector<std::string> &values = {});
+  void SetItems(const std::vector<std::string>& items, const std::vector<std::string>& values = {});
   std::vector<std::string> items() const;
   std::vector<std::string> values() const;
 
@@ -83,7 +80,7 @@ public:
   void Open();
   void Close();
 
-private:
+ private:
   void Pick(int index);
 
   int _index = -1;
@@ -92,25 +89,23 @@ private:
 
 // A ring, or part of one, filled from 0 to 1.
 class Arc : public Object {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "arc";
 
   Arc() : Object("Arc") {}
 
   double fill() const;
   void SetFill(double fill) { Set("fill", fill); }
-  Tween TweenFill(double to, double seconds) {
-    return TweenProperty("fill", to, seconds);
-  }
+  Tween TweenFill(double to, double seconds) { return TweenProperty("fill", to, seconds); }
 };
 
 class Polyline : public Object {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "polyline";
 
   Polyline() : Object("Polyline") {}
 
-  void SetPoints(const std::vector<Point> &points);
+  void SetPoints(const std::vector<Point>& points);
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

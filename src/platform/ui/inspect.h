@@ -32,18 +32,18 @@ struct Shown {
   bool input = false;
   bool hasClickHandler = false;
   // Good until the next frame.
-  QQuickItem *item = nullptr;
+  QQuickItem* item = nullptr;
 };
 
 // In drawing order: the topmost comes last.
 std::vector<Shown> Tree();
 // Whether a touch at `point` would reach `target`: something in it, or the
 // control that it is part of.
-bool Reaches(const Shown &target, Point point);
+bool Reaches(const Shown& target, Point point);
 // The path of what a touch at `point` would hit.
 std::optional<std::string> PathAt(Point point);
 // Scrolls the panes around `target` until it is in view.
-void Reveal(const Shown &target);
+void Reveal(const Shown& target);
 // Whether a tween, a transition with an end or a scroll is running.
 bool Animating();
 
@@ -58,9 +58,9 @@ void PressKey(Key key);
 // Key events for ASCII, and an input method's commit for the rest.
 void TypeText(std::string_view text);
 
-bool SaveScreenshot(const std::string &path);
+bool SaveScreenshot(const std::string& path);
 void ResizeWindow(int width, int height);
 // Tells the app that it gained or lost the focus.
 void SetWindowActive(bool active);
 
-} // namespace domovane::ui::inspect
+}  // namespace domovane::ui::inspect

@@ -13,16 +13,19 @@ enum class Fill {
   Fit,
   Cover,
   Stretch,
-  MatchWidth,  // The loader's height follows the picture.
-  MatchHeight, // Its width does.
+  MatchWidth,   // The loader's height follows the picture.
+  MatchHeight,  // Its width does.
 };
 
 class Loader : public Object {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "loader";
 
   // Makes every loader from now on a T, until the stage is destroyed.
-  template <class T> static void UseClass() { UseMaker(Class::Of<T>().make); }
+  template <class T>
+  static void UseClass() {
+    UseMaker(Class::Of<T>().make);
+  }
 
   Loader();
   void Dispose() override;
@@ -34,14 +37,14 @@ public:
   // Shows a picture made in memory, in place of the address. Null counts as a
   // failure.
   void SetPicture(PicturePtr picture);
-  const PicturePtr &picture() const { return _picture; }
+  const PicturePtr& picture() const { return _picture; }
   // What a "ui://" address made.
-  Component *component() const { return _component.get(); }
+  Component* component() const { return _component.get(); }
 
   Fill fill() const;
   void SetFill(Fill fill);
 
-protected:
+ protected:
   void OnConstructed() override;
 
   // Fetches url() and ends, now or later, in ShowPicture() or ShowFailure().
@@ -52,11 +55,11 @@ protected:
   void ShowPicture(PicturePtr picture);
   void ShowFailure();
 
-private:
+ private:
   static void UseMaker(std::shared_ptr<Object> (*make)());
 
   void Load();
-  void LoadComponent(const std::string &url);
+  void LoadComponent(const std::string& url);
   void Clear();
   void FitContent();
 
@@ -65,4 +68,4 @@ private:
   bool _external = false;
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

@@ -52,17 +52,15 @@ inline constexpr char kChanged[] = "changed";
 // The code and the QML disagree: a missing package, component or child, or a
 // child of another kind.
 class Error : public std::runtime_error {
-public:
+ public:
   using std::runtime_error::runtime_error;
 };
 
 // A colour for SetColor(), from parts between 0 and 1.
 std::string Rgba(double red, double green, double blue, double alpha = 1);
 
-class Object : public EventDispatcher,
-               public Owner,
-               public std::enable_shared_from_this<Object> {
-public:
+class Object : public EventDispatcher, public Owner, public std::enable_shared_from_this<Object> {
+ public:
   // The QML primitive that this class drives; empty for any item.
   static constexpr std::string_view kPrimitive = "";
 
@@ -76,13 +74,15 @@ public:
 
   std::string name() const;
   void SetName(std::string_view name);
-  Component *parent() const;
+  Component* parent() const;
   void RemoveFromParent();
   bool onStage() const;
 
   // The same item as a T, made on first use: `row.As<DeviceRow>()`.
-  template <class T> T &As();
-  template <class T> std::shared_ptr<T> Shared() {
+  template <class T>
+  T& As();
+  template <class T>
+  std::shared_ptr<T> Shared() {
     return std::dynamic_pointer_cast<T>(shared_from_this());
   }
 
@@ -132,7 +132,7 @@ public:
   // Catches touches even with no handler.
   void SetOpaque(bool opaque);
 
-  // The item's `text`, or its `title`. It is shown as it is, never as markup.
+  // The item's `title`, or its `text`. It is shown as it is, never as markup.
   std::string text() const;
   void SetText(std::string_view text);
   // A loader's `url`, or the item's `icon`.
@@ -146,14 +146,15 @@ public:
 
   // Any other QML property. Like every setter, it replaces the property's
   // binding.
-  void Set(std::string_view property, const Json &value);
+  void Set(std::string_view property, const Json& value);
   Json Get(std::string_view property) const;
   bool Has(std::string_view property) const;
 
   // Whatever the code wants to find here again.
-  const std::any &data() const;
+  const std::any& data() const;
   void SetData(std::any data);
-  template <class T> const T *DataIf() const {
+  template <class T>
+  const T* DataIf() const {
     return std::any_cast<T>(&data());
   }
 
@@ -165,34 +166,27 @@ public:
 
   // Each replaces this object's running tween of the same property, and dies
   // with the object.
-  Tween TweenX(double to, double seconds) {
-    return TweenProperty("x", to, seconds);
-  }
-  Tween TweenY(double to, double seconds) {
-    return TweenProperty("y", to, seconds);
-  }
-  Tween TweenAlpha(double to, double seconds) {
-    return TweenProperty("opacity", to, seconds);
-  }
-  Tween TweenRotation(double to, double seconds) {
-    return TweenProperty("rotation", to, seconds);
-  }
+  Tween TweenX(double to, double seconds) { return TweenProperty("x", to, seconds); }
+  Tween TweenY(double to, double seconds) { return TweenProperty("y", to, seconds); }
+  Tween TweenAlpha(double to, double seconds) { return TweenProperty("opacity", to, seconds); }
+  Tween TweenRotation(double to, double seconds) { return TweenProperty("rotation", to, seconds); }
   Tween TweenScale(double to, double seconds);
   Tween TweenProperty(std::string_view property, double to, double seconds);
   void KillTweens();
 
   // For the UI layer's own use. Null once the memory of a disposed object's
   // item is gone.
-  QQuickItem *item() const;
+  QQuickItem* item() const;
 
-protected:
+ protected:
   // How to recognise and make a class; see Class::Of().
   struct Class {
     std::string_view primitive;
-    bool (*matches)(Object *);
+    bool (*matches)(Object*);
     std::shared_ptr<Object> (*make)();
 
-    template <class T> static Class Of();
+    template <class T>
+    static Class Of();
   };
 
   // Takes the item that is being given this class, or else makes a bare one of
@@ -206,43 +200,41 @@ protected:
 
   // The object of class `wanted` over `item`, kept alive for as long as this
   // one. With no item, a disposed one.
-  Object &Adopt(QQuickItem *item, const Class &wanted);
+  Object& Adopt(QQuickItem* item, const Class& wanted);
   // Null once disposed: what setters write to.
-  QQuickItem *liveItem() const;
-  Node *node() const { return _node; }
+  QQuickItem* liveItem() const;
+  Node* node() const { return _node; }
 
-private:
+ private:
   friend class Scene;
 
   Tween Track(std::string_view property, Tween tween);
 
-  Node *_node = nullptr;
+  Node* _node = nullptr;
   bool _disposed = false;
   bool _announced = false;
   std::vector<std::shared_ptr<Object>> _adopted;
   std::vector<std::pair<std::string, EventListener>> _bound;
 };
 
-template <class T> Object::Class Object::Class::Of() {
-  Class result{
-      T::kPrimitive,
-      [](Object *object) { return dynamic_cast<T *>(object) != nullptr; },
-      nullptr};
+template <class T>
+Object::Class Object::Class::Of() {
+  Class result{T::kPrimitive, [](Object* object) { return dynamic_cast<T*>(object) != nullptr; }, nullptr};
   if constexpr (std::is_default_constructible_v<T>) {
-    result.make = [] {
-      return std::shared_ptr<Object>(static_cast<Object *>(new T()));
-    };
+    result.make = [] { return std::shared_ptr<Object>(static_cast<Object*>(new T())); };
   }
   return result;
 }
 
-template <class T> T &Object::As() {
-  return static_cast<T &>(Adopt(item(), Class::Of<T>()));
+template <class T>
+T& Object::As() {
+  return static_cast<T&>(Adopt(item(), Class::Of<T>()));
 }
 
 // The object whose listener is running.
-template <class T = Object> T &Sender(const EventContext &context) {
-  return static_cast<Object *>(context.sender)->As<T>();
+template <class T = Object>
+T& Sender(const EventContext& context) {
+  return static_cast<Object*>(context.sender)->As<T>();
 }
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

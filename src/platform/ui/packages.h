@@ -12,7 +12,7 @@
 namespace domovane::ui {
 
 class Packages : public Singleton<Packages> {
-public:
+ public:
   struct Entry {
     std::string file;
     JsonObject properties;
@@ -31,12 +31,12 @@ public:
   std::vector<std::string> ComponentsOf(std::string_view name) const;
   // What "ui://package/component" is made from. Throws ui::Error when there is
   // no such component.
-  const Entry &Resolve(std::string_view url) const;
+  const Entry& Resolve(std::string_view url) const;
 
-private:
+ private:
   using Manifest = std::map<std::string, Entry, std::less<>>;
 
   std::map<std::string, Manifest, std::less<>> _packages;
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

@@ -18,16 +18,14 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // Immutable, and usable on any thread. Each maker gives null for input that is
 // no picture.
 class Picture {
-public:
+ public:
   static PicturePtr Decode(std::string_view bytes);
-  static PicturePtr FromFile(const std::string &path);
+  static PicturePtr FromFile(const std::string& path);
   // Rows from top to bottom, one byte or four to a pixel.
-  static PicturePtr FromGrey(int width, int height,
-                             std::span<const std::uint8_t> pixels);
-  static PicturePtr FromRgba(int width, int height,
-                             std::span<const std::uint8_t> pixels);
+  static PicturePtr FromGrey(int width, int height, std::span<const std::uint8_t> pixels);
+  static PicturePtr FromRgba(int width, int height, std::span<const std::uint8_t> pixels);
 
-  explicit Picture(const QImage &image);
+  explicit Picture(const QImage& image);
   ~Picture();
 
   int width() const;
@@ -38,10 +36,10 @@ public:
   std::string EncodeJpeg(int quality = 75) const;
   PicturePtr Scaled(int width, int height) const;
 
-  const QImage &image() const { return *_image; }
+  const QImage& image() const { return *_image; }
 
-private:
+ private:
   std::unique_ptr<QImage> _image;
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

@@ -14,7 +14,7 @@ inline constexpr char kPullDownRelease[] = "pullDownRelease";
 inline constexpr char kPullUpRelease[] = "pullUpRelease";
 
 class ScrollPane : public Component {
-public:
+ public:
   static constexpr std::string_view kPrimitive = "scroll";
 
   ScrollPane() : ScrollPane("ScrollPane") {}
@@ -35,19 +35,17 @@ public:
 
   // Of a paged pane.
   int page();
-  void ScrollToPage(int page, bool animated = false) {
-    ScrollTo(page * viewSize(), animated);
-  }
+  void ScrollToPage(int page, bool animated = false) { ScrollTo(page * viewSize(), animated); }
 
   // The components that pulling reveals, or null. Their size along the axis is
   // the distance pulled.
-  Component *header() const { return _header.get(); }
-  Component *footer() const { return _footer.get(); }
+  Component* header() const { return _header.get(); }
+  Component* footer() const { return _footer.get(); }
   // Holds one open at `size`; 0 lets it close.
   void LockHeader(double size);
   void LockFooter(double size);
 
-protected:
+ protected:
   explicit ScrollPane(std::string_view type);
 
   // Brings the content's extent up to date.
@@ -60,7 +58,7 @@ protected:
   void Shift(double distance);
   double offset() const { return _offset; }
 
-private:
+ private:
   friend class Pointer;
 
   bool TakesDrag();
@@ -75,11 +73,14 @@ private:
   double Clamped(double offset) const;
   void Glide(double target, double seconds);
   void Settle();
+  void OnResized();
   void MoveTo(double offset);
   void PlaceEdges();
 
   double _offset = 0;
-  double _dragOffset = 0;
+  // Where the drag would be without the edges' resistance, or where the glide began.
+  double _origin = 0;
+  double _glideDistance = 0;
   double _headerLock = 0;
   double _footerLock = 0;
   bool _dragging = false;
@@ -88,4 +89,4 @@ private:
   std::shared_ptr<Component> _footer;
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

@@ -8,12 +8,12 @@ namespace domovane::ui {
 
 // Needs a running Application.
 class Stage : public Singleton<Stage> {
-public:
+ public:
   Stage();
   ~Stage();
 
   // As large as the window. Every touch bubbles up to it.
-  Component &root() { return *_root; }
+  Component& root() { return *_root; }
 
   // The window, in its own pixels.
   int screenWidth() const;
@@ -38,9 +38,9 @@ public:
   // singletons are reset, while the views can still reach them.
   void Clear();
 
-private:
+ private:
   std::shared_ptr<Component> _root;
   double _scale = 1;
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

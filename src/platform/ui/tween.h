@@ -7,28 +7,18 @@
 
 namespace domovane::ui {
 
-enum class Ease {
-  Linear,
-  InQuad,
-  OutQuad,
-  InOutQuad,
-  InCubic,
-  OutCubic,
-  InOutCubic,
-  OutBack
-};
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack };
 
 // A handle: the tween runs whether or not it is kept. It dies with the owner of
 // its `apply` callback.
 class Tween {
-public:
+ public:
   struct State;
 
   Tween() = default;
 
   // Begins in the next frame, easing out-quad.
-  static Tween Start(double from, double to, double seconds,
-                     Callback<double> apply);
+  static Tween Start(double from, double to, double seconds, Callback<double> apply);
 
   Tween SetEase(Ease ease) const;
   Tween SetDelay(double seconds) const;
@@ -42,8 +32,8 @@ public:
   // Jumps to the end and completes, before returning.
   void Finish() const;
 
-private:
+ private:
   std::weak_ptr<State> _state;
 };
 
-} // namespace domovane::ui
+}  // namespace domovane::ui

@@ -1,0 +1,268 @@
+#include "platform/engine/application.h"
+
+#include <QAbstractAnimation>
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QThread>
+#include <QTimer>
+#include <cmath>
+#include <csignal>
+
+#include "base/log.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/timers.h"
+#include "platform/ui/internal/scene.h"
+#include "platform/ui/stage.h"
+
+namespace domovane {
+namespace {
+
+constexpr QSize kPhone(750, 1334);
+constexpr QSize kSmallestWindow(240, 320);
+// After a stall, animations go on from about where they were.
+constexpr double kLongestFrame = 0.25;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+int ToMillis(double seconds) {
+  return static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 1e6) * 1000));
+}
+
+// What Qt says of the machine (displays, audio, a bad image, the network) is no fault of ours.
+LogLevel LevelOf(QtMsgType type, std::string_view category, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths")) return LogLevel::Debug;
+  const bool outside = category.starts_with("qt.") && !category.starts_with("qt.qml") && !category.starts_with("qt.quick");
+  return outside ? LogLevel::Error : LogLevel::Warning;
+}
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    return;
+  }
+  const LogLevel level = LevelOf(type, context.category ? context.category : "", message);
+  const auto write = [level, text = message.toStdString()] { CLog::Write(level, text); };
+  if (QCoreApplication* application = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(application, write);  // At once on the main thread, queued from others.
+  } else {
+    write();
+  }
+}
+
+void PrepareQt(bool headless) {
+  if (headless) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+  } else {
+    // The web view needs shared contexts, and shapes need multisampling to be smooth.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QSurfaceFormat format;
+    format.setSamples(4);
+    QSurfaceFormat::setDefaultFormat(format);
+  }
+  // The threaded render loop would bring an animation clock of its own.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  // The cache cannot tell two versions of a file in a resource apart.
+  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  qInstallMessageHandler(LogQtMessage);
+}
+
+QSize WindowSize(const Application::Options& options) {
+  if (options.width > 0 && options.height > 0) return {options.width, options.height};
+  if (options.headless) return kPhone;
+  const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.9;
+  return kPhone.scaled(kPhone.boundedTo(room), Qt::KeepAspectRatio);
+}
+
+std::string KitFile(const Application::Options& options) {
+  if (!options.kitFile.empty()) return options.kitFile;
+  return QCoreApplication::applicationDirPath().toStdString() + "/../assets/kit.rcc";
+}
+
+// Runs QML's animations on our frames.
+class AnimationClock : public QAnimationDriver {
+ public:
+  AnimationClock() { install(); }
+
+  void Advance(double seconds) {
+    if (!isRunning()) return;
+    _seconds += seconds;
+    advance();
+  }
+
+  qint64 elapsed() const override { return std::llround(_seconds * 1000); }
+
+ protected:
+  void start() override {
+    _seconds = 0;
+    QAnimationDriver::start();
+  }
+
+ private:
+  double _seconds = 0;
+};
+
+// QGuiApplication keeps references to its arguments.
+struct Arguments {
+  int count = 1;
+  char name[9] = "domovane";
+  char* values[2] = {name, nullptr};
+};
+
+}  // namespace
+
+class Application::Host : private Arguments, public QGuiApplication {
+ public:
+  Host(Application& application, const Options& options)
+      : QGuiApplication(count, values), application(application), scene(KitFile(options), options.headless) {
+    setQuitOnLastWindowClosed(false);
+    frames.setTimerType(Qt::PreciseTimer);
+    connect(&frames, &QTimer::timeout, this, &Host::RealFrame);
+
+    ui::Window& window = scene.window();
+    window.onBack = Unowned([this] { hooks.back(); });
+    window.onClose = Unowned([this] { this->application.Quit(); });
+    window.onResize = Unowned([this] {
+      if (ui::Stage* stage = ui::Stage::existing()) stage->SetContentScale(stage->contentScale());
+      hooks.resize();
+    });
+    window.setTitle(QString::fromStdString(options.title));
+    window.setMinimumSize(kSmallestWindow);
+    window.resize(WindowSize(options));
+    window.show();
+    window.requestActivate();
+    processEvents();
+  }
+
+  static Host* Current() { return dynamic_cast<Host*>(QCoreApplication::instance()); }
+
+  void Frame(double seconds) {
+    Clock::o().Advance(seconds);
+    FrameQueue::o().Drain();
+    Timers::o().Tick();
+    scene.tweens().Tick();
+    animations.Advance(seconds);
+    Guarded(hooks.frame);
+    scene.window().Polish();
+    scene.FreeDisposed();
+  }
+
+  void RunUntilStopped(QEventLoop& loop) {
+    if (quitting) return;
+    QEventLoop* outer = std::exchange(running, &loop);
+    _sinceFrame.start();
+    frames.start();
+    loop.exec();
+    running = outer;
+    if (!running) frames.stop();
+  }
+
+  Application& application;
+  AnimationClock animations;
+  Hooks hooks;
+  ui::Scene scene;
+  QTimer frames;
+  QEventLoop* running = nullptr;
+  bool quitting = false;
+  int status = 0;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ApplicationStateChange) {
+      const auto state = static_cast<QApplicationStateChangeEvent*>(event)->applicationState();
+      const bool active = state == Qt::ApplicationActive;
+      if (std::exchange(_active, active) != active && !quitting) Guarded([&] { hooks.focus(active); });
+    }
+    return QGuiApplication::event(event);
+  }
+
+ private:
+  void RealFrame() {
+    if (interrupted) return application.Quit();
+    const double seconds = static_cast<double>(_sinceFrame.nsecsElapsed()) / 1e9;
+    _sinceFrame.start();
+    Frame(std::min(seconds, kLongestFrame));
+    Clock::o().FollowSystemTime();
+  }
+
+  QElapsedTimer _sinceFrame;
+  bool _active = true;
+};
+
+bool Application::HasDisplay() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                             std::not_fn(qEnvironmentVariableIsEmpty));
+}
+
+bool Application::Exists() {
+  return Host::Current() != nullptr;
+}
+
+Application& Application::Current() {
+  if (!Exists()) throw std::logic_error("there is no Application");
+  return Host::Current()->application;
+}
+
+Application::Application(const Options& options) {
+  PrepareQt(options.headless);
+  _host = std::make_unique<Host>(*this, options);
+  SetFrameRate(60);
+}
+
+Application::~Application() {
+  _host->hooks = {};
+  if (ui::Stage* stage = ui::Stage::existing()) stage->Clear();
+  Singletons::Reset();
+  qInstallMessageHandler(nullptr);
+}
+
+void Application::SetHooks(Hooks hooks) {
+  _host->hooks = std::move(hooks);
+  _host->quitting = false;
+}
+
+void Application::SetFrameRate(int framesPerSecond) {
+  _host->frames.setInterval(1000 / std::max(framesPerSecond, 1));
+}
+
+int Application::Run() {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+  QEventLoop loop;
+  _host->RunUntilStopped(loop);
+  return _host->status;
+}
+
+void Application::RunFor(double seconds) {
+  QEventLoop loop;
+  QTimer::singleShot(ToMillis(seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  _host->RunUntilStopped(loop);
+}
+
+void Application::Step(double seconds) {
+  QCoreApplication::processEvents();
+  _host->Frame(seconds);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Application::WaitForEvents(double seconds) {
+  QTimer deadline;
+  deadline.setTimerType(Qt::PreciseTimer);
+  deadline.start(ToMillis(seconds));
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Application::Quit(int status) {
+  if (std::exchange(_host->quitting, true)) return;
+  _host->status = status;
+  Guarded(_host->hooks.quit);
+  if (_host->running) _host->running->quit();
+}
+
+bool Application::quitting() const {
+  return _host->quitting;
+}
+
+}  // namespace domovane

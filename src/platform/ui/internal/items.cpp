@@ -1,0 +1,109 @@
+#include "platform/ui/internal/items.h"
+
+#include <fmt/format.h>
+#include <private/qquickitem_p.h>
+
+#include <QColor>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QSignalMapper>
+
+#include "base/log.h"
+#include "platform/ui/internal/scene.h"
+
+namespace domovane::ui {
+namespace {
+
+QVariant FromJson(const Json& value) {
+  if (value.is_bool()) return value.get_bool();
+  if (value.is_number()) return value.to_number<double>();
+  if (value.is_string()) return ToQt(value.get_string());
+  if (value.is_array()) {
+    QVariantList list;
+    for (const Json& element : value.get_array()) list.push_back(FromJson(element));
+    return list;
+  }
+  if (value.is_object()) {
+    QVariantMap map;
+    for (const auto& member : value.get_object()) map[ToQt(member.key())] = FromJson(member.value());
+    return map;
+  }
+  return QVariant::fromValue(nullptr);
+}
+
+}  // namespace
+
+bool HasProperty(QObject* object, std::string_view name) {
+  return object && QQmlProperty(object, ToQt(name)).isProperty();
+}
+
+QVariant Read(QObject* object, std::string_view name) {
+  return object ? QQmlProperty(object, ToQt(name)).read() : QVariant();
+}
+
+void Write(QObject* object, std::string_view name, const QVariant& value) {
+  if (!object || QQmlProperty(object, ToQt(name)).write(value)) return;
+  const std::string whose = Scene::Get().Describe(qobject_cast<QQuickItem*>(object));
+  CLog::Warning(fmt::format("{} has no property \"{}\" that takes this value", whose, name));
+}
+
+QVariant ToVariant(QObject* object, std::string_view name, const Json& value) {
+  const QVariant plain = FromJson(value);
+  if (!object) return plain;
+  switch (QQmlProperty(object, ToQt(name)).propertyType()) {
+    case QMetaType::QColor:
+      return Scene::Get().library().Color(plain.toString());
+    case QMetaType::QStringList:
+      return plain.toStringList();
+    default:
+      return plain;
+  }
+}
+
+bool IsTouchable(const QQuickItem* item) {
+  const QVariant touchable = item ? item->property("touchable") : QVariant(false);
+  return !touchable.isValid() || touchable.toBool();
+}
+
+bool IsOpaque(const QQuickItem* item) {
+  return item && item->property("opaque").toBool();
+}
+
+bool IsButton(std::string_view primitive) {
+  return primitive == "button" || primitive == "dropdown";
+}
+
+bool IsWidget(std::string_view primitive) {
+  return IsButton(primitive) || primitive == "widget" || primitive == "slider" || primitive == "progress";
+}
+
+QQuickItem* HolderOf(QQuickItem* item) {
+  auto* holder = qobject_cast<QQuickItem*>(ReadObject(item, "holder"));
+  return holder ? holder : item;
+}
+
+QJSValue CallAt(QObject* object, const char* function, QPointF point) {
+  if (!object) return {};
+  const QJSValue self = qmlEngine(object)->toScriptValue(object);
+  const QJSValue result = self.property(function).callWithInstance(self, {point.x(), point.y()});
+  if (!result.isError()) return result;
+  CLog::Warning(fmt::format("{}: {}", function, result.toString().toStdString()));
+  return {};
+}
+
+void Watch(QObject* object, const char* signal, QObject* context, Callback<> callback) {
+  if (!object || object->metaObject()->indexOfSignal(signal) < 0) return;
+  // A signal declared in QML can be connected only by name, and a name only to a slot.
+  auto* relay = new QSignalMapper(context);
+  relay->setMapping(object, 0);
+  QObject::connect(object, fmt::format("{}{}", QSIGNAL_CODE, signal).c_str(), relay, SLOT(map()));
+  QObject::connect(relay, &QSignalMapper::mappedInt, relay, [callback] { Guarded(callback); });
+}
+
+void LayOut(QQuickItem* item) {
+  if (!item) return;
+  for (QQuickItem* child : item->childItems()) LayOut(child);
+  if (QQuickItemPrivate::get(item)->polishScheduled) item->ensurePolished();
+}
+
+}  // namespace domovane::ui

@@ -1,0 +1,60 @@
+// Reading, writing and watching the properties of QML items. Every function accepts a null object.
+#pragma once
+
+#include <QJSValue>
+#include <QQuickItem>
+#include <QString>
+#include <QVariant>
+#include <string>
+#include <string_view>
+
+#include "base/callback.h"
+#include "base/json.h"
+
+namespace domovane::ui {
+
+inline QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+bool HasProperty(QObject* object, std::string_view name);
+// Invalid when there is no such property.
+QVariant Read(QObject* object, std::string_view name);
+// Replaces the property's binding. A missing property or an unfit value is a warning.
+void Write(QObject* object, std::string_view name, const QVariant& value);
+// `value` as the property wants it; for a colour, that may be the name of one in the theme.
+QVariant ToVariant(QObject* object, std::string_view name, const Json& value);
+
+inline double ReadNumber(QObject* object, std::string_view name) {
+  return Read(object, name).toDouble();
+}
+inline bool ReadFlag(QObject* object, std::string_view name) {
+  return Read(object, name).toBool();
+}
+inline std::string ReadText(QObject* object, std::string_view name) {
+  return Read(object, name).toString().toStdString();
+}
+inline QObject* ReadObject(QObject* object, std::string_view name) {
+  return Read(object, name).value<QObject*>();
+}
+inline std::string PrimitiveOf(QObject* object) {
+  return ReadText(object, "primitive");
+}
+
+// "touchable" and "opaque" hold for any item, whether or not its QML declares them.
+bool IsTouchable(const QQuickItem* item);
+bool IsOpaque(const QQuickItem* item);
+bool IsButton(std::string_view primitive);
+// Whether the item is a Widget, and so keeps its children's names to itself.
+bool IsWidget(std::string_view primitive);
+// The item under which children made at run time go.
+QQuickItem* HolderOf(QQuickItem* item);
+
+// Calls a QML function that takes a point.
+QJSValue CallAt(QObject* object, const char* function, QPointF point);
+// Calls back on a signal such as "textChanged()", for as long as `context` lives.
+void Watch(QObject* object, const char* signal, QObject* context, Callback<> callback);
+// Runs the layouts in `item` that would otherwise wait for the end of the frame.
+void LayOut(QQuickItem* item);
+
+}  // namespace domovane::ui

@@ -1,0 +1,159 @@
+#include "platform/ui/internal/library.h"
+
+#include <fmt/format.h>
+
+#include <QCryptographicHash>
+#include <QQuickImageProvider>
+#include <QResource>
+#include <QtEndian>
+
+#include "base/log.h"
+#include "platform/ui/internal/items.h"
+#include "platform/ui/object.h"
+#include "platform/ui/packages.h"
+
+namespace domovane::ui {
+namespace {
+
+constexpr char kKitRoot[] = "/kit";
+constexpr char kBackstage[] = R"(import QtQuick
+import Kit
+Item { readonly property QtObject theme: Theme; width: Theme.stageWidth; height: Theme.stageHeight })";
+
+const uchar* Unsigned(const std::string& bytes) {
+  return reinterpret_cast<const uchar*>(bytes.data());
+}
+
+// Qt trusts the offsets of a resource in memory, so a cut-off one must not reach it.
+bool IsWholeResource(const std::string& bytes) {
+  constexpr std::size_t kHeaderSize = 20;
+  if (bytes.size() < kHeaderSize || !bytes.starts_with("qres")) return false;
+  return std::ranges::all_of(std::array{8, 12, 16},
+                             [&](int at) { return qFromBigEndian<quint32>(&bytes[at]) < bytes.size(); });
+}
+
+}  // namespace
+
+class Library::PictureProvider : public QQuickImageProvider {
+ public:
+  PictureProvider() : QQuickImageProvider(Image) {}
+
+  QString Publish(const PicturePtr& picture) {
+    std::erase_if(_published, [](const auto& entry) { return entry.second.expired(); });
+    const QString id = QString::number(picture->image().cacheKey());
+    _published[id] = picture;
+    return "image://picture/" + id;
+  }
+
+  QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+    const PicturePtr picture = _published[id].lock();
+    if (!picture) return {};
+    *size = picture->image().size();
+    return picture->image();
+  }
+
+ private:
+  std::map<QString, std::weak_ptr<const Picture>> _published;
+};
+
+Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _pictures(new PictureProvider) {
+  _engine.addImageProvider("picture", _pictures);
+  if (!QResource::registerResource(_kitFile, kKitRoot)) throw Error("cannot read " + kitFile);
+  _engine.addImportPath(QString("qrc:") + kKitRoot);
+  _backstage.reset(Make(Compile("backstage", kBackstage)));
+}
+
+Library::~Library() {
+  for (const auto& [root, bytes] : _mounted) QResource::unregisterResource(Unsigned(bytes), root);
+  QResource::unregisterResource(_kitFile, kKitRoot);
+}
+
+QString Library::Mount(std::string bytes) {
+  if (!IsWholeResource(bytes)) return {};
+  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Sha256);
+  const QString root = "/" + hash.toHex().left(16);
+  const auto [entry, isNew] = _mounted.try_emplace(root, std::move(bytes));
+  if (!isNew || QResource::registerResource(Unsigned(entry->second), root)) return root;
+  _mounted.erase(entry);
+  return {};
+}
+
+QQmlComponent& Library::Compile(const std::string& key, const QByteArray& source) {
+  std::unique_ptr<QQmlComponent>& component = _compiled[key];
+  if (component && !component->isError()) return *component;
+  component = std::make_unique<QQmlComponent>(&_engine);
+  if (source.isEmpty()) {
+    component->loadUrl(QUrl(ToQt(key)));
+  } else {
+    component->setData(source, QUrl());
+  }
+  return *component;
+}
+
+QQuickItem* Library::MakeFromUrl(std::string_view url) {
+  const Packages::Entry& entry = Packages::o().Resolve(url);
+  try {
+    return Make(Compile(entry.file), entry.properties);
+  } catch (const Error& error) {
+    throw Error(fmt::format("{}: {}", url, error.what()));
+  }
+}
+
+QQuickItem* Library::MakeBare(std::string_view type) {
+  const std::string source = fmt::format("import Kit\n{} {{}}", type);
+  return Make(Compile(source, QByteArray::fromStdString(source)));
+}
+
+QQuickItem* Library::Make(QQmlComponent& component, const JsonObject& properties) {
+  QQmlContext* context = component.creationContext() ? component.creationContext() : _engine.rootContext();
+  std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(context) : nullptr);
+  if (!object) throw Error(component.errorString().trimmed().toStdString());
+
+  QVariantMap initial;
+  for (const auto& member : properties) {
+    initial[ToQt(member.key())] = ToVariant(object.get(), member.key(), member.value());
+  }
+  component.setInitialProperties(object.get(), initial);
+  auto* item = qobject_cast<QQuickItem*>(object.get());
+  if (item) item->setParentItem(backstage());
+  component.completeCreate();
+
+  if (component.isError()) throw Error(component.errorString().trimmed().toStdString());
+  if (!item) throw Error("the root of a component must be an item");
+  return static_cast<QQuickItem*>(object.release());
+}
+
+QColor Library::Color(const QString& name) const {
+  const QVariant themed = Read(ReadObject(backstage(), "theme"), name.toStdString());
+  const QColor color = themed.typeId() == QMetaType::QColor ? themed.value<QColor>() : QColor(name);
+  if (!color.isValid()) CLog::Warning(fmt::format("unknown colour \"{}\"", name.toStdString()));
+  return color;
+}
+
+QString Library::Publish(const PicturePtr& picture) {
+  return _pictures->Publish(picture);
+}
+
+void Library::SetSound(std::string wav, double volume) {
+  _sound.reset();
+  _soundFile.reset();
+  _wav = std::move(wav);
+  _volume = volume;
+}
+
+// The audio module loads at the first tap, not at start-up. Where it is missing, taps stay silent.
+void Library::PlaySound() {
+  if (_wav.empty()) return;
+  if (!_soundFile) {
+    _soundFile = std::make_unique<QTemporaryFile>();
+    if (!_soundFile->open() || _soundFile->write(_wav.data(), std::ssize(_wav)) < 0) return;
+    _soundFile->flush();
+    QQmlComponent& player = Compile("sound", "import QtMultimedia\nSoundEffect {}");
+    if (!player.isReady()) return;
+    _sound.reset(player.createWithInitialProperties(
+        {{"source", QUrl::fromLocalFile(_soundFile->fileName())}, {"volume", _volume}}));
+  }
+  if (_sound) QMetaObject::invokeMethod(_sound.get(), "play");
+}
+
+}  // namespace domovane::ui
