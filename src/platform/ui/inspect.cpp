@@ -123,7 +123,8 @@ std::vector<Shown> Tree() {
 
 bool Reaches(const Shown& target, Point point) {
   QQuickItem* hit = Pointer::HitTest(ToWindow(point));
-  return hit && (hit == target.item || target.item->isAncestorOf(hit) || hit->isAncestorOf(target.item));
+  if (!hit || hit == Root()) return false;
+  return hit == target.item || target.item->isAncestorOf(hit) || hit->isAncestorOf(target.item);
 }
 
 std::optional<std::string> PathAt(Point point) {

@@ -102,7 +102,7 @@ std::string Object::name() const {
 }
 
 void Object::SetName(std::string_view name) {
-  Set("name", std::string(name));
+  Set("name", name);
 }
 
 Component* Object::parent() const {
@@ -300,7 +300,7 @@ void Object::SetIcon(std::string_view url) {
 }
 
 void Object::SetColor(std::string_view color) {
-  Set(Either(item(), "tint", "color"), std::string(color));
+  Set(Either(item(), "tint", "color"), color);
 }
 
 bool Object::selected() const {

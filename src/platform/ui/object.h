@@ -3,6 +3,7 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -147,6 +148,11 @@ class Object : public EventDispatcher, public Owner, public std::enable_shared_f
   // Any other QML property. Like every setter, it replaces the property's
   // binding.
   void Set(std::string_view property, const Json& value);
+  template <std::convertible_to<std::string_view> Text>
+  void Set(std::string_view property, const Text& text) {
+    const std::string_view view = text;
+    Set(property, Json(boost::json::string_view(view.data(), view.size())));
+  }
   Json Get(std::string_view property) const;
   bool Has(std::string_view property) const;
 

@@ -236,7 +236,7 @@ void Pointer::Release(QPointF point) {
   if (_touch.samples.empty()) return;
   const bool tapped = !_touch.pane && !_touch.chain.empty() && IsOverTarget(point);
   const QPointer<QQuickItem> target = _touch.target;
-  const bool onInput = PrimitiveOf(target) == "input";
+  const bool onInput = std::ranges::any_of(_touch.chain, [](QQuickItem* item) { return PrimitiveOf(item) == "input"; });
   End(ToStage(point));
   if (!tapped || !target || !target->window() || !target->isEnabled()) return;
   if (!onInput) Scene::Get().window().ClearFocus();
