@@ -34,7 +34,8 @@ int ToMillis(double seconds) {
 // What Qt says of the machine (displays, audio, a bad image, the network) is no fault of ours.
 LogLevel LevelOf(QtMsgType type, std::string_view category, const QString& message) {
   if (type == QtDebugMsg || type == QtInfoMsg || message.startsWith("QStandardPaths")) return LogLevel::Debug;
-  const bool outside = category.starts_with("qt.") && !category.starts_with("qt.qml") && !category.starts_with("qt.quick");
+  const bool outside =
+      category.starts_with("qt.") && !category.starts_with("qt.qml") && !category.starts_with("qt.quick");
   return outside ? LogLevel::Error : LogLevel::Warning;
 }
 

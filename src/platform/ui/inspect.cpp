@@ -42,7 +42,8 @@ std::string TextOf(QQuickItem* item) {
   if (HasProperty(item, "icon")) return {};
   const QString text = Read(item, "text").toString();
   const bool plain = Read(item, "textFormat").toInt() == Qt::PlainText;
-  return (plain || !text.contains('<') ? text : QTextDocumentFragment::fromHtml(text).toPlainText()).toStdString();
+  return (plain || !text.contains('<') ? text : QTextDocumentFragment::fromHtml(text).toPlainText())
+      .toStdString();
 }
 
 class Survey {

@@ -88,14 +88,16 @@ void List::ClickRow(int index) {
   if (!liveItem() || index >= count()) return;
   const std::string mode = ReadText(item(), "selection");
   if (mode == "single") SetSelectedIndex(index);
-  if (mode == "multiple") std::ranges::count(_selection, index) > 0 ? RemoveSelection(index) : AddSelection(index);
+  if (mode == "multiple")
+    std::ranges::count(_selection, index) > 0 ? RemoveSelection(index) : AddSelection(index);
   Scene::Get().Emit(item(), kItemClick, index);
 }
 
 void List::ScrollToView(int index, bool animated) {
   UpdateContent();
   if (index < 0 || index >= count()) return;
-  if (index == count() - 1 && _rows->slots()[index].end > position() + viewSize()) return ScrollToEnd(animated);
+  if (index == count() - 1 && _rows->slots()[index].end > position() + viewSize())
+    return ScrollToEnd(animated);
   const Rows::Slot slot = _rows->slots()[index];
   if (slot.start < position()) return ScrollToRow(index, animated);
   if (slot.end > position() + viewSize()) ScrollTo(std::min(slot.start, slot.end - viewSize()), animated);

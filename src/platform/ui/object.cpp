@@ -2,8 +2,8 @@
 
 #include <private/qquickitem_p.h>
 
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMatrix4x4>
 #include <QScopedValueRollback>
 
@@ -63,7 +63,9 @@ bool SameOwner(const Lifetime& a, const Lifetime& b) {
 
 std::string Rgba(double red, double green, double blue, double alpha) {
   const auto part = [](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
-  return QColor::fromRgbF(part(red), part(green), part(blue), part(alpha)).name(QColor::HexArgb).toStdString();
+  return QColor::fromRgbF(part(red), part(green), part(blue), part(alpha))
+      .name(QColor::HexArgb)
+      .toStdString();
 }
 
 Object::Object(std::string_view type) {
@@ -318,8 +320,7 @@ void Object::Set(std::string_view property, const Json& value) {
 }
 
 Json Object::Get(std::string_view property) const {
-  QVariant value = Read(item(), property);
-  if (value.metaType() == QMetaType::fromType<QJSValue>()) value = value.value<QJSValue>().toVariant();
+  const QVariant value = Read(item(), property);
   const QByteArray text = QJsonDocument(QJsonArray{QJsonValue::fromVariant(value)}).toJson();
   return json::Parse(text.toStdString()).value().at(0);
 }

@@ -58,7 +58,8 @@ std::vector<std::string> Packages::ComponentsOf(std::string_view name) const {
 const Packages::Entry& Packages::Resolve(std::string_view url) const {
   constexpr std::string_view kScheme = "ui://";
   const std::size_t slash = url.find('/', kScheme.size());
-  if (!url.starts_with(kScheme) || slash == url.npos) throw Error(fmt::format("\"{}\" names no component", url));
+  if (!url.starts_with(kScheme) || slash == url.npos)
+    throw Error(fmt::format("\"{}\" names no component", url));
   const auto package = _packages.find(url.substr(kScheme.size(), slash - kScheme.size()));
   if (package == _packages.end()) throw Error(fmt::format("{}: the package is not loaded", url));
   const auto entry = package->second.find(url.substr(slash + 1));

@@ -115,7 +115,8 @@ void ScrollPane::Shift(double distance) {
 }
 
 bool ScrollPane::TakesDrag() {
-  const bool pulls = _header || _footer || HasEventListener(kPullDownRelease) || HasEventListener(kPullUpRelease);
+  const bool pulls =
+      _header || _footer || HasEventListener(kPullDownRelease) || HasEventListener(kPullUpRelease);
   return ReadFlag(liveItem(), "scrollable") && (pulls || maxPosition() > 0);
 }
 
@@ -140,7 +141,9 @@ void ScrollPane::Drag(double distance) {
 
 void ScrollPane::EndDrag(double velocity) {
   _dragging = false;
-  const auto length = [&](const Component& edge) { return horizontal() ? edge.sourceWidth() : edge.sourceHeight(); };
+  const auto length = [&](const Component& edge) {
+    return horizontal() ? edge.sourceWidth() : edge.sourceHeight();
+  };
   if (_headerLock == 0 && -_offset > (_header ? length(*_header) : kPullDistance)) {
     Scene::Get().Emit(liveItem(), kPullDownRelease);
   } else if (_footerLock == 0 && _offset - Limit() > (_footer ? length(*_footer) / 2 : kPullDistance)) {
@@ -206,7 +209,8 @@ void ScrollPane::PlaceEdges() {
     if (!edge) return;
     edge->SetVisible(size > 0);
     edge->SetPosition(horizontal() ? start : 0, horizontal() ? 0 : start);
-    edge->SetSize(horizontal() ? size : ReadNumber(item(), "width"), horizontal() ? ReadNumber(item(), "height") : size);
+    edge->SetSize(horizontal() ? size : ReadNumber(item(), "width"),
+                  horizontal() ? ReadNumber(item(), "height") : size);
   };
   const double beyondEnd = std::max(0.0, _offset - Limit());
   place(header(), 0, std::max(0.0, -_offset));

@@ -76,7 +76,8 @@ Input::Input() : Text("Input") {
   QObject* context = &node()->connections;
   // Qt also signals while an input method is still composing, when the text is as it was.
   Watch(item(), "textChanged()", context, Bind([this, last = text()]() mutable {
-          if (std::exchange(last, text()) != text() && !node()->settingText) Scene::Get().Emit(item(), kChanged);
+          if (std::exchange(last, text()) != text() && !node()->settingText)
+            Scene::Get().Emit(item(), kChanged);
         }));
   Watch(item(), "activeFocusChanged(bool)", context,
         Bind([this] { Scene::Get().Emit(item(), focused() ? kFocusIn : kFocusOut); }));

@@ -4,7 +4,7 @@ import QtQuick
 Item {
     readonly property string primitive: "controller"
     property string name
-    property list<string> pages
+    property var pages: []
     // Give this alone where the pages need no names.
     property int count: pages.length
     property int index: 0

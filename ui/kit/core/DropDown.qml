@@ -2,8 +2,8 @@
 import QtQuick
 
 Button {
-    property list<string> items
-    property list<string> values
+    property var items: []
+    property var values: []
     // Laid over the whole stage. It holds a List named "list" whose rows have `title` and `selected`, and
     // is told where the button is through `property rect anchor`. A tap anywhere closes it.
     property Component popup: null

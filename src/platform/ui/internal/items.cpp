@@ -38,7 +38,9 @@ bool HasProperty(QObject* object, std::string_view name) {
 }
 
 QVariant Read(QObject* object, std::string_view name) {
-  return object ? QQmlProperty(object, ToQt(name)).read() : QVariant();
+  if (!object) return {};
+  const QVariant value = QQmlProperty(object, ToQt(name)).read();
+  return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
 void Write(QObject* object, std::string_view name, const QVariant& value) {

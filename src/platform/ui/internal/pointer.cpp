@@ -51,7 +51,8 @@ std::string LinkAt(QQuickItem* item, QPointF local) {
 
 bool Catches(QQuickItem* item, QPointF local) {
   const double margin = ReadNumber(item, "touchMargin");
-  if (!QRectF(QPointF(), item->size()).adjusted(-margin, -margin, margin, margin).contains(local)) return false;
+  if (!QRectF(QPointF(), item->size()).adjusted(-margin, -margin, margin, margin).contains(local))
+    return false;
   const std::string primitive = PrimitiveOf(item);
   return IsButton(primitive) || Scrolls(primitive) || primitive == "input" || primitive == "slider" ||
          IsOpaque(item) || IsRow(item) || Listens(item) || ReadFlag(item, "rawInput") ||
@@ -236,7 +237,8 @@ void Pointer::Release(QPointF point) {
   if (_touch.samples.empty()) return;
   const bool tapped = !_touch.pane && !_touch.chain.empty() && IsOverTarget(point);
   const QPointer<QQuickItem> target = _touch.target;
-  const bool onInput = std::ranges::any_of(_touch.chain, [](QQuickItem* item) { return PrimitiveOf(item) == "input"; });
+  const bool onInput =
+      std::ranges::any_of(_touch.chain, [](QQuickItem* item) { return PrimitiveOf(item) == "input"; });
   End(ToStage(point));
   if (!tapped || !target || !target->window() || !target->isEnabled()) return;
   if (!onInput) Scene::Get().window().ClearFocus();

@@ -27,7 +27,8 @@ List::Rows::Layout List::Rows::ReadLayout() const {
                 .endPadding = ReadNumber(item, "endPadding"),
                 .sidePadding = ReadNumber(item, "sidePadding")};
   layout.breadth = ReadNumber(item, layout.horizontal ? "height" : "width") - 2 * layout.sidePadding;
-  layout.cell = std::max(0.0, (layout.breadth + layout.columnSpacing) / layout.columns - layout.columnSpacing);
+  layout.cell =
+      std::max(0.0, (layout.breadth + layout.columnSpacing) / layout.columns - layout.columnSpacing);
   return layout;
 }
 
@@ -263,7 +264,8 @@ void List::Rows::Place() {
     const Slot& slot = _slots[i];
     if (!slot.row) continue;
     const double breadth = ReadNumber(slot.row->item(), _layout.horizontal ? "height" : "width");
-    double across = i % _layout.columns * (_layout.cell + _layout.columnSpacing) + (_layout.cell - breadth) / 2;
+    double across =
+        i % _layout.columns * (_layout.cell + _layout.columnSpacing) + (_layout.cell - breadth) / 2;
     if (_layout.flow) {
       across = i > 0 && _slots[i - 1].start == slot.start ? flowed : 0;
       flowed = across + breadth + _layout.columnSpacing;

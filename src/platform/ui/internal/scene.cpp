@@ -153,7 +153,8 @@ void Scene::Unbind(Object& object) {
   Dispose(node);
 }
 
-std::shared_ptr<Object> Scene::Construct(Pending pending, const std::function<std::shared_ptr<Object>()>& make) {
+std::shared_ptr<Object> Scene::Construct(Pending pending,
+                                         const std::function<std::shared_ptr<Object>()>& make) {
   _pending = pending;
   const auto forget = qScopeGuard([this] { _pending.reset(); });
   return make();
@@ -182,11 +183,11 @@ Object* Scene::Match(const Node& node, const Object::Class& wanted) const {
 // asking for an Object now and a List later gives the same list.
 Scene::Maker Scene::KitMaker(std::string_view primitive, const Object::Class& wanted) const {
   using Class = Object::Class;
-  static const Class kClasses[] = {
-      Class::Of<Component>(), Class::Of<Controller>(), Class::Of<Transition>(), Class::Of<Text>(),
-      Class::Of<Input>(),     Class::Of<Button>(),     Class::Of<Slider>(),     Class::Of<Progress>(),
-      Class::Of<DropDown>(),  Class::Of<Arc>(),        Class::Of<Polyline>(),   Class::Of<Loader>(),
-      Class::Of<ScrollPane>(), Class::Of<List>(),      Class::Of<Object>()};
+  static const Class kClasses[] = {Class::Of<Component>(),  Class::Of<Controller>(), Class::Of<Transition>(),
+                                   Class::Of<Text>(),       Class::Of<Input>(),      Class::Of<Button>(),
+                                   Class::Of<Slider>(),     Class::Of<Progress>(),   Class::Of<DropDown>(),
+                                   Class::Of<Arc>(),        Class::Of<Polyline>(),   Class::Of<Loader>(),
+                                   Class::Of<ScrollPane>(), Class::Of<List>(),       Class::Of<Object>()};
   if (std::ranges::find(kClasses, wanted.matches, &Class::matches) == std::end(kClasses)) return nullptr;
   if (primitive == Loader::kPrimitive && _loaderMaker) return _loaderMaker;
   const Class* own = std::ranges::find(kClasses, primitive, &Class::primitive);
@@ -255,7 +256,8 @@ void Scene::Attach(Object& child, QQuickItem* holder, int index) {
 
   QList<QQuickItem*> added = holder->childItems();
   if (added.back() != item) item->stackAfter(added.back());
-  added.removeIf([&](QQuickItem* other) { return other == item || !Find(other) || !Find(other)->madeByCode; });
+  added.removeIf(
+      [&](QQuickItem* other) { return other == item || !Find(other) || !Find(other)->madeByCode; });
   if (index >= 0 && index < added.size()) item->stackBefore(added[index]);
   if (holder->window()) Announce(item, true);
 }
@@ -276,7 +278,8 @@ void Scene::Announce(QQuickItem* item, bool added) {
   }
   for (const auto& object : objects) {
     // An earlier listener may have taken this one off the stage again.
-    if (!object || (added && !object->onStage()) || std::exchange(object->_announced, added) == added) continue;
+    if (!object || (added && !object->onStage()) || std::exchange(object->_announced, added) == added)
+      continue;
     object->DispatchEvent(added ? kAddedToStage : kRemovedFromStage);
   }
 }
@@ -334,8 +337,8 @@ void Scene::Emit(QQuickItem* item, std::string_view type, std::any data) {
 
 bool Scene::Listens(QQuickItem* item, std::string_view type) const {
   const Node* node = Find(item);
-  return node &&
-         std::ranges::any_of(node->objects, [&](const Object* object) { return object->HasEventListener(type); });
+  return node && std::ranges::any_of(node->objects,
+                                     [&](const Object* object) { return object->HasEventListener(type); });
 }
 
 }  // namespace domovane::ui

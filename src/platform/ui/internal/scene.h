@@ -66,7 +66,8 @@ class Scene {
   std::string ResolveUrl(QQuickItem* item, std::string_view name) const;
 
   // Gives a new item to the object that `make` constructs.
-  std::shared_ptr<Object> Create(QQuickItem* item, std::string_view url, const std::function<Object*()>& make);
+  std::shared_ptr<Object> Create(QQuickItem* item, std::string_view url,
+                                 const std::function<Object*()>& make);
   std::shared_ptr<Component> Create(QQmlComponent& component);
   Object& ObjectOf(QQuickItem* item, const Object::Class& wanted, Object* keeper = nullptr);
   template <class T>
