@@ -1,0 +1,10 @@
+import QtQuick
+import Kit
+
+Button {
+    width: 300
+    height: 100
+
+    Label { name: "title"; text: parent.title }
+    Button { name: "remove"; x: parent.width - width; width: 80; height: 80 }
+}

@@ -1,0 +1,79 @@
+// A headless stage with the package "specimens" mounted, and a finger.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "platform/engine/application.h"
+#include "platform/io/files.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/packages.h"
+#include "platform/ui/stage.h"
+#include "platform/ui/ui.h"
+
+namespace domovane::ui {
+
+class Ui : public testing::Test, public Owner {
+ protected:
+  static void SetUpTestSuite() { application.emplace(Application::Options{.headless = true}); }
+  static void TearDownTestSuite() { application.reset(); }
+
+  static std::string Specimens() {
+    constexpr std::size_t kSignatureSize = 64;
+    const std::string bundle = io::ReadFile(io::PackedAssetsFolder() + "/notupdate/ui/specimens.ab").value();
+    return bundle.substr(0, bundle.size() - kSignatureSize);
+  }
+
+  Ui() {
+    CLog::AddSink(Bind([](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Warning || level == LogLevel::Exception) ADD_FAILURE() << line;
+    }));
+    Packages::o().Add("specimens", Specimens());
+  }
+
+  ~Ui() override {
+    Stage::o().Clear();
+    application->SetHooks({});
+    Singletons::Reset();
+  }
+
+  static Component& Show(std::string_view component) {
+    return Stage::o().root().AddChild(Create("specimens", component));
+  }
+
+  static void Pass(double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) application->Step();
+  }
+
+  static Point CenterOf(const Object& object) {
+    return object.ToStage({object.width() / 2, object.height() / 2});
+  }
+
+  static void Tap(Point point) {
+    inspect::Press(point);
+    inspect::Release(point);
+  }
+  static void Tap(const Object& object) { Tap(CenterOf(object)); }
+
+  // The finger rests for `pause` before it lifts; with none, the drag is a fling.
+  static void Drag(Point from, double dx, double dy, double pause = 0.2) {
+    constexpr int kSteps = 10;
+    inspect::Press(from);
+    for (int step = 1; step <= kSteps; ++step) {
+      application->Step();
+      inspect::Move({from.x + dx * step / kSteps, from.y + dy * step / kSteps});
+    }
+    Pass(pause);
+    inspect::Release({from.x + dx, from.y + dy});
+  }
+
+  auto Note(std::string what) {
+    return Bind([this, what] { notes.push_back(what); });
+  }
+  std::vector<std::string> TakeNotes() { return std::exchange(notes, {}); }
+
+  static inline std::optional<Application> application;
+  std::vector<std::string> notes;
+};
+
+}  // namespace domovane::ui
