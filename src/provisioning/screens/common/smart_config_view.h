@@ -1,0 +1,46 @@
+// The base of the pages that put hardware on the network by smart-config and then talk to it over TCP.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "lan/smart_config/smart_config.h"
+#include "provisioning/screens/common/progress_view.h"
+
+namespace domovane {
+
+class SmartConfigView : public SetupProgressView {
+ protected:
+  static constexpr char kLinkFailed[] = "设备连接失败";
+
+  // Sends the network that the phone is on now, with the password that was typed.
+  void _startSmartConfig();
+  void Connect(const std::string& address);
+  // `done` runs when the hardware has answered or, since not all do, after `patience` seconds.
+  void SendHandOver(const std::string& message, double patience, Callback<> done);
+
+  // Stops all that runs, and opens the failure page. Only the first end counts.
+  void Fail(const std::string& reason);
+  // Stops all that runs, for good.
+  void End();
+  bool ended() const { return _ended; }
+
+  virtual void OnJoined() {}
+  virtual void OnFirstFrame(const std::string& frame) = 0;
+  // `reason` is empty when nothing more is known than that no hardware joined.
+  virtual void OpenFailurePage(const std::string& reason) = 0;
+
+  // An override of these must call them.
+  void InitEvent() override;
+  void OnDispose() override { End(); }
+
+ private:
+  void _smartConfigSuccess(const EventContext& event);
+  void _smartConfigFail(const EventContext& event);
+  void _tcpFail();
+
+  std::optional<SmartConfig> _smartf;
+  bool _ended = false;
+};
+
+}  // namespace domovane

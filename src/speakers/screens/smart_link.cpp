@@ -1,0 +1,145 @@
+// Setting up the maker's speaker: the shell tells it the network, it calls the phone with its MAC address, and
+// the phone tells it where its cloud is.
+
+#include "bridge/native_manager.h"
+#include "framework/consts/event_consts.h"
+#include "home/model/records/device.h"
+#include "lan/smart_config/smart_config.h"
+#include "lan/tcp_servers.h"
+#include "lan/udp.h"
+#include "navigation/speakers.h"
+#include "provisioning/model/wifi_init.h"
+#include "provisioning/screens/common/guide_page.h"
+#include "provisioning/screens/common/progress_view.h"
+#include "speakers/model/sound_box.h"
+
+namespace domovane {
+namespace {
+
+constexpr char kPackage[] = "electronics-soundbox";
+
+// In seconds.
+constexpr int kMacTimeOut = 65;
+constexpr double kRestartInterval = 30;
+constexpr int kRestarts = 2;
+constexpr double kPauseBeforeAdding = 3;
+constexpr double kOnlineTimeOut = 90;
+
+void BackToChoice() {
+  Screens::PopTo(screen::CModuleSoundBoxInitChoseView);
+}
+
+class SoundBoxInitView3 : public SetupProgressView {
+  void InitEvent() override {
+    AddGlobalEventListener(CEventConsts::TCPReceiveMAC, Bind(&SoundBoxInitView3::OnMac));
+    AddGlobalEventListener(CEventConsts::SmartLinkSuccess, Bind(&SoundBoxInitView3::OnHandedOver));
+    AddGlobalEventListener(CEventConsts::SmartLinkFail, Bind(&SoundBoxInitView3::OnFailed));
+  }
+
+  void InitView() override {
+    OnClick("back_btn", Bind([] { BackToChoice(); }));
+    OnClick("submit", Bind([] { GoHome(); }));
+    SetEnabled("submit", false);
+  }
+
+  void InitData() override {
+    _setup = EnterParam<SoundBoxSetup>();
+    CDataSoundBox::o()._id.clear();
+    StartProgress({.interval = 1, .ticks = kMacTimeOut, .step = 1, .most = 95});
+    if (!_setup.ap) {
+      NativeManager::StartSmartLink(CDataWifiInit::o().username, CDataWifiInit::o().password, SmartConfig::GetIP());
+    }
+    Listen();
+    // Frees the server from a caller that says nothing, and tries a port again that was taken.
+    AddTimer(kRestartInterval, kRestarts, Bind(&SoundBoxInitView3::Listen));
+    SetTimeOut(kMacTimeOut, Bind([] { Broadcast(CEventConsts::TCPReceiveMAC); }));
+  }
+
+  void OnDispose() override {
+    NativeManager::EndSmartLink();
+    TcpSocketServer::o().SocketQuit();
+  }
+
+  void Listen() { TcpSocketServer::o().Start(); }
+
+  bool isReset() const { return _setup.type == SetupType::TYPE_SOUNDBOX_RESET; }
+
+  void OnMac(const EventContext& event) {
+    CancelTimeOut();
+    RemoveTimer(Bind(&SoundBoxInitView3::Listen));
+    NativeManager::EndSmartLink();
+    const std::string* mac = event.DataIf<std::string>();
+    if (!mac) return Broadcast(CEventConsts::SmartLinkFail, CDataSoundBox::RESULT_CODE_1);
+    UdpSender::getInstance().closeUdp();
+
+    if (!isReset()) return DelayCall(kPauseBeforeAdding, Bind([mac = *mac] { CDataSoundBox::o().AddSoundBox(mac); }));
+    const DevicePtr speaker = CDataSoundBox::o().data;
+    if (!speaker || speaker->serialno != *mac) {
+      return Broadcast(CEventConsts::SmartLinkFail, CDataSoundBox::RESULT_CODE_2);
+    }
+    CDataSoundBox::SocketSend(speaker->serialno, speaker->deviceKey);
+  }
+
+  // The wait outlasts its time-out: a speaker that comes late is still a success.
+  void OnHandedOver() {
+    SetStatus("等待音箱上线......");
+    SetEnabled("submit", true);
+    SetTimeOut(kOnlineTimeOut,
+               Bind([this] { Screens::Enter(screen::CModuleSoundBoxInitViewFail, {.type = _setup.type}); }));
+    const CDataSoundBox& service = CDataSoundBox::o();
+    AwaitOnline(isReset() && service.data ? service.data->_id : service._id, Bind([this] {
+                  CancelTimeOut();
+                  Screens::Enter(screen::CModuleSoundBoxInitViewSuc);
+                }));
+  }
+
+  void OnFailed(const EventContext& event) {
+    RemoveAllGlobalEventListener();
+    TcpSocketServer::o().SocketQuit();
+    SetEnabled("submit", true);
+    Screens::Enter(screen::CModuleSoundBoxInitViewFail, {.ap = _setup.ap, .errorType = event.Data<int>()});
+  }
+
+  SoundBoxSetup _setup;
+};
+
+void BySmartLink(SetupType type) {
+  Screens::Enter(screen::CModuleSoundBoxInitView3, {.type = type});
+}
+
+void ByAccessPoint(SetupType type) {
+  Screens::Enter(screen::CModuleSoundBoxAPInitView, {.type = type, .ap = true});
+}
+
+void TryAgain(const SoundBoxSetup& setup) {
+  if (!setup.ap) return BackToChoice();
+  Screens::PopTo(screen::CModuleSoundBoxAPInitView);
+}
+
+void FillFailure(ui::Component& page, const SoundBoxSetup& setup) {
+  switch (setup.errorType) {
+    case CDataSoundBox::RESULT_CODE_2:
+      return ShowFailure(page, "配置的音箱与实际音箱不匹配");
+    case CDataSoundBox::RESULT_CODE_3:
+      return ShowFailure(page, CDataSoundBox::o().error);
+    default:
+      return ShowFailure(page, "配网失败");
+  }
+}
+
+}  // namespace
+
+namespace speakers {
+
+void InstallSmartLink() {
+  BindGuidePage(screen::CModuleSoundBoxInitChoseView,
+                {kPackage, "配网方式选择", {{"submit", BySmartLink}, {"airsubmit", ByAccessPoint}}});
+  BindScreen<SoundBoxInitView3>(screen::CModuleSoundBoxInitView3, {kPackage, "网络连接"});
+  BindGuidePage(
+      screen::CModuleSoundBoxInitViewFail,
+      {kPackage, "添加失败", {{"back_btn", BackToChoice}, {"btn_ok", GoHome}, {"tryAgain", TryAgain}}, FillFailure});
+  BindGuidePage(screen::CModuleSoundBoxInitViewSuc, {kPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}});
+}
+
+}  // namespace speakers
+}  // namespace domovane
