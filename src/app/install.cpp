@@ -4,6 +4,8 @@
 #include "app/session.h"
 #include "editing/install.h"
 #include "net/net_manager.h"
+#include "provisioning/install.h"
+#include "speakers/install.h"
 #include "voice/install.h"
 
 namespace domovane {
@@ -14,6 +16,8 @@ void InstallFeatures() {
   account::Install();
   editing::Install();
   voice::Install();
+  provisioning::Install();
+  speakers::Install();
 }
 
 }  // namespace domovane

@@ -1,4 +1,5 @@
 // Adding, removing, renaming and moving devices.
+#include "sim/cloud/routes/provisioning.h"
 #include "sim/cloud/routes/recycle_bin.h"
 #include "sim/devices/pairing.h"
 #include "sim/simulator.h"
@@ -39,6 +40,7 @@ void ReplyWithIdentity(Call& call, const JsonObject& device) {
 }
 
 void AddDevice(Simulator& sim, Call& call) {
+  if (call.Text("deviceType") == "soundBox") return ReplyWithIdentity(call, RegisterSpeaker(call));
   const JsonObject& device = call.homes().AddDevice(call.Text("homeGridId"), DescribedDevice(call));
   ReplyWithIdentity(call, device);
   if (json::Text(device, "e_model").ends_with("_ha")) PairSoon(sim, call.account(), IdOf(device));

@@ -90,12 +90,10 @@ class WifiInitView : public QELSuperScene {
   }
 
   void InitView() override {
-    OnClick("back_btn", Bind([] { Screens::Pop(); }));
+    OnClick("back_btn", &Screens::Pop);
     OnClick("submit", Bind(&WifiInitView::_OnNext));
-    OnClick("wifiTip", Bind([] { OpenHelp(); }));
-    for (const char* way : {"wifi_error", "wifiSettings"}) {
-      OnClick(way, Bind([] { NativeManager::JumpToWifiSetting(); }));
-    }
+    OnClick("wifiTip", OpenHelp);
+    OnClick("wifi_error", &NativeManager::JumpToWifiSetting);
     OnChanged("wifi", Bind([this] { SetEnabled("submit", !_wifi.text().empty()); }));
   }
 
@@ -202,11 +200,8 @@ class WifiInitView : public QELSuperScene {
 
 }  // namespace
 
-namespace provisioning {
-
-void InstallWifiEntry() {
+void BindWifiEntryScreen() {
   BindScreen<WifiInitView>(screen::CModuleWifiInitView, {"common", "WIFI配置"});
 }
 
-}  // namespace provisioning
 }  // namespace domovane

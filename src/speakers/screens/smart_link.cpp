@@ -37,8 +37,8 @@ class SoundBoxInitView3 : public SetupProgressView {
   }
 
   void InitView() override {
-    OnClick("back_btn", Bind([] { BackToChoice(); }));
-    OnClick("submit", Bind([] { GoHome(); }));
+    OnClick("back_btn", BackToChoice);
+    OnClick("submit", GoHome);
     SetEnabled("submit", false);
   }
 
@@ -129,9 +129,7 @@ void FillFailure(ui::Component& page, const SoundBoxSetup& setup) {
 
 }  // namespace
 
-namespace speakers {
-
-void InstallSmartLink() {
+void BindSmartLinkScreens() {
   BindGuidePage(screen::CModuleSoundBoxInitChoseView,
                 {kPackage, "配网方式选择", {{"submit", BySmartLink}, {"airsubmit", ByAccessPoint}}});
   BindScreen<SoundBoxInitView3>(screen::CModuleSoundBoxInitView3, {kPackage, "网络连接"});
@@ -141,5 +139,4 @@ void InstallSmartLink() {
   BindGuidePage(screen::CModuleSoundBoxInitViewSuc, {kPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}});
 }
 
-}  // namespace speakers
 }  // namespace domovane

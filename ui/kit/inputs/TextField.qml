@@ -14,6 +14,8 @@ Input {
     property color ground: Theme.card
     property real radius: Theme.radius
     property bool highlighted: activeFocus
+    // Names the eye of a password field.
+    property alias revealName: eye.name
     property bool _revealed: false
     readonly property bool _masked: password && !_revealed
 
@@ -105,6 +107,8 @@ Input {
         }
 
         IconButton {
+            id: eye
+
             visible: root.password
             icon: root._revealed ? "visibility" : "visibility_off"
             size: 72

@@ -6,6 +6,8 @@ Progress {
     id: root
 
     property string icon
+    // Lets the code give the icon an address.
+    property alias iconName: glyph.name
     property alias tint: ring.tint
     property alias size: ring.size
     property alias text: label.text
@@ -19,12 +21,15 @@ Progress {
         fill: root.fraction
     }
 
-    Icon {
+    IconDisc {
+        id: glyph
+
+        bare: true
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.text ? -root.size * 0.125 : 0
         icon: root.icon
         size: root.size * (root.text ? 0.26 : 0.36)
-        color: root.tint
+        tint: root.tint
     }
 
     Label {

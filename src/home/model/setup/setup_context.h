@@ -27,6 +27,10 @@ struct SetupContext : Singleton<SetupContext> {
   // The readers of a hub's and a unit's code. The adding feature sets them.
   ScanCallback QRCenterBox;
   ScanCallback QRTerminal;
+
+  // Sends a bath heater that has just come online the first command that one edition wants. The bath panels
+  // set it.
+  Callback<const DevicePtr&> primeBathHeater;
 };
 
 }  // namespace domovane

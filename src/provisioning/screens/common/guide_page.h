@@ -48,7 +48,7 @@ class GuideView : public QELSuperScene {
   void OnSetEnterParam(const Param& param) override { _page.fill(*this, ParamAs<P>(param)); }
 
   void InitView() override {
-    OnClick("back_btn", Bind([] { Screens::Pop(); }));
+    OnClick("back_btn", &Screens::Pop);
     for (const auto& key : _page.keys) {
       OnClick(key.child, Bind([this, action = key.action] { action(EnterParam<P>()); }));
     }

@@ -15,7 +15,7 @@ void SmartConfigView::InitEvent() {
   AddGlobalEventListener(CEventConsts::SmartConfigSuccess, Bind(&SmartConfigView::_smartConfigSuccess));
   AddGlobalEventListener(CEventConsts::SmartConfigFail, Bind(&SmartConfigView::_smartConfigFail));
   AddGlobalEventListener(CEventConsts::TCPFail, Bind(&SmartConfigView::_tcpFail));
-  OnClick("back_btn", Bind([] { Screens::Pop(); }));
+  OnClick("back_btn", &Screens::Pop);
 }
 
 void SmartConfigView::_startSmartConfig() {

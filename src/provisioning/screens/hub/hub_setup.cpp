@@ -76,9 +76,7 @@ void StartConfiguring(SetupType type) {
 
 }  // namespace
 
-namespace provisioning {
-
-void InstallHubSetup() {
+void BindHubSetupScreens() {
   BindGuidePage(screen::CModuleCenterBoxInitView1,
                 {kPackage, "添加主控WIFI", {{"submit", Opens(screen::CModuleCenterBoxReset)}}});
   BindGuidePage(screen::CModuleCenterBoxReset, {kPackage, "重新配置", {{"submit", StartConfiguring}}, NameAdding});
@@ -86,5 +84,4 @@ void InstallHubSetup() {
   BindGuidePage(screen::CModuleCenterBoxInitFailView, {kPackage, "添加主控失败", {{"btn_ok", GoHome}}, ShowFailure});
 }
 
-}  // namespace provisioning
 }  // namespace domovane

@@ -45,7 +45,7 @@ class PlatformDeviceAPInitView : public QELSuperScene {
     _param = EnterParam<PlatformSetup>();
     _param.ap = true;
     ShowPairingInstructions(*this, _param);
-    OnClick("back_btn", Bind([] { Screens::Pop(); }));
+    OnClick("back_btn", &Screens::Pop);
     OnClick("submit", Bind(&PlatformDeviceAPInitView::OnNext));
   }
 
@@ -107,7 +107,7 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
 
   void InitView() override {
     _param = EnterParam<PlatformSetup>();
-    OnClick("back_btn", Bind([] { Screens::Pop(); }));
+    OnClick("back_btn", &Screens::Pop);
     OnClick("submit", Bind(&PlatformDeviceAPInit2View::_nextClick));
     OnClick("nextstep", Bind(&PlatformDeviceAPInit2View::_forceNextClick));
   }
@@ -249,12 +249,9 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
 
 }  // namespace
 
-namespace provisioning {
-
-void InstallPlatformAccessPoint() {
+void BindPlatformAccessPointScreens() {
   BindScreen<PlatformDeviceAPInitView>(screen::CModulePlatformDeviceAPInitView, {kPlatformPackage, "进行配置热点"});
   BindScreen<PlatformDeviceAPInit2View>(screen::CModulePlatformDeviceAPInit2View, {kPlatformPackage, "热点配网一"});
 }
 
-}  // namespace provisioning
 }  // namespace domovane

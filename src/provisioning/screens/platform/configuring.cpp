@@ -187,11 +187,8 @@ class PlatformDeviceInitView : public SmartConfigView {
 
 }  // namespace
 
-namespace provisioning {
-
-void InstallPlatformConfiguring() {
+void BindPlatformConfiguringScreen() {
   BindScreen<PlatformDeviceInitView>(screen::CModulePlatformDeviceInitView, {kPlatformPackage, "配置设备"});
 }
 
-}  // namespace provisioning
 }  // namespace domovane

@@ -46,9 +46,7 @@ void StartOver(const PlatformSetup& setup) {
 
 }  // namespace
 
-namespace provisioning {
-
-void InstallPlatformGuides() {
+void BindPlatformGuideScreens() {
   const auto configure = Opens(screen::CModulePlatformDeviceInitView);
   BindGuidePage(screen::CModulePlatformDeviceInitView1,
                 {kPlatformPackage, "开始添加", {{"submit", Opens(screen::CModulePlatformDeviceChoseView)}}, FillFirstStep});
@@ -67,5 +65,4 @@ void InstallPlatformGuides() {
                 {kPlatformPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}, ShowModel});
 }
 
-}  // namespace provisioning
 }  // namespace domovane

@@ -40,13 +40,10 @@ class PlatformDeviceTestView : public BridgeTestView {
 
 }  // namespace
 
-namespace provisioning {
-
-void InstallBridgeTests() {
+void BindBridgeTestScreens() {
   constexpr char kPackage[] = "electronics-Centralairconditioning";
   BindScreen<PlatformDeviceView>(screen::CModulePlatformDevice, {kPackage, "w485测试", ModuleOf<CDataAddedDevice>});
   BindScreen<PlatformDeviceTestView>(screen::CModulePlatform485, {kPackage, "w485Test", ModuleOf<CDataAddedDevice>});
 }
 
-}  // namespace provisioning
 }  // namespace domovane

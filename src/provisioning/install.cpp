@@ -1,0 +1,21 @@
+#include "provisioning/install.h"
+
+namespace domovane {
+
+void BindWifiEntryScreen();
+void BindHubSetupScreens();
+void BindPlatformGuideScreens();
+void BindPlatformConfiguringScreen();
+void BindPlatformAccessPointScreens();
+void BindBridgeTestScreens();
+
+void provisioning::Install() {
+  BindWifiEntryScreen();
+  BindHubSetupScreens();
+  BindPlatformGuideScreens();
+  BindPlatformConfiguringScreen();
+  BindPlatformAccessPointScreens();
+  BindBridgeTestScreens();
+}
+
+}  // namespace domovane

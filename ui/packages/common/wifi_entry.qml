@@ -1,0 +1,52 @@
+// The network that new hardware is to join, and what is wrong with it, if anything.
+import QtQuick
+import Kit
+
+StepPage {
+    id: page
+
+    readonly property bool is5G: c1.page.startsWith("is5G")
+    readonly property bool noWifi: c1.page.startsWith("noWifi")
+
+    title: "连接 Wi-Fi"
+    icon: noWifi ? "wifi_off" : "wifi"
+    tint: noWifi ? Theme.off : Theme.accent
+    illustration.height: 260
+    heading: "设备将使用这个网络"
+    hint: "请确认网络名称，并输入它的密码"
+    mainName: "submit"
+
+    Controller {
+        id: c1
+
+        name: "c1"
+        pages: ["normal", "is5Gios", "is5Gandroid", "noWifiios", "noWifiandroid", "noLocation"]
+    }
+
+    TextField { name: "wifi"; icon: "wifi"; prompt: "Wi-Fi 名称" }
+    TextField { name: "password"; icon: "lock"; prompt: "Wi-Fi 密码"; password: true; revealName: "btnPwd" }
+
+    Note {
+        name: "wifi_error"
+        height: Theme.touch
+        visible: false
+        centered: true
+        color: Theme.fault
+        font.underline: true
+    }
+
+    Notice {
+        visible: c1.page !== "normal"
+        icon: page.is5G ? "warning" : page.noWifi ? "wifi_off" : "location_off"
+        tint: page.is5G ? Theme.light : Theme.fault
+        text: ({
+            is5Gios: "这可能是 5GHz 网络，设备只支持 2.4GHz。请到“设置 - 无线局域网”中切换。",
+            is5Gandroid: "当前是 5GHz 网络，设备只支持 2.4GHz。请到手机的 WLAN 设置中切换。",
+            noWifiios: "手机还没有连接 Wi-Fi。请到“设置 - 无线局域网”中连接后返回。",
+            noWifiandroid: "手机还没有连接 Wi-Fi。请到手机的 WLAN 设置中连接后返回。",
+            noLocation: "无法读取 Wi-Fi 名称。请开启定位权限，或手动输入名称。"
+        })[c1.page] ?? ""
+    }
+
+    TextButton { name: "wifiTip"; title: "如何切换到 2.4GHz 网络？" }
+}
