@@ -12,6 +12,7 @@
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
+#include "framework/dialogs/tips.h"
 #include "framework/store/paths.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "platform/crypto/crypto.h"
@@ -142,6 +143,8 @@ constexpr Handler kHandlers[] = {
     {"TakePhotoResult", TakePhotoResult},
     {"iosUpLoadImageData", IosUpLoadImageData},
     {"OnIpv6Check", OnIpv6Check},
+    {"KOnTest", [](Text text) { Tips::Show(text); }},
+    {"OnEZVideoFlip", [](Text result) { Tips::Show(result == "1" ? "翻转成功!" : "翻转失败!"); }},
     {"KOnBeginOfSpeech"},
     {"KOnEndOfSpeech"},
     {"KOnViewHeightChanged"},

@@ -28,9 +28,12 @@ JsonObject& Register(Call& call, const std::string& model, JsonObject device) {
   const std::string where = call.Text("homeGridId");
   const bool isPart = homes.FindDevice(where) != nullptr;
   if (!isPart) homes.Room(where);
-  if (const JsonObject* old = FindHardware(homes, Level::Device, serialno)) homes.Take(Level::Device, IdOf(*old));
+  if (const JsonObject* old = FindHardware(homes, Level::Device, serialno))
+    homes.Take(Level::Device, IdOf(*old));
 
-  Merge(device, {{"e_type", KindOfWifiModel(model)}, {"e_model", model}, {"serialno", serialno}, {"isOnline", false}});
+  Merge(
+      device,
+      {{"e_type", KindOfWifiModel(model)}, {"e_model", model}, {"serialno", serialno}, {"isOnline", false}});
   if (!device.contains("deviceKey")) device["deviceKey"] = NewKey(homes);
   return isPart ? homes.AddSubDevice(where, device) : homes.AddDevice(where, device);
 }
@@ -39,7 +42,8 @@ void AddPlatformDevice(Call& call) {
   JsonObject device{{"props", JsonObject{{"status", "0"}}}};
   for (const Operation& operation : ReadOperations(json::Array(call.body, "props"))) Apply(operation, device);
   // One that was given a reserved identity has the reserved key for a serial number.
-  if (!call.Text("deviceId").empty()) Merge(device, {{"_id", call.Text("deviceId")}, {"deviceKey", call.Text("serialno")}});
+  if (!call.Text("deviceId").empty())
+    Merge(device, {{"_id", call.Text("deviceId")}, {"deviceKey", call.Text("serialno")}});
   const std::string side = call.Text("deviceNameType");
   if (!side.empty()) device["e_name"] = side == "leftBed" ? "左床" : "右床";
   call.Reply(Register(call, call.Required("e_model"), device));
@@ -47,7 +51,8 @@ void AddPlatformDevice(Call& call) {
 
 void AddHub(Call& call) {
   const std::string serialno = call.Required("serialno");
-  if (json::Has(call.homes().Floor(call.Text("layerId")), "centerBox")) throw Refusal{kConflict, "该楼层已经绑定过主控"};
+  if (json::Has(call.homes().Floor(call.Text("layerId")), "centerBox"))
+    throw Refusal{kConflict, "该楼层已经绑定过主控"};
   if (FindHardware(call.homes(), Level::Hub, serialno)) throw Refusal{kConflict, "该主控已被绑定"};
   call.homes().SetHub(call.Text("layerId"), {{"serialno", serialno},
                                              {"deviceType", call.Text("deviceType")},
@@ -56,14 +61,16 @@ void AddHub(Call& call) {
 }
 
 JsonObject& AddUnit(Call& call, JsonObject unit) {
-  if (json::Has(call.homes().Room(call.Text("homeGridId")), "terminal")) throw Refusal{kConflict, "该房间已经绑定过单元"};
+  if (json::Has(call.homes().Room(call.Text("homeGridId")), "terminal"))
+    throw Refusal{kConflict, "该房间已经绑定过单元"};
   Merge(unit, {{"ssid", call.Text("ssid")}, {"isOnline", false}});
   return call.homes().SetUnit(call.Text("homeGridId"), unit);
 }
 
 void ReplyWithUnit(Call& call, const JsonObject& unit) {
-  call.Reply(JsonObject{
-      {"_id", IdOf(unit)}, {"deviceKey", NewKey(call.homes())}, {"isCenterBox", json::Bool(unit, "isCenterBox")}});
+  call.Reply(JsonObject{{"_id", IdOf(unit)},
+                        {"deviceKey", NewKey(call.homes())},
+                        {"isCenterBox", json::Bool(unit, "isCenterBox")}});
 }
 
 // On a floor without a hub, a V2 unit becomes that too.
@@ -77,7 +84,8 @@ void AddV2Unit(Call& call) {
 }
 
 JsonObject& NamedHardware(Call& call) {
-  JsonObject* found = FindHardware(call.homes(), call.Text("type") == "1" ? Level::Hub : Level::Unit, call.Text("serialno"));
+  JsonObject* found =
+      FindHardware(call.homes(), call.Text("type") == "1" ? Level::Hub : Level::Unit, call.Text("serialno"));
   if (!found) throw Refusal{kNotFound, "设备不存在"};
   return *found;
 }
@@ -100,8 +108,9 @@ void ServeHubsAndUnits(Cloud& cloud, PairingMode& pairing) {
                    [](Call& call) { call.homes().Take(Level::Unit, call.Text("terminalId")); });
   cloud.On(handler + "clearCenterBox", [](Call& call) { call.homes().Hub(call.Text("centerBoxId")); });
 
-  cloud.On(handler + "getCenterBoxOrTerminal",
-           [](Call& call) { call.Reply(JsonObject{{"ssid", json::Text(NamedHardware(call), "ssid")}}); });
+  cloud.On(handler + "getCenterBoxOrTerminal", [](Call& call) {
+    call.Reply(JsonObject{{"ssid", json::Text(NamedHardware(call), "ssid")}});
+  });
   cloud.OnTreeEdit(handler + "preserveWif", [&pairing](Call& call) {
     NamedHardware(call)["ssid"] = call.Required("ssid");
     if (call.Text("type") == "1") pairing.movingHub = call.Text("serialno");
@@ -123,7 +132,8 @@ void ServeWifiDevices(Cloud& cloud, PairingMode& pairing) {
 
 void ServeSpeakers(Cloud& cloud) {
   cloud.On("main.voiceHandler.appToSoundBox", [](Call& call) {
-    if (!json::Bool(call.homes().Device(call.Text("deviceId")), "isOnline")) throw Refusal{kConflict, "音箱不在线"};
+    if (!json::Bool(call.homes().Device(call.Text("deviceId")), "isOnline"))
+      throw Refusal{kConflict, "音箱不在线"};
   });
   cloud.On("main.voiceHandler.soundboxUseBind", [&cloud](Call& call) {
     SetProperty(call.homes().Device(call.Text("deviceId")), "useBind", json::Bool(call.body, "useBind"));

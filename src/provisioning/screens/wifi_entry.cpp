@@ -149,8 +149,9 @@ class WifiInitView : public QELSuperScene {
       _needLocationDialog = QuestionPicDialog::PopWithMessage(&NativeManager::JumpToAppSetting, typeByHand);
       return;
     }
-    const auto dialog = QuestionDialog::PopWithMessage(
-        "请开启位置服务，并在应用权限设置中开启“定位”权限以获取Wi-Fi名称。", &NativeManager::JumpToAppSetting, typeByHand);
+    const auto dialog =
+        QuestionDialog::PopWithMessage("请开启位置服务，并在应用权限设置中开启“定位”权限以获取Wi-Fi名称。",
+                                       &NativeManager::JumpToAppSetting, typeByHand);
     dialog->content().SetText("content/confirmButton", "去开启");
     dialog->content().SetText("content/cancelButton", "手动输入");
     _needLocationDialog = dialog;

@@ -1,5 +1,5 @@
-// Setting up the maker's speaker: the shell tells it the network, it calls the phone with its MAC address, and
-// the phone tells it where its cloud is.
+// Setting up the maker's speaker: the shell tells it the network, it calls the phone with its MAC address,
+// and the phone tells it where its cloud is.
 
 #include "bridge/native_manager.h"
 #include "framework/consts/event_consts.h"
@@ -47,7 +47,8 @@ class SoundBoxInitView3 : public SetupProgressView {
     CDataSoundBox::o()._id.clear();
     StartProgress({.interval = 1, .ticks = kMacTimeOut, .step = 1, .most = 95});
     if (!_setup.ap) {
-      NativeManager::StartSmartLink(CDataWifiInit::o().username, CDataWifiInit::o().password, SmartConfig::GetIP());
+      NativeManager::StartSmartLink(CDataWifiInit::o().username, CDataWifiInit::o().password,
+                                    SmartConfig::GetIP());
     }
     Listen();
     // Frees the server from a caller that says nothing, and tries a port again that was taken.
@@ -72,7 +73,8 @@ class SoundBoxInitView3 : public SetupProgressView {
     if (!mac) return Broadcast(CEventConsts::SmartLinkFail, CDataSoundBox::RESULT_CODE_1);
     UdpSender::getInstance().closeUdp();
 
-    if (!isReset()) return DelayCall(kPauseBeforeAdding, Bind([mac = *mac] { CDataSoundBox::o().AddSoundBox(mac); }));
+    if (!isReset())
+      return DelayCall(kPauseBeforeAdding, Bind([mac = *mac] { CDataSoundBox::o().AddSoundBox(mac); }));
     const DevicePtr speaker = CDataSoundBox::o().data;
     if (!speaker || speaker->serialno != *mac) {
       return Broadcast(CEventConsts::SmartLinkFail, CDataSoundBox::RESULT_CODE_2);
@@ -133,10 +135,13 @@ void BindSmartLinkScreens() {
   BindGuidePage(screen::CModuleSoundBoxInitChoseView,
                 {kPackage, "配网方式选择", {{"submit", BySmartLink}, {"airsubmit", ByAccessPoint}}});
   BindScreen<SoundBoxInitView3>(screen::CModuleSoundBoxInitView3, {kPackage, "网络连接"});
-  BindGuidePage(
-      screen::CModuleSoundBoxInitViewFail,
-      {kPackage, "添加失败", {{"back_btn", BackToChoice}, {"btn_ok", GoHome}, {"tryAgain", TryAgain}}, FillFailure});
-  BindGuidePage(screen::CModuleSoundBoxInitViewSuc, {kPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}});
+  BindGuidePage(screen::CModuleSoundBoxInitViewFail,
+                {kPackage,
+                 "添加失败",
+                 {{"back_btn", BackToChoice}, {"btn_ok", GoHome}, {"tryAgain", TryAgain}},
+                 FillFailure});
+  BindGuidePage(screen::CModuleSoundBoxInitViewSuc,
+                {kPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}});
 }
 
 }  // namespace domovane

@@ -20,7 +20,8 @@ class SetupProgressView : public QELSuperScene {
     int most;
     std::string_view prefix;
   };
-  static constexpr Pace kConfiguring{.interval = 2, .ticks = 10, .step = 10, .most = 90, .prefix = "正在配置中......"};
+  static constexpr Pace kConfiguring{
+      .interval = 2, .ticks = 10, .step = 10, .most = 90, .prefix = "正在配置中......"};
 
   void StartProgress(const Pace& pace);
   void StopProgress();

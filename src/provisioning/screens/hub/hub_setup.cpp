@@ -1,5 +1,5 @@
-// Putting a hub on the Wi-Fi: the instructions and the failure page of both generations, and the exchange with
-// a hub of the second.
+// Putting a hub on the Wi-Fi: the instructions and the failure page of both generations, and the exchange
+// with a hub of the second.
 
 #include "base/text.h"
 #include "debug/model/debug_data.h"
@@ -24,7 +24,8 @@ constexpr double kAnswerPatience = 5;
 class CenterBoxInitView3sv : public SmartConfigView {
   void InitEvent() override {
     SmartConfigView::InitEvent();
-    for (const char* event : {CDataConsts::KDataAddDeviceCenterBox, CDataConsts::KDataSetCenterBoxOrTerminalWifi}) {
+    for (const char* event :
+         {CDataConsts::KDataAddDeviceCenterBox, CDataConsts::KDataSetCenterBoxOrTerminalWifi}) {
       AddGlobalEventListener(event, Bind(&CenterBoxInitView3sv::_OnAddCenterBoxSccess));
     }
   }
@@ -41,7 +42,8 @@ class CenterBoxInitView3sv : public SmartConfigView {
     _serialno = kSerialPrefix + text::ToLower(frame.substr(kSecondGeneration.size()));
     CDataQelDevice& service = CDataQelDevice::o();
     if (EnterParam<SetupType>() == SetupType::TYPE_CENTERBOX_ADD) {
-      return service.RequestQRCodeBandCenterBox(CDataQelDevice::kOverWifi, _serialno, std::string(kSecondGeneration));
+      return service.RequestQRCodeBandCenterBox(CDataQelDevice::kOverWifi, _serialno,
+                                                std::string(kSecondGeneration));
     }
     const LayerPtr floor = CDataMainData::o().GetLayerByID(service.layerId);
     if (!floor || !floor->centerBox) return Fail("当前楼层没有绑定主控");
@@ -53,8 +55,9 @@ class CenterBoxInitView3sv : public SmartConfigView {
   void _OnAddCenterBoxSccess() {
     if (_serialno.empty()) return;  // The late answer to an earlier set-up.
     const CApplicationConfig& config = CApplicationConfig::o();
-    SendHandOver(HandOver().WithCloud(config.WEZ_SERVER_PORT).WithIdentity(config.HUB_DEVICE_KEY, _serialno).text(),
-                 kAnswerPatience, GoHome);
+    SendHandOver(
+        HandOver().WithCloud(config.WEZ_SERVER_PORT).WithIdentity(config.HUB_DEVICE_KEY, _serialno).text(),
+        kAnswerPatience, GoHome);
   }
 
   void OpenFailurePage(const std::string& reason) override {
@@ -79,9 +82,11 @@ void StartConfiguring(SetupType type) {
 void BindHubSetupScreens() {
   BindGuidePage(screen::CModuleCenterBoxInitView1,
                 {kPackage, "添加主控WIFI", {{"submit", Opens(screen::CModuleCenterBoxReset)}}});
-  BindGuidePage(screen::CModuleCenterBoxReset, {kPackage, "重新配置", {{"submit", StartConfiguring}}, NameAdding});
+  BindGuidePage(screen::CModuleCenterBoxReset,
+                {kPackage, "重新配置", {{"submit", StartConfiguring}}, NameAdding});
   BindScreen<CenterBoxInitView3sv>(screen::CModuleCenterBoxInitView3sv, {kPackage, "配置中"});
-  BindGuidePage(screen::CModuleCenterBoxInitFailView, {kPackage, "添加主控失败", {{"btn_ok", GoHome}}, ShowFailure});
+  BindGuidePage(screen::CModuleCenterBoxInitFailView,
+                {kPackage, "添加主控失败", {{"btn_ok", GoHome}}, ShowFailure});
 }
 
 }  // namespace domovane

@@ -37,8 +37,10 @@ constexpr int kReconnects = 2;
 // reach, so a new one has it reserved now.
 class PlatformDeviceAPInitView : public QELSuperScene {
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataAddPlatformDevicePrev, Bind(&PlatformDeviceAPInitView::OnReserved));
-    AddGlobalEventListener(CDataConsts::KDataAddPlatformDevicePrevErr, Bind(&PlatformDeviceAPInitView::OnRefused));
+    AddGlobalEventListener(CDataConsts::KDataAddPlatformDevicePrev,
+                           Bind(&PlatformDeviceAPInitView::OnReserved));
+    AddGlobalEventListener(CDataConsts::KDataAddPlatformDevicePrevErr,
+                           Bind(&PlatformDeviceAPInitView::OnRefused));
   }
 
   void InitView() override {
@@ -141,7 +143,8 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
 
   void _RefreshData() {
     const PhoneNetwork network;
-    const bool needsSettings = ManufacturerUtils::isAndroid() && _step != Step::Send && !IsWhereWanted(network);
+    const bool needsSettings =
+        ManufacturerUtils::isAndroid() && _step != Step::Send && !IsWhereWanted(network);
     SetPage("step", static_cast<int>(_step));
     Child<ui::Text>("n3").SetMarkup(Hint());
     SetText("submit", needsSettings ? "去设置" : "下一步");
@@ -167,7 +170,8 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
   bool IsWhereWanted(const PhoneNetwork& network) const {
     if (!ManufacturerUtils::isMobile()) return true;
     if (_step == Step::Join) return network.isDevices;
-    return network.isConnected && !network.isDevices && !(ManufacturerUtils::isAndroid() && network.isUnreadable);
+    return network.isConnected && !network.isDevices &&
+           !(ManufacturerUtils::isAndroid() && network.isUnreadable);
   }
 
   void _nextClick() {
@@ -181,8 +185,8 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
       return;
     }
     const bool joining = _step == Step::Join;
-    SetText("error", fmt::format("未连接到网络\"{}\"",
-                                 joining ? CApplicationConfig::o().DEVICE_AP_SSID : CDataWifiInit::o().username));
+    SetText("error", fmt::format("未连接到网络\"{}\"", joining ? CApplicationConfig::o().DEVICE_AP_SSID
+                                                               : CDataWifiInit::o().username));
   }
 
   void _forceNextClick() {
@@ -250,8 +254,10 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
 }  // namespace
 
 void BindPlatformAccessPointScreens() {
-  BindScreen<PlatformDeviceAPInitView>(screen::CModulePlatformDeviceAPInitView, {kPlatformPackage, "进行配置热点"});
-  BindScreen<PlatformDeviceAPInit2View>(screen::CModulePlatformDeviceAPInit2View, {kPlatformPackage, "热点配网一"});
+  BindScreen<PlatformDeviceAPInitView>(screen::CModulePlatformDeviceAPInitView,
+                                       {kPlatformPackage, "进行配置热点"});
+  BindScreen<PlatformDeviceAPInit2View>(screen::CModulePlatformDeviceAPInit2View,
+                                        {kPlatformPackage, "热点配网一"});
 }
 
 }  // namespace domovane

@@ -1,6 +1,6 @@
 // Sets up a Wi-Fi platform device: smart-config, a check of its type, registration, the hand-over, and the
-// wait for it to come online. On the access-point road the device has been told all already, so only the check,
-// the registration and the wait remain.
+// wait for it to come online. On the access-point road the device has been told all already, so only the
+// check, the registration and the wait remain.
 
 #include <algorithm>
 
@@ -57,7 +57,8 @@ class PlatformDeviceInitView : public SmartConfigView {
   void InitData() override {
     StartProgress(kConfiguring);
     const bool hasCandidates = !_setup.e_models.empty();
-    if (hasCandidates && !_setup.ap) DelayCall(kCandidatesHeadStart, Bind(&PlatformDeviceInitView::SendNetwork));
+    if (hasCandidates && !_setup.ap)
+      DelayCall(kCandidatesHeadStart, Bind(&PlatformDeviceInitView::SendNetwork));
     _models = hasCandidates ? _setup.e_models : std::vector{_setup.e_model};
     _RequestDeviceConfig();
   }

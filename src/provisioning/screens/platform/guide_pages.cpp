@@ -8,8 +8,10 @@
 namespace domovane {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kKindOfModel[] = {
-    {"wifi485dev", "wifi_485"}, {"bathHeater_sorvik", "bathHeater"}, {"wifizpdev", "w485"}, {"wifizpdev2", "w485"}};
+constexpr std::pair<std::string_view, std::string_view> kKindOfModel[] = {{"wifi485dev", "wifi_485"},
+                                                                          {"bathHeater_sorvik", "bathHeater"},
+                                                                          {"wifizpdev", "w485"},
+                                                                          {"wifizpdev2", "w485"}};
 
 void ShowKind(ui::Component& page, const PlatformSetup& setup) {
   std::string kind = setup.e_type;
@@ -49,8 +51,12 @@ void StartOver(const PlatformSetup& setup) {
 void BindPlatformGuideScreens() {
   const auto configure = Opens(screen::CModulePlatformDeviceInitView);
   BindGuidePage(screen::CModulePlatformDeviceInitView1,
-                {kPlatformPackage, "开始添加", {{"submit", Opens(screen::CModulePlatformDeviceChoseView)}}, FillFirstStep});
-  BindGuidePage(screen::CModulePlatformDeviceInitView2, {kPlatformPackage, "进行配置", {{"submit", configure}}, ShowKind});
+                {kPlatformPackage,
+                 "开始添加",
+                 {{"submit", Opens(screen::CModulePlatformDeviceChoseView)}},
+                 FillFirstStep});
+  BindGuidePage(screen::CModulePlatformDeviceInitView2,
+                {kPlatformPackage, "进行配置", {{"submit", configure}}, ShowKind});
   BindGuidePage(screen::CModulePlatformDeviceChoseView,
                 {kPlatformPackage,
                  "配网方式选择",

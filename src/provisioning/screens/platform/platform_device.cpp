@@ -8,9 +8,10 @@ namespace domovane {
 void ShowPairingPicture(ui::Component& page, const PlatformSetup& setup) {
   auto& loader = page.Child<ui::Loader>("loader_type");
   const std::string& model = setup.e_model;
-  loader.On(ui::kLoadFailed, page.Bind([&loader, plain = DeviceManager::GetSmartDeviceConfigImgByType(model)] {
-    if (loader.url() != plain) loader.SetUrl(plain);
-  }));
+  loader.On(ui::kLoadFailed,
+            page.Bind([&loader, plain = DeviceManager::GetSmartDeviceConfigImgByType(model)] {
+              if (loader.url() != plain) loader.SetUrl(plain);
+            }));
   const std::string url = setup.ap ? DeviceManager::GetSmartDeviceConfigImgByTypeWithAp(model)
                                    : DeviceManager::GetSmartDeviceConfigImgByTypeWithNor(model);
   if (!url.empty()) loader.SetUrl(url);
@@ -20,7 +21,8 @@ void ShowPairingInstructions(ui::Component& page, const PlatformSetup& setup) {
   ShowPairingPicture(page, setup);
   const SmartDeviceConfig* row = DeviceManager::GetSmartDeviceConfig(setup.e_model);
   // The table writes the "#" of a colour as "&".
-  page.Child<ui::Text>("n3").SetMarkup(row ? text::ReplaceAll(setup.ap ? row->apflow : row->addflow, "&", "#") : "");
+  page.Child<ui::Text>("n3").SetMarkup(row ? text::ReplaceAll(setup.ap ? row->apflow : row->addflow, "&", "#")
+                                           : "");
 }
 
 void SwitchToAccessPoint(const PlatformSetup& setup) {

@@ -27,14 +27,15 @@ class BridgeTestView : public QELSuperScene {
 
 class PlatformDeviceView : public BridgeTestView {
   void Send(const std::string& data) override {
-    CDataAddedDevice::o()._RealPlatformSendData(text("key"), text("bitlength"), data, text("type"), text("frequency"));
+    CDataAddedDevice::o()._RealPlatformSendData(text("key"), text("bitlength"), data, text("type"),
+                                                text("frequency"));
   }
 };
 
 class PlatformDeviceTestView : public BridgeTestView {
   void Send(const std::string& data) override {
-    CDataAddedDevice::o()._RealPlatformSendData485(text("Baudrate"), text("datalength"), data, text("stopmark"),
-                                                   text("datacheck"));
+    CDataAddedDevice::o()._RealPlatformSendData485(text("Baudrate"), text("datalength"), data,
+                                                   text("stopmark"), text("datacheck"));
   }
 };
 
@@ -42,8 +43,10 @@ class PlatformDeviceTestView : public BridgeTestView {
 
 void BindBridgeTestScreens() {
   constexpr char kPackage[] = "electronics-Centralairconditioning";
-  BindScreen<PlatformDeviceView>(screen::CModulePlatformDevice, {kPackage, "w485测试", ModuleOf<CDataAddedDevice>});
-  BindScreen<PlatformDeviceTestView>(screen::CModulePlatform485, {kPackage, "w485Test", ModuleOf<CDataAddedDevice>});
+  BindScreen<PlatformDeviceView>(screen::CModulePlatformDevice,
+                                 {kPackage, "w485测试", ModuleOf<CDataAddedDevice>});
+  BindScreen<PlatformDeviceTestView>(screen::CModulePlatform485,
+                                     {kPackage, "w485Test", ModuleOf<CDataAddedDevice>});
 }
 
 }  // namespace domovane
