@@ -1,5 +1,7 @@
 #include "bridge/natvie_listener.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -99,7 +101,7 @@ void OnGetuiNotification(Text notice) {
 
 void OnIpv6Check(Text result) {
   CApplicationConfig::o().isIpv6 = result == "1" ? 1 : 0;
-  CLog::Debug("updateIpv6 " + result);
+  NatvieListener::updateIpv6();
 }
 
 void EzoOauthSuc(Text token) {
@@ -157,6 +159,12 @@ constexpr Handler kHandlers[] = {
 
 void NatvieListener::Attach() {
   shell::SetReceiver(&NatvieListener::OnMessage);
+}
+
+void NatvieListener::updateIpv6() {
+  const auto& config = CApplicationConfig::o();
+  CLog::Debug(fmt::format("I'm in Ipv6 ==={}", config.isIpv6));
+  CLog::Debug(fmt::format("CApplicationConfig.o.IS_APPSTORE_REWVIEW=={}", config.IS_APPSTORE_REWVIEW));
 }
 
 void NatvieListener::OnMessage(Text method, Text argument) {

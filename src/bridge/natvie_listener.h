@@ -12,6 +12,9 @@ class NatvieListener {
   // Once, when the engine starts.
   static void Attach();
   static void OnMessage(const std::string& method, const std::string& argument);
+
+  // Logs what the shell's IPv6 check found, and whether the store-review mode is on.
+  static void updateIpv6();
 };
 
 }  // namespace domovane

@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "bridge/android_manager.h"
+#include "bridge/natvie_listener.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/request_urls.h"
 #include "framework/dialogs/dialogs.h"
@@ -57,12 +58,6 @@ void CheckUpdate::Start(Callback<> onComplete) {
   CompleteInNextFrame();
 }
 
-void CheckUpdate::updateIpv6() {
-  const auto& config = CApplicationConfig::o();
-  CLog::Debug(fmt::format("I'm in Ipv6 ==={}", config.isIpv6));
-  CLog::Debug(fmt::format("CApplicationConfig.o.IS_APPSTORE_REWVIEW=={}", config.IS_APPSTORE_REWVIEW));
-}
-
 void CheckUpdate::CheckVersion() {
   const auto& config = CApplicationConfig::o();
   const JsonObject query{{"channel", ManufacturerUtils::isAndroid() ? AndroidManager::GetPlatform() : "aaa"},
@@ -82,7 +77,7 @@ void CheckUpdate::OnVersion(const Json& reply) {
   CDataVersion::o().SetVersionData(*version);
   ApplyServerList(json::Object(*version, "servers"));
   if (IsUnderAppleReview(*version)) CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
-  updateIpv6();
+  NatvieListener::updateIpv6();
   OfferNewApp(*version);
 }
 

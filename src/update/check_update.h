@@ -26,7 +26,6 @@ class CheckUpdate : public Singleton<CheckUpdate>, public Owner {
   // Call it before loading any package, so that those of the last update are used. `onComplete` runs
   // once, in a later frame.
   void Start(Callback<> onComplete);
-  static void updateIpv6();
 
  private:
   void CheckVersion();
