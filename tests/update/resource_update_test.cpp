@@ -64,7 +64,7 @@ TEST_F(ResourceUpdate, ThePackToolPublishesWhatTheAppAccepts) {
   io::WriteFile(work + "/assets/" + kLoginBundle, ChangedLoginBundle());
   io::WriteFile(work + "/assets/files.txt", fmt::format(R"({{"files": {{"{}": {{}}}}}})", kLoginBundle));
   const std::string script = fmt::format("cd '{0}' && '{1}' keygen key >public && '{1}' publish assets key site >hash",
-                                         work, DOMOVANE_SOURCE_DIR "/tools/pack/pack.py");
+                                         work, DOMOVANE_PACK_TOOL);
   ASSERT_EQ(std::system(script.c_str()), 0);
   cloud().OnHttp("update/", [work](sim::HttpCall& call) {
     call.SendFile(work + "/site", text::ReplaceAll(call.path, "update/Android/", ""));

@@ -7,12 +7,19 @@ namespace {
 
 using sim::Fault;
 
+constexpr char kNewApp[] = "http://127.0.0.1/2.0.apk";
+
 class VersionCheck : public UpdateJourney {
  protected:
   void Announce(const Json& version) {
     updates().version() = version.as_object();
     updates().version()["content"] = "发现新版本 2.0，设备控制更快更稳。";
-    updates().version()["downloadUrl"] = "http://127.0.0.1/2.0.apk";
+    updates().version()["downloadUrl"] = kNewApp;
+  }
+
+  int Downloads() {
+    return std::ranges::count_if(sim().Get<sim::Phone>().Calls("EnforceDownloadApk"),
+                                 [](const auto& call) { return call.Text(0) == kNewApp; });
   }
 };
 
@@ -33,13 +40,13 @@ TEST_F(VersionCheck, SaysWhoAsksAndTakesTheServersOfItsType) {
       "MALL_SERVER": "127.0.0.3",
       "IMAGE_SERVER": {"ip": "127.0.0.4"},
       "RESOURCE_URL": {"ip": "127.0.0.5", "path": "/res"}}})"_json;
-  Start({{"SERVER_TYPE", "develop"}, {"PACKAGE_NAME", "vostra"}, {"IS_APPSTORE_REWVIEW", true}});
+  Start({{"SERVER_TYPE", "develop"}, {"PACKAGE_NAME", "vostra"}, {"CHANNEL_NAME", "yyb"}, {"IS_APPSTORE_REWVIEW", true}});
   ASSERT_TRUE(CheckEnds());
 
   const JsonObject query = cloud().LastRequest("checkAppVersion");
   EXPECT_EQ(json::Text(query, "platform"), "Android_vostra");
   EXPECT_EQ(json::Text(query, "version"), config().APP_VERSION);
-  EXPECT_EQ(json::Text(query, "channel"), AndroidManager::GetPlatform());
+  EXPECT_EQ(json::Text(query, "channel"), "yyb");
   EXPECT_EQ(RequestsEndingIn("files.hash"), 0) << "store review leaves the download server alone";
 
   EXPECT_EQ(config().SERVER_ADDR, "127.0.0.2");
@@ -120,6 +127,7 @@ TEST_F(VersionCheck, OnIosTheRequirementStaysUpAndAReviewedVersionShowsTheDemo) 
   Tap(kConfirm);
   EXPECT_TRUE(CheckEnds());
   EXPECT_TRUE(Shows("text:发现新版本"));
+  EXPECT_THAT(sim().Get<sim::Phone>().openedUrls(), testing::ElementsAre(kNewApp, kNewApp));
   EXPECT_TRUE(config().IS_APPSTORE_REWVIEW);
   EXPECT_EQ(Json(cloud().LastRequest("checkAppVersion")),
             R"({"channel": "aaa", "platform": "iOS_ravendo", "version": "1.10"})"_json);
