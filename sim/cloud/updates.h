@@ -22,7 +22,7 @@ class Updates {
   // Members to put in the "data" of "checkAppVersion", which otherwise says that the caller is up to date.
   JsonObject& version() { return _version; }
 
-  // Publishes a file as it is, under its listed name ("update/ui/index.ab").
+  // Publishes a file as it is, under its listed name ("update/ui/replaceui.ab").
   void Publish(const std::string& name, std::string_view bytes);
   // The same for a bundle, which gets this server's signature in place of its own.
   void PublishSigned(const std::string& name, std::string_view bundle);

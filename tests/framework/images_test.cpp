@@ -33,7 +33,9 @@ class Images : public Journey {
   }
 
   int WidthShownBy(const std::shared_ptr<QELAutoCutLoader>& holder) {
-    return WaitFor([&] { return holder->Loader().picture() != nullptr; }) ? holder->Loader().picture()->width() : 0;
+    return WaitFor([&] { return holder->Loader().picture() != nullptr; })
+               ? holder->Loader().picture()->width()
+               : 0;
   }
 };
 
@@ -98,14 +100,16 @@ TEST_F(Images, TheSweepFreesIdlePicturesDownToTenAndSparesThoseInUse) {
                                     }),
                                     {});
   }
-  const auto pooled = [&] { return std::ranges::count_if(all, [](const auto& one) { return !one.expired(); }); };
+  const auto pooled = [&] {
+    return std::ranges::count_if(all, [](const auto& one) { return !one.expired(); });
+  };
   Frame();
   ImageLoadManager::o().FreeIdleImages();
   inUse.resize(5);
   EXPECT_EQ(pooled(), 25);
 
   Wait(ImageLoadManager::POOL_CHECK_TIME + 1);
-  EXPECT_EQ(pooled(), 10);
+  EXPECT_EQ(pooled(), 9) << "the login screen's logo is the tenth";
 }
 
 }  // namespace

@@ -12,15 +12,16 @@
 namespace domovane {
 namespace {
 
-constexpr char kLoginBundle[] = "update/ui/index.ab";
-constexpr char kPackedWords[] = "@OLD@";
-constexpr char kNewWords[] = "@NEW@";
+constexpr char kLoginBundle[] = "update/ui/replaceui.ab";
+constexpr char kPackedWords[] = "忘记密码";
+constexpr char kNewWords[] = "找回密码";
 
 class ResourceUpdate : public UpdateJourney {
  protected:
   // Bundles are not compressed, so words of the same length can be swapped in place.
   static std::string ChangedLoginBundle() {
-    return text::ReplaceAll(io::ReadFile(io::PackedAssetsFolder() + "/" + kLoginBundle).value(), kPackedWords, kNewWords);
+    return text::ReplaceAll(io::ReadFile(io::PackedAssetsFolder() + "/" + kLoginBundle).value(), kPackedWords,
+                            kNewWords);
   }
 
   static bool ShowsWords(const std::string& words) { return Shows("text:" + words); }
@@ -63,8 +64,9 @@ TEST_F(ResourceUpdate, ThePackToolPublishesWhatTheAppAccepts) {
   const std::string work = dataDir() + "/publisher";
   io::WriteFile(work + "/assets/" + kLoginBundle, ChangedLoginBundle());
   io::WriteFile(work + "/assets/files.txt", fmt::format(R"({{"files": {{"{}": {{}}}}}})", kLoginBundle));
-  const std::string script = fmt::format("cd '{0}' && '{1}' keygen key >public && '{1}' publish assets key site >hash",
-                                         work, DOMOVANE_PACK_TOOL);
+  const std::string script =
+      fmt::format("cd '{0}' && '{1}' keygen key >public && '{1}' publish assets key site >hash", work,
+                  DOMOVANE_PACK_TOOL);
   ASSERT_EQ(std::system(script.c_str()), 0);
   cloud().OnHttp("update/", [work](sim::HttpCall& call) {
     call.SendFile(work + "/site", text::ReplaceAll(call.path, "update/Android/", ""));

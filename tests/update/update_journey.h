@@ -22,7 +22,8 @@ class UpdateJourney : public Journey {
   bool CheckEnds() { return WaitFor(CheckIsOver); }
 
   int RequestsEndingIn(std::string_view end) {
-    return std::ranges::count_if(cloud().received(), [&](const auto& request) { return request.route.ends_with(end); });
+    return std::ranges::count_if(cloud().received(),
+                                 [&](const auto& request) { return request.route.ends_with(end); });
   }
 };
 

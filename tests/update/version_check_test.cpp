@@ -40,7 +40,10 @@ TEST_F(VersionCheck, SaysWhoAsksAndTakesTheServersOfItsType) {
       "MALL_SERVER": "127.0.0.3",
       "IMAGE_SERVER": {"ip": "127.0.0.4"},
       "RESOURCE_URL": {"ip": "127.0.0.5", "path": "/res"}}})"_json;
-  Start({{"SERVER_TYPE", "develop"}, {"PACKAGE_NAME", "vostra"}, {"CHANNEL_NAME", "yyb"}, {"IS_APPSTORE_REWVIEW", true}});
+  Start({{"SERVER_TYPE", "develop"},
+         {"PACKAGE_NAME", "vostra"},
+         {"CHANNEL_NAME", "yyb"},
+         {"IS_APPSTORE_REWVIEW", true}});
   ASSERT_TRUE(CheckEnds());
 
   const JsonObject query = cloud().LastRequest("checkAppVersion");

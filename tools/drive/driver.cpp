@@ -147,6 +147,8 @@ void Driver::AwaitIo() {
     Application::Current().Step(0);
     _ioStalled = std::chrono::steady_clock::now() > deadline;
   }
+  // A server that holds its answer back lets the clock run, but not so fast that the answer cannot arrive.
+  if (_ioStalled) Application::Current().WaitForEvents(0.001);
   if (io::InFlight() == 0) _ioStalled = false;
 }
 
