@@ -1,0 +1,187 @@
+// Staying on the server: lost connections, kicks, and servers that misbehave at the login.
+#include "account/model/auth.h"
+#include "account/model/connect_server.h"
+#include "base/text.h"
+#include "debug/model/debug_data.h"
+#include "framework/consts/event_consts.h"
+#include "framework/dialogs/loading_view.h"
+#include "framework/tools/time_convert.h"
+#include "navigation/account.h"
+#include "net/net_manager.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using Kind = sim::Fault::Kind;
+
+constexpr char kLost[] = "text=无法连接到服务器, 点击确定重新连接";
+constexpr char kUnreachable[] = "text=网络异常，无法连接到服务器";
+constexpr char kKicked[] = "text=另一个设备已经登录, 点击确定重新连接";
+
+class Connection : public Journey {
+ protected:
+  // From now on, how often the event has been raised.
+  const int& Count(const char* event) {
+    int& count = _counts[event];
+    CEventBus::o().AddEventListener(event, Bind([&count] { ++count; }));
+    return count;
+  }
+
+  void TryLogin() { CModuleConnectServer::o().Login(sim::demo::kMobile, sim::demo::kPassword); }
+
+ private:
+  std::map<std::string, int> _counts;
+};
+
+TEST_F(Connection, ALostOneComesBackWithTheTokenAndLeavesTheScreenAlone) {
+  SignIn();
+  const int& reconnections = Count(CEventConsts::KReconnectedToServer);
+  Open(screen::CModulePolicy);
+
+  cloud().DropConnections();
+  Wait(2);
+  EXPECT_EQ(reconnections, 1);
+  EXPECT_EQ(json::Text(cloud().LastRequest("auth"), "token"), CDataAuth::o().token());
+  EXPECT_FALSE(cloud().LastRequest("auth").contains("password"));
+  EXPECT_EQ(Top(), "CModulePolicy");
+  EXPECT_EQ(LoadingView::showCount(), 0);
+}
+
+TEST_F(Connection, TheThirdFailureAsksAndComingBackToTheAppRetries) {
+  SignIn();
+  const int& failedAttempts = Count(CNetEvent::CONNECT_ERROR);
+  cloud().SetReachable(false);
+  Until(kLost);
+  EXPECT_EQ(failedAttempts, 2);
+
+  Tap("content/confirmButton");
+  Until(kLost);
+  EXPECT_EQ(failedAttempts, 5);
+
+  cloud().SetReachable(true);
+  Broadcast(CEventConsts::KActivate);
+  Wait(1);
+  EXPECT_FALSE(Shows(kLost));
+  EXPECT_TRUE(CNetManager::o().isConnected());
+}
+
+TEST_F(Connection, AKickIsNeverRetriedUnasked) {
+  SignIn();
+  cloud().KickConnections();
+  Until(kKicked);
+  Shot("kicked");
+  Broadcast(CEventConsts::KActivate);
+  Wait(5);
+  EXPECT_TRUE(cloud().Requests("auth").empty());
+
+  Tap("content/confirmButton");
+  EXPECT_TRUE(WaitFor([&] { return cloud().Requests("auth").size() == 1; }));
+}
+
+TEST_F(Connection, HeartbeatsKeepItUpAndTheirAbsenceEndsIt) {
+  SignIn();
+  const int& closed = Count(CNetEvent::CLOSED);
+  Wait(40);
+  EXPECT_EQ(closed, 0);
+  cloud().faults().Add({.kind = Kind::Silent, .route = "heartbeat"});
+  EXPECT_TRUE(WaitFor([&] { return closed == 1; }, 40));
+}
+
+TEST_F(Connection, GarbageOnTheWireLeadsToAFreshOne) {
+  AllowLog("no package");
+  SignIn();
+  cloud().SendBytes("HTTP/1.1 400 Bad Request\r\n\r\n");
+  EXPECT_TRUE(WaitFor([&] { return cloud().Requests("auth").size() == 1; }));
+}
+
+TEST_F(Connection, AProvisioningFlowGetsASignalInPlaceOfTheDialog) {
+  SignIn();
+  const int& signals = Count(CEventConsts::InitSucConnectWifi);
+  CModuleConnectServer::o().Disconnect();
+  Wait(2);
+  EXPECT_TRUE(cloud().Requests("auth").empty());
+
+  cloud().SetReachable(false);
+  CModuleConnectServer::o().ConnectForInitDevice();
+  Wait(1);
+  EXPECT_EQ(signals, 1);
+  EXPECT_FALSE(Shows(kLost));
+}
+
+TEST_F(Connection, ALoginThatGetsNoVerdictEndsInOneDialogAndKeepsThePassword) {
+  AllowLog("Handshake error!");
+  AllowLog("parse json error");
+  Start();
+  const auto expectFailure = [&] {
+    TryLogin();
+    Until(kUnreachable, 30);
+    EXPECT_EQ(LoadingView::showCount(), 0);
+    Tap("content/confirmButton");
+    Wait(16);
+    EXPECT_FALSE(Shows(kUnreachable));
+    EXPECT_EQ(CDataAuth::o().loginState, CDataAuth::STATE_NOTLOGIN);
+    EXPECT_EQ(CDataAuth::o().password(), sim::demo::kPassword);
+  };
+
+  const sim::Fault kFaults[] = {
+      {Kind::Silent, "handshake"}, {Kind::Refuse, "handshake"}, {Kind::Garble, "handshake"},
+      {Kind::Silent, "login"},     {Kind::Drop, "login"},       {Kind::Garble, "login"},
+  };
+  for (const sim::Fault& fault : kFaults) {
+    SCOPED_TRACE(testing::Message() << fault.route << " " << static_cast<int>(fault.kind));
+    cloud().faults().Add(fault);
+    expectFailure();
+    cloud().faults().Clear();
+  }
+  for (const Json& reply : {R"({"token": "t"})"_json, R"({"code": [200]})"_json, "[200]"_json}) {
+    SCOPED_TRACE(json::Write(reply));
+    cloud().Override("login", reply);
+    expectFailure();
+  }
+}
+
+TEST_F(Connection, TheEndOfASupersededLoginDoesNotDisturbTheNext) {
+  Start();
+  cloud().faults().Add({.kind = Kind::Silent, .route = "login", .once = true});
+  TryLogin();
+  Wait(1);
+  TryLogin();
+  Wait(16);
+  EXPECT_TRUE(CNetManager::o().isConnected());
+  EXPECT_FALSE(Shows(kLost));
+}
+
+TEST_F(Connection, TheBusyIndicatorGoesThoughTheLoginDataNeverEnds) {
+  cloud().faults().Add({.kind = Kind::Silent, .route = "onLoginInfoEnd"});
+  Start();
+  TryLogin();
+  Wait(6);
+  EXPECT_EQ(CDataAuth::o().loginState, CDataAuth::STATE_LOGIN);
+  EXPECT_EQ(LoadingView::showCount(), 0);
+}
+
+TEST_F(Connection, TheClockFollowsTheLastReadableServerTime) {
+  SignIn();
+  for (const Json& time : {Json(DateTime(2031, 6, 1).unixMillis()), Json("soon"), Json()}) {
+    cloud().Push(sim().account(), "onServerTime", JsonObject{{"serverTime", time}});
+  }
+  Wait(1);
+  EXPECT_EQ(TimeConvert::Now().Format("yyyy-MM-dd"), "2031-06-01");
+}
+
+TEST_F(Connection, NoLogHoldsASecret) {
+  SignIn({{"IS_DEBUG", true}});
+  cloud().DropConnections();
+  Wait(2);
+
+  std::string all = text::Join(log(), "\n");
+  for (const NetworkLogData& entry : DebugData::o().networkLogList) all += entry.title + entry.content;
+  EXPECT_TRUE(text::Contains(all, "userEntryHandler.login;recevedata:"));
+  EXPECT_TRUE(text::Contains(all, "pomelo request connector.userEntryHandler.auth"));
+  EXPECT_FALSE(text::Contains(all, sim::demo::kPassword));
+  EXPECT_FALSE(text::Contains(all, CDataAuth::o().token()));
+}
+
+}  // namespace
+}  // namespace domovane

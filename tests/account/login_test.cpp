@@ -1,0 +1,115 @@
+// The login screen, from the first start to the logout.
+#include "account/model/auth.h"
+#include "framework/consts/data_consts.h"
+#include "navigation/account.h"
+#include "navigation/home.h"
+#include "sim/phone/phone.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using sim::demo::kMobile;
+using sim::demo::kPassword;
+
+class Login : public Journey {
+ protected:
+  void Submit(std::string_view mobile, std::string_view password) {
+    Type("mobileText", mobile);
+    Type("passwordText", password);
+    Tap("loginButton");
+  }
+};
+
+TEST_F(Login, SendsWhatWasTypedAndOpensTheHome) {
+  Start();
+  Submit("13800138000", " demo1234 ");
+  UntilScreen(screen::CModuleMainIndex);
+
+  EXPECT_EQ(cloud().LastRequest("login"), R"({
+    "mobile": "13800138000", "password": "demo1234", "packageName": "ravendo",
+    "clientid": "5f1c0de4a7b94e0c8d2b6a3e9f7c1d20"})"_json);
+  EXPECT_EQ(cloud().LastRequest("getShopAddr"), R"({"packageName": "ravendo"})"_json);
+}
+
+TEST_F(Login, HappensByItselfAtTheNextStart) {
+  SignIn();
+  cloud().ForgetRequests();
+  Restart();
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(cloud().Requests("login").size(), 1U);
+}
+
+TEST_F(Login, NeedsBothFields) {
+  Start();
+  Submit(kMobile, "");
+  EXPECT_TRUE(Shows("text=用户名和密码不能为空"));
+
+  Type("passwordText", kPassword);
+  EXPECT_EQ(PageOf("password"), "focused");
+  EXPECT_EQ(PageOf("phone"), "idle");
+  Type("mobileText", "");
+  EXPECT_EQ(TextOf("passwordText"), "") << "a password goes with its number";
+  EXPECT_TRUE(cloud().Requests("login").empty());
+}
+
+TEST_F(Login, ARefusedPasswordIsExplainedAndNotTriedAgain) {
+  Start();
+  Submit(kMobile, "wrong");
+  Until("text=手机号或密码错误");
+  Shot("CModuleLogin-refused");
+
+  cloud().ForgetRequests();
+  Restart();
+  Wait(1);
+  EXPECT_EQ(TextOf("mobileText"), kMobile);
+  EXPECT_EQ(TextOf("passwordText"), "");
+  EXPECT_TRUE(cloud().Requests("login").empty());
+}
+
+TEST_F(Login, ALogoutForgetsAllButThePhone) {
+  SignIn();
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  EXPECT_EQ(TextOf("mobileText"), kMobile);
+  EXPECT_EQ(TextOf("passwordText"), "");
+
+  cloud().ForgetRequests();
+  Wait(3);
+  EXPECT_TRUE(cloud().received().empty()) << "no reconnection";
+
+  Submit(kMobile, kPassword);
+  UntilScreen(screen::CModuleMainIndex);
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  Restart();
+  EXPECT_EQ(TextOf("mobileText"), "");
+  EXPECT_EQ(CDataAuth::o().token(), "");
+  EXPECT_NE(CDataAuth::o().getuiID(), "");
+}
+
+TEST_F(Login, TheBackKeyAsksBeforeQuitting) {
+  Start();
+  Back();
+  EXPECT_TRUE(Shows("text=确定要退出吗?"));
+}
+
+TEST_F(Login, TamvelOpensWithASplash) {
+  Start({{"PACKAGE_NAME", "tamvel"}});
+  EXPECT_TRUE(Shows("loading"));
+  Shot("CModuleLogin-splash");
+  Wait(2);
+  EXPECT_FALSE(Shows("loading"));
+  EXPECT_TRUE(Shows("text:Tamvel"));
+}
+
+TEST_F(Login, AReviewerGetsTheDemoHomeWithoutAServer) {
+  Start({{"PACKAGE_NAME", "morvela"}, {"IS_APPSTORE_REWVIEW", true}});
+  EXPECT_FALSE(Shows("register"));
+  Submit("1", "1");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_TRUE(cloud().Requests("login").empty());
+  EXPECT_TRUE(sim().Get<sim::Phone>().Calls("startLocation").empty());
+}
+
+}  // namespace
+}  // namespace domovane

@@ -1,0 +1,149 @@
+// Requests and pushes over the real socket, and what the reply check shows.
+#include "framework/dialogs/loading_view.h"
+#include "net/message_queue.h"
+#include "net/net_manager.h"
+#include "net/net_return.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::ElementsAre;
+using Kind = sim::Fault::Kind;
+
+class Requests : public Journey {
+ protected:
+  void SetUp() override {
+    cloud().OnWithoutLogin("test.echo", [](sim::Call& call) { call.Reply(call.body); });
+    SignIn();
+  }
+
+  void Echo(JsonObject message = {}) {
+    CNetManager::o().Request("test.echo", std::move(message), Bind(&Requests::Hear), true);
+  }
+  void Push(Json body) { cloud().Push(sim().account(), "onTest", std::move(body)); }
+
+ public:
+  void Hear(const Json& body) { heard.push_back(json::Write(body)); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(Requests, EachGetsItsOwnReplyInWhateverOrderAndPieces) {
+  cloud().faults().Add({.kind = Kind::Delay, .route = "echo", .once = true});
+  Echo({{"n", 1}});
+  Wait(0.5);
+  cloud().faults().Add({.kind = Kind::Split, .route = "echo", .once = true});
+  Echo({{"n", "二"}});
+  Wait(3);
+  EXPECT_THAT(heard, ElementsAre(R"({"code":200,"data":{"n":"二"}})", R"({"code":200,"data":{"n":1}})"));
+  EXPECT_EQ(LoadingView::showCount(), 0);
+}
+
+TEST_F(Requests, ALateReplyIsIgnored) {
+  cloud().faults().Add({.kind = Kind::Delay, .route = "echo", .seconds = 16});
+  Echo();
+  Wait(14.5);
+  EXPECT_TRUE(heard.empty());
+  Wait(3);
+  EXPECT_THAT(heard, ElementsAre(R"({"code":203})"));
+}
+
+TEST_F(Requests, OpenOnesFailASecondAfterTheConnectionAndNewOnesAtOnce) {
+  cloud().faults().Add({.kind = Kind::Drop, .route = "echo"});
+  Echo();
+  Echo();
+  Wait(0.5);
+  Echo();
+  EXPECT_EQ(heard.size(), 1U);
+  Wait(16);
+  EXPECT_EQ(heard, std::vector<std::string>(3, R"({"code":201})"));
+}
+
+TEST_F(Requests, AReplyThatIsNoObjectArrivesAsNull) {
+  AllowLog(" parse json error");
+  cloud().Override("echo", "[1]"_json);
+  Echo();
+  Wait(0.5);
+  cloud().faults().Add({.kind = Kind::Garble, .route = "echo"});
+  Echo();
+  Wait(0.5);
+  EXPECT_THAT(heard, ElementsAre("null", "null"));
+}
+
+TEST_F(Requests, PushListenersCountAndSurviveAReconnection) {
+  for (int i = 0; i < 3; ++i) CNetManager::o().AddEventListener("onTest", Bind(&Requests::Hear));
+  CNetManager::o().RemoveEventListener("onTest", Bind(&Requests::Hear));
+  cloud().DropConnections();
+  Wait(2);
+  Push("[1]"_json);
+  Wait(0.5);
+  EXPECT_THAT(heard, ElementsAre("[1]", "[1]"));
+}
+
+TEST_F(Requests, ABurstIsSpreadOverFramesInOrder) {
+  CNetManager::o().AddEventListener("onTest", Bind(&Requests::Hear));
+  for (int i = 0; i < 250; ++i) {
+    CNetMessageQueue::o().Enqueue({MessageType::MSG_PUSH, "onTest", 0, "[" + std::to_string(i) + "]"});
+  }
+  for (const char* last : {"[99]", "[199]", "[249]"}) {
+    Frame();
+    EXPECT_EQ(heard.back(), last);
+  }
+}
+
+TEST_F(Requests, APurgeFromInsideAPushDropsTheRestAndFailsWhatIsOpen) {
+  CNetManager::o().AddEventListener("onTest", [] {
+    CNetManager::Purge();
+  });
+  cloud().faults().Add({.kind = Kind::Silent, .route = "echo"});
+  Echo();
+  Push(JsonObject());
+  Push(JsonObject());
+  ASSERT_TRUE(WaitFor([&] { return !heard.empty(); }));
+  CNetManager::o().AddEventListener("onTest", Bind(&Requests::Hear));
+  Wait(16);
+  EXPECT_THAT(heard, ElementsAre(R"({"code":201})"));
+  EXPECT_FALSE(CNetManager::o().isConnected());
+}
+
+using ReplyCheck = Journey;
+
+TEST_F(ReplyCheck, ShowsWhatWasAskedFor) {
+  struct Case {
+    const char* reply;
+    bool typed, succTip, errorTip, errorDialog;
+    bool passes;
+    const char* shown;
+    bool inDialog = false;
+  };
+  const Case kCases[] = {
+      {R"({"code": 200, "codetxt": "why"})", false, true, true, true, true, ""},
+      {R"({"codetxt": "why"})", false, false, true, true, false, "why"},
+      {R"({"codetxt": "why"})", true, false, true, false, true, ""},
+      {R"({"codetxt": "why"})", true, true, false, false, true, "why"},
+      {R"({"code": 203, "codetxt": "why"})", false, false, true, true, false, "您的网络不稳定，请重试!"},
+      {R"({"code": 203, "codetxt": "why"})", true, false, true, true, false, ""},
+      {R"({"code": 203, "codetxt": "why"})", true, true, false, false, false, "203超时"},
+      {R"({"code": 500})", false, true, true, true, false, ""},
+      {R"({"code": 500, "codetxt": "why"})", true, false, true, false, false, "why"},
+      {R"({"code": 500, "codetxt": "why"})", false, false, true, true, false, "why", true},
+      {"null", false, true, true, true, false, ""},
+      {"null", true, true, true, true, false, ""},
+  };
+  Start();
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "case " << &c - kCases);
+    const Json reply = json::Parse(c.reply).value();
+    EXPECT_EQ(c.typed ? CNetReturn::CheckReturn(ResponseStatus(reply), c.succTip, c.errorTip, c.errorDialog)
+                      : CNetReturn::CheckReturn(reply, c.succTip, c.errorTip, c.errorDialog),
+              c.passes);
+    Wait(0.5);
+    EXPECT_EQ(Shows("messageText") ? TextOf("messageText") : "", c.shown);
+    EXPECT_EQ(Shows("confirmButton"), c.inDialog);
+    c.inDialog ? Back() : Wait(3);
+  }
+}
+
+}  // namespace
+}  // namespace domovane
