@@ -15,6 +15,7 @@ std::shared_ptr<PrivacyDialog> PrivacyDialog::PopWithMessage(ui::Component& pare
 
 PrivacyDialog::PrivacyDialog(Callback<> onConfirm, Callback<> onCancel)
     : QELDialog("common", "隐私政策询问框") {
+  content().SetY(0);  // Its parent is a page, which is already lifted by the status bar.
   auto& box = content().Child<ui::Component>("content");
   box.OnClick("yinsiButton", [] { Screens::Enter(screen::CModulePolicy); });
   box.OnClick("fuwuButton", [] { Screens::Enter(screen::CModuleServiceTerm); });
