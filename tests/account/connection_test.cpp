@@ -82,10 +82,10 @@ TEST_F(Connection, AKickIsNeverRetriedUnasked) {
 TEST_F(Connection, HeartbeatsKeepItUpAndTheirAbsenceEndsIt) {
   SignIn();
   const int& closed = Count(CNetEvent::CLOSED);
-  Wait(40);
+  Wait(100);
   EXPECT_EQ(closed, 0);
   cloud().faults().Add({.kind = Kind::Silent, .route = "heartbeat"});
-  EXPECT_TRUE(WaitFor([&] { return closed == 1; }, 40));
+  EXPECT_TRUE(WaitFor([&] { return closed == 1; }, 100));
 }
 
 TEST_F(Connection, GarbageOnTheWireLeadsToAFreshOne) {

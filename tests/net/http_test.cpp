@@ -32,7 +32,8 @@ class Http : public Journey {
 TEST_F(Http, QueriesAndFormsArriveAsTheyWereGiven) {
   const JsonObject message = json::Object(R"({"a&b": "灯=1 +%#", "none": null, "n": 2.5, "list": [1]})"_json);
   for (const bool isGet : {true, false}) {
-    EXPECT_EQ(json::Get(Ask("echo", message, isGet), "data"), R"({"a&b": "灯=1 +%#", "n": "2.5", "list": "[1]"})"_json);
+    EXPECT_EQ(json::Get(Ask("echo", message, isGet), "data"),
+              R"({"a&b": "灯=1 +%#", "n": "2.5", "list": "[1]"})"_json);
   }
   EXPECT_EQ(json::Get(Ask("echo", {}, true), "data"), "{}"_json);
   EXPECT_EQ(json::Get(Ask("echo", {}, false), "data"), R"({"1": "1"})"_json);
@@ -41,10 +42,12 @@ TEST_F(Http, QueriesAndFormsArriveAsTheyWereGiven) {
 TEST_F(Http, EachReplyShapeHasItsOwnFailures) {
   cloud().OnHttp("gone", [](sim::HttpCall& call) { call.status = 404; });
   const auto typed = [&](const char* route) {
-    return Await<ResponseData<Json>>([&](auto done) { CHttpManager::o().RequestEstate(route, {}, done, true, false); });
+    return Await<ResponseData<Json>>(
+        [&](auto done) { CHttpManager::o().RequestEstate(route, {}, done, true, false); });
   };
   const auto camera = [&](const char* route) {
-    return Await<ResponseDataYS<Json>>([&](auto done) { CHttpManager::o().RequestYS(route, {}, done, false, false); });
+    return Await<ResponseDataYS<Json>>(
+        [&](auto done) { CHttpManager::o().RequestYS(route, {}, done, false, false); });
   };
 
   EXPECT_EQ(Ask("gone", {}, true), R"({"code": 203, "codetxt": "HTTP 404"})"_json);
@@ -62,9 +65,14 @@ TEST_F(Http, AFormToAThirdPartyReportsOnlyAnAnswer) {
   for (const std::string& url : {cloud().HttpUrl("page"), std::string("https://127.0.0.1:1/")}) {
     https.httpsRequest(url, {}, [] { FAIL(); });
   }
-  const Json reply = Await([&](auto done) { https.httpsRequest(cloud().HttpUrl("echo"), {{"a", "1&2"}}, done); });
+  const Json reply = Await([&](auto done) {
+    https.httpsRequest(cloud().HttpUrl("echo"), {{"a", "1&2"}}, done);
+  });
   EXPECT_EQ(json::Get(reply, "data"), R"({"a": "1&2"})"_json);
-  EXPECT_EQ(Await<ResponseDataYS<Json>>([&](auto done) { https.httpsRequestD(cloud().HttpUrl("page"), {}, done); }).code, "202");
+  EXPECT_EQ(Await<ResponseDataYS<Json>>([&](auto done) {
+              https.httpsRequestD(cloud().HttpUrl("page"), {}, done);
+            }).code,
+            "202");
 }
 
 TEST_F(Http, UploadsAtOnceEachReportToTheirOwnCaller) {

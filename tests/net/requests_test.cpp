@@ -93,9 +93,7 @@ TEST_F(Requests, ABurstIsSpreadOverFramesInOrder) {
 }
 
 TEST_F(Requests, APurgeFromInsideAPushDropsTheRestAndFailsWhatIsOpen) {
-  CNetManager::o().AddEventListener("onTest", [] {
-    CNetManager::Purge();
-  });
+  CNetManager::o().AddEventListener("onTest", [] { CNetManager::Purge(); });
   cloud().faults().Add({.kind = Kind::Silent, .route = "echo"});
   Echo();
   Push(JsonObject());
