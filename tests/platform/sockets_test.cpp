@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <chrono>
 
-#include "platform/engine/clock.h"
+#include "platform/engine/application.h"
 #include "platform/engine/timers.h"
 #include "platform/io/http.h"
 #include "platform/io/in_flight.h"
@@ -21,24 +20,11 @@ constexpr char kLoopback[] = "127.0.0.1";
 
 class Sockets : public testing::Test, public Owner {
  protected:
-  Sockets() {
-    if (!QCoreApplication::instance()) _application = std::make_unique<QCoreApplication>(_argc, nullptr);
-  }
-
-  ~Sockets() override {
-    transfers.AbortAll();
-    peer.reset();
-    server.reset();
-    Singletons::Reset();
-  }
-
   // Frames in which the clock stands still.
   template <class Condition>
   bool RunUntil(Condition condition) {
-    for (QDeadlineTimer deadline(5000); !condition() && !deadline.hasExpired();) {
-      QCoreApplication::processEvents();
-      FrameQueue::o().Drain();
-    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) application.Step(0);
     return condition();
   }
 
@@ -72,11 +58,7 @@ class Sockets : public testing::Test, public Owner {
     return response.value_or(HttpResponse());
   }
 
- private:
-  int _argc = 0;
-  std::unique_ptr<QCoreApplication> _application;
-
- protected:
+  Application application{{.headless = true}};
   std::optional<TcpServer> server;
   std::unique_ptr<TcpSocket> peer;
   std::string heard;
@@ -149,8 +131,7 @@ TEST_F(Sockets, HttpOpensNoFilesAndGivesUpOnSilence) {
   EXPECT_EQ(response->error, "Unsupported URL");
 
   Start({.url = Url(), .idleTimeout = 3});
-  Clock::o().Advance(3);
-  Timers::o().Tick();
+  application.Step(3);
   ASSERT_TRUE(RunUntil([&] { return response.has_value(); }));
   EXPECT_EQ(response->error, "Request timeout");
 }
