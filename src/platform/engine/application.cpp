@@ -24,6 +24,9 @@ constexpr QSize kPhone(750, 1334);
 constexpr QSize kSmallestWindow(240, 320);
 // After a stall, animations go on from about where they were.
 constexpr double kLongestFrame = 0.25;
+// After this many frames with no input, traffic or redraw, frames come at the slower pace until there is.
+constexpr int kFramesBeforeDozing = 30;
+constexpr int kDozingMillis = 50;
 
 volatile std::sig_atomic_t interrupted = 0;
 
@@ -151,10 +154,16 @@ class Application::Host : private Arguments, public QGuiApplication {
     scene.FreeDisposed();
   }
 
+  void Wake() {
+    _quietFrames = 0;
+    if (frames.interval() != frameMillis) frames.setInterval(frameMillis);
+  }
+
   void RunUntilStopped(QEventLoop& loop) {
     if (quitting) return;
     QEventLoop* outer = std::exchange(running, &loop);
     _sinceFrame.start();
+    Wake();
     frames.start();
     loop.exec();
     running = outer;
@@ -166,11 +175,17 @@ class Application::Host : private Arguments, public QGuiApplication {
   Hooks hooks;
   ui::Scene scene;
   QTimer frames;
+  int frameMillis = 1000 / 60;
   QEventLoop* running = nullptr;
   bool quitting = false;
   int status = 0;
 
  protected:
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (QThread::currentThread() == thread() && running && receiver != &frames) Wake();
+    return QGuiApplication::notify(receiver, event);
+  }
+
   bool event(QEvent* event) override {
     if (event->type() == QEvent::ApplicationStateChange) {
       const auto state = static_cast<QApplicationStateChangeEvent*>(event)->applicationState();
@@ -187,9 +202,12 @@ class Application::Host : private Arguments, public QGuiApplication {
     _sinceFrame.start();
     Frame(std::min(seconds, kLongestFrame));
     Clock::o().FollowSystemTime();
+    if (!scene.tweens().idle() || !FrameQueue::o().empty()) return Wake();
+    if (++_quietFrames == kFramesBeforeDozing) frames.setInterval(std::max(frameMillis, kDozingMillis));
   }
 
   QElapsedTimer _sinceFrame;
+  int _quietFrames = 0;
   bool _active = true;
 };
 
@@ -210,7 +228,6 @@ Application& Application::Current() {
 Application::Application(const Options& options) {
   PrepareQt(options.headless);
   _host = std::make_unique<Host>(*this, options);
-  SetFrameRate(60);
 }
 
 Application::~Application() {
@@ -226,7 +243,8 @@ void Application::SetHooks(Hooks hooks) {
 }
 
 void Application::SetFrameRate(int framesPerSecond) {
-  _host->frames.setInterval(1000 / std::max(framesPerSecond, 1));
+  _host->frameMillis = 1000 / std::max(framesPerSecond, 1);
+  _host->Wake();
 }
 
 int Application::Run() {
