@@ -62,6 +62,7 @@ void CHttpManager::_DoRequest(std::string url, const JsonObject& message, ReplyA
   if (showLoading) LoadingView::Show(true, false, true, 5);
   _transfers.Start(request, Bind([url = request.url, adapter, showLoading](const io::HttpResponse& response) {
                      if (showLoading) LoadingView::Hide();
+                     if (!response.ok()) CLog::Debug("_DoRequest failed: " + response.error);
                      DebugData::AddNetworkLog("http response " + url, response.body);
                      adapter.callback(adapter.read(response, adapter.reasonKey));
                    }));
