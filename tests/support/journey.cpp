@@ -175,8 +175,11 @@ void Journey::BeforeAction(std::string_view target) {
 }
 
 void Journey::AfterAction() {
-  for (int i = 0; i < kRoundTripFrames; ++i) Frame();
-  Settle();
+  // Twice, since a screen may send its request only once it has slid in.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kRoundTripFrames; ++i) Frame();
+    Settle();
+  }
   VisitNewScreens();
 }
 

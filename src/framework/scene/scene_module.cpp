@@ -8,6 +8,11 @@ SceneModuleBase::SceneModuleBase(std::string_view name, std::string_view package
                                  std::string_view objectName, ViewFactory makeView)
     : CModuleBase(name), _packageName(packageName), _objectName(objectName), _makeView(std::move(makeView)) {}
 
+// At the app's end a covered view may outlive its module.
+SceneModuleBase::~SceneModuleBase() {
+  if (_view) _view->module = nullptr;
+}
+
 void SceneModuleBase::Enter(QELDirector& director, const Param& param) {
   director.FinishChange();
   _director = &director;

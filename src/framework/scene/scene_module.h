@@ -17,6 +17,7 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   // With no package and component, the view builds its own content.
   SceneModuleBase(std::string_view name, std::string_view packageName, std::string_view objectName,
                   ViewFactory makeView);
+  ~SceneModuleBase() override;
 
   using CModuleBase::Enter;
   // Shows the screen on `director` instead of the main one.
