@@ -46,7 +46,7 @@ ListPage {
             name: "msgText"
             x: lead.x
             y: lead.y + lead.height + 4
-            width: (edit.visible ? edit.x : card.width - Theme.margin) - x
+            width: (edit.visible ? edit.x - Theme.gap : card.width - Theme.margin) - x
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignTop
             font.pixelSize: edit.visible ? Theme.titleSize : Theme.bodySize

@@ -9,7 +9,7 @@ ScrollPage {
     backName: "n35"
     mainName: "confirmButton"
 
-    TextBox { name: "msgTextField"; prompt: "按住下方按钮说话，或在这里输入，例如：打开空调"; maximumLength: 200 }
+    TextBox { name: "msgTextField"; prompt: "按住下方按钮说话，或在这里输入\n例如：打开空调"; maximumLength: 200 }
     Notice { text: "执行到这一步时，效果和您亲口对助手说这句话一样。" }
 
     footer: [
