@@ -1,10 +1,11 @@
-# domovane_library(<folder> [USES <folder>...] [PUBLIC <library>...] [PRIVATE <library>...])
+# domovane_library(<folder> [USES <folder>...] [PUBLIC <library>...] [PRIVATE <library>...]
+#                  [PRECOMPILED <set>])
 #
 # Makes the target of a folder, named after it ("home/model" gives "home-model"), from every source
 # under it that no earlier target took, main.cpp aside. USES names the folders whose headers it may
 # include; tools/lint/layers.py holds the includes to that.
 function(domovane_library folder)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PUBLIC;PRIVATE")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "PRECOMPILED" "USES;PUBLIC;PRIVATE")
   string(REPLACE "/" "-" target "${folder}")
   list(TRANSFORM ARG_USES REPLACE "/" "-")
 
@@ -17,6 +18,7 @@ function(domovane_library folder)
   if(sources)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${ARG_USES} ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+    domovane_precompiled(${target} ${ARG_PRECOMPILED})
   else()
     add_library(${target} INTERFACE)
     target_link_libraries(${target} INTERFACE ${ARG_USES} ${ARG_PUBLIC})
@@ -28,5 +30,6 @@ function(domovane_program name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES")
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_USES})
+  domovane_precompiled(${name})
   add_dependencies(${name} assets)
 endfunction()

@@ -54,7 +54,8 @@ TEST_F(CommandLine, WithNoDisplayTheAppPointsToTheDriver) {
 }
 
 TEST_F(CommandLine, TheDriverAnswersEachLineWithOneOfJson) {
-  EXPECT_EQ(Run("domovane-drive", R"(until loginButton 30
+  io::WriteFile(folder + "/settings.json", R"({"CHANNEL_NAME": "official"})");
+  EXPECT_EQ(Run("domovane-drive --config settings.json", R"(until loginButton 30
 type mobileText '138 0013'
 tree
 shot login.png
