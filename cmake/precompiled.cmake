@@ -4,6 +4,11 @@ set(common_headers algorithm any cmath deque functional map memory optional rang
   variant vector boost/describe/class.hpp boost/describe/members.hpp boost/json/value.hpp
   boost/mp11/algorithm.hpp fmt/format.h)
 
+# CMake would also name the header itself, by an absolute path, and no two checkouts would share a cached object.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
+
 function(domovane_header_set name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "HEADERS;LIBRARIES")
   set(target precompiled-${name})
