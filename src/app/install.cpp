@@ -3,6 +3,7 @@
 #include "account/install.h"
 #include "app/session.h"
 #include "editing/install.h"
+#include "home/install.h"
 #include "net/net_manager.h"
 #include "provisioning/install.h"
 #include "speakers/install.h"
@@ -14,6 +15,7 @@ void InstallFeatures() {
   CNetManager::Install();
   InstallSession();
   account::Install();
+  home::Install();
   editing::Install();
   voice::Install();
   provisioning::Install();

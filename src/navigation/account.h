@@ -20,6 +20,7 @@ DOMOVANE_SCREEN(CModuleSidebarPersonCenterSubView);  // A tab of the home screen
 DOMOVANE_SCREEN(CModuleSidebarPersonQrcodeView);
 DOMOVANE_SCREEN(CModuleSidebarAddrView);
 DOMOVANE_SCREEN(CModuleSiderbarAboutSystemView);
+DOMOVANE_SCREEN(CModuleSchoolChangeNameView);
 
 DOMOVANE_SCREEN(CModuleMessageView);
 DOMOVANE_SCREEN(CModuleMessageWebView,

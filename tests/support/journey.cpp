@@ -1,5 +1,7 @@
 #include "tests/support/journey.h"
 
+#include "framework/scene/director.h"
+
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -7,8 +9,6 @@
 
 #include "app/options.h"
 #include "base/text.h"
-#include "framework/scene/scene_module.h"
-#include "navigation/home.h"
 #include "platform/engine/clock.h"
 #include "platform/io/files.h"
 #include "tools/drive/commands.h"
@@ -84,7 +84,6 @@ void Journey::Start(JsonObject settings) {
   inspect::ResizeWindow(750, text::ToInt(Environment("JOURNEY_HEIGHT")).value_or(1334));
   _started = true;
   _app->Start();
-  if (!Screens::IsBound(screen::CModuleMainIndex)) BindScreen<QELSuperScene>(screen::CModuleMainIndex);
   if (verbose) CLog::SetDebug(true);
   AfterAction();
 }

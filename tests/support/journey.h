@@ -49,6 +49,16 @@ class Journey : public testing::Test, public Driver, public Owner {
   static std::string PageOf(std::string_view target, const std::string& controller = "c1");
   // Drags a list onwards until the target shows.
   void ScrollUntil(std::string_view list, std::string_view target);
+  // Drags a list, either way, to its row at `index`, and taps that.
+  void TapRow(std::string_view list, int index);
+
+  // Each takes a user's way there: back to the home's device list, to the house, to the room's tile, and to
+  // the device's row.
+  void GoHome();
+  void OpenHouse(const std::string& homeId);
+  void OpenRoom(const std::string& roomId);
+  void OpenDevice(const std::string& deviceId);
+
   // Saves a further state of a screen, or a pop-up, as build/shots/<name>.png.
   void Shot(std::string_view name);
 

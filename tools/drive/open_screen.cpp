@@ -1,12 +1,79 @@
 #include "tools/drive/open_screen.h"
 
+#include "home/model/cache/main_data.h"
+#include "home/model/control/data_control.h"
+#include "home/screens/device_list/dispatch.h"
+#include "home/screens/main/tabs.h"
+#include "navigation/adding.h"
+#include "navigation/home.h"
+#include "navigation/panels.h"
+#include "navigation/provisioning.h"
 #include "tools/drive/driver.h"
 
 namespace domovane {
+namespace {
+
+using Device = DModelMainDeviceInfo;
+
+// The kind of device for screens that no row of the home list leads to. Any device does for the rest.
+struct Fit {
+  const AnyScreenId& id;
+  KindTest kind;
+};
+
+constexpr Fit kFits[] = {
+    {screen::CModuleControlLightInfoView, &Device::IsControl},
+    {screen::CModuleControlLightAddView, &Device::IsControl},
+    {screen::CModuleSubDeviceView, &Device::IsControl},
+    {screen::CModuleVoviveStudyView, &Device::IsHander},
+    {screen::CModuleMorvelaHanger, &Device::IsHander},
+    {screen::CModuleFanner_Review, &Device::IsFan},
+    {screen::CModuleDectorSetting, &Device::IsOtherDector},
+    {screen::CModulePlatformDevice, &Device::IsWifisp},
+    {screen::CModulePlatform485, &Device::IsWifi485},
+};
+
+// The current house's come first.
+std::vector<RoomPtr> AllRooms() {
+  HouseList houses = CDataMainData::o().homeInfos();
+  std::ranges::stable_partition(houses,
+                                [](auto& house) { return house == CDataMainData::o().currentHome(); });
+  std::vector<RoomPtr> rooms;
+  for (const HousePtr& house : houses) std::ranges::copy(house->GetGrids(), std::back_inserter(rooms));
+  return rooms;
+}
+
+Param DeviceParam(const AnyScreenId& id) {
+  const auto fit = std::ranges::find(kFits, &id, [](const Fit& row) { return &row.id; });
+  DevicePtr fallback;
+  for (const RoomPtr& room : AllRooms()) {
+    for (const DModelMainDeviceItem& row : room->getDevices()) {
+      if (DeviceScreen target = ScreenOfDevice(row); target.id == &id) return target.param;
+      if (!fallback && (fit == std::end(kFits) || (*row.deviceInfo.*fit->kind)())) fallback = row.deviceInfo;
+    }
+  }
+  if (!fallback) return id.defaultParam();
+  return id.defaultParam().type() == typeid(DevicePtr) ? Param(fallback)
+                                                       : CDataControl::o().ParamFor(*fallback);
+}
+
+Param FittingParam(const AnyScreenId& id) {
+  const Param empty = id.defaultParam();
+  if (empty.type() == typeid(DevicePtr) || empty.type() == typeid(PanelParam)) return DeviceParam(id);
+  if (empty.type() == typeid(RoomPtr)) return At(AllRooms(), 0);
+  return empty;
+}
+
+}  // namespace
 
 void OpenScreen(const AnyScreenId& id) {
   if (!Screens::IsBound(id)) throw DriverError("no screen is bound to " + std::string(id.name));
-  Screens::Enter(id);
+  MainSceneHomeView* home = MainSceneHomeView::Current();
+  if (home && (&id == &screen::CModuleMainIndex || home->ShowTab(id))) {
+    Screens::PopTo(screen::CModuleMainIndex);
+  } else {
+    Screens::EnterAny(id, FittingParam(id));
+  }
 }
 
 }  // namespace domovane

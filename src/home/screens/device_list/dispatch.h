@@ -1,0 +1,20 @@
+// Which screen a row of the home's device list leads to.
+#pragma once
+
+#include "framework/core/module.h"
+#include "framework/core/screens.h"
+#include "home/model/records/home_tree.h"
+
+namespace domovane {
+
+struct DeviceScreen {
+  const AnyScreenId* id = nullptr;  // Null when the row leads nowhere.
+  Param param;
+  std::string_view notice;  // What the user is told first, if anything.
+};
+
+// An offline device has its screen too: the panel says so itself.
+DeviceScreen ScreenOfDevice(const DModelMainDeviceItem& row);
+void OpenDeviceScreen(const DModelMainDeviceItem& row);
+
+}  // namespace domovane

@@ -1,0 +1,142 @@
+#include "home/screens/device_list/list_view.h"
+
+#include "framework/consts/data_consts.h"
+#include "framework/core/screens.h"
+#include "framework/dialogs/tips.h"
+#include "home/model/cache/main_data.h"
+#include "home/screens/device_list/room_tile.h"
+#include "navigation/adding.h"
+#include "navigation/home.h"
+
+namespace domovane {
+
+void BaseMainDeviceView::InitEvent() {
+  for (const char* event : {CDataConsts::UPDATE_UserHouse, CDataConsts::KDataSensor,
+                            CDataConsts::KDataWeatherRealTime, CDataConsts::KDataTitleName}) {
+    AddGlobalEventListener(event, Bind(&BaseMainDeviceView::onRoomDataChanged));
+  }
+  AddGlobalEventListener(CDataConsts::KChangeRoom, Bind(&BaseMainDeviceView::OnRoomChosen));
+  AddGlobalEventListener(CDataConsts::KDataWifi485Add,
+                         Bind([] { Screens::PopTo(screen::CModuleMainIndex); }));
+  AddEventListener(ui::kAddedToStage, Bind(&BaseMainDeviceView::RedrawIfStale));
+}
+
+void BaseMainDeviceView::InitView() {
+  _homeId = CDataMainData::o().currentHomeId();
+
+  _houseListView.SetVirtual();
+  _houseListView.SetRenderer<BaseHouseItemView>(
+      Bind([this](BaseHouseItemView& tile, int index) { tile.RefreshWithData(*_userHouseList.at(index)); }));
+  _houseListView.OnItemClick(Bind(&BaseMainDeviceView::OnTileClick));
+  _deviceListView.SetVirtual();
+  _deviceListView.SetRenderer(Bind(&BaseMainDeviceView::RenderDeviceListItem));
+
+  OnClick("com_add_device/n222", Bind(&BaseMainDeviceView::AddDevice));
+  OnClick("com_add_room", [] { Screens::Enter(screen::CModuleRoomTypeView); });
+  OnClick("n228/confirmButton", Screens::Pop);
+}
+
+void BaseMainDeviceView::onRoomDataChanged() {
+  _stale = true;
+  if (std::string homeId = CDataMainData::o().currentHomeId(); homeId != _homeId) {
+    _homeId = std::move(homeId);
+    CDataMainData::o().currentRoomIndex = currentRoomIndex = 0;
+  }
+  // Scheduling it anew would put it off for as long as pushes keep coming.
+  const Callback<> redraw = Bind(&BaseMainDeviceView::RedrawIfStale);
+  if (onStage() && !HasTimer(redraw)) CallInNextFrame(redraw);
+}
+
+void BaseMainDeviceView::RedrawIfStale() {
+  if (std::exchange(_stale, false)) initRoomData();
+}
+
+void BaseMainDeviceView::initRoomData() {
+  if (const HousePtr house = CDataMainData::o().currentHome()) ShowRooms(house->GetGrids());
+}
+
+void BaseMainDeviceView::AddOutRoom() {
+  _userHouseList.push_back(
+      std::make_shared<DModelRoomInfo>(DModelRoomInfo{._id = kOutdoorsId, .name = "外出"}));
+}
+
+void BaseMainDeviceView::ShowRooms(const std::vector<RoomPtr>& rooms) {
+  _userHouseList.clear();
+  AddAllRoom();
+  _userHouseList.insert(_userHouseList.end(), rooms.begin(), rooms.end());
+  const int choices = std::ssize(_userHouseList);
+  AddOutRoom();
+  _houseListView.SetCount(std::ssize(_userHouseList));
+  if (choices > 0)
+    return changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < choices ? currentRoomIndex : 0);
+
+  currentRoom = nullptr;
+  _shownRoomId.clear();
+  _houseListView.ClearSelection();
+  showDevices({});
+  c1.SetPage("addRoom");
+}
+
+void BaseMainDeviceView::OnTileClick(int index) {
+  const RoomPtr entry = At(_userHouseList, index);
+  if (!entry) return;
+  if (entry->_id == kOutdoorsId) return Screens::Enter(screen::CModuleOutDoor);
+  _shownRoomId.clear();
+  changeDeviceData(index);
+}
+
+void BaseMainDeviceView::OnRoomChosen(const EventContext& event) {
+  RedrawIfStale();  // The room may have been added since the strip was last drawn.
+  const RoomPtr room = event.Data<RoomPtr>();
+  const auto entry = std::ranges::find_if(
+      _userHouseList, [&](const RoomPtr& listed) { return room && listed->_id == room->_id; });
+  OnTileClick(entry - _userHouseList.begin());
+}
+
+void BaseMainDeviceView::changeDeviceData(int index) {
+  CDataMainData::o().currentRoomIndex = currentRoomIndex = index;
+  currentRoom = _userHouseList[index];
+  _houseListView.SetSelectedIndex(index);
+  RefreshMiddleContent();
+
+  // A redraw of the same room leaves both lists where the user's finger has them.
+  if (std::exchange(_shownRoomId, currentRoom->_id) == currentRoom->_id) return;
+  scrollToCenter();
+  _deviceListView.ScrollToStart();
+}
+
+// The selected tile comes second. The first cannot, and moves only when it is out of sight.
+void BaseMainDeviceView::scrollToCenter() {
+  if (currentRoomIndex == 0 && _houseListView.firstRowInView() <= 0) return;
+  _houseListView.ScrollToRow(std::max(currentRoomIndex - 1, 0), onStage());
+}
+
+void BaseMainDeviceView::RefreshMiddleContent() {
+  showDevices(currentRoom->getDevices());
+}
+
+void BaseMainDeviceView::showDevices(DeviceRows rows) {
+  _userHouseDeviceList = std::move(rows);
+  ShowRowCount(std::ssize(_userHouseDeviceList));
+}
+
+void BaseMainDeviceView::ShowRowCount(int count) {
+  c1.SetPage(count > 0 ? "normal" : "addDevice");
+  _deviceListView.SetCount(count);
+}
+
+void BaseMainDeviceView::RenderDeviceListItem(ui::Component& row, int index) {
+  auto& view = row.As<BaseDeviceItemView>();
+  if (!view.viewLogic) view.viewLogic = CreateDeviceItem(view);
+  view.viewLogic->RefreshWithData(_userHouseDeviceList.at(index), currentRoom);
+}
+
+std::unique_ptr<MainDeviceListDeviceItem> BaseMainDeviceView::CreateDeviceItem(BaseDeviceItemView& view) {
+  return std::make_unique<MainDeviceListDeviceItem>(view);
+}
+
+void BaseMainDeviceView::AddDevice() {
+  currentRoom ? Screens::Enter(screen::CModuleAddDevice, currentRoom) : Tips::Show("请先添加房间！");
+}
+
+}  // namespace domovane

@@ -1,0 +1,59 @@
+// The one room-tabbed device list: a strip of room tiles over the selected room's rows. The home's first tab
+// and every device picker derive from it; a picker's component is "index/设备列表页".
+#pragma once
+
+#include "framework/view/scene.h"
+#include "home/screens/device_list/device_row.h"
+
+namespace domovane {
+
+// It redraws after every change of the houses, the sensors or the weather: at most once a frame, in place,
+// and not while it is off the stage. An override of an Init step calls the inherited one.
+class BaseMainDeviceView : public QELSubScene {
+ protected:
+  void InitEvent() override;
+  void InitView() override;
+  void InitData() override { initRoomData(); }
+
+  // Builds the strip and shows its selected room. This one lists the current house's rooms.
+  virtual void initRoomData();
+  // These append to `_userHouseList`, before the rooms and after them.
+  virtual void AddAllRoom() {}
+  virtual void AddOutRoom();
+  // Shows the rows of `currentRoom`. This one is showDevices(currentRoom->getDevices()).
+  virtual void RefreshMiddleContent();
+  virtual void RenderDeviceListItem(ui::Component& row, int index);
+  virtual std::unique_ptr<MainDeviceListDeviceItem> CreateDeviceItem(BaseDeviceItemView& view);
+
+  // For an initRoomData() with rooms of its own: makes them the strip, and shows the one at
+  // `currentRoomIndex`, or else the first. Without any, the page is "addRoom".
+  void ShowRooms(const std::vector<RoomPtr>& rooms);
+  // The page is "normal", or "addDevice" when there are no rows.
+  void showDevices(DeviceRows rows);
+  // The same, for a list whose rows are not devices.
+  void ShowRowCount(int count);
+  // Asks for initRoomData() in the next frame.
+  void onRoomDataChanged();
+  void AddDevice();
+
+  ui::Controller& c1 = controller("c1");  // "normal", "addDevice", "addRoom" or "noRoom".
+  ui::List& _houseListView = Child<ui::List>("list_house");
+  ui::List& _deviceListView = Child<ui::List>("list_device");
+  std::vector<RoomPtr> _userHouseList;
+  DeviceRows _userHouseDeviceList;
+  RoomPtr currentRoom;  // Null without rooms; never the outdoors.
+  int currentRoomIndex = 0;
+
+ private:
+  void RedrawIfStale();
+  void OnTileClick(int index);
+  void OnRoomChosen(const EventContext& event);
+  void changeDeviceData(int index);
+  void scrollToCenter();
+
+  std::string _homeId;
+  std::string _shownRoomId;
+  bool _stale = false;
+};
+
+}  // namespace domovane

@@ -1,0 +1,165 @@
+// The home screen's first tab, and the plainer device list of the store-review editions.
+#include "account/model/auth.h"
+#include "base/log.h"
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/scene/scene_module.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/rules/device_controller.h"
+#include "home/model/services/data_dev.h"
+#include "home/model/setup/hardware_flows.h"
+#include "home/screens/climate.h"
+#include "home/screens/device_list/list_view.h"
+#include "navigation/account.h"
+#include "navigation/debug.h"
+#include "navigation/home.h"
+#include "navigation/provisioning.h"
+
+namespace domovane {
+namespace {
+
+// What both lists have above their rows: the title, the greeting and the weather.
+class GreetingListView : public BaseMainDeviceView {
+ protected:
+  void InitEvent() override {
+    BaseMainDeviceView::InitEvent();
+    AddGlobalEventListener(CDataConsts::KDataUpdNickName, Bind(&GreetingListView::DrawGreeting));
+    AddGlobalEventListener(CEventConsts::KEventCheckModel, Bind(&GreetingListView::ShowFirstRoom));
+    OnClick("n232", Bind(&GreetingListView::OnDebugTap, '0'));
+    OnClick("n238", Bind(&GreetingListView::OnDebugTap, '1'));
+  }
+
+  void initRoomData() override {
+    BaseMainDeviceView::initRoomData();
+    DrawTitle();
+    DrawGreeting();
+    DrawWeather();
+  }
+
+  void DrawTitle() {
+    const HousePtr house = CDataMainData::o().currentHome();
+    if (!house) return;
+    const bool namesRoom = currentRoom && CApplicationConfig::o().PACKAGE_NAME == "vostra";
+    SetText("topbar_title", namesRoom ? house->floorName + " " + currentRoom->name : house->floorName);
+  }
+
+ private:
+  static constexpr std::size_t kDebugCodeLength = 6;
+
+  void DrawGreeting() { SetText("n232", "欢迎回家，" + CDataAuth::o().username()); }
+
+  void DrawWeather() {
+    const WeatherPtr report = CurrentWeather();
+    const std::string temperature = report ? WholePart(report->temp) : "";
+    SetText("temperatureText", temperature.empty() ? "" : temperature + "°");
+    SetText("humidityText", report ? WholePart(report->humidity) : "");
+  }
+
+  void ShowFirstRoom() {
+    currentRoomIndex = 0;
+    initRoomData();
+  }
+
+  void OnDebugTap(char tap) {
+    _secretStr += tap;
+    if (_secretStr.size() > kDebugCodeLength) _secretStr.erase(0, 1);
+    if (_secretStr != CApplicationConfig::o().DEBUG_TAP_CODE) return;
+    CLog::SetDebug(true);
+    Screens::Enter(screen::DebugView);
+  }
+
+  std::string _secretStr;
+};
+
+void BindCenterBox(const DModelRoomInfo& room) {
+  ScanCenterBox(room.layer, room._id);
+}
+
+void BindTerminal(const DModelRoomInfo& room) {
+  ScanTerminal(room.layer, room._id);
+}
+
+struct HardwarePrompt {
+  std::string_view child;
+  void (*start)(const DModelRoomInfo&);
+};
+
+constexpr HardwarePrompt kHardwarePrompts[] = {
+    {"com_add_centerbox", BindCenterBox},
+    {"com_add_centerbox_nodev/btn_addCenterBox", BindCenterBox},
+    {"com_add_terminal", BindTerminal},
+    {"com_add_terminal_nodev/btn_addTernimal", BindTerminal},
+    {"com_centerbox_offline", OpenCenterBoxOfflineHelp},
+    {"com_terminal_offline", OpenTerminalOfflineHelp},
+};
+
+// The page of the controller "hardware". Many rooms do well without a unit, and are not asked for one.
+const char* HardwareState(const DModelRoomInfo& room) {
+  const CenterBoxPtr hub = CDataMainData::o().GetCenterBoxOfRoom(room._id);
+  if (!hub) return "noHub";
+  if (!hub->isOnline) return "hubOffline";
+  if (room.terminal) return room.terminal->isOnline ? "ok" : "unitOffline";
+  const auto needsUnit = [](const DevicePtr& device) {
+    return device->GetController().CheckCanControl().notOnlineMsg == kNeedsTerminal;
+  };
+  return room.devices.empty() || std::ranges::any_of(room.devices, needsUnit) ? "noUnit" : "ok";
+}
+
+class MainDeviceListView : public GreetingListView {
+  void InitView() override {
+    GreetingListView::InitView();
+    OnClick("topbar_right", Bind(&MainDeviceListView::AddDevice));
+    OnClick("n230", [] { Screens::Enter(screen::CModuleSidebarAddrView); });
+    for (const HardwarePrompt& prompt : kHardwarePrompts) {
+      OnClick(prompt.child, Bind([this, &prompt] {
+                if (currentRoom) prompt.start(*currentRoom);
+              }));
+    }
+  }
+
+  void RefreshMiddleContent() override {
+    SetPage("hardware", HardwareState(*currentRoom));
+    GreetingListView::RefreshMiddleContent();
+    DrawTitle();
+  }
+};
+
+// Its component hides the room strip, so it stays on the first room.
+class MainDeviceListView_ReView : public GreetingListView {
+  void InitView() override {
+    GreetingListView::InitView();
+    OnClick("topbar_right", Bind(&MainDeviceListView_ReView::AddBridge));
+    OnClick("n258", [] { Screens::Enter(screen::CModuleLogin); });
+  }
+
+  void AddBridge() {
+    CDataDev::o().currentRoom = currentRoom;
+    Screens::Enter(screen::CModuleWifiInitView,
+                   {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = "wifi485dev"});
+  }
+};
+
+class CModuleMainDeviceListView_Review
+    : public CSubSceneModule<CModuleMainDeviceListView_Review, MainDeviceListView_ReView> {
+ public:
+  CModuleMainDeviceListView_Review()
+      : CSceneModule("CModuleMainDeviceListView_Review", "index", "设备列表页-新-review") {}
+
+ private:
+  // On the main director it must not take the place of the screen that it was opened from.
+  void OnEnter(const Param& param) override {
+    CSceneModule::OnEnter(param);
+    director() == &QELDirector::o() ? PushView() : director()->ReplaceWithNavigation(view(), 1);
+  }
+};
+
+}  // namespace
+
+void BindHomeDeviceLists() {
+  BindScreen<MainDeviceListView>(screen::CModuleMainDeviceListView,
+                                 {.package = "index", .component = "设备列表页-新", .tab = 1});
+  BindModule<CModuleMainDeviceListView_Review>(screen::CModuleMainDeviceListView_Review);
+}
+
+}  // namespace domovane

@@ -1,0 +1,63 @@
+// A journey's ways through the home screen.
+#include <fmt/format.h>
+
+#include "home/model/cache/main_data.h"
+#include "navigation/home.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+template <class Record>
+std::shared_ptr<Record> Known(std::shared_ptr<Record> record, const std::string& id) {
+  if (!record) throw DriverError("the user's homes have no " + id);
+  return record;
+}
+
+}  // namespace
+
+void Journey::TapRow(std::string_view list, int index) {
+  const std::string row = fmt::format("{}/{}", list, index);
+  const std::string first = fmt::format("{}/0", list);
+  Until(list);
+  // The rows of a recycling list exist only while they are in view.
+  for (int drags = 0; drags < 60 && !Find(row) && !Find(first); ++drags) {
+    const ui::Rect view = Find(list)->visible;
+    const bool sideways = view.width > 2.5 * view.height;
+    Drag(list, sideways ? 0.45 * view.width : 0, sideways ? 0 : 0.45 * view.height);
+  }
+  ScrollUntil(list, row);
+  Tap(row);
+}
+
+void Journey::GoHome() {
+  for (int screens = 0; screens < 20 && !Screens::IsOnTop(screen::CModuleMainIndex); ++screens) Back();
+  if (!Screens::IsOnTop(screen::CModuleMainDeviceListView)) Tap("tab_1");
+}
+
+void Journey::OpenHouse(const std::string& homeId) {
+  GoHome();
+  if (CDataMainData::o().currentHomeId() == homeId) return;
+  CDataMainData::o().switchHouse(homeId);
+  AfterAction();
+}
+
+void Journey::OpenRoom(const std::string& roomId) {
+  CDataMainData& cache = CDataMainData::o();
+  OpenHouse(Known(cache.GetLayerOfRoom(roomId), roomId)->home);
+  const std::vector<RoomPtr> rooms = cache.currentHome()->GetGrids();
+  const int index = std::ranges::find(rooms, cache.GetRoomByID(roomId)) - rooms.begin();
+  TapRow("list_house", index);
+}
+
+void Journey::OpenDevice(const std::string& deviceId) {
+  CDataMainData& cache = CDataMainData::o();
+  const std::string roomId = Known(cache.GetDeviceByID(deviceId), deviceId)->homeGrid;
+  OpenRoom(roomId);
+  const DeviceRows rows = cache.GetRoomByID(roomId)->getDevices();
+  const auto row = std::ranges::find(rows, deviceId, [](const auto& item) { return item.deviceInfo->_id; });
+  if (row == rows.end()) throw DriverError(deviceId + " has no row in the home list");
+  TapRow("list_device", row - rows.begin());
+}
+
+}  // namespace domovane
