@@ -1,0 +1,152 @@
+#include <fmt/core.h>
+
+#include "provisioning/model/qel_device.h"
+#include "provisioning/model/wifi_init.h"
+#include "tests/support/setup_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+class HubSetup : public SetupJourney {
+ protected:
+  void SetUp() override {
+    sim().homes().Take(sim::Level::Hub, "hub-1");
+    SignIn();
+  }
+
+  // Up to the page that runs the exchange.
+  void Configure(SetupType type = SetupType::TYPE_CENTERBOX_ADD, const char* floor = "floor-1") {
+    SetupContext::o().layerId = floor;
+    SetupContext::o().Data = {{"deviceType", "11"}};
+    Open(screen::CModuleWifiInitView, {.type = type});
+    ConfirmWifi();
+    if (type == SetupType::TYPE_CENTERBOX_ADD) Tap("submit");
+    EXPECT_EQ(TextOf("infoTitle") == "添加主控", type == SetupType::TYPE_CENTERBOX_ADD);
+    Tap("submit");
+  }
+
+  std::string Failure() {
+    UntilScreen(screen::CModuleCenterBoxInitFailView, kLongWait);
+    const std::string reason = TextOf("error");
+    ExpectQuietNetwork();
+    Tap("btn_ok");
+    EXPECT_EQ(Top(), "CModuleMainIndex");
+    return reason;
+  }
+
+  static CenterBoxPtr hub(const char* floor = "floor-1") { return CDataMainData::o().GetLayerByID(floor)->centerBox; }
+};
+
+TEST_F(HubSetup, ANewHubIsRegisteredHandedItsCloudAndComesOnline) {
+  Sim("pairing flaw split");
+  Configure();
+  UntilScreen(screen::CModuleMainIndex, 10);
+  const std::string serial = hub()->serialno;
+  EXPECT_THAT(serial, MatchesRegex("0{12}a4cf13[0-9a-f]{6}"));
+  EXPECT_EQ(Sent("addCenterBox"),
+            fmt::format(R"({{"serialno":"{}","layerId":"floor-1","deviceType":"11","ssid":"Home-2.4G","passwd":"open sesame"}})", serial));
+  EXPECT_EQ(HandedOver(), fmt::format(R"({{"server":"127.0.0.1","serverback":"127.0.0.1","serverport":1000,)"
+                                      R"("serverbackport":1000,"devicekey":"{}","deviceid":"{}"}})",
+                                      CApplicationConfig::o().HUB_DEVICE_KEY, serial));
+  EXPECT_EQ(hardware().heard.value().password, kPassword);
+  EXPECT_FALSE(hub()->isOnline);
+  EXPECT_TRUE(WaitFor([] { return hub()->isOnline; }));
+}
+
+TEST_F(HubSetup, ABoundHubIsNamedByItsStoredSerialAndNeedNotAnswer) {
+  Sim("device offline hub-studio");
+  Sim("pairing flaw no-answer");
+  Configure(SetupType::TYPE_CENTERBOX_RESET, "studio-floor");
+  Until("text=正在配置中......30%", 7);
+  Shot("CModuleCenterBoxInitView3sv-counting");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(Sent("preserveWif"), R"({"type":"1","serialno":"A4CF12003228","ssid":"Home-2.4G","passwd":"open sesame"})");
+  EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
+  EXPECT_TRUE(hub("studio-floor")->isOnline);
+}
+
+TEST_F(HubSetup, BrokenHardwareEndsOnTheFailurePage) {
+  AllowLog("The device link failed");
+  for (const std::string flaw : {"closed", "mute", "hang-up", "garbage", "oversized"}) {
+    Sim("pairing flaw " + flaw);
+    Configure();
+    EXPECT_EQ(Failure(), "设备连接失败") << flaw;
+  }
+  Sim("pairing hub 12");
+  Configure();
+  EXPECT_EQ(Failure(), "此设备不是主控");
+  EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
+}
+
+TEST_F(HubSetup, SoDoARefusalATakenPortAndAWrongPassword) {
+  Refuse("addCenterBox", "该主控已被绑定");
+  Configure();
+  EXPECT_EQ(Failure(), "该主控已被绑定");
+  EXPECT_THAT(hardware().handOver, IsEmpty());
+
+  AllowLog("Cannot listen for smart-config answers");
+  std::optional<io::UdpSocket> squatter(io::UdpOptions{.local = {PhoneAddress(), 18266}});
+  Configure();
+  squatter.reset();
+  EXPECT_EQ(Failure(), "主控没有连上网络");
+
+  Sim("phone home-wifi Home-2.4G another");
+  Configure();
+  EXPECT_EQ(Failure(), "主控没有连上网络");
+}
+
+TEST_F(HubSetup, LeavingStopsTheRun) {
+  Configure();
+  Back();
+  ExpectQuietNetwork();
+  EXPECT_EQ(Top(), "CModuleCenterBoxReset");
+}
+
+TEST_F(HubSetup, TheOtherBindingsSendTheirBodiesAndPostTheirOutcomes) {
+  std::vector<std::string> events;
+  for (const char* type : {"KDataAddDeviceCenterBox", "KDataAddDeviceCenterBoxFail", "KDataAddDeviceTerminal",
+                           "KDataAddDeviceTerminalFail", "KDataDeleteTerminal", "KDataDeleteCenterBox"}) {
+    CEventBus::o().AddEventListener(type, Bind([&](const EventContext& event) {
+                                      events.push_back(std::string(event.type) + (event.data.has_value() ? "+" : ""));
+                                    }));
+  }
+  CDataQelDevice& service = CDataQelDevice::o();
+  CDataCenterBoxTernimal& unbinding = CDataCenterBoxTernimal::o();
+  service.layerId = "floor-1";
+  service.homeGridId = "kitchen";
+  CDataWifiInit::o().username = "s";
+  CDataWifiInit::o().password = "p";
+  const struct {
+    std::function<void()> operation;
+    const char *route, *body, *event;
+  } cases[] = {
+      {[&] { service.RequestQRCodeBandCenterBox(CDataQelDevice::kWired, "abc", "01"); }, "addCenterBox",
+       R"({"serialno":"abc","layerId":"floor-1","deviceType":"01"})", "KDataAddDeviceCenterBox"},
+      {[&] { service.AddTerminalV2("w", "z", "r"); }, "addTerminalV2",
+       R"({"wifimac":"w","zigbeemac":"z","homeGridId":"kitchen","repairCode":"r","ssid":"s","passwd":"p"})",
+       "KDataAddDeviceCenterBox+"},
+      {[&] { service.RequestQRCodeBandTerminal("n", "r", "02"); }, "addTerminal",
+       R"({"serialno":"n","repairCode":"r","deviceType":"02","homeGridId":"kitchen","type":"01","ssid":"s","passwd":"p"})",
+       "KDataAddDeviceTerminalFail+"},  // The room has a unit by now.
+      {[&] { service.ReRegisterTerminal("unit-study", "", "p"); }, "reRegisterTerminal", R"({"terminalId":"unit-study"})",
+       "KDataAddDeviceTerminal+"},
+      {[&] { unbinding.DeleteTernimal("unit-study"); }, "removeTerminal", R"({"terminalId":"unit-study"})",
+       "KDataDeleteTerminal"},
+      {[&] { unbinding.DeleteCenterBox("hub-2"); }, "removeCenterBox", R"({"centerBoxId":"hub-2"})", "KDataDeleteCenterBox"},
+  };
+  for (const auto& [operation, route, body, event] : cases) {
+    events.clear();
+    operation();
+    AfterAction();
+    EXPECT_EQ(Sent(route), body);
+    EXPECT_THAT(events, testing::ElementsAre(event)) << route;
+  }
+  unbinding.DeleteCenterBox("hub-2");
+  Until("text=解绑主控失败");
+}
+
+}  // namespace
+}  // namespace domovane
