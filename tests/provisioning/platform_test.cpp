@@ -244,6 +244,13 @@ TEST_F(PlatformDevice, TheBackKeyStopsTheBroadcastAndBringsTheServerBack) {
   ExpectQuietNetwork();
   EXPECT_TRUE(CNetManager::o().isConnected());
   EXPECT_EQ(Top(), "CModulePlatformDeviceAPInitView");
+
+  // So does quitting there.
+  Tap("submit");
+  Tap("text=下一步");
+  Restart();
+  UntilScreen(screen::CModuleMainIndex);
+  ExpectQuietNetwork();
 }
 
 TEST_F(PlatformDevice, TheStepPagesPassTheirParameterOn) {

@@ -7,7 +7,6 @@ ScrollPage {
     id: root
 
     property alias icon: ring.icon
-    property alias iconName: ring.iconName
     property alias tint: ring.tint
     property alias progressName: ring.name
     property alias heading: lead.text

@@ -6,8 +6,6 @@ Progress {
     id: root
 
     property string icon
-    // Lets the code give the icon an address.
-    property alias iconName: glyph.name
     property alias tint: ring.tint
     property alias size: ring.size
     property alias text: label.text
@@ -21,15 +19,12 @@ Progress {
         fill: root.fraction
     }
 
-    IconDisc {
-        id: glyph
-
-        bare: true
+    Icon {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.text ? -root.size * 0.125 : 0
         icon: root.icon
         size: root.size * (root.text ? 0.26 : 0.36)
-        tint: root.tint
+        color: root.tint
     }
 
     Label {

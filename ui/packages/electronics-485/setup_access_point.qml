@@ -15,7 +15,7 @@ StepPage {
 
     Card {
         Spinner { visible: step.page === "send"; size: 64 }
-        Paragraph { name: "n3"; centered: true; lineHeight: 1.3 }
+        Paragraph { name: "n3"; centered: true; lineHeight: 1.3; font.pixelSize: Theme.noteSize }
     }
 
     Note { name: "error"; visible: text !== ""; centered: true; color: Theme.fault }

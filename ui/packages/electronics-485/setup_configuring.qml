@@ -4,15 +4,17 @@ import Kit
 
 ProgressPage {
     title: "配置设备"
+    icon: model.url || "devices_other"
     heading: "正在配置中......"
     headingName: "initStatus"
     hint: "请让手机和设备靠近路由器"
     spacing: Theme.margin
-    iconName: "loader_type"
     mainName: "initButton"
     mainText: "请稍候"
     mainButton.enabled: false
 
+    // The ring shows what the code loads here.
+    ImageLoader { id: model; name: "loader_type"; visible: false }
     Note { name: "n49"; visible: false; centered: true; text: "配网期间请不要断开设备的电源" }
 
     Spread {

@@ -7,7 +7,7 @@ StepPage {
     icon: "speaker"
     badge: "touch_app"
     heading: "让音箱进入配网状态"
-    steps: ["接通音箱电源，等待开机提示音", "长按顶部的麦克风键约 5 秒", "听到“进入配网模式”后，点击“开始配网”"]
+    steps: ["接通音箱电源，等待开机提示音", "长按顶部的麦克风键约 5 秒", "听到“进入配网模式”后松开"]
     mainName: "submit"
     mainText: "开始配网"
     secondName: "airsubmit"
