@@ -8,14 +8,15 @@ namespace domovane::sim {
 bool Embed(Simulator& simulator) {
   auto& config = CApplicationConfig::o();
   simulator.Get<Phone>().Attach(config.PLATFORM, config.CHANNEL_NAME);
-  if (!config.SERVER_ADDR.empty()) return false;
+  const bool serves = config.SERVER_ADDR.empty();
 
-  JsonObject settings = simulator.settings();
+  JsonObject settings = simulator.Get<Phone>().settings();
+  if (serves) Merge(settings, simulator.settings());
   for (const auto& given : config.given()) {
     if (given.value() != "") settings.erase(given.key());
   }
   config.Apply(settings);
-  return true;
+  return serves;
 }
 
 }  // namespace domovane::sim

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/json.h"
 #include "platform/shell/shell.h"
 
 namespace domovane::sim {
@@ -36,6 +37,8 @@ class Phone : public shell::Host {
   // `channel`.
   void Attach(std::string_view platformName, std::string channel);
   const std::string& channel() const { return _channel; }
+  // The app's settings that describe the phone and its network, whichever server it talks to.
+  JsonObject& settings() { return _settings; }
 
   // No two classes of the shell give one method name two meanings, so the name is enough. A method that
   // nobody serves is only recorded. To report back, use shell::SendMessage().
@@ -56,6 +59,7 @@ class Phone : public shell::Host {
  private:
   shell::Platform _platform = shell::Platform::Android;
   std::string _channel = "huawei";
+  JsonObject _settings;
   std::map<std::string, Answerer> _methods;
   std::deque<ShellCall> _calls;
   std::vector<std::string> _openedUrls;

@@ -38,7 +38,7 @@ std::string PaintLandscape(bool atDusk) {
 
 void InstallPhonePhotos(Simulator& sim) {
   const std::string folder = sim.cloud().folder() + "/photos";
-  sim.settings()["SHELL_FILES_FOLDER"] = folder;
+  sim.Get<Phone>().settings()["SHELL_FILES_FOLDER"] = folder;
   sim.Get<Phone>().On("takePhoto", [folder](const ShellCall& call) {
     const bool fromGallery = call.Int(0) == 1;
     io::WriteFile(folder + "/" + kPhotoName, PaintLandscape(fromGallery));

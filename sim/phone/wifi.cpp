@@ -72,10 +72,11 @@ bool Wifi::Admits(const std::string& ssid, const std::string& password) const {
 
 void InstallPhoneWifi(Simulator& sim) {
   Wifi& wifi = sim.Get<Wifi>();
-  sim.settings()["LAN_LISTEN_ADDR"] = wifi.Address(Wifi::kPhone);
-  sim.settings()["LAN_BROADCAST_ADDR"] = wifi.Address(Wifi::kBroadcast);
-  sim.settings()["SMART_CONFIG_ADDR"] = wifi.Address(Wifi::kMulticast);
-  ServeCalls(sim.Get<Phone>(), wifi);
+  Phone& phone = sim.Get<Phone>();
+  phone.settings()["LAN_LISTEN_ADDR"] = wifi.Address(Wifi::kPhone);
+  phone.settings()["LAN_BROADCAST_ADDR"] = wifi.Address(Wifi::kBroadcast);
+  phone.settings()["SMART_CONFIG_ADDR"] = wifi.Address(Wifi::kMulticast);
+  ServeCalls(phone, wifi);
   AddCommands(sim.commands(), wifi);
 }
 

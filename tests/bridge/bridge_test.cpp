@@ -96,8 +96,8 @@ TEST_F(Bridge, MessagesBecomeEventsInOrderBetweenFrames) {
   shell::SendMessage("OnEZVideoFlip", "1");
   EXPECT_THAT(heard, IsEmpty());
   Frame();
-  EXPECT_THAT(heard, ElementsAre("RequestPermissionResult 0", "BlueScanOver", "YSDeleteDevice", "YSDeleteDeviceFail",
-                                 "KDataEzoOauthSuc", "OnBaiduDeviceInfo {not json"));
+  EXPECT_THAT(heard, ElementsAre("RequestPermissionResult 0", "BlueScanOver", "YSDeleteDevice",
+                                 "YSDeleteDeviceFail", "KDataEzoOauthSuc", "OnBaiduDeviceInfo {not json"));
   EXPECT_EQ(CApplicationConfig::o().EZOAccessToken, "at.123");
   EXPECT_EQ(CApplicationConfig::o().isIpv6, 0);
   Until("text:翻转成功!");
@@ -146,7 +146,8 @@ TEST_F(Bridge, SpeechGathersItsPiecesAndSilenceRaisesNothing) {
   speech.StartListening();
   speech.StopListening();
   Frame();
-  EXPECT_THAT(heard, ElementsAre("RECORD_COMPLETE 打开卧室空调", "RECORD_ERROR 识别失败", "RECORD_COMPLETE 打开客厅吊灯"));
+  EXPECT_THAT(heard, ElementsAre("RECORD_COMPLETE 打开卧室空调", "RECORD_ERROR 识别失败",
+                                 "RECORD_COMPLETE 打开客厅吊灯"));
 
   std::vector<double> volumes;
   speech.AddEventListener(SpeechManager::RECORD_VOLUME, Bind([&](const EventContext& event) {
@@ -166,7 +167,8 @@ TEST_F(Bridge, JoiningANetworkPollsEachSecondAndThenSettles) {
   const auto join = [&] {
     joined.reset();
     phone().ForgetCalls();
-    WifiManager::o().connectWIFI("Attic", "secret", true, Bind([&](const WifiReturn& ret) { joined = ret.sucess; }));
+    WifiManager::o().connectWIFI("Attic", "secret", true,
+                                 Bind([&](const WifiReturn& ret) { joined = ret.sucess; }));
   };
 
   join();

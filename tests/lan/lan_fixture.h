@@ -14,8 +14,8 @@ class Lan : public Journey {
 
   void SetUp() override {
     Start({{"IS_DEBUG", true}});
-    for (const char* type : {"TCPFail", "TCPReceiveIP", "TCPReceiveMAC", "V2ReceiveMAC", "DeviceInitSuccessConnector",
-                             "SmartConfigSuccess", "SmartConfigFail"}) {
+    for (const char* type : {"TCPFail", "TCPReceiveIP", "TCPReceiveMAC", "V2ReceiveMAC",
+                             "DeviceInitSuccessConnector", "SmartConfigSuccess", "SmartConfigFail"}) {
       CEventBus::o().AddEventListener(type, Bind([this](const EventContext& event) {
                                         const std::string* text = event.DataIf<std::string>();
                                         events.push_back(std::string(event.type) + (text ? " " + *text : ""));

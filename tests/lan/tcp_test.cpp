@@ -45,7 +45,10 @@ class Tcp : public Lan {
     return {.onData = Bind([this](const std::string& bytes) { received += bytes; })};
   }
 
-  void OpenDevice() { device.emplace(io::Endpoint{Address(kStranger), 3210}, Bind([this] { peer = device->Accept(Keeping()); })); }
+  void OpenDevice() {
+    device.emplace(io::Endpoint{Address(kStranger), 3210},
+                   Bind([this] { peer = device->Accept(Keeping()); }));
+  }
 
   TcpManager::TextCallback Noting() {
     return Bind([this](const std::string& frame) { events.push_back("frame " + frame); });
@@ -126,7 +129,8 @@ TEST_F(Tcp, ThePlainServerTakesTheFirstTextAndAnswersOnItsConnection) {
   EXPECT_EQ(server.SocketSend("nobody"), 0);
   CallPhone({});
   CallPhone({"hunter2", "more"});
-  EXPECT_THAT(events, ElementsAre(StartsWith("TCPReceiveIP 127."), StartsWith("TCPReceiveIP 127."), "TCPReceiveMAC hunter2"));
+  EXPECT_THAT(events, ElementsAre(StartsWith("TCPReceiveIP 127."), StartsWith("TCPReceiveIP 127."),
+                                  "TCPReceiveMAC hunter2"));
   EXPECT_EQ(server.SocketSend("{}"), 2);
   Flow();
   EXPECT_EQ(received, "{}");

@@ -50,7 +50,9 @@ TEST(EspTouch, EncodesEachByteAsThreeLengths) {
   auto code = esp_touch::Code::For({"ab", kBssid, "c", "192.168.1.5"}).value();
   std::vector<int> lengths;
   for (int i = 0; i < 13; ++i) std::ranges::copy(code.NextData(), std::back_inserter(lengths));
-  EXPECT_THAT(lengths, ElementsAreArray({104, 296, 260, 184, 297, 201, 108, 298, 191, 248, 299, 188, 140, 300, 218, 180, 301, 216, 114, 302, 128, 104, 303, 153, 88, 304, 253, 190, 305, 91, 270, 306, 41, 270, 307, 218, 104, 296, 260}));
+  EXPECT_THAT(lengths, ElementsAreArray({104, 296, 260, 184, 297, 201, 108, 298, 191, 248, 299, 188, 140,
+                                         300, 218, 180, 301, 216, 114, 302, 128, 104, 303, 153, 88,  304,
+                                         253, 190, 305, 91,  270, 306, 41,  270, 307, 218, 104, 296, 260}));
 }
 
 TEST(EspTouch, RefusesWhatItCannotSendAndAnswersThatAreNotItsOwn) {
@@ -65,7 +67,8 @@ TEST(EspTouch, RefusesWhatItCannotSendAndAnswersThatAreNotItsOwn) {
   const std::string rest = "\xA4\xCF\x12\x01\x02\x0F\xC0\xA8\x01\x14";
   EXPECT_EQ(code.ReadAnswer(char(27) + rest).value().mac, "A4CF1201020F");
   EXPECT_EQ(code.ReadAnswer(char(27) + rest).value().address, "192.168.1.20");
-  EXPECT_FALSE(code.ReadAnswer(char(28) + rest) || code.ReadAnswer(char(27) + rest + "x") || code.ReadAnswer(""));
+  EXPECT_FALSE(code.ReadAnswer(char(28) + rest) || code.ReadAnswer(char(27) + rest + "x") ||
+               code.ReadAnswer(""));
 }
 
 TEST_F(Lan, ADeviceRecoversTheNetworkFromTheLengthsAlone) {

@@ -37,7 +37,9 @@ class HubSetup : public SetupJourney {
     return reason;
   }
 
-  static CenterBoxPtr hub(const char* floor = "floor-1") { return CDataMainData::o().GetLayerByID(floor)->centerBox; }
+  static CenterBoxPtr hub(const char* floor = "floor-1") {
+    return CDataMainData::o().GetLayerByID(floor)->centerBox;
+  }
 };
 
 TEST_F(HubSetup, ANewHubIsRegisteredHandedItsCloudAndComesOnline) {
@@ -46,8 +48,11 @@ TEST_F(HubSetup, ANewHubIsRegisteredHandedItsCloudAndComesOnline) {
   UntilScreen(screen::CModuleMainIndex, 10);
   const std::string serial = hub()->serialno;
   EXPECT_THAT(serial, MatchesRegex("0{12}a4cf13[0-9a-f]{6}"));
-  EXPECT_EQ(Sent("addCenterBox"),
-            fmt::format(R"({{"serialno":"{}","layerId":"floor-1","deviceType":"11","ssid":"Home-2.4G","passwd":"open sesame"}})", serial));
+  EXPECT_EQ(
+      Sent("addCenterBox"),
+      fmt::format(
+          R"({{"serialno":"{}","layerId":"floor-1","deviceType":"11","ssid":"Home-2.4G","passwd":"open sesame"}})",
+          serial));
   EXPECT_EQ(HandedOver(), fmt::format(R"({{"server":"127.0.0.1","serverback":"127.0.0.1","serverport":1000,)"
                                       R"("serverbackport":1000,"devicekey":"{}","deviceid":"{}"}})",
                                       CApplicationConfig::o().HUB_DEVICE_KEY, serial));
@@ -63,7 +68,8 @@ TEST_F(HubSetup, ABoundHubIsNamedByItsStoredSerialAndNeedNotAnswer) {
   Until("text=正在配置中......30%", 7);
   Shot("CModuleCenterBoxInitView3sv-counting");
   UntilScreen(screen::CModuleMainIndex);
-  EXPECT_EQ(Sent("preserveWif"), R"({"type":"1","serialno":"A4CF12003228","ssid":"Home-2.4G","passwd":"open sesame"})");
+  EXPECT_EQ(Sent("preserveWif"),
+            R"({"type":"1","serialno":"A4CF12003228","ssid":"Home-2.4G","passwd":"open sesame"})");
   EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
   EXPECT_TRUE(hub("studio-floor")->isOnline);
 }
@@ -109,9 +115,10 @@ TEST_F(HubSetup, TheOtherBindingsSendTheirBodiesAndPostTheirOutcomes) {
   std::vector<std::string> events;
   for (const char* type : {"KDataAddDeviceCenterBox", "KDataAddDeviceCenterBoxFail", "KDataAddDeviceTerminal",
                            "KDataAddDeviceTerminalFail", "KDataDeleteTerminal", "KDataDeleteCenterBox"}) {
-    CEventBus::o().AddEventListener(type, Bind([&](const EventContext& event) {
-                                      events.push_back(std::string(event.type) + (event.data.has_value() ? "+" : ""));
-                                    }));
+    CEventBus::o().AddEventListener(
+        type, Bind([&](const EventContext& event) {
+          events.push_back(std::string(event.type) + (event.data.has_value() ? "+" : ""));
+        }));
   }
   CDataQelDevice& service = CDataQelDevice::o();
   CDataCenterBoxTernimal& unbinding = CDataCenterBoxTernimal::o();
@@ -131,11 +138,12 @@ TEST_F(HubSetup, TheOtherBindingsSendTheirBodiesAndPostTheirOutcomes) {
       {[&] { service.RequestQRCodeBandTerminal("n", "r", "02"); }, "addTerminal",
        R"({"serialno":"n","repairCode":"r","deviceType":"02","homeGridId":"kitchen","type":"01","ssid":"s","passwd":"p"})",
        "KDataAddDeviceTerminalFail+"},  // The room has a unit by now.
-      {[&] { service.ReRegisterTerminal("unit-study", "", "p"); }, "reRegisterTerminal", R"({"terminalId":"unit-study"})",
-       "KDataAddDeviceTerminal+"},
+      {[&] { service.ReRegisterTerminal("unit-study", "", "p"); }, "reRegisterTerminal",
+       R"({"terminalId":"unit-study"})", "KDataAddDeviceTerminal+"},
       {[&] { unbinding.DeleteTernimal("unit-study"); }, "removeTerminal", R"({"terminalId":"unit-study"})",
        "KDataDeleteTerminal"},
-      {[&] { unbinding.DeleteCenterBox("hub-2"); }, "removeCenterBox", R"({"centerBoxId":"hub-2"})", "KDataDeleteCenterBox"},
+      {[&] { unbinding.DeleteCenterBox("hub-2"); }, "removeCenterBox", R"({"centerBoxId":"hub-2"})",
+       "KDataDeleteCenterBox"},
   };
   for (const auto& [operation, route, body, event] : cases) {
     events.clear();

@@ -18,7 +18,8 @@ constexpr char kTimedOut[] = "上线超时,根据设备具体上线情况而定"
 class PlatformDevice : public SetupJourney {
  protected:
   // Up to the first page after the Wi-Fi entry.
-  void Add(const std::string& model, std::vector<std::string> candidates = {}, std::string_view password = kPassword) {
+  void Add(const std::string& model, std::vector<std::string> candidates = {},
+           std::string_view password = kPassword) {
     CDataDev::o().currentRoom = CDataMainData::o().GetRoomByID("bathroom");
     Open(screen::CModuleWifiInitView,
          {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = model, .e_models = std::move(candidates)});
@@ -56,7 +57,9 @@ class PlatformDevice : public SetupJourney {
     return TextOf("error");
   }
 
-  DevicePtr HandedDevice() { return CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid")); }
+  DevicePtr HandedDevice() {
+    return CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid"));
+  }
 };
 
 TEST_F(PlatformDevice, SmartConfigRegistersHandsOverAndWaitsForTheDevice) {
@@ -71,11 +74,13 @@ TEST_F(PlatformDevice, SmartConfigRegistersHandsOverAndWaitsForTheDevice) {
   Succeed();
   EXPECT_THAT(device->serialno, testing::MatchesRegex("a4cf13[0-9a-f]{6}"));
   EXPECT_EQ(Sent("addPlatformDevice"),
-            fmt::format(R"({{"serialno":"{}","homeGridId":"bathroom","e_model":"towerRack_remu"}})", device->serialno));
+            fmt::format(R"({{"serialno":"{}","homeGridId":"bathroom","e_model":"towerRack_remu"}})",
+                        device->serialno));
   EXPECT_EQ(HandedOver(),
-            fmt::format(R"({{"server":"127.0.0.1","serverback":"127.0.0.1","serverport":1234,"serverbackport":1234,)"
-                        R"("devicekey":"{}","deviceid":"{}","devicetype":"{}"}})",
-                        device->deviceKey, device->_id, sim::PairingMode::TypeKey("towerRack_remu")));
+            fmt::format(
+                R"({{"server":"127.0.0.1","serverback":"127.0.0.1","serverport":1234,"serverbackport":1234,)"
+                R"("devicekey":"{}","deviceid":"{}","devicetype":"{}"}})",
+                device->deviceKey, device->_id, sim::PairingMode::TypeKey("towerRack_remu")));
 }
 
 TEST_F(PlatformDevice, TheCallersPlaceNameAndPropertiesAreRegistered) {
@@ -89,8 +94,9 @@ TEST_F(PlatformDevice, TheCallersPlaceNameAndPropertiesAreRegistered) {
   Tap("submit");
   Succeed();
   EXPECT_THAT(Sent("addPlatformDevice"),
-              testing::EndsWith(R"("homeGridId":"study","e_model":"bedController_ravendo","deviceNameType":"leftBed",)"
-                                R"("props":[{"name":"side","value":"1"}]})"));
+              testing::EndsWith(
+                  R"("homeGridId":"study","e_model":"bedController_ravendo","deviceNameType":"leftBed",)"
+                  R"("props":[{"name":"side","value":"1"}]})"));
 }
 
 TEST_F(PlatformDevice, TheDevicePicksItsCandidateEvenIfItSpeaksBeforeTheServer) {
@@ -103,7 +109,8 @@ TEST_F(PlatformDevice, TheDevicePicksItsCandidateEvenIfItSpeaksBeforeTheServer) 
   EXPECT_EQ(HandedDevice()->e_model, "wifizpdev2");
 
   Sim("pairing device wifizpdev");
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "getPlatformDeviceInitConfig", .seconds = 3});
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "getPlatformDeviceInitConfig", .seconds = 3});
   Add("wifizpdev", candidates);
   Tap("submit");
   Succeed();
@@ -188,12 +195,14 @@ TEST_F(PlatformDevice, TheAccessPointRoadHandsOverAReservedIdentity) {
 
   const DevicePtr device = HandedDevice();
   EXPECT_EQ(HandedOver(),
-            fmt::format(R"({{"ssid":"Home-2.4G","password":"open sesame","deviceid":"{}","devicekey":"{}",)"
-                        R"("server":"127.0.0.1","serverback":"127.0.0.1","serverport":1234,"serverbackport":1234}})",
-                        device->_id, device->deviceKey));
-  EXPECT_EQ(Sent("addPlatformDevice"),
-            fmt::format(R"({{"serialno":"{}","homeGridId":"bathroom","e_model":"hanger_hlt","deviceId":"{}"}})",
-                        device->deviceKey, device->_id));
+            fmt::format(
+                R"({{"ssid":"Home-2.4G","password":"open sesame","deviceid":"{}","devicekey":"{}",)"
+                R"("server":"127.0.0.1","serverback":"127.0.0.1","serverport":1234,"serverbackport":1234}})",
+                device->_id, device->deviceKey));
+  EXPECT_EQ(
+      Sent("addPlatformDevice"),
+      fmt::format(R"({{"serialno":"{}","homeGridId":"bathroom","e_model":"hanger_hlt","deviceId":"{}"}})",
+                  device->deviceKey, device->_id));
   EXPECT_THAT(log(), Not(Contains(HasSubstr(device->deviceKey))));
   EXPECT_THAT(log(), Not(Contains(HasSubstr(kPassword))));
 }

@@ -43,10 +43,12 @@ TEST_F(Speaker, CallsThePhoneIsRegisteredAndComesOnline) {
   Shot("CModuleSoundBoxInitView3-waiting");
   const DevicePtr speaker = Added();
   EXPECT_EQ(hardware().heard.value().password, kPassword);
-  EXPECT_EQ(Sent("addDevice"),
-            fmt::format(R"({{"homeGridId":"study","deviceType":"soundBox","serialno":"{}"}})", speaker->serialno));
-  EXPECT_EQ(HandedOver(), fmt::format(R"({{"server":"127.0.0.1","port":3016,"serialno":"{}","password":"{}"}})",
-                                      speaker->serialno, speaker->deviceKey));
+  EXPECT_EQ(
+      Sent("addDevice"),
+      fmt::format(R"({{"homeGridId":"study","deviceType":"soundBox","serialno":"{}"}})", speaker->serialno));
+  EXPECT_EQ(HandedOver(),
+            fmt::format(R"({{"server":"127.0.0.1","port":3016,"serialno":"{}","password":"{}"}})",
+                        speaker->serialno, speaker->deviceKey));
   ExpectQuietNetwork();
 
   // The last speaker's news does not end the next set-up.
@@ -108,12 +110,14 @@ TEST_F(Speaker, SettingsGoThroughTheServer) {
   CDataSoundBoxVesk::o().currentRoom = CDataSoundBox::o().currentRoom;
   CDataSoundBoxVesk::o().AddSoundBox("aa");
   AfterAction();
-  EXPECT_EQ(Sent("addDevice"), R"({"homeGridId":"study","deviceType":"soundBox","serialno":"aa","e_model":"soundBox_vesk"})");
+  EXPECT_EQ(Sent("addDevice"),
+            R"({"homeGridId":"study","deviceType":"soundBox","serialno":"aa","e_model":"soundBox_vesk"})");
 
   const std::string id = CDataSoundBoxVesk::o()._id;
   std::vector<std::string> events;
   for (const char* type : {"KSelectBlueDevice", "KDataSoundBoxSlience"}) {
-    CEventBus::o().AddEventListener(type, Bind([&](const EventContext& event) { events.emplace_back(event.type); }));
+    CEventBus::o().AddEventListener(
+        type, Bind([&](const EventContext& event) { events.emplace_back(event.type); }));
   }
   CDataSoundBox::selectBluetooth("00:11", id);
   Until("text=音箱不在线");
@@ -124,7 +128,8 @@ TEST_F(Speaker, SettingsGoThroughTheServer) {
   CDataSoundBox::RequestSlience(id, 27000, -1);
   CDataSoundBox::RequestUserBinder(id, true);
   AfterAction();
-  EXPECT_THAT(events, testing::ElementsAre("KSelectBlueDevice", "KDataSoundBoxSlience", "KDataSoundBoxSlience"));
+  EXPECT_THAT(events,
+              testing::ElementsAre("KSelectBlueDevice", "KDataSoundBoxSlience", "KDataSoundBoxSlience"));
   EXPECT_EQ(cloud().LastRequest("appToSoundBox").at("data"), R"({"type": 1002, "address": "00:11"})"_json);
   EXPECT_EQ(cloud().LastRequest("remoteControll").at("props"),
             R"([{"name": "silenceStart", "method": "set", "value": 27000},

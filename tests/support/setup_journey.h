@@ -38,13 +38,15 @@ class SetupJourney : public Journey {
   std::string HandedOver() { return json::Write(hardware().handOver); }
 
   void Refuse(std::string route, std::string text) {
-    cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = std::move(route), .once = true, .text = std::move(text)});
+    cloud().faults().Add(
+        {.kind = sim::Fault::Kind::Refuse, .route = std::move(route), .once = true, .text = std::move(text)});
   }
 
   // Nothing of the app listens on a port of the set-ups, and nothing reaches the hardware any more.
   void ExpectQuietNetwork() {
     EXPECT_TRUE(io::TcpServer({PhoneAddress(), 5566}, {}).isListening());
-    for (const int port : {4000, 18266}) EXPECT_TRUE(io::UdpSocket({.local = {PhoneAddress(), port}}).isBound()) << port;
+    for (const int port : {4000, 18266})
+      EXPECT_TRUE(io::UdpSocket({.local = {PhoneAddress(), port}}).isBound()) << port;
     hardware().flaw = sim::PairingMode::Flaw::None;
     hardware().heard.reset();
     Wait(7);
