@@ -10,6 +10,7 @@
 #include "home/model/cache/review_homes.h"
 #include "home/model/cache/sensors.h"
 #include "home/model/cache/weather.h"
+#include "home/model/history/monitor.h"
 #include "navigation/account.h"
 #include "navigation/automation.h"
 #include "navigation/estate.h"
@@ -59,7 +60,7 @@ void OpenFirstScreen() {
 
 void InstallSession() {
   CModuleLoginState::o().userModules = {
-      &CDataServerTime::o(), &CDataMainData::o(),        &CDataVoice::o(),
+      &CDataServerTime::o(), &CDataMainData::o(),        &CDataVoice::o(),          &CDataMonitor::o(),
       &CDataSensor::o(),     &CDataRealTimeWeather::o(), &CDataVoiceStudyList::o(),
   };
   CModuleLoginState::o().openFirstScreen = OpenFirstScreen;

@@ -1,0 +1,70 @@
+#include "home/model/houses/recycle_bin.h"
+
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/services/service_request.h"
+
+namespace domovane {
+namespace {
+
+constexpr char kSwitchPanel[] = "switchPanel";
+constexpr int kUsualKeyCount = 3;
+
+}  // namespace
+
+std::vector<DModelRecycleDetail> DModelRecycleItem::details() const {
+  if (isSubDevice()) return {{"依赖设备", parentDeviceName}};
+
+  std::vector<DModelRecycleDetail> lines;
+  for (const DevicePtr& sub : device->subDevices) lines.push_back({"子设备", sub->getName()});
+  return lines;
+}
+
+void CDataRecycleBinView::GetRecycleDeviceList() {
+  Request<DModelRecycle>(CAppRequestUrlConfig::getRecycleDeviceList,
+                         {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataRecycleBinView::OnList),
+                         true);
+}
+
+void CDataRecycleBinView::DeleteDevice(const std::string& id) {
+  Request(CAppRequestUrlConfig::removeRecycleDevice, {{"recycleDeviceId", id}},
+          Bind(&CDataRecycleBinView::OnTakenOut), true);
+}
+
+void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
+                                              const std::string& recycleDeviceId) {
+  Request(CAppRequestUrlConfig::rebindRecycleDevice,
+          {{"homeGridId", homeGridId}, {"recycleDeviceId", recycleDeviceId}},
+          Bind(&CDataRecycleBinView::OnTakenOut), true);
+}
+
+void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
+  _listData.clear();
+  _listError = reply.ok() ? "" : reply.errorText();
+  if (reply.ok()) parseData(reply.data);
+  Broadcast(CDataConsts::KDataRecycleData);
+}
+
+void CDataRecycleBinView::OnTakenOut(const Json& reply) {
+  if (!SucceededOrToast(ResponseStatus(reply))) return;
+  GetRecycleDeviceList();
+  Broadcast(CDataConsts::KDataRecycleDelete);
+}
+
+void CDataRecycleBinView::parseData(const DModelRecycle& data) {
+  const auto add = [this](DModelRecycleItem row) {
+    _listData.push_back(std::make_shared<DModelRecycleItem>(std::move(row)));
+  };
+  for (const DevicePtr& device : data.device) {
+    if (device->e_type == kSwitchPanel)
+      device->lightCount = json::Int(*device->props, "lightCount", kUsualKeyCount);
+    add({.device = device});
+    for (const DevicePtr& sub : device->subDevices) {
+      if (sub->e_type == kSwitchPanel) sub->lightCount = device->lightCount;
+      add({DModelRecycleItem::LEVEL_SUB_DEVICE, device->getName(), sub});
+    }
+  }
+}
+
+}  // namespace domovane

@@ -1,0 +1,52 @@
+#include "home/model/houses/room_type.h"
+
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/consts/string_consts.h"
+#include "framework/dialogs/tips.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/services/service_request.h"
+
+namespace domovane {
+namespace {
+
+// The event comes first, so that the screen that waits for it is leaving when the toast shows.
+void EditRoom(std::string_view route, JsonObject body, OnSuccess success) {
+  const auto onReply = [success](const Json& reply) {
+    if (!SucceededOrToast(ResponseStatus(reply))) return;
+    Broadcast(success.event);
+    Tips::Show(success.toast);
+  };
+  EventCollection::Request(route, std::move(body), Unowned(onReply), true);
+}
+
+}  // namespace
+
+void CDataRoomType::AddLayer(int index, const std::string& layerName) {
+  RequestThen(CAppRequestUrlConfig::addLayer,
+              {{"index", index}, {"layerName", layerName}, {"homeId", CDataMainData::o().currentHomeId()}},
+              {.toast = CDataStringConsts::SHOW_ADD_LAYER_SUC});
+}
+
+void CDataRoomType::DeleteLayer(const std::string& layerId) {
+  RequestThen(CAppRequestUrlConfig::removeLayer, {{"layerId", layerId}},
+              {.toast = CDataStringConsts::SHOW_DEL_LAYER_SUC});
+}
+
+void CDataRoomType::AddRoom(const std::string& layerId, const std::string& gridType,
+                            const std::string& roomName) {
+  EditRoom(CAppRequestUrlConfig::addGrid, {{"layerId", layerId}, {"name", roomName}, {"gridType", gridType}},
+           {CDataStringConsts::SHOW_ADD_ROOM_SUC, CDataConsts::KDataAddRoom});
+}
+
+void CDataRoomType::UpdateRoom(const std::string& gridId, const std::string& name) {
+  EditRoom(CAppRequestUrlConfig::updateGridName, {{"gridId", gridId}, {"name", name}},
+           {CDataStringConsts::SHOW_CHANGE_ROOM_SUC, CDataConsts::KDataUpdateRoom});
+}
+
+void CDataRoomType::DeleteRoom(const std::string& homeGridId) {
+  EditRoom(CAppRequestUrlConfig::removeGrid, {{"homeGridId", homeGridId}},
+           {CDataStringConsts::SHOW_DEL_ROOM_SUC, CDataConsts::KDataDeleteRoom});
+}
+
+}  // namespace domovane
