@@ -23,6 +23,16 @@ struct PanelParam {
   DeviceList lightControl;  // For the light panels: the device's sub-devices.
 };
 
+struct CustomKeyParam {
+  bool isEdit = false;
+  StudyPtr data;
+};
+
+struct MatchChannelParam {
+  std::string deviceId;
+  int spId = 0;
+};
+
 namespace screen {
 
 // Lights and switches.
@@ -39,6 +49,11 @@ DOMOVANE_SCREEN(CModuleControlLightAddView, DevicePtr);  // Null adds the panel 
 // Radio bridges and learnt codes.
 DOMOVANE_SCREEN(CModuleVoviveInfoView, DevicePtr);
 DOMOVANE_SCREEN(CModuleVoviveStudyView, DevicePtr);
+DOMOVANE_SCREEN(CModuleMusicBoxIRLearning, DevicePtr);
+
+// Custom keys.
+DOMOVANE_SCREEN(CModuleCustomButtonEditView, CustomKeyParam);
+DOMOVANE_SCREEN(CModuleCustomButtonAddView1, CustomKeyParam);
 
 // Bathroom and laundry.
 DOMOVANE_SCREEN(CModuleYuba, PanelParam);
@@ -94,6 +109,7 @@ DOMOVANE_SCREEN(CModuleDVD, PanelParam);
 DOMOVANE_SCREEN(CModulePowerAmplifier, PanelParam);
 DOMOVANE_SCREEN(CModuleProjector, PanelParam);
 DOMOVANE_SCREEN(CModuleSLRCamera, PanelParam);
+DOMOVANE_SCREEN(CModuleMatchChannel, MatchChannelParam);
 
 // Openings and the rest.
 DOMOVANE_SCREEN(CModuleCurtains, PanelParam);

@@ -37,6 +37,7 @@ struct CNetMsgConsts {
   static constexpr char onAddZigbeeStatus[] = "onAddZigbeeStatus";
   static constexpr char onDetectionList[] = "onDetectionList";
   static constexpr char onDeviceOperation[] = "onDeviceOperation";
+  static constexpr char onDeviceOperationMsg[] = "onDeviceOperationMsg";
 
   // Voice, weather and notices
   static constexpr char onDelayNotice[] = "onDelayNotice";

@@ -41,6 +41,10 @@ Widget {
 
         anchors.fill: parent
         color: Theme.page
+
+        Group {
+            name: "backdrop"
+        }
     }
 
     Item {

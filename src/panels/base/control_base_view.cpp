@@ -1,0 +1,229 @@
+// A panel's frame: its title bar, modes, offline mask and inner pages.
+
+#include "panels/base/control_base_view.h"
+
+#include "editing/screens/rows.h"
+#include "framework/assets/asset_manager.h"
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/net_msg_consts.h"
+#include "framework/dialogs/tips.h"
+#include "home/model/control/data_control.h"
+#include "home/model/rules/device_controller.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
+#include "navigation/home.h"
+#include "navigation/voice.h"
+#include "panels/base/rows.h"
+#include "panels/base/trial_bar.h"
+
+namespace domovane {
+namespace {
+
+constexpr double kMaskTop = 128;
+constexpr double kMaskShortfall = 88;
+
+// The confirm bar of record mode, whose package stays loaded while it shows.
+class RecordBar : public VoiceStudyConfirm {
+ public:
+  static constexpr char kPackage[] = "voice";
+
+ private:
+  void OnDispose() override { CAssetManager::o().RemovePackage(kPackage); }
+};
+
+}  // namespace
+
+PanelMode ControlBaseView::mode() {
+  return CDataControl::o().enterType;
+}
+
+void ControlBaseView::OnSetEnterParam(const Param& param) {
+  const auto panel = ParamAs<PanelParam>(param);
+  const DevicePtr device = panel.data ? panel.data : ParamAs<DevicePtr>(param);
+  _openedForTrial = !device;
+  if (!device) {
+    CDataControl::o().enterType = PanelMode::CodeTest;
+    return;
+  }
+
+  const bool recording = panel.type == PanelMode::Record && mode() == PanelMode::Record;
+  if (!recording) CDataControl::o().enterType = PanelMode::Control;
+  _data = device;
+  _agreed = *device->props;
+}
+
+void ControlBaseView::Attach(CommandSender& sender) {
+  _sender = &sender;
+  _data = sender.GetControlData();
+}
+
+void ControlBaseView::OnInitialize() {
+  QELSuperScene::OnInitialize();
+  _OnStartAnim();
+}
+
+void ControlBaseView::InitEvent() {
+  if (_sender) AddGlobalEventListener(_sender->dataKey(), Bind(&ControlBaseView::OnRecordAnnounced));
+  if (InTrial()) return;
+
+  AddGlobalEventListener(CEventConsts::KStudyConfirm, Bind(&ControlBaseView::_OnClickStudyConfirm));
+  AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind(&ControlBaseView::_OnUpdateHouse));
+  AddGlobalEventListener(CEventConsts::KDeviceUpdateTriggerByOthers,
+                         Bind(&ControlBaseView::_OnDeviceUpdateTriggerByOthers));
+  AddGlobalEventListener(CEventConsts::KDeviceUpdateTriggerByDevice,
+                         Bind(&ControlBaseView::_OnDeviceUpdateTriggerByDevice));
+  AddGlobalEventListener(CEventConsts::KSendRemoteControl, Bind(&ControlBaseView::_OnSendRemoteControl));
+  AddNetListener(CNetMsgConsts::onDeviceOperationMsg, Bind(&ControlBaseView::_ShowOperationMsg));
+}
+
+void ControlBaseView::InitView() {
+  const auto& config = CApplicationConfig::o();
+  if (mode() == PanelMode::Record) ShowRecordBar();
+  if (InTrial()) _trialBar = FindChild<TrialBar>("numberTP");
+
+  OnClick("back", Bind(&ControlBaseView::_OnBack));
+  if (ui::Object* settings = FindChild("settingButton")) {
+    // A device that is still being added has no settings.
+    if (config.IS_APPSTORE_REWVIEW || mode() != PanelMode::Control) settings->SetVisible(false);
+    settings->OnClick(Bind(&ControlBaseView::_OnClickSetting));
+  }
+
+  _maskView = &AddChild(ui::Create("common", "控制界面设备掉线提示"));
+  _maskView->SetPosition(0, kMaskTop);
+  _maskView->SetVisible(false);
+  KeepFitted(Bind([this] { _maskView->SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kMaskShortfall); }));
+}
+
+void ControlBaseView::ShowRecordBar() {
+  CAssetManager::o().AddPackage(RecordBar::kPackage);
+  AddChild(ui::Create<RecordBar>(RecordBar::kPackage, "学习模式确定"));
+  SetVisible("topbar_bg", false);
+
+  const auto backdrop = ui::Create(RecordBar::kPackage, "语音-背景小");
+  backdrop->SetSize(CApplicationConfig::o().STAGE_WIDTH, CApplicationConfig::o().STAGE_HEIGHT);
+  Child<ui::Component>("backdrop").AddChild(backdrop);
+}
+
+void ControlBaseView::InitData() {
+  if (!InTrial()) _RefreshData();
+  _ShowMaskView();
+}
+
+void ControlBaseView::OnSceneBeforeHidden(bool) {
+  if (InTrial()) return;
+  FlushData();
+  Broadcast(CEventConsts::KRefreshControlList);
+}
+
+void ControlBaseView::OnBeforeDispose() {
+  if (_openedForTrial && InTrial()) CDataControl::o().enterType = PanelMode::Control;
+  QELSuperScene::OnBeforeDispose();
+}
+
+void ControlBaseView::OnRecordAnnounced() {
+  if (const DevicePtr& record = _sender->GetControlData()) _data = record;
+  _RefreshData();
+}
+
+void ControlBaseView::_RefreshData() {
+  if (!InTrial()) SetText("topbar_title", _data->getName());
+}
+
+void ControlBaseView::_ShowMaskView() {
+  if (InTrial()) return;
+  const DeviceOnlineStruct state = _data->GetController().CheckCanControl();
+  _maskView->SetVisible(!state.isOnline);
+  _maskView->SetText("n148/title", state.notOnlineMsg);
+  if (state.isOnline) return;
+
+  const ModelDevicePtr culprit = state.notOnlineDevice ? state.notOnlineDevice : _data;
+  ui::Object& button = _maskView->Child("n148/confirmButton");
+  button.SetText(state.notOnlinebtn);
+  if (state.notOnlinebtn == kAddParentButton)
+    return button.OnClick(Bind([culprit] { culprit->GetController().AddParent(); }));
+
+  if (const auto device = std::dynamic_pointer_cast<DModelMainDeviceInfo>(culprit))
+    _maskView->SetText("n148/title", device->getName() + "不在线");
+  button.OnClick(Bind([this, culprit] {
+    SetupContext::o().homeGridId = _data->homeGrid;
+    culprit->GetController().Reset();
+  }));
+}
+
+void ControlBaseView::_OnClickSetting() {
+  if (_data->IsSetTopBox()) {
+    Screens::Enter(screen::CModuleSubDeviceView, _data->ShallowCopy());
+  } else if (_data->GetController().IsSwitchPanelProperty()) {
+    Screens::Enter(screen::CModuleControlLightInfoView, _data);
+  } else {
+    Screens::Enter(screen::CModuleDeviceInfoView, _data);
+  }
+}
+
+void ControlBaseView::_OnBack() {
+  if (CloseInnerPage()) return;
+  if (!InTrial()) {
+    // First, since the write-back returns as an update that replaces the record which a flush reads.
+    FlushData();
+    WriteBack();
+  }
+  Screens::Pop();
+}
+
+void ControlBaseView::_OnClickStudyConfirm() {
+  if (!InTrial()) {
+    _OnStudyConfirm();
+    Screens::Remove(screen::CModuleVoiceStudyAdd);
+  }
+  Screens::Pop();
+}
+
+void ControlBaseView::_ShowOperationMsg(const Json& body) {
+  if (json::Text(body, "deviceId") == _data->_id && json::Has(body, "msg"))
+    Tips::Show(json::Text(body, "msg"));
+}
+
+const DModelKKRemoteList* ControlBaseView::trialCandidate() const {
+  return _trialBar ? _trialBar->candidate() : nullptr;
+}
+
+void ControlBaseView::OpenInnerPage(std::string_view controllerName, int page) {
+  CloseInnerPage();
+  ui::Controller& pages = controller(controllerName);
+  _innerPage = InnerPage{&pages, page, pages.index()};
+  pages.SetIndex(page);
+}
+
+bool ControlBaseView::CloseInnerPage() {
+  const auto inner = std::exchange(_innerPage, std::nullopt);
+  if (!inner || inner->controller->index() != inner->page) return false;
+  inner->controller->SetIndex(inner->previous);
+  return true;
+}
+
+ui::List& ControlBaseView::BindExtraKeys(std::string_view path, ExtraKeySend send) {
+  auto& list = Child<ui::List>(path);
+  list.SetVirtual();
+  list.SetRenderer<ExtendItem>(Bind([this](ExtendItem& row, int index) {
+    if (index < std::ssize(sender().extend)) row.RefreshWithData(sender().extend[index]);
+  }));
+  list.OnItemClick(Bind([this, &list, send](int index) {
+    const ExtendItem* row = list.RowAt<ExtendItem>(index);
+    if (!row) return;
+    if (send == ExtraKeySend::AsKey) return sender().SendData("extKey", row->extraKeysName);
+    sender().SendToServer("extKey", row->extraKeysName);
+  }));
+  AddGlobalEventListener(CDataConsts::KDataGetExtraKeys,
+                         Bind([this, &list] { list.SetCount(static_cast<int>(sender().extend.size())); }));
+  list.SetCount(0);
+  return list;
+}
+
+void ControlBaseView::OpenExtraKeys(std::string_view controllerName, int page) {
+  sender().GetExtendKeys(false);
+  OpenInnerPage(controllerName, page);
+}
+
+}  // namespace domovane

@@ -1,0 +1,47 @@
+// Keys that the user defines on a panel. Each is an automation, filed under the device, that the server runs.
+#pragma once
+
+#include <vector>
+
+#include "framework/store/data_module.h"
+#include "framework/view/node.h"
+#include "home/model/study/study.h"
+
+namespace domovane {
+
+// The keys of the device whose list arrived last.
+class CDataCustomButton : public CUserDataModule<CDataCustomButton> {
+ public:
+  CDataCustomButton() : CUserDataModule("CDataCustomButton") {}
+
+  void SetlistData(std::vector<StudyPtr> list);
+  // Whether another key already has this one's name.
+  bool IsContains(const DModelStudy& record) const;
+  // The long presses that are bound to a key.
+  std::vector<DModelStudyProp> getLongPressKeyUsed() const;
+
+  std::vector<StudyPtr> listData;
+};
+
+void RunCustomKey(std::string_view studyId);
+
+// "自定义按键列表Item": a tap edits the key, and its buttons run and delete it (KDataDeleteStudySuc).
+class CustomListButtonItem : public QELButton {
+ public:
+  CustomListButtonItem();
+  void RefreshWithData(StudyPtr record);
+
+ private:
+  void OnRun(EventContext& event);
+  void OnDelete(EventContext& event);
+
+  StudyPtr _record = std::make_shared<DModelStudy>();
+};
+
+// "自定义按键Item": a tap runs the key.
+class CustomButtonItem : public QELButton {
+ public:
+  void RefreshWithData(const StudyPtr& record);
+};
+
+}  // namespace domovane

@@ -1,0 +1,96 @@
+#include "panels/base/learning_service.h"
+
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
+#include "home/model/control/commands.h"
+#include "home/model/records/added_devices.h"
+#include "home/model/services/service_request.h"
+
+namespace domovane {
+namespace {
+
+using Routes = CAppRequestUrlConfig;
+
+constexpr char kAdded[] = "添加成功！";
+// Where "frequency" stands among a bridge's custom properties.
+constexpr std::size_t kFrequencyPlace = 3;
+
+void OnStudyList(const ResponseData<std::vector<std::shared_ptr<Study>>>& reply) {
+  if (!reply.ok()) return;
+  std::vector<StudyData> list;
+  for (const auto& study : reply.data) {
+    if (study) list.push_back({study->key, study});
+  }
+  Broadcast(CDataConsts::KDataShenpinDataList, std::move(list));
+}
+
+void OnDeviceConfig(const Json& reply) {
+  if (!ResponseStatus(reply).ok()) return Tips::Show(json::Text(reply, "codetxt", "请求超时"));
+
+  const JsonArray& customs = json::Array(json::Get(json::Get(reply, "data"), "properties"), "customs");
+  if (customs.size() <= kFrequencyPlace) return;
+  const Json& labels = json::Get(customs[kFrequencyPlace], "labels");
+  const Json& values = json::Get(customs[kFrequencyPlace], "enum");
+  if (!labels.is_object() || !values.is_array()) return;
+
+  JsonObject choices;
+  for (const Json& value : values.get_array()) {
+    const auto text = json::AsText(value);
+    if (text && json::Has(labels, *text)) choices[*text] = json::Text(labels, *text);
+  }
+  Broadcast(CDataConsts::KDataShenpinConfig, std::move(choices));
+}
+
+void OnPropSet(const Json& reply) {
+  const ResponseStatus status(reply);
+  if (status.ok()) return;
+  Broadcast(CDataConsts::KDataShenpinStudy);
+  Tips::Show(status.errorText());
+}
+
+void OnSubDeviceAdded(const ResponseData<DModelDeviceId>& reply) {
+  if (!SucceededOrToast(reply)) return;
+  Tips::Show(kAdded);
+  Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, reply.data);
+}
+
+}  // namespace
+
+void CDataVovive::SetStduy(Text deviceId, Text name, Text val, int type) {
+  RequestThen(Routes::remoteControll, CommandBody(deviceId, {Operation("type", type), Operation(name, val)}));
+}
+
+void CDataVovive::DelStduy(Text deviceId, Text name, Text val) {
+  const JsonArray props = {Operation("type", kRepeat), Operation(name, val), Operation("data", "null")};
+  RequestThen(Routes::remoteControll, CommandBody(deviceId, props));
+}
+
+void CDataVovive::SetProp(Text deviceId, Text name, PropValue val) {
+  JsonArray props;
+  AddOpertaionProp(props, name, std::move(val));
+  Request(Routes::remoteControll, CommandBody(deviceId, std::move(props)), &OnPropSet, true);
+}
+
+void CDataVovive::GetDeviceStudyList(Text deviceId) {
+  Request<std::vector<std::shared_ptr<Study>>>(Routes::deviceStudyList, {{"deviceId", deviceId}},
+                                               &OnStudyList, true);
+}
+
+void CDataVovive::getDeviceConfig(Text emodel) {
+  Request(Routes::getDeviceConfig, {{"e_model", emodel}}, &OnDeviceConfig, true);
+}
+
+void CDataVovive::AddSubDevice(Text e_model, Text parentDeviceId, std::optional<JsonArray> props,
+                               std::optional<Text> roomName) {
+  JsonObject body = {{"e_model", e_model}, {"parentDeviceId", parentDeviceId}};
+  if (props) body["props"] = std::move(*props);
+  if (roomName) body["roomName"] = *roomName;
+  Request<DModelDeviceId>(Routes::addSubDevice, std::move(body), &OnSubDeviceAdded, true);
+}
+
+void CDataVovive::AddBed(Text parentDeviceId) {
+  RequestThen(Routes::addBed, {{"parentDeviceId", parentDeviceId}}, {.toast = kAdded});
+}
+
+}  // namespace domovane

@@ -1,0 +1,46 @@
+// The requests that teach a device the codes of its own remote, and those that add a radio device. The
+// server keeps the codes; the app only names keys.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/store/data_module.h"
+#include "home/model/records/device.h"
+
+namespace domovane {
+
+class CDataVovive : public CUserDataModule<CDataVovive> {
+ public:
+  using Text = std::string_view;
+
+  // The "type" of a learning command.
+  static constexpr int kRepeat = 1;
+  static constexpr int kLearn = 2;
+  static constexpr int kLearnOnV2 = 10;
+
+  CDataVovive() : CUserDataModule("CDataVovive") {}
+
+  // A key is named by "label" and its new label, or by "extKey" and its key.
+  void SetStduy(Text deviceId, Text name, Text val, int type);
+  void DelStduy(Text deviceId, Text name, Text val);
+  // A failure raises KDataShenpinStudy.
+  void SetProp(Text deviceId, Text name, PropValue val);
+
+  // KDataShenpinDataList, std::vector<StudyData>. A failure is silent.
+  void GetDeviceStudyList(Text deviceId);
+
+  // KDataShenpinConfig, with a JsonObject from each frequency of such a bridge to its label.
+  void getDeviceConfig(Text emodel);
+  void getDeviceConfigByModel(Text emodel) { getDeviceConfig(emodel.empty() ? "wifizpdev" : emodel); }
+
+  // KDataAddShenpinSubDeviceSuc, DModelDeviceId.
+  void AddSubDevice(Text e_model, Text parentDeviceId, std::optional<JsonArray> props = {},
+                    std::optional<Text> roomName = {});
+  void AddBed(Text parentDeviceId);
+
+  std::string errormsg;  // Why the last attempt failed; empty when nobody said.
+};
+
+}  // namespace domovane

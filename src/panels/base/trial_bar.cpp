@@ -1,0 +1,105 @@
+#include "panels/base/trial_bar.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/consts/data_consts.h"
+#include "framework/core/screens.h"
+#include "home/model/services/data_dev.h"
+#include "navigation/home.h"
+#include "navigation/panels.h"
+
+namespace domovane {
+namespace {
+
+bool AddingSetTopBox() {
+  return CDataDev::o().type == "setTopBox";
+}
+
+std::string_view ProviderTypeName(const DModelProvider& provider) {
+  if (provider.type == DModelProvider::kCable) return "";
+  return provider.type == DModelProvider::kIptv ? "iptv" : "huhutong";
+}
+
+}  // namespace
+
+const DModelKKRemoteList* TrialBar::candidate() const {
+  return _candidates.empty() ? nullptr : &_candidates[_index];
+}
+
+void TrialBar::InitEvent() {
+  AddGlobalEventListener(CDataConsts::KDataDeviceModels, Bind(&TrialBar::_RefreshDeviceModels));
+  AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind(&TrialBar::_OnDeviceAddSuc));
+}
+
+void TrialBar::InitView() {
+  SetVisible(true);
+  OnClick("lastButton", Bind([this] { Show(_index - 1); }));
+  OnClick("nextButton", Bind([this] { Show(_index + 1); }));
+  OnClick("chooseButton", Bind(&TrialBar::_OnClickChooseTest));
+  SetEnabled("chooseButton", false);
+}
+
+void TrialBar::InitData() {
+  CDataDev& adding = CDataDev::o();
+  adding.IrCode.clear();  // Or keys would try the code set of an earlier trial until the list is here.
+  if (!AddingSetTopBox()) {
+    adding.RequestKKDeviceBrandRemoteList();
+  } else if (adding.provider.type == DModelProvider::kCable) {
+    adding.RequestgetKKServiceProviderRemote();
+  } else if (adding.provider.type == DModelProvider::kIptv) {
+    adding.RequestgetKKIPTVRemoteList();
+  } else {
+    adding.RequestKKIrSateliteRidsList();
+  }
+}
+
+void TrialBar::_RefreshDeviceModels(const EventContext& event) {
+  _candidates.clear();
+  if (const auto* records = event.DataIf<std::vector<DModelKKRemoteList>>()) _candidates = *records;
+  if (const auto* ids = event.DataIf<std::vector<std::string>>()) {
+    for (const std::string& id : *ids) _candidates.push_back({.remoteId = id});
+  }
+  Show(_index);
+}
+
+void TrialBar::Show(int index) {
+  const int count = static_cast<int>(_candidates.size());
+  _index = std::clamp(index, 0, std::max(count - 1, 0));
+  SetEnabled("chooseButton", count > 0);
+  SetText("question",
+          count > 0 ? fmt::format("这个遥控器好用吗（ {}/{}）？", _index + 1, count) : "暂不支持该设备");
+
+  CDataDev& adding = CDataDev::o();
+  adding.IrCode = candidate() ? candidate()->remoteId : "";
+  if (candidate() && adding.type == "aircondition") adding.GetKuKongTemprature(adding.IrCode);
+}
+
+void TrialBar::_OnClickChooseTest() {
+  if (!candidate()) return;
+  CDataDev& adding = CDataDev::o();
+  const std::string code = candidate()->remoteId;
+  const bool underSpeaker = adding.soundboxInfo != nullptr;
+
+  if (AddingSetTopBox()) {
+    const std::string_view typeName = ProviderTypeName(adding.provider);
+    underSpeaker ? adding.AddSoundboxSubSetTopBox(code, typeName) : adding.AddSetTopBox(code, typeName);
+  } else if (adding.type == "box") {
+    underSpeaker ? adding.AddSoundboxSubBox(code, adding.enbrand) : adding.AddBox(code, adding.enbrand);
+  } else {
+    underSpeaker ? adding.AddSubGeneralDevice(code, adding.enbrand) : adding.AddDevice(code, adding.enbrand);
+  }
+}
+
+void TrialBar::_OnDeviceAddSuc(const EventContext& event) {
+  const DModelProvider& provider = CDataDev::o().provider;
+  if (AddingSetTopBox() && provider.type >= 0 && Screens::IsBound(screen::CModuleMatchChannel)) {
+    const std::string* id = event.DataIf<std::string>();
+    Screens::Enter(screen::CModuleMatchChannel, {.deviceId = id ? *id : "", .spId = provider.spId});
+  } else {
+    Screens::PopTo(screen::CModuleMainIndex);
+  }
+}
+
+}  // namespace domovane
