@@ -1,0 +1,28 @@
+#include "adding/install.h"
+
+#include "adding/model/qr_code.h"
+#include "home/model/setup/setup_context.h"
+
+namespace domovane {
+
+void BindAddDeviceScreen();
+void BindKindSearchScreen();
+void BindScanScreen();
+void BindBrandScreens();
+void BindOperatorScreen();
+void BindCodeTestScreen();
+
+void adding::Install() {
+  CDataQRCode& codes = CDataQRCode::o();
+  SetupContext::o().QRCenterBox = codes.Bind(&CDataQRCode::QRCenterBox);
+  SetupContext::o().QRTerminal = codes.Bind(&CDataQRCode::QRTerminal);
+
+  BindAddDeviceScreen();
+  BindKindSearchScreen();
+  BindScanScreen();
+  BindBrandScreens();
+  BindOperatorScreen();
+  BindCodeTestScreen();
+}
+
+}  // namespace domovane
