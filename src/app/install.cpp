@@ -1,6 +1,7 @@
 #include "app/install.h"
 
 #include "account/install.h"
+#include "adding/install.h"
 #include "app/session.h"
 #include "editing/install.h"
 #include "home/install.h"
@@ -18,6 +19,7 @@ void InstallFeatures() {
   home::Install();
   editing::Install();
   voice::Install();
+  adding::Install();
   provisioning::Install();
   speakers::Install();
 }

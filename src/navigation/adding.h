@@ -1,6 +1,7 @@
 // Adding devices, scanning their codes, and their settings.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,19 @@ namespace domovane {
 
 // Takes the text of a scanned QR code.
 using ScanCallback = Callback<const std::string&>;
+
+// A kind or a model that the add page's search found.
+struct MainDeviceConfig {
+  std::string type;
+  std::string name;
+  std::string icon;
+  std::string owner;  // A kind's group.
+  std::string model;  // Empty for a kind.
+};
+using SearchCallback = Callback<const MainDeviceConfig&>;
+
+struct DModelBrandList;
+using BrandRows = std::shared_ptr<const std::vector<DModelBrandList>>;
 
 // What the general device picker offers. The "_verse" lists name what it leaves out.
 struct DeviceFilter {
@@ -31,8 +45,15 @@ struct DeviceFilter {
 namespace screen {
 
 DOMOVANE_SCREEN(CModuleAddDevice, RoomPtr);
+DOMOVANE_SCREEN(CModuleAddDeviceSearch, SearchCallback);
 DOMOVANE_SCREEN(CModuleMyQRCode, ScanCallback);
 DOMOVANE_SCREEN(CModuleAddSmartDeviceView, DevicePtr);  // The device that joins again; null for a new one.
+
+// Infrared appliances. These read the kind and the room from CDataDev.
+DOMOVANE_SCREEN(CModuleDeviceBrandView);
+DOMOVANE_SCREEN(CModuleDeviceBrandSearchView, BrandRows);
+DOMOVANE_SCREEN(CModuleDeviceBrandSetTopBoxView);
+DOMOVANE_SCREEN(CModuleDeviceAddCheckView);
 
 DOMOVANE_SCREEN(CModuleDeviceInfoView, DevicePtr);
 DOMOVANE_SCREEN(CModuleSubDeviceView, DevicePtr);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/assets/table_rows.h"
 #include "navigation/adding.h"
 
 namespace domovane::catalogue {

@@ -22,8 +22,8 @@ namespace {
 using enum Hardware::Kind;
 using enum Generation;
 
-constexpr std::string_view kWrongDevice = CStringConsts::SHOW_QRCODE_ERROR;
-constexpr std::string_view kMalformed = CStringConsts::SHOW_QRCODE_ERROR1;
+constexpr std::string_view kWrongDevice = CDataStringConsts::SHOW_QRCODE_ERROR;
+constexpr std::string_view kMalformed = CDataStringConsts::SHOW_QRCODE_ERROR1;
 
 const Hardware* HardwareOf(const DeviceCode& code) {
   return Hardware::OfType(code.Value("TYPE").value_or(""));
@@ -151,9 +151,9 @@ void CDataQRCode::Reject(std::string_view reason) {
 
 std::string_view CDataQRCode::Mismatch(const Hardware& hardware, const CenterBoxPtr& hub) {
   if (hardware.kind == Unit && hardware.generation == V2) {
-    return !hub || hub->isV2() ? "" : CStringConsts::SHOW_NOT_V2;
+    return !hub || hub->isV2() ? "" : CDataStringConsts::SHOW_NOT_V2;
   }
-  if (!hub) return CStringConsts::SHOW_QRCODE_NOCENTER;
+  if (!hub) return CDataStringConsts::SHOW_QRCODE_NOCENTER;
   return IsOfGeneration(*hub, hardware.generation) ? "" : kWrongDevice;
 }
 

@@ -174,9 +174,9 @@ class AddDeviceView : public QELSuperScene {
       case Road::Bed:
         return AddBed(choice.type);
       case Road::ScanHub:
-        return _room.centerbox ? Tips::Show(CStringConsts::SHOW_HAS_CENTERBOX) : Scan();
+        return _room.centerbox ? Tips::Show(CDataStringConsts::SHOW_HAS_CENTERBOX) : Scan();
       case Road::ScanUnit:
-        return _room.terminal ? Tips::Show(CStringConsts::SHOW_HAS_TERMINAL) : Scan();
+        return _room.terminal ? Tips::Show(CDataStringConsts::SHOW_HAS_TERMINAL) : Scan();
     }
   }
 

@@ -24,14 +24,14 @@ void BindUnit(const DModelRoomInfo& room) {
 
 // Why the room has no place for this hardware; empty when it has.
 std::string_view Objection(const RoomHardware& room, const Hardware& hardware) {
-  if (hardware.kind == Hub) return room.centerbox ? CStringConsts::SHOW_HAS_CENTERBOX : "";
+  if (hardware.kind == Hub) return room.centerbox ? CDataStringConsts::SHOW_HAS_CENTERBOX : "";
   if (hardware.kind == SwitchPanel) {
     // Panels of the first generation have a scan of their own.
-    if (hardware.generation == Generation::LumBra) return CStringConsts::SHOW_QRCODE_ERROR;
+    if (hardware.generation == Generation::LumBra) return CDataStringConsts::SHOW_QRCODE_ERROR;
     return CDataQRCode::Mismatch(hardware, room.centerbox);
   }
-  if (!room.centerbox && hardware.generation != Generation::V2) return CStringConsts::SHOW_QRCODE_NOCENTER;
-  if (room.terminal) return CStringConsts::SHOW_HAS_TERMINAL;
+  if (!room.centerbox && hardware.generation != Generation::V2) return CDataStringConsts::SHOW_QRCODE_NOCENTER;
+  if (room.terminal) return CDataStringConsts::SHOW_HAS_TERMINAL;
   return CDataQRCode::Mismatch(hardware, room.centerbox);
 }
 
@@ -69,7 +69,7 @@ void RoomHardware::AddByCode(const std::string& scanned) const {
   const std::string text = DeviceCode::WithPlainCommas(scanned);
   const DeviceCode code(text);
   const Hardware* hardware = Hardware::OfType(code.FirstValue("TYPE").value_or(""));
-  if (!code.HasPairs(1, 2) || !hardware) return CDataQRCode::Reject(CStringConsts::SHOW_QRCODE_ERROR);
+  if (!code.HasPairs(1, 2) || !hardware) return CDataQRCode::Reject(CDataStringConsts::SHOW_QRCODE_ERROR);
   // Only now, since a foreign code may well hold a Wi-Fi password.
   CLog::Debug("QR Code " + text);
 

@@ -6,23 +6,12 @@
 
 #include "framework/consts/data_consts.h"
 #include "framework/core/screens.h"
+#include "home/model/services/code_sets.h"
 #include "home/model/services/data_dev.h"
 #include "navigation/home.h"
 #include "navigation/panels.h"
 
 namespace domovane {
-namespace {
-
-bool AddingSetTopBox() {
-  return CDataDev::o().type == "setTopBox";
-}
-
-std::string_view ProviderTypeName(const DModelProvider& provider) {
-  if (provider.type == DModelProvider::kCable) return "";
-  return provider.type == DModelProvider::kIptv ? "iptv" : "huhutong";
-}
-
-}  // namespace
 
 const DModelKKRemoteList* TrialBar::candidate() const {
   return _candidates.empty() ? nullptr : &_candidates[_index];
@@ -42,25 +31,12 @@ void TrialBar::InitView() {
 }
 
 void TrialBar::InitData() {
-  CDataDev& adding = CDataDev::o();
-  adding.IrCode.clear();  // Or keys would try the code set of an earlier trial until the list is here.
-  if (!AddingSetTopBox()) {
-    adding.RequestKKDeviceBrandRemoteList();
-  } else if (adding.provider.type == DModelProvider::kCable) {
-    adding.RequestgetKKServiceProviderRemote();
-  } else if (adding.provider.type == DModelProvider::kIptv) {
-    adding.RequestgetKKIPTVRemoteList();
-  } else {
-    adding.RequestKKIrSateliteRidsList();
-  }
+  CDataDev::o().IrCode.clear();  // Or keys would try the code set of an earlier trial until the list is here.
+  RequestCodeSets();
 }
 
 void TrialBar::_RefreshDeviceModels(const EventContext& event) {
-  _candidates.clear();
-  if (const auto* records = event.DataIf<std::vector<DModelKKRemoteList>>()) _candidates = *records;
-  if (const auto* ids = event.DataIf<std::vector<std::string>>()) {
-    for (const std::string& id : *ids) _candidates.push_back({.remoteId = id});
-  }
+  _candidates = CodeSetsIn(event);
   Show(_index);
 }
 

@@ -100,8 +100,11 @@ QQuickItem* Library::MakeFromUrl(std::string_view url) {
 }
 
 QQuickItem* Library::MakeBare(std::string_view type) {
-  const std::string source = fmt::format("import Kit\n{} {{}}", type);
-  return Make(Compile(source, QByteArray::fromStdString(source)));
+  return MakeFromSource(fmt::format("import Kit\n{} {{}}", type));
+}
+
+QQuickItem* Library::MakeFromSource(const std::string& qml) {
+  return Make(Compile(qml, QByteArray::fromStdString(qml)));
 }
 
 QQuickItem* Library::Make(QQmlComponent& component, const JsonObject& properties) {

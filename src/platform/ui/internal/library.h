@@ -26,6 +26,7 @@ class Library {
   // Each gives a new item that is not on the stage, or throws Error.
   QQuickItem* MakeFromUrl(std::string_view url);
   QQuickItem* MakeBare(std::string_view type);
+  QQuickItem* MakeFromSource(const std::string& qml);
   QQuickItem* Make(QQmlComponent& component, const JsonObject& properties = {});
 
   // The parent of all that is off the stage, so that bindings to `parent` never meet null.

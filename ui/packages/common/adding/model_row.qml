@@ -1,0 +1,7 @@
+// A model on the add page.
+import QtQuick
+import Kit
+
+ListRow {
+    disc: true
+}

@@ -1,0 +1,7 @@
+// A brand and its English name.
+import QtQuick
+import Kit
+
+ListRow {
+    valueName: "enName"
+}

@@ -1,0 +1,8 @@
+// An operator.
+import QtQuick
+import Kit
+
+ListRow {
+    disc: true
+    subtitleName: "remoteId"
+}
