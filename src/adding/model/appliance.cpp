@@ -17,7 +17,8 @@ CDataDev& BeginAppliance(const RoomPtr& room, std::string_view kind) {
 void ChooseBrand(const RoomPtr& room, std::string_view kind, std::string_view televisionId) {
   CDataDev& context = BeginAppliance(room, kind);
   if (kind == "setTopBox" || kind == "box") context.parentDeviceId = televisionId;
-  Screens::Enter(kind == "setTopBox" ? screen::CModuleDeviceBrandSetTopBoxView : screen::CModuleDeviceBrandView);
+  Screens::Enter(kind == "setTopBox" ? screen::CModuleDeviceBrandSetTopBoxView
+                                     : screen::CModuleDeviceBrandView);
 }
 
 }  // namespace domovane

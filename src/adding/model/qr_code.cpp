@@ -32,7 +32,8 @@ const Hardware* HardwareOf(const DeviceCode& code) {
 // The first generation's ID is its serial number; the second's is its repair code.
 JsonObject Identity(const DeviceCode& code, Generation generation) {
   JsonObject identity;
-  if (const auto serial = code.Value(generation == LumBra ? "ID" : "SERIALNO")) identity["serialno"] = *serial;
+  if (const auto serial = code.Value(generation == LumBra ? "ID" : "SERIALNO"))
+    identity["serialno"] = *serial;
   if (const auto id = code.Value("ID"); id && generation != LumBra) identity["repairCode"] = *id;
   return identity;
 }

@@ -30,7 +30,8 @@ std::string_view Objection(const RoomHardware& room, const Hardware& hardware) {
     if (hardware.generation == Generation::LumBra) return CDataStringConsts::SHOW_QRCODE_ERROR;
     return CDataQRCode::Mismatch(hardware, room.centerbox);
   }
-  if (!room.centerbox && hardware.generation != Generation::V2) return CDataStringConsts::SHOW_QRCODE_NOCENTER;
+  if (!room.centerbox && hardware.generation != Generation::V2)
+    return CDataStringConsts::SHOW_QRCODE_NOCENTER;
   if (room.terminal) return CDataStringConsts::SHOW_HAS_TERMINAL;
   return CDataQRCode::Mismatch(hardware, room.centerbox);
 }
@@ -38,7 +39,8 @@ std::string_view Objection(const RoomHardware& room, const Hardware& hardware) {
 }  // namespace
 
 RoomHardware::RoomHardware(RoomPtr room)
-    : currentRoom(room ? std::move(room) : std::make_shared<DModelRoomInfo>()), terminal(currentRoom->terminal) {
+    : currentRoom(room ? std::move(room) : std::make_shared<DModelRoomInfo>()),
+      terminal(currentRoom->terminal) {
   if (const HousePtr house = CDataMainData::o().currentHome()) {
     centerbox = house->getCenterBoxByLayer(currentRoom->layer);
   }
@@ -56,7 +58,8 @@ bool RoomHardware::centerT(bool isLight) const {
   if (!terminal) {
     return (isLight && !centerbox->isLumBra()) || ask("您还没有绑定控制单元\n是否要进行绑定？", BindUnit);
   }
-  return terminal->isOnline || (isLight && centerbox->isSorVik()) || ask("单元不在线", OpenTerminalOfflineHelp);
+  return terminal->isOnline || (isLight && centerbox->isSorVik()) ||
+         ask("单元不在线", OpenTerminalOfflineHelp);
 }
 
 bool RoomHardware::AdmitsV2Device() const {

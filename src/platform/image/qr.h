@@ -17,7 +17,7 @@ ui::PicturePtr Encode(std::string_view text, int width, int height);
 std::optional<std::string> Decode(const ui::Picture& picture);
 
 // One Decode() on a thread of its own, answered on the main thread. Destroying it drops the answer.
-class Decoding : Owner {
+class Decoding : public Owner {
  public:
   using Done = Callback<const std::optional<std::string>&>;
 

@@ -69,7 +69,8 @@ class DeviceBrandView : public QELSuperScene {
 
   void InitView() override {
     _list.SetVirtual();
-    _list.SetProvider(Bind([this](int i) { return IsHeader(_rows[i]) ? "Item_选择品牌" : "Item_选择品牌按钮"; }));
+    _list.SetProvider(
+        Bind([this](int i) { return IsHeader(_rows[i]) ? "Item_选择品牌" : "Item_选择品牌按钮"; }));
     _list.SetRenderer(Bind([this](ui::Component& item, int i) {
       IsHeader(_rows[i]) ? item.SetText("name", _rows[i].firstLetter) : ShowBrand(item, _rows[i]);
     }));

@@ -25,7 +25,8 @@ void Choose(const DModelProvider& provider) {
   if (provider.type == DModelProvider::kIptv) return Screens::Enter(screen::CModuleDeviceBrandView);
 
   context.brand = provider.spName;
-  context.brandId = provider.type == DModelProvider::kCable ? std::to_string(provider.spId) : provider.remoteId;
+  context.brandId =
+      provider.type == DModelProvider::kCable ? std::to_string(provider.spId) : provider.remoteId;
   Screens::Enter(screen::CModuleSetTopBox);
 }
 
@@ -34,9 +35,10 @@ class DeviceBrandSetTopBoxView : public QELSuperScene {
     AddGlobalEventListener(CDataConsts::KDataSetTopBoxAreaId, Bind([](const EventContext& event) {
                              NativeManager::GetKKOperaters(event.Data<std::string>());
                            }));
-    AddGlobalEventListener(CDataConsts::KDataSetTopBoxBrandDataLoad, Bind([this](const EventContext& event) {
-                             Show(FromJson<Operators>(json::Parse(event.Data<std::string>()).value_or(Json())));
-                           }));
+    AddGlobalEventListener(
+        CDataConsts::KDataSetTopBoxBrandDataLoad, Bind([this](const EventContext& event) {
+          Show(FromJson<Operators>(json::Parse(event.Data<std::string>()).value_or(Json())));
+        }));
     AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind([] {
                              if (!Screens::IsOnTop(screen::CModuleDeviceBrandSetTopBoxView)) return;
                              Screens::PopTo(screen::CModuleMainIndex);
