@@ -2,9 +2,11 @@
 
 namespace domovane {
 
+void BindDevicePickers();
 void BindInstructionPickers();
 
 void editing::Install() {
+  BindDevicePickers();
   BindInstructionPickers();
 }
 

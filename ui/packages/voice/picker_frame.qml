@@ -3,7 +3,6 @@ import QtQuick
 import Kit
 
 Page {
-    title: "选择设备"
     backName: "backButton"
 
     Group {

@@ -1,0 +1,137 @@
+// The pickers that build an action: one device's instructions and their values, and whole kinds of devices.
+#include "tests/voice/commands_journey.h"
+
+namespace domovane {
+namespace {
+
+class ActionPickers : public CommandsJourney {
+ protected:
+  void ChooseDevice(const std::string& room, const std::string& device) {
+    Add("单个设备");
+    ChooseRoom(room);
+    ScrollUntil("list_device", "text=" + device);
+    Tap("text=" + device);
+  }
+
+  void ChooseRoom(const std::string& room) {
+    ScrollUntil("list_house", "text=" + room);
+    Tap("text=" + room);
+  }
+};
+
+TEST_F(ActionPickers, AnAirConditionersSettingAlsoSwitchesItOn) {
+  OpenNewCommand();
+  Tap("text=添加动作或限制");
+  Shot("VoiceAddStudyDialog");
+  Tap("btn_cancle");
+
+  ChooseDevice("客厅", "空调");
+  EXPECT_EQ(cloud().LastRequest("deviceInstList"), R"({"deviceId": "living-ac"})"_json);
+  Tap("text=温度");
+  EXPECT_FALSE(Shows("n255"));
+  Tap("text=18");
+  EXPECT_EQ(LastAction(), R"({"type": 1, "deviceId": "living-ac", "props": [
+    {"name": "temperature", "method": "set", "value": "18", "nameDesc": "温度", "valueDesc": "18"},
+    {"name": "status", "value": 1, "nameDesc": "开关", "valueDesc": "开启"}]})"_json);
+
+  Tap("text=空调");
+  Tap("text=摆风");
+  EXPECT_EQ(SetMembers(ToJson(actions())), R"([{"type": 1, "deviceId": "living-ac", "props": [
+    {"name": "swing", "method": "set", "nameDesc": "摆风"}]}])"_json);
+}
+
+TEST_F(ActionPickers, ALongListCanBeSearched) {
+  OpenNewCommand();
+  ChooseDevice("客厅", "电视");
+  Tap("text=频道");
+  Type("n255", "频");
+  EXPECT_TRUE(Shows("text=没有找到相关的内容"));
+  Type("n255", "7");
+  Shot("CModuleSecondVoiceStudyIntegerCommand-search");
+  Tap("list/2");
+  EXPECT_EQ(actions().at(0)->GetInstCNName(), "频道 27");
+}
+
+TEST_F(ActionPickers, ASpeakerTakesATextANamedValueOrAPercentage) {
+  OpenNewCommand();
+  ChooseDevice("书房", "智能音箱");
+  Tap("text=播报一句话");
+  Type("msgTextField", "欢迎回家");
+  Shot("LetterEditDialog");
+  Tap("n62");
+  EXPECT_EQ(actions().at(0)->firstProp().value, "欢迎回家");
+
+  ChooseDevice("书房", "智能音箱");
+  Tap("text=播报一句话");
+  EXPECT_EQ(TextOf("msgTextField"), "欢迎回家");
+  Back();
+  EXPECT_EQ(actions().size(), 2U);
+
+  ChooseDevice("书房", "智能音箱");
+  Tap("text=播放");
+  Tap("text=轻音乐");
+  EXPECT_EQ(actions().back()->firstProp().value, "music");
+
+  ChooseDevice("书房", "智能音箱");
+  Tap("text=音量");
+  EXPECT_EQ(TextOf("minstr"), "静音");
+  Drag("slider", 400, 0);
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleVoiceStudy");
+  EXPECT_EQ(LastAction(), R"({"type": 1, "deviceId": "study-speaker", "props": [
+    {"name": "volume", "method": "setPercent", "value": 100.0, "nameDesc": "音量", "valueDesc": "100%"}]})"_json);
+}
+
+TEST_F(ActionPickers, ADeviceWithNothingToOfferSaysSo) {
+  OpenNewCommand();
+  cloud().Override("deviceInstList", R"({"code": 200})"_json);
+  ChooseDevice("客厅", "吊灯");
+  EXPECT_TRUE(Shows("text=没有可执行的操作"));
+  Shot("CModuleFirstVoiceStudyCommand-empty");
+}
+
+TEST_F(ActionPickers, AnAbandonedEditDoesNotCatchTheNextAdd) {
+  OpenList();
+  Tap("text=有点热");
+  Tap("thelist/1");
+  Back();
+  ChooseDevice("客厅", "窗帘");
+  Tap("text=暂停");
+  ASSERT_EQ(actions().size(), 2U);
+  EXPECT_EQ(actions()[0]->deviceId, "living-ac");
+}
+
+TEST_F(ActionPickers, AGroupActionMovesBetweenTheWholeHomeAndARoom) {
+  OpenNewCommand();
+  Add("一类设备");
+  Tap("text=全部");
+  Tap("text=关闭所有空调");
+  const Json wholeHome = R"({"type": 3, "deviceType": "aircondition", "homeId": "home",
+                             "props": [{"name": "status", "method": "set", "value": "0"}]})"_json;
+  EXPECT_EQ(LastAction(), wholeHome);
+
+  Tap("text=关闭所有空调");
+  ChooseRoom("主卧");
+  Tap("text=打开主卧所有空调");
+  EXPECT_EQ(SetMembers(ToJson(actions())), R"([{"type": 2, "deviceType": "aircondition", "homeGridId": "bedroom",
+    "props": [{"name": "status", "method": "set", "value": "1"}]}])"_json);
+}
+
+TEST_F(ActionPickers, OpenOnTheRoomLastLookedAt) {
+  SignIn();
+  ChooseRoom("主卧");
+  Tap("tab_4");
+  Tap("text=有点热");
+  Add("一类设备");
+  EXPECT_TRUE(Shows("text=关闭主卧所有空调"));
+  ChooseRoom("卫生间");
+  Back();
+
+  Add("单个设备");
+  EXPECT_TRUE(Shows("text=浴霸"));
+  EXPECT_FALSE(Shows("btn_open"));
+  EXPECT_FALSE(Shows("text=外出"));
+}
+
+}  // namespace
+}  // namespace domovane
