@@ -153,6 +153,18 @@ TEST_F(Commands, OneRunsAnotherButNeverItself) {
                               "props": [{"name": "晚安", "nameDesc": "晚安"}]})"_json);
 }
 
+TEST_F(Commands, TheFullScreenListCanLieBeneathItsOwnPicker) {
+  StoreCommand(R"({"_id": "relay", "homeId": "home", "sentence": "接力", "items": [{"type": 7}]})"_json);
+  OpenList();
+  Open(screen::CModuleVoiceStudyListSuper);
+  Tap("text=接力");
+  Tap("thelist/1");
+  Tap("text=有点热");
+  EXPECT_TRUE(Shows("text=执行 有点热"));
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleVoiceStudyListSuper");
+}
+
 TEST_F(Commands, ATypedSentenceHasOneToThirtyFiveUnits) {
   OpenNewCommand();
   SetSentence("   ");
@@ -180,7 +192,18 @@ TEST_F(Commands, ASentenceActionIsDictatedInPiecesAndChangedInPlace) {
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=符号无法执行指令"));
 
+  Wait(4);
   Type("msgTextField", "请");
+  const ui::Point button = Find("n60")->rect.center();
+  Sim("phone say");
+  ui::inspect::Press(button);
+  Wait(0.4);
+  EXPECT_TRUE(Shows("wave"));
+  Shot("CModuleVoiceStudyAddWord-listening");
+  ui::inspect::Release(button);
+  Wait(0.5);
+  EXPECT_FALSE(Shows("wave"));
+
   for (const char* heard : {"phone say 打开", "phone mishear", "phone say 窗帘"}) {
     Sim(heard);
     Hold("n60", 0.5);

@@ -2,12 +2,14 @@
 
 #include "home/model/cache/main_data.h"
 #include "home/model/control/data_control.h"
+#include "home/model/study/instruction.h"
 #include "home/screens/device_list/dispatch.h"
 #include "home/screens/main/tabs.h"
 #include "navigation/adding.h"
 #include "navigation/home.h"
 #include "navigation/panels.h"
 #include "navigation/provisioning.h"
+#include "navigation/voice.h"
 #include "tools/drive/driver.h"
 
 namespace domovane {
@@ -57,10 +59,21 @@ Param DeviceParam(const AnyScreenId& id) {
                                                        : CDataControl::o().ParamFor(*fallback);
 }
 
+// The instruction pickers open on the demo home's air conditioner; one instruction suits all three.
+constexpr char kInstructedDevice[] = "living-ac";
+
+InstructionParam WindInstruction() {
+  const DModelStudyInst wind{.name = "wind", .cnName = "风速", .min = 1, .max = 3, .minStr = "最小", .maxStr = "最大",
+                             .enumList = {{{"小风", 1}, {"中风", 2}, {"大风", 3}}}};
+  return {kInstructedDevice, std::make_shared<DModelStudyInst>(wind)};
+}
+
 Param FittingParam(const AnyScreenId& id) {
   const Param empty = id.defaultParam();
   if (empty.type() == typeid(DevicePtr) || empty.type() == typeid(PanelParam)) return DeviceParam(id);
   if (empty.type() == typeid(RoomPtr)) return At(AllRooms(), 0);
+  if (empty.type() == typeid(InstructionParam)) return WindInstruction();
+  if (&id == &screen::CModuleFirstVoiceStudyCommand) return std::string(kInstructedDevice);
   return empty;
 }
 

@@ -21,6 +21,8 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
 
   // Null while no record is being edited.
   const StudyPtr& GetStudyData() const { return _studyData; }
+  // The same, begun empty when there is none.
+  DModelStudy& Draft();
   const StudyPtr& GetOriginStudyData() const { return _originStudyData; }
   void SetStudyData(StudyPtr data);
 
@@ -73,7 +75,6 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   void OnEnter(const Param& param) override;
   void OnExit() override;
 
-  DModelStudy& Draft();
   DModelStudyFilterItem& TakeEditedLimit(int kind);
   void OnStudyAdded(const StudyPtr& draft, const SaveReply& reply);
 

@@ -8,6 +8,7 @@
 #include "editing/screens/room_picker.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/rules/device_controller.h"
+#include "home/screens/device_list/room_tile.h"
 
 namespace domovane {
 namespace {
@@ -80,12 +81,15 @@ class VoiceStudyCommandList : public RoomPickerList {
     _deviceListView.OnItemClick(Bind(&VoiceStudyCommandList::OnClickItem));
   }
 
-  static std::vector<RoomPtr> AllRooms() { return CDataMainData::o().currentHome()->GetGrids(); }
+  static std::vector<RoomPtr> AllRooms() {
+    const HousePtr house = CDataMainData::o().currentHome();
+    return house ? house->GetGrids() : std::vector<RoomPtr>();
+  }
 
   void AddAllRoom() override {
     const RoomPtr first = At(AllRooms(), 0);
     _userHouseList.push_back(std::make_shared<DModelRoomInfo>(
-        DModelRoomInfo{._id = "all", .layer = first ? first->layer : "", .name = "全部"}));
+        DModelRoomInfo{._id = kAllRoomsId, .layer = first ? first->layer : "", .name = "全部"}));
   }
 
   void RefreshMiddleContent() override {

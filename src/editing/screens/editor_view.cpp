@@ -27,7 +27,6 @@ void StudyEditorView::OnInitialize() {
 }
 
 void StudyEditorView::RefreshData() {
-  if (!CDataVoiceStudy::o().GetStudyData()) return;
   _isChange = true;
   Redraw();
   _rowList.Show(Rows());

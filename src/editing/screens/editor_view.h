@@ -29,7 +29,7 @@ class StudyEditorView : public QELSuperScene {
   explicit StudyEditorView(const EditorLayout& layout);
 
   // The working copy.
-  static DModelStudy& study() { return *CDataVoiceStudy::o().GetStudyData(); }
+  static DModelStudy& study() { return CDataVoiceStudy::o().Draft(); }
 
   // Draws what the editor has beside its list. It runs with every refresh, the first after InitData().
   virtual void Redraw() {}
