@@ -113,7 +113,8 @@ TEST_F(ActionPickers, AGroupActionMovesBetweenTheWholeHomeAndARoom) {
   Tap("text=关闭所有空调");
   ChooseRoom("主卧");
   Tap("text=打开主卧所有空调");
-  EXPECT_EQ(SetMembers(ToJson(actions())), R"([{"type": 2, "deviceType": "aircondition", "homeGridId": "bedroom",
+  EXPECT_EQ(SetMembers(ToJson(actions())),
+            R"([{"type": 2, "deviceType": "aircondition", "homeGridId": "bedroom",
     "props": [{"name": "status", "method": "set", "value": "1"}]}])"_json);
 }
 

@@ -87,7 +87,8 @@ TEST_F(Commands, LimitsAreAddedChangedAndDeleted) {
 TEST_F(Commands, DamagedRecordsStillListAndOpen) {
   sim().account().List("studies").clear();
   StoreCommand(R"({"_id": "bare", "homeId": "home", "sentence": "空空如也", "items": null})"_json);
-  StoreCommand(R"({"_id": "skill", "homeId": "home", "type": 1, "triggerItems": [{"deviceId": "gone"}]})"_json);
+  StoreCommand(
+      R"({"_id": "skill", "homeId": "home", "type": 1, "triggerItems": [{"deviceId": "gone"}]})"_json);
   StoreCommand(R"({"_id": "odd", "homeId": "home", "sentence": "奇怪", "items": [
     {"type": 1, "deviceId": "gone"}, {"type": 99, "targetSentence": "未知动作"}, {"type": 2}, {"type": 7}]})"_json);
   OpenList();

@@ -63,7 +63,12 @@ Param DeviceParam(const AnyScreenId& id) {
 constexpr char kInstructedDevice[] = "living-ac";
 
 InstructionParam WindInstruction() {
-  const DModelStudyInst wind{.name = "wind", .cnName = "风速", .min = 1, .max = 3, .minStr = "最小", .maxStr = "最大",
+  const DModelStudyInst wind{.name = "wind",
+                             .cnName = "风速",
+                             .min = 1,
+                             .max = 3,
+                             .minStr = "最小",
+                             .maxStr = "最大",
                              .enumList = {{{"小风", 1}, {"中风", 2}, {"大风", 3}}}};
   return {kInstructedDevice, std::make_shared<DModelStudyInst>(wind)};
 }

@@ -97,12 +97,14 @@ class VoiceStudyCommandList : public RoomPickerList {
     const std::vector<RoomPtr> rooms = isHome() ? AllRooms() : std::vector{currentRoom};
     _typeArr = OneOfEachKind(rooms);
     ShowRowCount(2 * std::ssize(_typeArr));
-    if (std::ranges::any_of(rooms, [](const RoomPtr& room) { return !room->devices.empty(); })) c1.SetPage("normal");
+    if (std::ranges::any_of(rooms, [](const RoomPtr& room) { return !room->devices.empty(); }))
+      c1.SetPage("normal");
   }
 
   void RenderDeviceListItem(ui::Component& row, int index) override {
     const std::string place = isHome() ? "" : currentRoom->name;
-    row.As<VoiceStudyCommandItem>().RefreshWithData({SwitchAllText(SwitchesOn(index), place, KindAt(index).e_type)});
+    row.As<VoiceStudyCommandItem>().RefreshWithData(
+        {SwitchAllText(SwitchesOn(index), place, KindAt(index).e_type)});
     row.SetIcon(KindAt(index).GetController().GetImgUrl());
     row.Set("muted", !SwitchesOn(index));
   }

@@ -20,7 +20,9 @@ class RoomPickerView : public QELSuperScene {
     BuildContent("voice", "学习选择设备");
     content().SetText("topbar_title", List::kTitle);
     content().OnClick("backButton", Screens::Pop);
-    content().template Child<ui::Component>("middleBlankContent").AddChild(ui::Create<List>("index", "设备列表页"));
+    content()
+        .template Child<ui::Component>("middleBlankContent")
+        .AddChild(ui::Create<List>("index", "设备列表页"));
   }
 };
 

@@ -111,7 +111,8 @@ std::string VoiceStudyLearningItem::Describe() {
 void VoiceStudyLearningItem::EnterPicker() {
   // The first of the two may lie beneath the editor, as the list that the user came from.
   const bool taken = Screens::IsOpen(screen::CModuleVoiceStudyListSuper);
-  Screens::Enter(taken ? screen::CModuleVoiceStudyListSuperII : screen::CModuleVoiceStudyListSuper, {.pick = true});
+  Screens::Enter(taken ? screen::CModuleVoiceStudyListSuperII : screen::CModuleVoiceStudyListSuper,
+                 {.pick = true});
 }
 
 void VoiceStudyFilterItem::RefreshWithData(const StudyFilterPtr& data) {
