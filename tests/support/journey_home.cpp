@@ -37,9 +37,20 @@ void Journey::GoHome() {
 
 void Journey::OpenHouse(const std::string& homeId) {
   GoHome();
-  if (CDataMainData::o().currentHomeId() == homeId) return;
-  CDataMainData::o().switchHouse(homeId);
-  AfterAction();
+  CDataMainData& cache = CDataMainData::o();
+  const HouseList houses = cache.homeInfos();
+  const auto indexOf = [&](const HousePtr& house) { return std::ranges::find(houses, house) - houses.begin(); };
+  const int wanted = indexOf(Known(cache.GetHouseByID(homeId), homeId));
+  int shown = indexOf(cache.currentHome());
+  if (shown == wanted) return;
+
+  TapRow("list_house", std::ssize(cache.currentHome()->GetGrids()));
+  // Only the neighbours' names are within reach, and a blank comes before the first.
+  while (shown != wanted) {
+    shown += shown < wanted ? 1 : -1;
+    Tap(fmt::format("textList/{}", shown + 1));
+  }
+  Tap("backButton");
 }
 
 void Journey::OpenRoom(const std::string& roomId) {

@@ -7,6 +7,7 @@
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/scene/android_back.h"
+#include "home/model/houses/communities.h"
 #include "home/screens/main/tabs.h"
 #include "navigation/account.h"
 #include "navigation/home.h"
@@ -115,6 +116,12 @@ class CModuleMainIndex : public CSceneModule<CModuleMainIndex, MainIndexSidebar>
     CSceneModule::OnEnter(param);
     PushView();
     CModuleAndroidBack::o().AddNotPopScene(view());
+    CDataCommunities::o().Enter();
+  }
+
+  void OnExit() override {
+    CSceneModule::OnExit();
+    CDataCommunities::o().Exit();
   }
 };
 
