@@ -2,12 +2,16 @@
 
 namespace domovane {
 
+void BindDisplayMode();
 void BindHomeScreen();
+void BindHouseSwitcher();
 void BindHomeDeviceLists();
 
 void home::Install() {
   BindHomeScreen();
   BindHomeDeviceLists();
+  BindHouseSwitcher();
+  BindDisplayMode();
 }
 
 }  // namespace domovane

@@ -57,7 +57,7 @@ class CheckModelView : public QELSuperScene {
   // On iOS the sign-in takes a moment to cover the app, and a second tap would start another.
   void OpenCameraCloud() {
     if (_guard) return;
-    if (ManufacturerUtils::isIOS()) {
+    if (ManufacturerUtils::isIos()) {
       _guard = QELRootNode::o().BlockTouches();
       DelayCall(kSignInGuardSeconds, Bind(&CheckModelView::EndGuard));
     }

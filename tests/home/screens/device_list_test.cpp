@@ -1,0 +1,304 @@
+#include <fmt/format.h>
+
+#include "base/record.h"
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_bus.h"
+#include "framework/scene/scene_module.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/setup/setup_context.h"
+#include "home/screens/device_list/dispatch.h"
+#include "navigation/adding.h"
+#include "navigation/home.h"
+#include "navigation/panels.h"
+#include "navigation/provisioning.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Stands in for a screen of another feature, and keeps what it was entered with.
+class Doorway : public CModuleBase {
+ public:
+  explicit Doorway(std::shared_ptr<Param> entered) : CModuleBase("Doorway"), _entered(std::move(entered)) {}
+
+ private:
+  void OnEnter(const Param& param) override { *_entered = param; }
+
+  std::shared_ptr<Param> _entered;
+};
+
+class DeviceListJourney : public Journey {
+ protected:
+  static std::shared_ptr<Param> Watch(const AnyScreenId& id) {
+    auto entered = std::make_shared<Param>();
+    BindModule(id, std::make_unique<Doorway>(entered));
+    return entered;
+  }
+
+  static ui::List& List(std::string_view name) {
+    return Screens::View(screen::CModuleMainDeviceListView)->Child<ui::List>(name);
+  }
+
+  static bool IsOn(int row) { return List("list_device").RowAt(row)->Child("btn_open").selected(); }
+
+  // Leaves no time for replies or transitions.
+  void TapSwitchQuickly(int row) {
+    _hurried = true;
+    Tap(fmt::format("list_device/{}/btn_open", row));
+    _hurried = false;
+  }
+
+  Texts SentStates() {
+    Texts states;
+    for (const JsonObject& body : cloud().Requests("remoteControll")) {
+      states.push_back(json::Text(body, "deviceId") + "=" + json::Text(body.at("props").at(0), "value"));
+    }
+    return states;
+  }
+
+  void PushTree() {
+    cloud().PushTree(sim().account());
+    AfterAction();
+  }
+
+  void AfterAction() override {
+    if (!_hurried) Journey::AfterAction();
+  }
+
+ private:
+  bool _hurried = false;
+};
+
+TEST_F(DeviceListJourney, ShowsTheHomeAndFollowsItsPushes) {
+  SignIn();
+  Wait(1);
+  Shot("CModuleMainIndex");
+  EXPECT_EQ(TextOf("topbar_title"), "我的家");
+  EXPECT_EQ(TextOf("n232"), "欢迎回家，小林");
+  EXPECT_EQ(TextOf("humidityText"), "62");
+  EXPECT_EQ(TextOf("list_house/0/text_running"), "3设备运行");
+
+  cloud().Push(sim().account(), "onWeatherRealTime", R"({"weather": [{"homeId": "home", "temp": "23.5℃"}]})"_json);
+  sim().homes().Device("ceiling-light")["props"] = {{"status", "0"}};
+  sim().homes().Device("floor-lamp")["props"] = JsonObject();
+  sim().homes().Device("floor-lamp")["roomName"] = "沙发旁";
+  cloud().PushDevices(sim().account(), {"ceiling-light", "floor-lamp"});
+  AfterAction();
+  EXPECT_EQ(TextOf("temperatureText"), "23°");
+  EXPECT_FALSE(IsOn(0));
+  EXPECT_TRUE(IsOn(2)) << "a missing status shows as on";
+  EXPECT_EQ(TextOf("list_device/2/defence"), "沙发旁");
+
+  sim().homes().Hub("hub-1")["temperature"] = 19.9;
+  sim().homes().Room("living")["terminal"].as_object()["temperature"] = 19.9;
+  PushTree();
+  EXPECT_EQ(TextOf("list_house/0/text_temperature"), "19");
+  EXPECT_NEAR(List("list_house").RowAt(0)->Child<ui::Arc>("circle_blue").fill(), 0.598, 1e-6);
+  EXPECT_FALSE(Shows("list_house/0/circlr_red"));
+}
+
+TEST_F(DeviceListJourney, KeepsTheRoomThroughUpdatesAndNeverAddsToTheOutdoors) {
+  SignIn();
+  const auto adding = Watch(screen::CModuleAddDevice);
+  const auto addsTo = [&] {
+    Tap("topbar_right");
+    return ParamAs<RoomPtr>(*adding)->_id;
+  };
+
+  OpenRoom("balcony");
+  sim().homes().Home("home")["floorName"] = "新名字";
+  PushTree();
+  EXPECT_EQ(TextOf("topbar_title"), "新名字");
+  EXPECT_EQ(addsTo(), "balcony");
+  Tap("text=外出");
+  Tap("backButton");
+  EXPECT_EQ(addsTo(), "balcony");
+
+  sim().homes().Take(sim::Level::Room, "balcony");
+  PushTree();
+  EXPECT_EQ(addsTo(), "living");
+  EXPECT_TRUE(Shows("text=客厅"));
+
+  Broadcast(CDataConsts::KChangeRoom, CDataMainData::o().GetRoomByID("bedroom"));
+  EXPECT_EQ(addsTo(), "bedroom");
+  sim().homes().Home("studio")["floorName"] = "新名字";
+  PushTree();
+  OpenHouse("studio");
+  EXPECT_EQ(addsTo(), "reception");
+
+  sim().homes().Home("studio")["layers"] = JsonArray();
+  PushTree();
+  EXPECT_EQ(List("list_house").count(), 1);
+  Shot("home-without-rooms");
+  for (const char* button : {"topbar_right", "tab_2"}) {
+    Tap(button);
+    EXPECT_TRUE(Shows("text=请先添加房间！"));
+    Wait(4);
+  }
+  EXPECT_TRUE(Shows("com_add_room"));
+}
+
+TEST_F(DeviceListJourney, SendsTheFirstTapAtOnceAndTheLastOneLater) {
+  SignIn();
+  cloud().Override("remoteControll", R"({"code": 200})"_json);
+  TapSwitchQuickly(0);
+  TapSwitchQuickly(0);
+  sim().homes().Device("ceiling-light")["props"] = {{"status", "0"}};
+  cloud().PushDevices(sim().account(), {"ceiling-light"});  // The first tap's echo.
+  Wait(0.05);
+  EXPECT_TRUE(IsOn(0));
+  EXPECT_EQ(Json(cloud().LastRequest("remoteControll")), R"({"deviceId": "ceiling-light", "deviceType": "light",
+      "props": [{"name": "status", "method": "set", "value": "0"}]})"_json);
+  Wait(2);
+  EXPECT_EQ(SentStates(), (Texts{"ceiling-light=0", "ceiling-light=1"}));
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+
+  // The row is recycled for another room's device while a tap waits.
+  cloud().ForgetRequests();
+  TapSwitchQuickly(0);
+  TapSwitchQuickly(0);
+  Broadcast(CDataConsts::KChangeRoom, CDataMainData::o().GetRoomByID("bedroom"));
+  Wait(2);
+  EXPECT_EQ(SentStates(), (Texts{"ceiling-light=0", "ceiling-light=1"}));
+
+  OpenRoom("living");
+  cloud().Override("remoteControll", R"({"code": 500, "codetxt": "设备忙"})"_json);
+  Tap("list_device/2/btn_open");
+  EXPECT_TRUE(Shows("text=设备忙"));
+  EXPECT_TRUE(IsOn(2));
+}
+
+TEST_F(DeviceListJourney, OffersTheRemedyForWhatStandsInADevicesWay) {
+  SignIn();
+  const auto help = Watch(screen::CModuleOfflineHelpView);
+  const auto scanner = Watch(screen::CModuleMyQRCode);
+
+  OpenRoom("kitchen");
+  Tap("list_device/2/btn_open");
+  EXPECT_EQ(TextOf("messageText"), "设备不在线");
+  Tap("content/confirmButton");
+  EXPECT_FALSE(IsOn(2));
+
+  OpenRoom("living");
+  Sim("device offline hub-1");
+  Shot("home-hub-offline");
+  EXPECT_EQ(PageOf("list_house/0"), "offline");
+  EXPECT_EQ(TextOf("list_device/1/offline"), "主控不在线");
+  Tap("list_device/1/btn_open");
+  EXPECT_EQ(TextOf("messageText"), "控制主控不在线\n是否需要重新配置控制主控？");
+  Tap("content/confirmButton");
+  EXPECT_EQ(ParamAs<SetupType>(std::exchange(*help, {})), SetupType::TYPE_CENTERBOX_RESET);
+  Tap("com_centerbox_offline");
+  EXPECT_TRUE(help->has_value());
+
+  Sim("device online hub-1");
+  sim().homes().Room("living").erase("terminal");
+  PushTree();
+  Tap("list_device/1/btn_open");
+  EXPECT_EQ(TextOf("messageText"), "您还没有绑定控制单元\n是否要进行绑定？");
+  Tap("content/confirmButton");
+  EXPECT_TRUE(std::exchange(*scanner, {}).has_value());
+  EXPECT_EQ(SetupContext::o().homeGridId, "living");
+  EXPECT_TRUE(SentStates().empty());
+
+  sim().homes().Floor("floor-1").erase("centerBox");
+  sim().homes().Room("living")["devices"] = JsonArray();
+  PushTree();
+  Shot("home-empty-room");
+  EXPECT_EQ(PageOf("list_house/0"), "unbind");
+  Tap("btn_addCenterBox");
+  EXPECT_TRUE(scanner->has_value());
+}
+
+TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
+  for (int i = 0; i < 1000; ++i) {
+    sim().homes().AddDevice("living", {{"_id", fmt::format("plug-{}", i)}, {"e_type", "plug"}, {"e_model", "plug_ha"}});
+  }
+  SignIn();
+  Drag("list_house", -300, 0);
+  Drag("list_device", 0, -400);
+  const double strip = List("list_house").position();
+  const double rows = List("list_device").position();
+  for (int i = 0; i < 100; ++i) cloud().PushDevices(sim().account(), {fmt::format("plug-{}", i)});
+  AfterAction();
+  EXPECT_GT(strip, 0);
+  EXPECT_EQ(List("list_house").position(), strip);
+  EXPECT_EQ(List("list_device").position(), rows);
+  EXPECT_LT(List("list_device").rows().size(), 16);
+
+  OpenRoom("bedroom");
+  OpenRoom("living");
+  EXPECT_EQ(List("list_device").position(), 0);
+}
+
+TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
+  SignIn();
+  const auto television = Watch(screen::CModuleTelevision);
+  OpenDevice("lounge-tv");
+  const DevicePtr copy = ParamAs<PanelParam>(*television).data;
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->_id, "lounge-tv");
+  EXPECT_NE(copy, CDataMainData::o().GetDeviceByID("lounge-tv"));
+
+  const auto screenOf = [](int level, const char* type, const char* model, JsonObject record = {}) {
+    record["e_type"] = type;
+    record["e_model"] = model;
+    const DeviceScreen target = ScreenOfDevice({level, FromJson<DevicePtr>(record)});
+    return target.id ? target.id->name : "";
+  };
+  const struct {
+    int level;
+    const char* type;
+    const char* model;
+    std::string_view screen;
+    JsonObject more = {};
+  } cases[] = {
+      {1, "cube", "cube_ha", "CModuleCubeView"},
+      {1, "gateMagnetic", "gateMagnetic_ha", ""},
+      {1, "colorLight", "colorLight_honyar", "CModuleColorLightView"},
+      {1, "colorLight", "colorLight_qel", "CModuleColorLightQel"},
+      {2, "colorLight", "colorLight_qel", "CModuleColorLightView"},
+      {1, "switchPanel", "switchPanel_corvane", "CModuleSwitchPanel_corvane"},
+      {1, "switchPanel", "switchPanel_v2", "CModuleControlLightV2View"},
+      {1, "custom", "custom_sp", "CModuleCustomSP"},
+      {2, "custom", "custom_ir1", "CModuleCustomControl"},
+      {1, "toaster", "", "CModuleDeviceInfoView"},
+      {2, "toaster", "", ""},
+      {3, "setTopBox", "", "CModuleSetTopBox"},
+      {3, "television", "", ""},
+      {2, "hanger", "hanger_ypr", "CModuleHanger_ypr"},
+      {1, "light", "light_irkukong", "CModuleLightIR"},
+      {1, "light", "light_v2", "CModuleCustomControl"},
+      {1, "light", "light_v2", "CModuleLight", {{"parentDeviceId", "living-switch"}}},
+      {1, "light", "light_v2", "CModuleCustomControl", {{"parentIsInit", true}, {"props", {{"master", "gone"}}}}},
+      {1, "light", "light_v2", "CModuleLight", {{"parentIsInit", true}, {"props", {{"master", "floor-lamp"}}}}},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(screenOf(row.level, row.type, row.model, row.more), row.screen) << row.type << " " << row.model;
+  }
+  CApplicationConfig::o().PACKAGE_NAME = "morvela";
+  EXPECT_EQ(screenOf(1, "hanger", "hanger_ypr"), "CModuleMorvelaHanger");
+
+  const auto information = Watch(screen::CModuleDeviceInfoView);
+  const auto lock = FromJson<DevicePtr>(R"({"e_type": "lock", "e_model": "lock_yeeuu", "isInit": false})"_json);
+  OpenDeviceScreen({.deviceInfo = lock});
+  EXPECT_FALSE(information->has_value());
+  Tap("content/confirmButton");
+  EXPECT_EQ(ParamAs<DevicePtr>(*information), lock);
+}
+
+TEST_F(DeviceListJourney, TheReviewListAddsABridgeToItsRoom) {
+  SignIn();
+  const auto wifi = Watch(screen::CModuleWifiInitView);
+  Open(screen::CModuleMainDeviceListView_Review);
+  EXPECT_EQ(TextOf("list_device/0/text_name"), "吊灯");
+  EXPECT_FALSE(Shows("list_house"));
+  Tap("topbar_right");
+  EXPECT_EQ(ParamAs<WifiInitParam>(*wifi).e_model, "wifi485dev");
+}
+
+}  // namespace
+}  // namespace domovane
