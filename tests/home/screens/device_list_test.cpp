@@ -32,7 +32,8 @@ class Doorway : public CModuleBase {
 
 class DeviceListJourney : public Journey {
  protected:
-  static std::shared_ptr<Param> Watch(const AnyScreenId& id) {
+  std::shared_ptr<Param> Watch(const AnyScreenId& id) {
+    AllowLog(fmt::format("{} is bound twice", id.name));
     auto entered = std::make_shared<Param>();
     BindModule(id, std::make_unique<Doorway>(entered));
     return entered;

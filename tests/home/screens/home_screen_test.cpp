@@ -1,5 +1,6 @@
 #include "account/model/auth.h"
 #include "account/model/shop.h"
+#include "base/text.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
@@ -48,6 +49,7 @@ TEST_F(HomeScreenJourney, TheBarMarksTheTabThatShows) {
 TEST_F(HomeScreenJourney, TheDrawerShowsTheUserAndLogsOut) {
   SignIn();
   Tap("topbar_left");
+  Wait(0.5);
   Shot("home-drawer");
   EXPECT_EQ(TextOf("userType"), "主账户");
   EXPECT_FALSE(Shows("chosexq") || Shows("fuwuButton"));
@@ -81,6 +83,13 @@ TEST_F(HomeScreenJourney, TheSchoolEditionNamesTheRoomAndItsBuildings) {
   EXPECT_EQ(Top(), "CModuleOutDoor");
   Back();
   EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST_F(HomeScreenJourney, StoreReviewersGetNeitherMenuNorTabs) {
+  SignIn({{"IS_APPSTORE_REWVIEW", true}});
+  Shot("home-store-review");
+  EXPECT_TRUE(Shows("list_device/0"));
+  EXPECT_FALSE(Shows("topbar_left") || Shows("tab_1") || Shows("n138"));
 }
 
 TEST_F(HomeScreenJourney, ANewDisplayModeReturnsToTheFirstRoom) {

@@ -66,14 +66,20 @@ Button {
     Item {
         visible: c1.page === "out"
 
-        Label {
-            name: "text_out_temperature"
+        Row {
             x: Theme.gap
-            y: 62
-            width: 116
-            height: 68
-            font.pixelSize: root.figureSize
-            fontSizeMode: Text.HorizontalFit
+            y: 56
+
+            Label {
+                id: outside
+
+                name: "text_out_temperature"
+                width: Math.min(implicitWidth, 104)
+                height: 76
+                font.pixelSize: text.length > 3 ? Theme.titleSize : root.figureSize
+            }
+
+            Label { text: "°"; visible: /\d$/.test(outside.text); font.pixelSize: outside.font.pixelSize }
         }
 
         Widget {

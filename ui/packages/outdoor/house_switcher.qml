@@ -52,7 +52,7 @@ Page {
                     height: 70
                     centered: true
                     transformOrigin: Item.Top
-                    color: scale > 0.82 ? Theme.text : Theme.secondary
+                    color: y < 72 ? Theme.text : Theme.secondary
                 }
             }
         }

@@ -121,8 +121,9 @@ void BaseMainDeviceView::showDevices(DeviceRows rows) {
 }
 
 void BaseMainDeviceView::ShowRowCount(int count) {
-  c1.SetPage(count > 0 ? "normal" : "addDevice");
+  // The count comes first: a page may resize the list, which then draws its rows.
   _deviceListView.SetCount(count);
+  c1.SetPage(count > 0 ? "normal" : "addDevice");
 }
 
 void BaseMainDeviceView::RenderDeviceListItem(ui::Component& row, int index) {

@@ -119,8 +119,8 @@ class MainDeviceListView : public GreetingListView {
   }
 
   void RefreshMiddleContent() override {
-    SetPage("hardware", HardwareState(*currentRoom));
     GreetingListView::RefreshMiddleContent();
+    SetPage("hardware", HardwareState(*currentRoom));
     DrawTitle();
   }
 };
@@ -129,6 +129,7 @@ class MainDeviceListView : public GreetingListView {
 class MainDeviceListView_ReView : public GreetingListView {
   void InitView() override {
     GreetingListView::InitView();
+    KeepFitted(Bind([this] { strenchToScreen(*this); }));
     OnClick("topbar_right", Bind(&MainDeviceListView_ReView::AddBridge));
     OnClick("n258", [] { Screens::Enter(screen::CModuleLogin); });
   }
