@@ -39,7 +39,9 @@ void Journey::OpenHouse(const std::string& homeId) {
   GoHome();
   CDataMainData& cache = CDataMainData::o();
   const HouseList houses = cache.homeInfos();
-  const auto indexOf = [&](const HousePtr& house) { return std::ranges::find(houses, house) - houses.begin(); };
+  const auto indexOf = [&](const HousePtr& house) {
+    return std::ranges::find(houses, house) - houses.begin();
+  };
   const int wanted = indexOf(Known(cache.GetHouseByID(homeId), homeId));
   int shown = indexOf(cache.currentHome());
   if (shown == wanted) return;

@@ -32,6 +32,7 @@ class Doorway : public CModuleBase {
 
 class DeviceListJourney : public Journey {
  protected:
+  // Before the app starts, since an id keeps its first binding.
   std::shared_ptr<Param> Watch(const AnyScreenId& id) {
     AllowLog(fmt::format("{} is bound twice", id.name));
     auto entered = std::make_shared<Param>();
@@ -82,7 +83,8 @@ TEST_F(DeviceListJourney, ShowsTheHomeAndFollowsItsPushes) {
   EXPECT_EQ(TextOf("humidityText"), "62");
   EXPECT_EQ(TextOf("list_house/0/text_running"), "3设备运行");
 
-  cloud().Push(sim().account(), "onWeatherRealTime", R"({"weather": [{"homeId": "home", "temp": "23.5℃"}]})"_json);
+  cloud().Push(sim().account(), "onWeatherRealTime",
+               R"({"weather": [{"homeId": "home", "temp": "23.5℃"}]})"_json);
   sim().homes().Device("ceiling-light")["props"] = {{"status", "0"}};
   sim().homes().Device("floor-lamp")["props"] = JsonObject();
   sim().homes().Device("floor-lamp")["roomName"] = "沙发旁";
@@ -102,8 +104,8 @@ TEST_F(DeviceListJourney, ShowsTheHomeAndFollowsItsPushes) {
 }
 
 TEST_F(DeviceListJourney, KeepsTheRoomThroughUpdatesAndNeverAddsToTheOutdoors) {
-  SignIn();
   const auto adding = Watch(screen::CModuleAddDevice);
+  SignIn();
   const auto addsTo = [&] {
     Tap("topbar_right");
     return ParamAs<RoomPtr>(*adding)->_id;
@@ -151,7 +153,8 @@ TEST_F(DeviceListJourney, SendsTheFirstTapAtOnceAndTheLastOneLater) {
   cloud().PushDevices(sim().account(), {"ceiling-light"});  // The first tap's echo.
   Wait(0.05);
   EXPECT_TRUE(IsOn(0));
-  EXPECT_EQ(Json(cloud().LastRequest("remoteControll")), R"({"deviceId": "ceiling-light", "deviceType": "light",
+  EXPECT_EQ(Json(cloud().LastRequest("remoteControll")),
+            R"({"deviceId": "ceiling-light", "deviceType": "light",
       "props": [{"name": "status", "method": "set", "value": "0"}]})"_json);
   Wait(2);
   EXPECT_EQ(SentStates(), (Texts{"ceiling-light=0", "ceiling-light=1"}));
@@ -173,9 +176,9 @@ TEST_F(DeviceListJourney, SendsTheFirstTapAtOnceAndTheLastOneLater) {
 }
 
 TEST_F(DeviceListJourney, OffersTheRemedyForWhatStandsInADevicesWay) {
-  SignIn();
   const auto help = Watch(screen::CModuleOfflineHelpView);
   const auto scanner = Watch(screen::CModuleMyQRCode);
+  SignIn();
 
   OpenRoom("kitchen");
   Tap("list_device/2/btn_open");
@@ -216,7 +219,8 @@ TEST_F(DeviceListJourney, OffersTheRemedyForWhatStandsInADevicesWay) {
 
 TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
   for (int i = 0; i < 1000; ++i) {
-    sim().homes().AddDevice("living", {{"_id", fmt::format("plug-{}", i)}, {"e_type", "plug"}, {"e_model", "plug_ha"}});
+    sim().homes().AddDevice("living",
+                            {{"_id", fmt::format("plug-{}", i)}, {"e_type", "plug"}, {"e_model", "plug_ha"}});
   }
   SignIn();
   Drag("list_house", -300, 0);
@@ -236,8 +240,9 @@ TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
 }
 
 TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
-  SignIn();
   const auto television = Watch(screen::CModuleTelevision);
+  const auto information = Watch(screen::CModuleDeviceInfoView);
+  SignIn();
   OpenDevice("lounge-tv");
   const DevicePtr copy = ParamAs<PanelParam>(*television).data;
   ASSERT_TRUE(copy);
@@ -274,8 +279,16 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
       {1, "light", "light_irkukong", "CModuleLightIR"},
       {1, "light", "light_v2", "CModuleCustomControl"},
       {1, "light", "light_v2", "CModuleLight", {{"parentDeviceId", "living-switch"}}},
-      {1, "light", "light_v2", "CModuleCustomControl", {{"parentIsInit", true}, {"props", {{"master", "gone"}}}}},
-      {1, "light", "light_v2", "CModuleLight", {{"parentIsInit", true}, {"props", {{"master", "floor-lamp"}}}}},
+      {1,
+       "light",
+       "light_v2",
+       "CModuleCustomControl",
+       {{"parentIsInit", true}, {"props", {{"master", "gone"}}}}},
+      {1,
+       "light",
+       "light_v2",
+       "CModuleLight",
+       {{"parentIsInit", true}, {"props", {{"master", "floor-lamp"}}}}},
   };
   for (const auto& row : cases) {
     EXPECT_EQ(screenOf(row.level, row.type, row.model, row.more), row.screen) << row.type << " " << row.model;
@@ -283,8 +296,8 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
   CApplicationConfig::o().PACKAGE_NAME = "morvela";
   EXPECT_EQ(screenOf(1, "hanger", "hanger_ypr"), "CModuleMorvelaHanger");
 
-  const auto information = Watch(screen::CModuleDeviceInfoView);
-  const auto lock = FromJson<DevicePtr>(R"({"e_type": "lock", "e_model": "lock_yeeuu", "isInit": false})"_json);
+  const auto lock =
+      FromJson<DevicePtr>(R"({"e_type": "lock", "e_model": "lock_yeeuu", "isInit": false})"_json);
   OpenDeviceScreen({.deviceInfo = lock});
   EXPECT_FALSE(information->has_value());
   Tap("content/confirmButton");
@@ -292,8 +305,8 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
 }
 
 TEST_F(DeviceListJourney, TheReviewListAddsABridgeToItsRoom) {
-  SignIn();
   const auto wifi = Watch(screen::CModuleWifiInitView);
+  SignIn();
   Open(screen::CModuleMainDeviceListView_Review);
   EXPECT_EQ(TextOf("list_device/0/text_name"), "吊灯");
   EXPECT_FALSE(Shows("list_house"));

@@ -24,7 +24,9 @@ class HomeScreenJourney : public Journey {
     return selected;
   }
 
-  static double RingFill() { return Screens::View(screen::CModuleOutDoor)->Child<ui::Arc>("ratioImage").fill(); }
+  static double RingFill() {
+    return Screens::View(screen::CModuleOutDoor)->Child<ui::Arc>("ratioImage").fill();
+  }
 };
 
 TEST_F(HomeScreenJourney, TheBarMarksTheTabThatShows) {
@@ -133,12 +135,14 @@ TEST_F(HomeScreenJourney, TheSwitcherShowsEachHousesWeather) {
   EXPECT_EQ(PageOf("bottom", "colorController"), "red");
   EXPECT_NEAR(RingFill(), 0.6, 1e-6);
 
-  cloud().Push(sim().account(), "onWeatherRealTime", R"({"weather": [{"homeId": "home", "temp": "warm"}]})"_json);
+  cloud().Push(sim().account(), "onWeatherRealTime",
+               R"({"weather": [{"homeId": "home", "temp": "warm"}]})"_json);
   AfterAction();
   EXPECT_EQ(TextOf("temperatureText"), "--");
 
   // At -10 the ring stays empty, so the count has no time to run in.
-  cloud().Push(sim().account(), "onWeatherRealTime", R"({"weather": [{"homeId": "studio", "temp": "-10℃"}]})"_json);
+  cloud().Push(sim().account(), "onWeatherRealTime",
+               R"({"weather": [{"homeId": "studio", "temp": "-10℃"}]})"_json);
   Drag("textList", -220, 0);
   Wait(1);
   EXPECT_EQ(CDataMainData::o().currentHomeId(), "studio");

@@ -35,7 +35,8 @@ void ReturnHome() {
 class CheckModelView : public QELSuperScene {
   void InitView() override {
     OnClick("back_btn", ReturnHome);
-    for (int mode = 0; mode < kCameraCloud; ++mode) OnClick(kOptions[mode], Bind(&CheckModelView::Choose, mode));
+    for (int mode = 0; mode < kCameraCloud; ++mode)
+      OnClick(kOptions[mode], Bind(&CheckModelView::Choose, mode));
     OnClick(kOptions[kCameraCloud], Bind(&CheckModelView::OpenCameraCloud));
   }
 

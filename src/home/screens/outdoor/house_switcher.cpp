@@ -1,4 +1,5 @@
-// The user's houses, one at a time, each with its weather. Bringing one to the middle makes it the current one.
+// The user's houses, one at a time, each with its weather. Bringing one to the middle makes it the current
+// one.
 #include <cmath>
 
 #include "base/text.h"
@@ -108,14 +109,16 @@ class OutdoorView : public QELSuperScene {
   void AskToDelete() {
     const HousePtr house = shownHouse();
     if (!house) return;
-    QuestionDialog::PopWithMessage("确定要删除" + house->floorName + "吗?", Bind([id = house->_id] {
-                                     RequestThen("main.homeHandler.removeHome", {{"homeId", id}}, {.toast = "删除成功"});
-                                   }));
+    QuestionDialog::PopWithMessage(
+        "确定要删除" + house->floorName + "吗?", Bind([id = house->_id] {
+          RequestThen("main.homeHandler.removeHome", {{"homeId", id}}, {.toast = "删除成功"});
+        }));
   }
 
   void RefreshHome(bool animate) {
     const HousePtr house = shownHouse();
-    const WeatherPtr report = house ? CDataRealTimeWeather::o().GetRealTimeWeatherByHomeId(house->_id) : nullptr;
+    const WeatherPtr report =
+        house ? CDataRealTimeWeather::o().GetRealTimeWeatherByHomeId(house->_id) : nullptr;
     SetIcon("districtLoader", house ? house->getIconUrl() : "");
     _bottom.SetVisible("weatherPanel", report != nullptr);
     _bottom.SetVisible("noWeatherText", !report);
@@ -160,7 +163,8 @@ class OutdoorView : public QELSuperScene {
     EmptyRing();
     const double seconds = 0.6 * PlayCircleAnim();
     if (seconds == 0) return ShowNumber(*_temperature);
-    _count = ui::Tween::Start(0, *_temperature, seconds, Bind(&OutdoorView::ShowNumber)).SetEase(ui::Ease::Linear);
+    _count =
+        ui::Tween::Start(0, *_temperature, seconds, Bind(&OutdoorView::ShowNumber)).SetEase(ui::Ease::Linear);
   }
 
   void ShowNumber(double value) { _bottom.SetText("temperatureText", std::to_string(Nearest(value))); }
