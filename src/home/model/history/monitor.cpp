@@ -54,8 +54,11 @@ const SensorList* CDataMonitor::GetSensorDataList(DateTime day, const std::strin
 }
 
 void CDataMonitor::RequestMonitorData(DateTime day, const std::string& sensorID, DMonitorRoomType roomType) {
+  if (!_requested.emplace(day, sensorID).second) return;
+
   const auto onReply = [this, day, sensorID,
                         user = CToolDataStore::o().currentUser()](const ResponseData<SensorList>& reply) {
+    _requested.erase({day, sensorID});
     if (user != CToolDataStore::o().currentUser()) return;
     if (CNetReturn::CheckReturn(reply) && reply.hasData)
       Store(day, sensorID, _CalAverageMonitorData(reply.data, day));

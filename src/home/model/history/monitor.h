@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "base/date_time.h"
@@ -29,6 +30,7 @@ class CDataMonitor : public CUserDataModule<CDataMonitor> {
   const MonitorDic& monitorDic() { return Cache(); }
   // Null when that day of that sensor has not been fetched.
   const SensorList* GetSensorDataList(DateTime day, const std::string& sensorID);
+  // Does nothing while the same request is still out.
   void RequestMonitorData(DateTime day, const std::string& sensorID, DMonitorRoomType roomType);
 
   // How many records a day has by now: from 1 to 24.
@@ -44,6 +46,7 @@ class CDataMonitor : public CUserDataModule<CDataMonitor> {
   void Store(DateTime day, const std::string& sensorID, SensorList hours);
 
   std::optional<MonitorDic> _monitorDic;  // Loaded on first use.
+  std::set<std::pair<DateTime, std::string>> _requested;
 };
 
 }  // namespace domovane

@@ -1,0 +1,120 @@
+// The pages that name a floor, a room and a house.
+#include <limits>
+
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/string_consts.h"
+#include "framework/dialogs/tips.h"
+#include "framework/scene/scene_module.h"
+#include "framework/tools/string_utils.h"
+#include "framework/widgets/name_editor.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/houses/room_type.h"
+#include "navigation/home.h"
+#include "net/net_return.h"
+
+namespace domovane {
+namespace {
+
+constexpr int kNameLength = 4;
+constexpr int kFirstOwnFloorIndex = 35;
+
+class ChangeLayerNameView : public NameEditorView {
+  void InitView() override {
+    SetText("title", "楼层名称");
+    SetText("n14", "楼层名");
+  }
+
+  std::string Fault(const std::string& name) const override { return NameFault(name, "楼层名", kNameLength); }
+
+  void Submit(const std::string& name) override {
+    const int maxIndex = std::min(EnterParam<int>(), std::numeric_limits<int>::max() - 1);
+    CDataRoomType::o().AddLayer(std::max(kFirstOwnFloorIndex, maxIndex + 1), name);
+    Screens::Pop();
+  }
+};
+
+// Stays open until the server has taken the name, which `doneEvent` says.
+class RoomNameView : public NameEditorView {
+ protected:
+  explicit RoomNameView(std::string_view doneEvent) {
+    AddGlobalEventListener(doneEvent, Bind(&RoomNameView::Leave));
+    SetText("n14", "房间名");
+  }
+
+  RoomPtr roomInfo() const { return EnterParam<RoomPtr>(); }
+  void Leave() { QELDirector::o().RemoveScene(this); }
+
+ private:
+  void InitData() override {
+    if (!roomInfo()) return CallInNextFrame(Bind(&RoomNameView::Leave));
+    Prefill(roomInfo()->name);
+  }
+
+  // The schools' edition numbers its classrooms.
+  std::string Fault(const std::string& name) const override {
+    if (CApplicationConfig::o().PACKAGE_NAME != "vostra") return NameFault(name, "房间名", kNameLength);
+    const bool isNumber = std::ssize(name) == kNameLength && StringUtils::isNumeric(name);
+    return isNumber ? "" : CDataStringConsts::schoolnamelength(kNameLength);
+  }
+};
+
+class AddRoomView : public RoomNameView {
+ public:
+  AddRoomView() : RoomNameView(CDataConsts::KDataAddRoom) { SetText("title", "添加房间"); }
+
+ private:
+  void Submit(const std::string& name) override {
+    if (const RoomPtr room = roomInfo()) CDataRoomType::o().AddRoom(room->layer, room->gridType, name);
+  }
+};
+
+class RoomChangeNameView : public RoomNameView {
+ public:
+  RoomChangeNameView() : RoomNameView(CDataConsts::KDataUpdateRoom) {}
+
+ private:
+  void Submit(const std::string& name) override {
+    const RoomPtr room = roomInfo();
+    if (!room) return;
+    if (name != room->name) return CDataRoomType::o().UpdateRoom(room->_id, name);
+    Leave();
+    Tips::Show("房间信息修改成功");
+  }
+};
+
+class HomeChangeNameView : public NameEditorView {
+  void InitData() override {
+    SetText("n14", "楼名");
+    const HousePtr house = CDataMainData::o().currentHome();
+    if (!house) return;
+    _homeId = house->_id;
+    Prefill(house->floorName);
+  }
+
+  void Submit(const std::string& name) override {
+    Request("main.homeHandler.editHome", {{"homeId", _homeId}, {"name", name}},
+            Bind(&HomeChangeNameView::OnReply), true);
+  }
+
+  void OnReply(const Json& reply) {
+    if (!CNetReturn::CheckReturn(reply)) return;
+    Screens::Remove(screen::CModuleHomeChangeNameView);
+    Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
+  }
+
+  // Should the house be deleted meanwhile, the one that takes its place must not get its name.
+  std::string _homeId;
+};
+
+}  // namespace
+
+void BindNamePages() {
+  constexpr PlainScreen kPage{"sidebar", "修改名称"};
+  BindScreen<ChangeLayerNameView>(screen::CModuleChangeLayerName, kPage);
+  BindScreen<AddRoomView>(screen::CModuleAddRoomView, kPage);
+  BindScreen<RoomChangeNameView>(screen::CModuleRoomChangeNameView, kPage);
+  BindScreen<HomeChangeNameView>(screen::CModuleHomeChangeNameView, kPage);
+}
+
+}  // namespace domovane

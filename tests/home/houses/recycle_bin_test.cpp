@@ -1,0 +1,65 @@
+#include "sim/cloud/routes/recycle_bin.h"
+
+#include "navigation/home.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using RecycleBin = Journey;
+using sim::Fault;
+
+TEST_F(RecycleBin, RestoresAndDeletesAndSaysWhenItCannot) {
+  for (const char* id : {"kitchen-switch", "living-stb"}) sim::MoveToRecycleBin(sim().account(), id);
+  SignIn();
+  const auto refuseOnce = [&](const char* route) {
+    cloud().faults().Add({.kind = Fault::Kind::Refuse, .route = route, .once = true});
+  };
+
+  refuseOnce("getRecycleDeviceList");
+  Screens::Enter(screen::CModuleRecycleBinView);
+  Until("errorText");
+  Settle();
+  const std::string refusal = TextOf("errorText");
+  EXPECT_FALSE(Shows("text=回收站是空的"));
+  Shot("CModuleRecycleBinView-failed");
+  Tap("retryButton");
+  Shot("CModuleRecycleBinView");
+  EXPECT_EQ(PageOf("tableview/2"), "sub");
+
+  Tap("tableview/2");
+  EXPECT_EQ(TextOf("text_tag"), "依赖设备");
+  Tap("btn_del");
+  EXPECT_TRUE(Shows("text=确定要彻底删除设备？"));
+  Back();
+  Back();
+
+  Tap("tableview/1");
+  EXPECT_EQ(TextOf("text_tag"), "子设备");
+  Tap("btn_del");
+  EXPECT_TRUE(Shows("text:子设备会一起被删除"));
+  Tap("cancelButton");
+  Tap("btn_reduction");
+  Tap("text=卫生间");
+  Tap("cancelButton");
+  EXPECT_EQ(Top(), "CModuleRoomSelectView");
+  Tap("text=客厅");
+  Tap("confirmButton");
+  EXPECT_EQ(cloud().LastRequest("rebindRecycleDevice"),
+            R"({"homeGridId": "living", "recycleDeviceId": "kitchen-switch"})"_json);
+  UntilScreen(screen::CModuleRecycleBinView);
+
+  Tap("tableview/1");
+  EXPECT_FALSE(Shows("btn_reduction")) << "a set-top box cannot be restored";
+  refuseOnce("removeRecycleDevice");
+  Tap("btn_del");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=" + refusal));
+  Tap("btn_del");
+  Tap("confirmButton");
+  Until("text=回收站是空的");
+  Shot("CModuleRecycleBinView-empty");
+}
+
+}  // namespace
+}  // namespace domovane

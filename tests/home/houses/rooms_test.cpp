@@ -1,0 +1,140 @@
+// Editing floors and rooms, and picking a room.
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/core/event_bus.h"
+#include "home/model/cache/main_data.h"
+#include "home/screens/rooms/dialogs.h"
+#include "navigation/home.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+class Rooms : public Journey {
+ protected:
+  void OpenStructure(JsonObject settings = {}) {
+    SignIn(std::move(settings));
+    Open(screen::CModuleRoomTypeView);
+  }
+
+  // What the name page says about a name; empty when it takes it.
+  std::string Complaint(std::string_view name) {
+    Type("text_name", name);
+    return Shows("com_error") ? TextOf("com_error") : "";
+  }
+};
+
+TEST_F(Rooms, AddsAndDeletesFloors) {
+  OpenStructure();
+  EXPECT_EQ(TextOf("com_room/text_name"), "我的家");
+  Tap("btn_add_house");
+  Shot("AddLayerDialog");
+  Tap("btn_2");
+  EXPECT_TRUE(cloud().Requests("addLayer").empty()) << "that floor exists";
+  Tap("btn_03");
+  EXPECT_EQ(json::Write(cloud().LastRequest("addLayer")),
+            R"({"index":-3,"layerName":"地下三楼","homeId":"home"})");
+  EXPECT_TRUE(Shows("text=添加楼层成功!"));
+
+  for (const int index : {35, 36}) {
+    Tap("btn_add_house");
+    Tap("n156");
+    EXPECT_EQ(Complaint("五个字太长"), "楼层名不能超过4个字");
+    EXPECT_EQ(Complaint("abcdefgh"), "");
+    Tap("btn_delete");
+    Tap("btn_ok");
+    EXPECT_EQ(TextOf("com_error"), "楼层名不能为空");
+    Shot("CModuleChangeLayerName-empty");
+    Type("text_name", "阁楼");
+    Tap("btn_ok");
+    EXPECT_EQ(json::Int(cloud().LastRequest("addLayer"), "index"), index);
+    EXPECT_EQ(Top(), "CModuleRoomTypeView");
+  }
+
+  for (int floors = 5; floors > 0; --floors) {
+    Tap("tableview/0/delete_layer_view");
+    Tap("confirmButton");
+  }
+  EXPECT_EQ(cloud().Requests("removeLayer").size(), 5U);
+  EXPECT_TRUE(Shows("text=还没有楼层"));
+  Shot("CModuleRoomTypeView-noLayer");
+}
+
+TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
+  OpenStructure();
+  Tap("tableview/5");
+  EXPECT_EQ(TextOf("text_name"), "0000");
+  Type("text_name", "客厅");
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=该楼层已有同名房间"));
+  Type("text_name", "茶室");
+  Tap("btn_ok");
+  EXPECT_EQ(cloud().LastRequest("addGrid"), R"({"layerId": "floor-1", "name": "茶室", "gridType": "other"})"_json);
+  EXPECT_EQ(TextOf("tableview/5/text_room_name"), "茶室");
+
+  Tap("tableview/1/n70");
+  EXPECT_EQ(TextOf("com_type/text_type"), "一楼");
+  Tap("btn_roomname");
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=房间信息修改成功"));
+  EXPECT_TRUE(cloud().Requests("updateGridName").empty());
+  Tap("btn_roomname");
+  Type("text_name", "起居室");
+  Tap("btn_ok");
+  EXPECT_EQ(cloud().LastRequest("updateGridName"), R"({"gridId": "living", "name": "起居室"})"_json);
+  EXPECT_EQ(TextOf("com_type/text_name"), "起居室");
+
+  Tap("btn_delete");
+  Tap("confirmButton");
+  EXPECT_EQ(cloud().LastRequest("removeGrid"), R"({"homeGridId": "living"})"_json);
+  EXPECT_EQ(Top(), "CModuleRoomTypeView");
+
+  std::string chosen;
+  CEventBus::o().AddEventListener(CDataConsts::KChangeRoom, Bind([&](const EventContext& event) {
+                                    chosen = std::any_cast<RoomPtr>(event.data)->_id;
+                                  }));
+  Tap("tableview/1");
+  EXPECT_EQ(chosen, "bedroom");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST_F(Rooms, ClassroomsAreNamedByFourDigits) {
+  OpenStructure({{"PACKAGE_NAME", "vostra"}});
+  Tap("tableview/5");
+  for (const char* name : {"123", "12345", "12a4", "教室"}) EXPECT_EQ(Complaint(name), "请使用4位数字为教室命名");
+  EXPECT_EQ(Complaint("0302"), "");
+}
+
+TEST_F(Rooms, TheKindOfANewRoomNamesIt) {
+  SignIn();
+  QELWindow::Open<AddRoomDialog>(CDataMainData::o().GetLayerByID("floor-2"));
+  Settle();
+  Shot("AddRoomDialog");
+  Tap("text=儿童房");
+  Tap("btn_ok");
+  EXPECT_EQ(cloud().LastRequest("addGrid"),
+            R"({"layerId": "floor-2", "name": "儿童房", "gridType": "childRoom"})"_json);
+
+  Screens::Enter(screen::CModuleAddRoomView);
+  Wait(1);
+  EXPECT_EQ(Top(), "CModuleMainIndex") << "there is no room to name";
+}
+
+TEST_F(Rooms, TheNamePickerAnnouncesACopy) {
+  SignIn();
+  const DevicePtr device = CDataMainData::o().GetDeviceByID("living-ac");
+  device->roomName = "书房";
+  std::vector<std::string> heard;
+  CEventBus::o().AddEventListener(CEventConsts::KEventSelectRoomName, Bind([&](const EventContext& event) {
+                                    heard.push_back(std::any_cast<DevicePtr>(event.data)->roomName);
+                                  }));
+  Open(screen::CModuleSelectRoom, device);
+  Tap("confirmButton");
+  Tap("text=无");
+  Tap("confirmButton");
+  EXPECT_THAT(heard, testing::ElementsAre("书房", ""));
+  EXPECT_EQ(device->roomName, "书房");
+}
+
+}  // namespace
+}  // namespace domovane

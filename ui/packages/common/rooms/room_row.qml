@@ -1,0 +1,16 @@
+import QtQuick
+import Kit
+
+JoinedRow {
+    lineInset: 132
+
+    RowFace {
+        width: parent.width + Theme.smallGap
+        height: parent.height
+        disc: true
+        iconName: "loader_icon"
+        titleName: "text_room_name"
+
+        IconButton { name: "n70"; icon: "edit"; glyphSize: 36; tint: Theme.off }
+    }
+}

@@ -1,0 +1,5 @@
+import Kit
+
+Widget {
+    width: 150
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+ListRow {
+    height: 104
+
+    IconDisc { name: "marker"; bare: true; icon: "check"; size: 40; tint: Theme.accent }
+}

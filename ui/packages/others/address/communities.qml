@@ -1,0 +1,9 @@
+import Kit
+
+AreaPage {
+    title: "选择小区"
+    secondName: "add"
+    secondText: "找不到？手动添加小区"
+    emptyIcon: "apartment"
+    emptyText: "没有找到小区"
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Kit
+
+StepPage {
+    title: "详细地址"
+    icon: "apartment"
+    illustration.height: 300
+    heading: "您住在哪一户？"
+
+    TextField { name: "building"; label: "楼幢"; prompt: "例如 3"; numeric: true }
+    TextField { name: "unit"; label: "单元"; prompt: "例如 2"; numeric: true }
+    TextField { name: "homeNumber"; label: "门牌号"; prompt: "例如 1201" }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Kit
+
+Widget {
+    width: Theme.contentWidth
+    height: Theme.rowHeight
+
+    Surface {}
+    RowFace { anchors.fill: parent; titleName: "text_name"; valueName: "text_tag" }
+}
