@@ -10,6 +10,7 @@ using RecycleBin = Journey;
 using sim::Fault;
 
 TEST_F(RecycleBin, RestoresAndDeletesAndSaysWhenItCannot) {
+  sim().account().List("recycleBin").clear();
   for (const char* id : {"kitchen-switch", "living-stb"}) sim::MoveToRecycleBin(sim().account(), id);
   SignIn();
   const auto refuseOnce = [&](const char* route) {

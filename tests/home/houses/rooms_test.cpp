@@ -52,12 +52,18 @@ TEST_F(Rooms, AddsAndDeletesFloors) {
   }
 
   for (int floors = 5; floors > 0; --floors) {
-    Tap("tableview/0/delete_layer_view");
+    Tap("tableview/0/layer/delete_layer_view");
     Tap("confirmButton");
   }
   EXPECT_EQ(cloud().Requests("removeLayer").size(), 5U);
   EXPECT_TRUE(Shows("text=还没有楼层"));
   Shot("CModuleRoomTypeView-noLayer");
+
+  Tap("back_btn");
+  Tap("com_add_room");
+  Tap("btn_add_house");
+  Tap("btn_1");
+  EXPECT_EQ(TextOf("text_layer_name"), "一楼");
 }
 
 TEST_F(Rooms, AddsRenamesAndDeletesARoom) {

@@ -67,7 +67,12 @@ class MonitorView : public QELSubScene {
   }
 
   void InitView() override {
+    // With no tabs around it, it fills the screen and must leave a way back.
+    const bool alone = parent() == &QELDirector::o().owner();
+    if (alone) KeepFitted(Bind([this] { strenchToScreen(*this); }));
+    SetVisible("back_btn", alone);
     OnClick("back_btn", Screens::Pop);
+
     for (const Quantity& quantity : kQuantities)
       Child<MonitorTypebutton>(quantity.button).OnClick(Bind(&MonitorView::SetSelectedType, &quantity));
     OnClick("addCenterBoxButton", Bind([this] { ScanCenterBox(room().layerId, room().homeGridId); }));
@@ -215,10 +220,7 @@ class CModuleMonitor : public CSubSceneModule<CModuleMonitor, MonitorView> {
  private:
   void OnEnter(const Param& param) override {
     CSceneModule::OnEnter(param);
-    // With no tabs around it, it must leave a way back.
-    const bool alone = director() == &QELDirector::o();
-    view()->SetVisible("back_btn", alone);
-    if (alone) return PushView();
+    if (director() == &QELDirector::o()) return PushView();
     director()->ReplaceWithNavigation(view(), kTab, ScreenTransitionNone);
   }
 };

@@ -9,7 +9,7 @@ ListPage {
     list.visible: c1.page === "normal"
     emptyIcon: "delete_outline"
     emptyText: "回收站是空的"
-    emptyHint: "删除的设备会留在这里，可以随时恢复"
+    emptyHint: "删除的设备会留在这里"
     empty.visible: c1.page === "empty"
 
     Controller { id: c1; name: "c1"; pages: ["normal", "empty", "failed"] }
