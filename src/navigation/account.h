@@ -11,7 +11,7 @@ DOMOVANE_SCREEN(CModuleLogin);
 DOMOVANE_SCREEN(CModuleLoginRegister);
 DOMOVANE_SCREEN(CModuleSiderbarChangePasswrod);
 DOMOVANE_SCREEN(CModuleSwicthAccountTypeView);  // For a user who has no home yet.
-DOMOVANE_SCREEN(CModulePersonQRCodeView);  // Scans the code of an account to join.
+DOMOVANE_SCREEN(CModulePersonQRCodeView);       // Scans the code of an account to join.
 
 DOMOVANE_SCREEN(CModulePolicy);
 DOMOVANE_SCREEN(CModuleServiceTerm);

@@ -173,12 +173,13 @@ class Application::Host : private Arguments, public QGuiApplication {
   Application& application;
   AnimationClock animations;
   Hooks hooks;
-  ui::Scene scene;
-  QTimer frames;
   int frameMillis = 1000 / 60;
   QEventLoop* running = nullptr;
   bool quitting = false;
   int status = 0;
+  // After the above: making the scene already sends events through notify().
+  ui::Scene scene;
+  QTimer frames;
 
  protected:
   bool notify(QObject* receiver, QEvent* event) override {

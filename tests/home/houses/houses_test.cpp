@@ -30,9 +30,10 @@ TEST_F(Houses, AUserWithoutAHomeMakesOne) {
   SignInWithoutAHome();
   Back();
   Tap("btnAddHome");
-  EXPECT_EQ(json::Write(cloud().LastRequest("addHome")),
-            R"({"floorId":"","floorName":"我的家","homeNumber":"1","storey":"1","surname":"1","layerName":"一楼",)"
-            R"("homeGrids":{"hall":1},"province":"浙江省","city":"嘉兴市","area":"南湖区"})");
+  EXPECT_EQ(
+      json::Write(cloud().LastRequest("addHome")),
+      R"({"floorId":"","floorName":"我的家","homeNumber":"1","storey":"1","surname":"1","layerName":"一楼",)"
+      R"("homeGrids":{"hall":1},"province":"浙江省","city":"嘉兴市","area":"南湖区"})");
   EXPECT_TRUE(Shows("text=添加成功！"));
   EXPECT_EQ(Top(), "CModuleMainIndex");
 
@@ -119,8 +120,9 @@ TEST_F(Houses, TheStepsCheckTheirNumbersAndAddTheHouse) {
   Open(screen::CModuleXqDesc);
   Type("building", "3");
   Type("unit", "2");
-  for (const auto& [number, tip] :
-       {std::pair{" ", "text=请填写地址信息!"}, {"123456", "text=长度超过5位"}, {"A3", "text=不能输入非数字"}}) {
+  for (const auto& [number, tip] : {std::pair{" ", "text=请填写地址信息!"},
+                                    {"123456", "text=长度超过5位"},
+                                    {"A3", "text=不能输入非数字"}}) {
     Type("homeNumber", number);
     Tap("nextstep");
     EXPECT_TRUE(Shows(tip)) << number;

@@ -75,7 +75,8 @@ TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
   EXPECT_TRUE(Shows("text=该楼层已有同名房间"));
   Type("text_name", "茶室");
   Tap("btn_ok");
-  EXPECT_EQ(cloud().LastRequest("addGrid"), R"({"layerId": "floor-1", "name": "茶室", "gridType": "other"})"_json);
+  EXPECT_EQ(cloud().LastRequest("addGrid"),
+            R"({"layerId": "floor-1", "name": "茶室", "gridType": "other"})"_json);
   EXPECT_EQ(TextOf("tableview/5/text_room_name"), "茶室");
 
   Tap("tableview/1/n70");
@@ -107,7 +108,8 @@ TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
 TEST_F(Rooms, ClassroomsAreNamedByFourDigits) {
   OpenStructure({{"PACKAGE_NAME", "vostra"}});
   Tap("tableview/5");
-  for (const char* name : {"123", "12345", "12a4", "教室"}) EXPECT_EQ(Complaint(name), "请使用4位数字为教室命名");
+  for (const char* name : {"123", "12345", "12a4", "教室"})
+    EXPECT_EQ(Complaint(name), "请使用4位数字为教室命名");
   EXPECT_EQ(Complaint("0302"), "");
 }
 

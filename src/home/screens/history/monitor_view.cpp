@@ -128,7 +128,9 @@ class MonitorView : public QELSubScene {
     if (!IsDate(item)) return;
     using enum MonitorDateItemType;
     const int index = item - kBlankItems;
-    row.As<MonitorDateItem>().RefreshWithDate(DateAt(index), index == 0 ? Left : index == kToday ? Right : Middle);
+    row.As<MonitorDateItem>().RefreshWithDate(DateAt(index), index == 0        ? Left
+                                                             : index == kToday ? Right
+                                                                               : Middle);
   }
 
   void FadeDates() {

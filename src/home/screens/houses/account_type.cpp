@@ -33,7 +33,9 @@ class SwicthAccountTypeView : public QELSuperScene {
     AddHome();
   }
 
-  void AddHome() { CDataAddingHouse::o().RequestDefaultHouse(Bind(&SwicthAccountTypeView::ShowChoices, true)); }
+  void AddHome() {
+    CDataAddingHouse::o().RequestDefaultHouse(Bind(&SwicthAccountTypeView::ShowChoices, true));
+  }
 
   void ShowChoices(bool shown) {
     for (const char* button : {"btnAddHome", "btnBindAccount", "btnChangeAccount"}) SetVisible(button, shown);

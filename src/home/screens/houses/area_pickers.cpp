@@ -1,4 +1,5 @@
-// The chain that finds where a house lies: province, city, county, community. Each choice goes into the draft.
+// The chain that finds where a house lies: province, city, county, community. Each choice goes into the
+// draft.
 #include "framework/assets/tables.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/string_consts.h"
@@ -58,8 +59,8 @@ class AreaPicker : public QELSuperScene {
     OnClick("back_btn", Screens::Pop);
     OnChanged("search", Bind(&AreaPicker::Search));
     _list.SetVirtual();
-    _list.SetRenderer<BaseAreaItem>(
-        Bind([this](BaseAreaItem& row, int index) { row.Refresh(_areas[index].name, IsInDraft(_areas[index])); }));
+    _list.SetRenderer<BaseAreaItem>(Bind(
+        [this](BaseAreaItem& row, int index) { row.Refresh(_areas[index].name, IsInDraft(_areas[index])); }));
     _list.OnItemClick(Bind([this](int index) { Choose(Area(_areas[index])); }));
   }
 
@@ -126,8 +127,12 @@ class XqView : public AreaPicker<DModelUserCommunity> {
 
   void InitData() override { Draft().RequestCommunity(EnterParam<std::string>()); }
 
-  UserCommunityList Find(const std::string& search) override { return Draft().GetFilterUserCommunities(search); }
-  bool IsInDraft(const DModelUserCommunity& community) override { return community._id == Draft().GetFloorId(); }
+  UserCommunityList Find(const std::string& search) override {
+    return Draft().GetFilterUserCommunities(search);
+  }
+  bool IsInDraft(const DModelUserCommunity& community) override {
+    return community._id == Draft().GetFloorId();
+  }
   void Choose(const DModelUserCommunity& community) override {
     FinishWithCommunity(community._id, community.name);
   }

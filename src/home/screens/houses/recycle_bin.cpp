@@ -40,7 +40,8 @@ class RecycleBinView : public QELSuperScene {
     OnClick("back_btn", Screens::Pop);
     OnClick("retryButton", [] { CDataRecycleBinView::o().GetRecycleDeviceList(); });
     _list.SetVirtual();
-    _list.SetProvider(Bind([](int index) -> std::string { return index ? "" : RoomTypeLayerItemView::kUrl; }));
+    _list.SetProvider(
+        Bind([](int index) -> std::string { return index ? "" : RoomTypeLayerItemView::kUrl; }));
     _list.SetRenderer(Bind(&RecycleBinView::DrawRow));
     _list.OnItemClick(Bind(&RecycleBinView::OnRowTap));
   }
@@ -102,7 +103,8 @@ class RecycleBinDetailView : public QELSuperScene {
 
   void ShowDetails(const std::vector<DModelRecycleDetail>& lines) {
     auto& list = Child<ui::List>("tableview");
-    for (const DModelRecycleDetail& line : lines) list.AddRow<RecycleBinDetailItemView>().RefreshWithData(line);
+    for (const DModelRecycleDetail& line : lines)
+      list.AddRow<RecycleBinDetailItemView>().RefreshWithData(line);
   }
 
   void Restore(const std::string& id) {
