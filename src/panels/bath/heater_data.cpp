@@ -1,0 +1,106 @@
+#include "panels/bath/heater_data.h"
+
+#include <algorithm>
+
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+
+namespace domovane {
+namespace {
+
+constexpr int kAssumedTemperature = 38;
+
+struct KeyState {
+  std::string_view property;
+  std::string CDataYuba::*field;
+};
+
+constexpr KeyState kKeyStates[] = {
+    {"type", &CDataYuba::type},           {"heat1", &CDataYuba::heat1},
+    {"func", &CDataYuba::func},           {"safelock", &CDataYuba::safelock},
+    {"frequency", &CDataYuba::frequency}, {"heat2", &CDataYuba::heat2},
+    {"light", &CDataYuba::light},         {"blow", &CDataYuba::blow},
+    {"breath", &CDataYuba::breath},       {"swingwind", &CDataYuba::swingwind},
+    {"autoTest", &CDataYuba::autoTest},
+};
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
+  return std::ranges::count(choices, text) > 0;
+}
+
+}  // namespace
+
+CDataYuba::CDataYuba() : CDataControlBase({"CDataYuba", CDataConsts::KDataYuba}) {}
+
+void CDataYuba::OnEnter(const Param& param) {
+  CDataControlBase::OnEnter(param);
+  for (const KeyState& state : kKeyStates) (this->*state.field).clear();
+  keyStudyList.clear();
+}
+
+void CDataYuba::_RealSendData() {
+  const auto onReply = [](const Json& reply) {
+    if (!CheckCommandReply(reply)) Broadcast(CDataConsts::KDataYubaConfig);
+  };
+  JsonArray props;
+  AddOpertaionProp(props, "status", _controlData->GetPropertyInt("status"));
+  Request(CAppRequestUrlConfig::remoteControll, CommandBody(_controlData->_id, std::move(props)),
+          Bind(onReply), false);
+}
+
+void CDataYuba::runStudy(const std::string& studyId) {
+  Request(CAppRequestUrlConfig::runStudy, {{"studyId", studyId}}, &CheckCommandReply, false);
+}
+
+void CDataYuba::Remember(const DModelMainDeviceInfo& device) {
+  for (const auto& [property, field] : kKeyStates) {
+    if (device.props->contains(property)) this->*field = device.GetProperty(property);
+  }
+  if (hasTemperature()) curTemp = device.GetPropertyInt("curTemp", kAssumedTemperature);
+}
+
+void CDataYuba::Toggle(std::string CDataYuba::*key) {
+  const KeyState& state = *std::ranges::find(kKeyStates, key, &KeyState::field);
+  SendData(state.property, this->*key == "1" ? "0" : "1");
+}
+
+std::string_view CDataYuba::Model() const {
+  return _controlData ? std::string_view(_controlData->e_model) : std::string_view();
+}
+
+bool CDataYuba::isFalcaro() const {
+  return Model().starts_with("bathHeater_falcaro") ||
+         (_controlData && IsOneOf(_controlData->GetProperty("productModel"), {"BHFL01", "BHFL02", "BHFL03"}));
+}
+
+bool CDataYuba::isNuvrel2() const {
+  return IsOneOf(Model(), {"bathHeater_nuvrel2", "bathHeater_qel2"});
+}
+
+bool CDataYuba::isYueDuo() const {
+  return Model() == "bathHeater_yunduo";
+}
+
+bool CDataYuba::isFalcaroSwing() const {
+  return IsOneOf(Model(), {"bathHeater_falcaro22", "bathHeater_falcaro32"});
+}
+
+bool CDataYuba::isYongqi() const {
+  return Model() == "bathHeater_yongqiwl1" || isYongqi2();
+}
+
+bool CDataYuba::isYongqi2() const {
+  return Model() == "bathHeater_yongqiwl2";
+}
+
+bool CDataYuba::isPirv() const {
+  return isNuvrel2() && CApplicationConfig::o().PACKAGE_NAME == "pirv";
+}
+
+bool CDataYuba::isTirsel() const {
+  return isNuvrel2() &&
+         IsOneOf(CApplicationConfig::o().PACKAGE_NAME, {"tirsel", "gostrel", "tirsel2", "selvok"});
+}
+
+}  // namespace domovane

@@ -1,0 +1,20 @@
+// What a bath heater is doing, read off its keys: the icon of the weightiest function that is on, and the
+// names of them all.
+import QtQuick
+import Kit
+
+Hero {
+    id: root
+
+    // HeaterKeys; anything else among them is passed over.
+    property var keys: []
+    readonly property var _weights: ["light2", "light", "purge", "breath", "blow", "blow2", "dryhouse", "bathe",
+        "heat1", "heat2"]
+    readonly property var _running: keys.filter(key => key.role && key.role !== "status" && key.on)
+        .sort((a, b) => _weights.indexOf(b.role) - _weights.indexOf(a.role))
+
+    on: _running.length > 0
+    icon: _running[0]?.icon || "bathtub"
+    tint: _running[0]?.tint ?? Theme.heat
+    caption: value !== "" ? "当前温度" : on ? _running.map(key => key.title).join(" · ") : "待机中"
+}

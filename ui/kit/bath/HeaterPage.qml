@@ -1,0 +1,104 @@
+// The panel of a bath heater that is a bank of keys. All that the code works with lies in "owner".
+import QtQuick
+import Kit
+
+PanelPage {
+    id: root
+
+    // The keys in order, by HeaterKey's names.
+    property var keys: []
+    // For a key that looks otherwise on this model, its titles from off upwards: {"heat1": ["取暖"]}.
+    property var titles: ({})
+    property int scenes: 0
+    // Where the room's temperature shows: "hero", "target" (a line in that row) or "".
+    property string curTemp
+    property bool target: false
+    // Makes the row of the target temperature a component of that name.
+    property string targetName
+    property bool voice: false
+
+    title: "智能浴霸"
+    actions: BarButton { name: "voiceButton"; icon: "mic_none"; visible: root.voice }
+
+    Block {
+        name: "owner"
+
+        RowCard {
+            HeaterHero {
+                height: Math.max(240, Math.min(560, root.room - grid.height - Theme.gap - Theme.smallGap
+                                                    - (root.target ? targetRow.height : 0)
+                                                    - (root.scenes > 0 ? sceneRow.height + Theme.gap : 0)))
+                keys: Array.from(grid.children).concat(Array.from(sceneRow.children))
+                valueName: root.curTemp === "hero" ? "curTemp" : ""
+                unit: value !== "" && value !== "--" ? "°" : ""
+            }
+
+            Widget {
+                id: targetRow
+
+                name: root.targetName
+                primitive: name ? "widget" : ""
+                width: parent.width
+                height: 144
+                visible: root.target
+
+                Divider { x: Theme.margin; width: parent.width - 2 * x }
+
+                RowFace {
+                    anchors.fill: parent
+                    title: "目标温度"
+                    subtitleName: root.curTemp === "target" ? "curTemp" : ""
+
+                    Stepper {
+                        minusName: "temperatureDown"
+                        plusName: "temperatureUp"
+                        valueName: "temperature"
+                        unit: value !== "" ? "°" : ""
+                        size: Theme.touch
+                        width: 320
+                        tint: Theme.heat
+                    }
+                }
+            }
+        }
+
+        Cells {
+            id: sceneRow
+
+            columns: 4
+            spacing: Theme.smallGap
+            visible: root.scenes > 0
+
+            Repeater {
+                model: root.scenes
+
+                HeaterKey {
+                    required property var modelData
+
+                    name: `scene${modelData + 1}`
+                    icon: ""
+                    buttons: ["n0", "n1"]
+                }
+            }
+        }
+
+        KeyGrid {
+            id: grid
+
+            columns: root.keys.length === 1 ? 1 : root.keys.length > 9 ? 4 : 3
+
+            Repeater {
+                model: root.keys
+
+                HeaterKey {
+                    required property string modelData
+                    readonly property var titles: root.titles[modelData] ?? [_look.title]
+
+                    name: modelData
+                    title: titles[index] ?? titles[0]
+                    buttons: titles.length === 3 ? ["n0", "n1", "n45"] : ["n0", "n1"]
+                }
+            }
+        }
+    }
+}

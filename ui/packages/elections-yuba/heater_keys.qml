@@ -1,0 +1,103 @@
+// The key tab of the common bath heater. The code gives it its height, and the status card takes what the
+// keys leave.
+import QtQuick
+import Kit
+
+Widget {
+    id: root
+
+    // The status card shows the room's temperature, or else pictures of the lamp and the heater.
+    property bool temperature: false
+    property string weak: "弱暖"
+    property string strong: "强暖"
+
+    component Heat: HeaterKey {
+        pages: ["off", "on", "locked"]
+        on: index === 1
+        icon: index === 2 ? "lock" : _look.icon
+        opacity: index === 2 ? 0.6 : 1
+    }
+
+    // One page for each HeaterKey in `looks`; null is the page of rest.
+    component Picture: Widget {
+        id: picture
+
+        property var looks
+        property string restIcon
+        property string restText
+        property alias index: control.index
+        readonly property var look: looks[control.index] ?? null
+
+        width: parent.width / 2
+        height: parent.height
+
+        Controller { id: control; name: "c1"; count: picture.looks.length }
+
+        Hero {
+            height: picture.height
+            color: Theme.clear
+            on: picture.look !== null
+            icon: picture.look?._look.icon ?? picture.restIcon
+            tint: picture.look?.tint ?? Theme.off
+            caption: picture.look ? `${picture.look.title}已开启` : picture.restText
+        }
+    }
+
+    width: Theme.contentWidth
+
+    Box {
+        width: root.width
+        height: grid.y - Theme.gap
+        radius: Theme.radius
+        color: Theme.card
+
+        HeaterHero {
+            height: parent.height
+            visible: root.temperature
+            keys: [lamp, heat1, heat2, blow, breath]
+            valueName: "curTempText"
+            unit: "°"
+        }
+
+        Row {
+            width: parent.width
+            height: Math.min(parent.height, 400)
+            y: (parent.height - height) / 2
+            visible: !root.temperature
+
+            Picture { name: "lightShow"; looks: [null, lamp]; restIcon: "lightbulb"; restText: "照明已关闭" }
+            Picture {
+                name: "blowShow"
+                looks: [breath, heat2, blow, null, heat1]
+                index: 3
+                restIcon: "bathtub"
+                restText: "待机中"
+            }
+        }
+    }
+
+    KeyGrid {
+        id: grid
+
+        y: Math.min(root.height - height, 640)
+
+        HeaterKey { id: lamp; name: "lightCom"; role: "light" }
+        Heat { id: heat1; name: "heat1Com"; role: "heat1"; title: root.weak }
+        Heat { id: heat2; name: "heat2Com"; role: "heat2"; title: root.strong }
+        HeaterKey { id: blow; name: "blowCom"; role: "blow" }
+        HeaterKey { id: breath; name: "breathCom"; role: "breath" }
+        HeaterKey { name: "swingwindCom"; role: "swingwind" }
+        // Its title is a child of the layout, below; the blank keeps the room for it.
+        StateKey { id: lock; name: "childlock"; icon: on ? "lock" : "lock_open"; title: " " }
+        Key { name: "stopCom"; icon: "stop"; title: "停止"; tint: Theme.fault; tinted: true }
+        StateKey { name: "autoTest"; icon: "build"; title: "自检" }
+    }
+
+    Label {
+        name: "childlockText"
+        x: lock.x + (lock.width - width) / 2
+        y: grid.y + lock.y + (lock.height + Theme.discSize) / 2 - 12
+        text: "童锁"
+        font.pixelSize: Theme.noteSize
+    }
+}
