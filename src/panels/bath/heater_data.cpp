@@ -5,6 +5,7 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
+#include "panels/base/custom_keys.h"
 
 namespace domovane {
 namespace {
@@ -50,7 +51,7 @@ void CDataYuba::_RealSendData() {
 }
 
 void CDataYuba::runStudy(const std::string& studyId) {
-  Request(CAppRequestUrlConfig::runStudy, {{"studyId", studyId}}, &CheckCommandReply, false);
+  RunCustomKey(studyId);
 }
 
 void CDataYuba::Remember(const DModelMainDeviceInfo& device) {

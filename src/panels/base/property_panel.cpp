@@ -1,0 +1,86 @@
+#include "panels/base/property_panel.h"
+
+#include "framework/config/application_config.h"
+#include "framework/dialogs/list_dialog.h"
+#include "navigation/speakers.h"
+
+namespace domovane {
+
+void PropertyPanelView::InitView() {
+  ControlBaseView::InitView();
+  for (const PropertyKey& key : _panel.keys) BindKey(key);
+  if (_panel.stepper) {
+    owner().OnClick(_panel.stepper->up, Bind(&PropertyPanelView::OnStep, 1));
+    owner().OnClick(_panel.stepper->down, Bind(&PropertyPanelView::OnStep, -1));
+  }
+  if (!_panel.voiceGuide.empty() || !_panel.helpPage.empty())
+    OnClick("voiceButton", Bind(&PropertyPanelView::OpenHelp));
+}
+
+void PropertyPanelView::InitData() {
+  _alwaysSyncServer = true;
+  if (_panel.stepper && _panel.stepper->heldBack) _delaySyncProp.emplace_back(_panel.stepper->property);
+  ControlBaseView::InitData();
+}
+
+void PropertyPanelView::_RefreshData() {
+  if (_panel.titledByDevice) ControlBaseView::_RefreshData();
+  UpdateView();
+}
+
+void PropertyPanelView::UpdateView() {
+  ui::Component& parts = owner();
+  for (const PropertyKey& key : _panel.keys) {
+    if (key.page != PropertyKey::Page::Fixed)
+      parts.Child<ui::Component>(key.child).SetPage("c1", key.PageFor(*_data));
+  }
+  for (const PropertyText& line : _panel.texts) parts.SetText(line.child, line.text(*_data));
+  if (_panel.stepper) ShowStepper(*_panel.stepper);
+}
+
+void PropertyPanelView::BindKey(const PropertyKey& key) {
+  auto& component = owner().Child<ui::Component>(key.child);
+  const EventListener onTap = Bind(&PropertyPanelView::OnKey, &key);
+  if (key.buttons.empty()) component.OnClick(onTap);
+  for (const std::string_view button : key.buttons) component.OnClick(button, onTap);
+}
+
+void PropertyPanelView::OnKey(const PropertyKey* key) {
+  if (key->tap == PropertyKey::Tap::Pick) return Pick(*key);
+  sender().SendData(key->property, key->ValueFor(*_data));
+}
+
+void PropertyPanelView::Pick(const PropertyKey& key) {
+  ListDialog::Entries entries;
+  int marked = 0;
+  for (const auto& [id, content] : key.choices) {
+    if (id == _data->GetProperty(key.property)) marked = static_cast<int>(entries.size());
+    entries.push_back({std::string(id), std::string(content)});
+  }
+  const auto send = [this, &key](const DModelListDialogInfo& chosen) {
+    sender().SendData(key.property, chosen.id);
+  };
+  ListDialog::PopWithMessage(std::move(entries), Bind(send), marked);
+}
+
+void PropertyPanelView::OnStep(int by) {
+  const PropertyStepper& stepper = *_panel.stepper;
+  Step(stepper.property, by, stepper.whenMissing, stepper.pause);
+  if (stepper.pause == 0) FlushData();
+}
+
+void PropertyPanelView::ShowStepper(const PropertyStepper& stepper) {
+  const int value = _data->GetPropertyInt(stepper.property);
+  ui::Component& parts = owner();
+  parts.SetText(stepper.text, _data->GetProperty(stepper.property));
+  parts.SetVisible(stepper.up, value < stepper.highest);
+  parts.SetVisible(stepper.down, value > stepper.lowest);
+}
+
+void PropertyPanelView::OpenHelp() {
+  const std::string page = CApplicationConfig::o().HELP_WEB_URL + std::string(_panel.helpPage);
+  Screens::Enter(screen::CModuleSoundBoxXiaoduIntro,
+                 _panel.helpPage.empty() ? std::string(_panel.voiceGuide) : page);
+}
+
+}  // namespace domovane

@@ -1,0 +1,18 @@
+#include "panels/bath/install.h"
+
+#include "home/model/setup/setup_context.h"
+#include "panels/bath/heater_data.h"
+
+namespace domovane::bath {
+
+void Install() {
+  BindCommonHeater();
+  BindBrandHeaters();
+
+  SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {
+    CDataYuba::o().SetControlData(heater, true);
+    CDataYuba::o().SendToServer("type", "2");
+  };
+}
+
+}  // namespace domovane::bath

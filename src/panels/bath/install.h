@@ -1,0 +1,12 @@
+// The panels of bath heaters.
+#pragma once
+
+namespace domovane::bath {
+
+void Install();
+
+// The parts of Install().
+void BindCommonHeater();
+void BindBrandHeaters();
+
+}  // namespace domovane::bath
