@@ -6,6 +6,7 @@
 #include "editing/install.h"
 #include "home/install.h"
 #include "net/net_manager.h"
+#include "panels/bath/install.h"
 #include "provisioning/install.h"
 #include "speakers/install.h"
 #include "voice/install.h"
@@ -20,6 +21,7 @@ void InstallFeatures() {
   editing::Install();
   voice::Install();
   adding::Install();
+  bath::Install();
   provisioning::Install();
   speakers::Install();
 }

@@ -21,6 +21,7 @@ void PropertyPanelView::InitData() {
   _alwaysSyncServer = true;
   if (_panel.stepper && _panel.stepper->heldBack) _delaySyncProp.emplace_back(_panel.stepper->property);
   ControlBaseView::InitData();
+  UpdateView();
 }
 
 void PropertyPanelView::_RefreshData() {
