@@ -18,9 +18,8 @@ constexpr int kCustomTab = 1;
 class YubaView : public ControlBaseView {
   void InitView() override {
     ControlBaseView::InitView();
-    auto& holder = Child<ui::Component>("ownerPos");
-    _keys = &holder.AddChild(ui::Create<HeaterKeys>(kPackage, CurrentHeaterVariant().layout));
-    _keys->SetHeight(holder.height());
+    const auto layout = ui::Create<HeaterKeys>(kPackage, CurrentHeaterVariant().layout);
+    _keys = &Child<ui::Component>("ownerPos").AddChild(layout);
     _customKeys = &Child<CustomKeyTab>("customeCom");
 
     SetVisible("n35", !CApplicationConfig::o().IS_APPSTORE_REWVIEW);

@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "panels/base/property_panel.h"
 #include "tests/panels/bath/heater_journey.h"
 
 namespace domovane {
@@ -144,13 +145,41 @@ TEST_F(BrandHeaters, MissingAndSenselessPropertiesAndAVanishedDevice) {
 
 TEST_F(BrandHeaters, TheVoiceButtonOpensTheGuideOrTheModelsOwnPage) {
   SignIn();
-  for (const auto& [id, title] : {std::pair{"bath-feidiao", "语音玩转浴霸"}, {"bath-pinge", "说明"}}) {
+  for (const auto& [id, page] : {std::pair{"bath-feidiao", "YUBA"}, {"bath-pinge", "/bathHeater_pinge.html"}}) {
     OpenDevice(id);
-    Tap("voiceButton");
-    EXPECT_EQ(TextOf("topbar_title"), title);
+    EXPECT_THAT(ParamAfterTap("voiceButton", screen::CModuleSoundBoxXiaoduIntro), testing::EndsWith(page));
   }
   OpenDevice("bath-yulin");
   EXPECT_FALSE(Shows("voiceButton"));
+}
+
+TEST_F(BrandHeaters, APanelOpensWithoutADevice) {
+  SignIn();
+  for (const AnyScreenId* id : std::initializer_list<const AnyScreenId*>{
+           &screen::CModuleBathHeater_corvaneQS080, &screen::CModuleYuba}) {
+    Open(*id);
+    Tap("text=吹风");
+    EXPECT_EQ(SentBy("back"), "");
+    EXPECT_EQ(Top(), "CModuleMainIndex");
+  }
+}
+
+TEST_F(BrandHeaters, ARowCanPickFromAListAndStepWithoutAPause) {
+  static const ScreenId<PanelParam> kId("PickingPanel");
+  static constexpr PropertyKey::Choice kMinutes[] = {{"15", "15分钟"}, {"30", "30分钟"}};
+  static constexpr PropertyKey kKeys[] = {
+      {.child = "bathe", .property = "timing", .tap = PropertyKey::Tap::Pick, .choices = kMinutes, .buttons = {}}};
+  SignIn();
+  BindPanel<PropertyPanelView>(
+      kId, {"elections-yuba", "bathHeater_pinge", SenderRow{"CDataPicking", "KDataPicking"}},
+      PropertyPanel{.keys = kKeys, .stepper = PropertyStepper{.highest = 60, .pause = 0}, .titledByDevice = true});
+  Sim("device set bath-pinge timing 30");
+  Open(kId, {.data = CDataMainData::o().GetDeviceByID("bath-pinge")->ShallowCopy()});
+
+  EXPECT_EQ(TextOf("topbar_title"), "恒温浴霸");
+  EXPECT_EQ(SentBy("temperatureUp"), "temperature=36");
+  Tap("bathe");
+  EXPECT_EQ(SentBy("text=确定"), R"(timing="30")");
 }
 
 }  // namespace

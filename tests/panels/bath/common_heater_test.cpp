@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "framework/config/application_config.h"
-#include "framework/scene/scene_module.h"
 #include "home/model/setup/setup_context.h"
 #include "home/model/study/study.h"
 #include "tests/panels/bath/heater_journey.h"
@@ -42,8 +41,7 @@ TEST_F(CommonHeater, KeysSendOnATapAndOnALongHoldButNotInBetween) {
   for (const char* key : {"lightCom", "lightCom", "breathCom", "breathCom"}) Tap(key);
   EXPECT_EQ(Sent(), R"(light="1" light="1" breath="1" breath="0")");
 
-  Tap("voiceButton");
-  EXPECT_EQ(TextOf("topbar_title"), "语音玩转浴霸");
+  EXPECT_EQ(ParamAfterTap("voiceButton", screen::CModuleSoundBoxXiaoduIntro), "YUBA");
 }
 
 TEST_F(CommonHeater, HoldingBothHeatKeysSendsNothing) {
@@ -158,34 +156,23 @@ TEST_F(CommonHeater, TheCustomTabListsRunsAndDeletesKeys) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
-// Stands in for an editor of custom keys, and writes down the record that it is given.
-class Editor : public CModuleBase {
- public:
-  explicit Editor(std::string& record) : CModuleBase("Editor"), _record(record) {}
-
- private:
-  void OnEnter(const Param& param) override {
-    const DModelStudy key = *ParamAs<CustomKeyParam>(param).data;
-    _record = fmt::format("{} {} {} [{}] [{}]", key.key, key.type, key.homeId, key.sentence, key.target);
-    for (const StudyItemPtr& item : key.items) {
-      const DModelStudyProp prop = item->firstProp();
-      _record += item->type == CStudyConsts::TYPE_DELAY
-                     ? fmt::format(" {}ms", item->delayTime)
-                     : fmt::format(" {}={}:{}", prop.name, json::Write(prop.value), prop.nameDesc);
-    }
+std::string Summary(const DModelStudy& key) {
+  std::string text = fmt::format("{} {} {} [{}] [{}]", key.key, key.type, key.homeId, key.sentence, key.target);
+  for (const StudyItemPtr& item : key.items) {
+    const DModelStudyProp prop = item->firstProp();
+    text += item->type == CStudyConsts::TYPE_DELAY
+                ? fmt::format(" {}ms", item->delayTime)
+                : fmt::format(" {}={}:{}", prop.name, json::Write(prop.value), prop.nameDesc);
   }
-
-  std::string& _record;
-};
+  return text;
+}
 
 TEST_F(CommonHeater, PresetsSuitTheMotorAndTheModel) {
   SignIn();
-  std::string record;
-  BindModule(screen::CModuleCustomButtonEditView, std::make_unique<Editor>(record));
-  BindModule(screen::CModuleCustomButtonAddView1, std::make_unique<Editor>(record));
-  const auto recordOf = [&](const char* button) {
-    Tap(button);
-    return record;
+  const auto recordOf = [&](std::string_view button) {
+    const auto& editor = button == "n51" ? screen::CModuleCustomButtonAddView1 : screen::CModuleCustomButtonEditView;
+    const StudyPtr key = ParamAfterTap(button, editor).data;
+    return key ? Summary(*key) : "";
   };
 
   OpenDevice("bath-sorvik");

@@ -1,8 +1,10 @@
 // What the journeys of the bath-heater panels share.
 #pragma once
 
+#include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "navigation/panels.h"
+#include "navigation/speakers.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -42,6 +44,23 @@ class HeaterJourney : public Journey {
 
   // Lets commands through without an answer from the device.
   void MuteDevices() { cloud().Override("remoteControll", JsonObject{{"code", 200}}); }
+
+  // What a tap enters that screen with, for a screen that the app does not have.
+  template <class P>
+  P ParamAfterTap(std::string_view button, const ScreenId<P>& id) {
+    if (!Screens::IsBound(id)) BindModule(id, std::make_unique<StandIn>(_entered));
+    Tap(button);
+    return ParamAs<P>(std::exchange(_entered, {}));
+  }
+
+ private:
+  struct StandIn : CModuleBase {
+    explicit StandIn(Param& entered) : CModuleBase("StandIn"), entered(entered) {}
+    void OnEnter(const Param& param) override { entered = param; }
+    Param& entered;
+  };
+
+  Param _entered;
 };
 
 }  // namespace domovane

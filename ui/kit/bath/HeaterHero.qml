@@ -11,10 +11,11 @@ Hero {
     readonly property var _weights: ["light2", "light", "purge", "breath", "blow", "blow2", "dryhouse", "bathe",
         "heat1", "heat2"]
     readonly property var _running: keys.filter(key => key.role && key.role !== "status" && key.on)
-        .sort((a, b) => _weights.indexOf(b.role) - _weights.indexOf(a.role))
+    readonly property var _leader: _running.reduce(
+        (best, key) => best && _weights.indexOf(best.role) >= _weights.indexOf(key.role) ? best : key, null)
 
     on: _running.length > 0
-    icon: _running[0]?.icon || "bathtub"
-    tint: _running[0]?.tint ?? Theme.heat
+    icon: _leader?.glyph ?? "bathtub"
+    tint: _leader?.tint ?? Theme.heat
     caption: value !== "" ? "当前温度" : on ? _running.map(key => key.title).join(" · ") : "待机中"
 }

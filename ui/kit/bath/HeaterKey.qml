@@ -3,9 +3,9 @@ import QtQuick
 import Kit
 
 StateKey {
-    id: root
-
     property string role: name
+    readonly property string label: _look.title
+    readonly property string glyph: _look.icon
     // The look of each function. A command has no state to show.
     readonly property var _look: ({
         light: {title: "照明", icon: "lightbulb", tint: "light"},
@@ -16,7 +16,7 @@ StateKey {
         blow2: {title: "强风", icon: "wind_power", tint: "air"},
         breath: {title: "换气", icon: "cached", tint: "air"},
         swingwind: {title: "摆风", icon: "swap_vert", tint: "cool"},
-        dryhouse: {title: "干燥", icon: "dry", tint: "heat"},
+        dryhouse: {title: "干燥", icon: "dry_cleaning", tint: "heat"},
         bathe: {title: "沐浴", icon: "shower", tint: "cool"},
         purge: {title: "净化", icon: "eco", tint: "good"},
         timing: {title: "定时", icon: "timer", tint: "accent"},
@@ -30,8 +30,8 @@ StateKey {
         close: {title: "全关", icon: "power_settings_new", tint: "fault", command: true}
     })[role]
 
-    title: _look.title
-    icon: _look.icon
+    title: label
+    icon: glyph
     tint: Theme.tint(_look.tint)
     tinted: _look.command ?? false
 }

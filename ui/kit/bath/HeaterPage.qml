@@ -86,13 +86,14 @@ PanelPage {
             id: grid
 
             columns: root.keys.length === 1 ? 1 : root.keys.length > 9 ? 4 : 3
+            compact: root.target && root.room < 1100
 
             Repeater {
                 model: root.keys
 
                 HeaterKey {
                     required property string modelData
-                    readonly property var titles: root.titles[modelData] ?? [_look.title]
+                    readonly property var titles: root.titles[modelData] ?? [label]
 
                     name: modelData
                     title: titles[index] ?? titles[0]

@@ -16,7 +16,7 @@ Button {
     readonly property bool _hasIcon: disc.url !== ""
 
     width: (Theme.contentWidth - 2 * Theme.gap) / 3
-    height: _hasIcon ? Theme.keyHeight : Theme.rowHeight
+    height: !_hasIcon ? Theme.rowHeight : Theme.keyHeight - ((parent as KeyGrid)?.compact ? Theme.gap : 0)
 
     Surface {
         base: root.on && !root._hasIcon ? root.tint : root.color

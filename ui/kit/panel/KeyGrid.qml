@@ -3,5 +3,8 @@ import QtQuick
 import Kit
 
 Cells {
+    // Lower keys, for a crowded panel on a short screen.
+    property bool compact: false
+
     columns: 3
 }

@@ -82,13 +82,13 @@ Page {
             visible: custom.page === "presets"
 
             Preset { icon: "flare"; tint: Theme.heat; title: "全开"; buttonName: "n41"; noteName: "n40" }
-            Preset { icon: "dry"; tint: Theme.air; title: "干燥"; buttonName: "n46"; noteName: "n45" }
+            Preset { icon: "dry_cleaning"; tint: Theme.air; title: "干燥"; buttonName: "n46"; noteName: "n45" }
             Preset {
                 icon: "touch_app"
                 tint: Theme.accent
                 title: "新建按键"
                 buttonName: "n51"
-                note: "把常用的几步操作合成一个按键，轻点一下即可执行"
+                note: "把常用的几步操作合成一个按键"
             }
         }
     }

@@ -1,5 +1,4 @@
-// The key tab of the common bath heater. The code gives it its height, and the status card takes what the
-// keys leave.
+// The key tab of the common bath heater. The status card takes the height that the keys leave.
 import QtQuick
 import Kit
 
@@ -14,11 +13,11 @@ Widget {
     component Heat: HeaterKey {
         pages: ["off", "on", "locked"]
         on: index === 1
-        icon: index === 2 ? "lock" : _look.icon
+        icon: index === 2 ? "lock" : glyph
         opacity: index === 2 ? 0.6 : 1
     }
 
-    // One page for each HeaterKey in `looks`; null is the page of rest.
+    // A page for each key in `looks`, which it resembles; null is the page of rest.
     component Picture: Widget {
         id: picture
 
@@ -37,13 +36,14 @@ Widget {
             height: picture.height
             color: Theme.clear
             on: picture.look !== null
-            icon: picture.look?._look.icon ?? picture.restIcon
+            icon: picture.look?.glyph ?? picture.restIcon
             tint: picture.look?.tint ?? Theme.off
             caption: picture.look ? `${picture.look.title}已开启` : picture.restText
         }
     }
 
     width: Theme.contentWidth
+    height: parent?.height ?? 0
 
     Box {
         width: root.width
@@ -80,6 +80,7 @@ Widget {
         id: grid
 
         y: Math.min(root.height - height, 640)
+        compact: root.height < 960
 
         HeaterKey { id: lamp; name: "lightCom"; role: "light" }
         Heat { id: heat1; name: "heat1Com"; role: "heat1"; title: root.weak }
