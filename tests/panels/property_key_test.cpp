@@ -19,10 +19,10 @@ TEST(PropertyKey, SendsAndShowsByItsRules) {
     Json sent;
     int page;
   } cases[] = {
-      {kOnIfZero, "0", "1", 0}, {kOnIfZero, "1", "0", 1},     {kOnIfZero, nullptr, "0", 0},
-      {kOffIfOne, "0", "1", 0}, {kOffIfOne, "1", "0", 1},     {kOffIfOne, nullptr, "1", 1},
-      {kCycle, "2", 0, 2},      {kCycle, nullptr, 1, 0},      {kCycle, "-5", 0, -5},
-      {kRadio, "0", "0", 1},    {kRadio, nullptr, "0", 0},    {kCycle, "2147483647", 2, 2147483647},
+      {kOnIfZero, "0", "1", 0}, {kOnIfZero, "1", "0", 1},  {kOnIfZero, nullptr, "0", 0},
+      {kOffIfOne, "0", "1", 0}, {kOffIfOne, "1", "0", 1},  {kOffIfOne, nullptr, "1", 1},
+      {kCycle, "2", 0, 2},      {kCycle, nullptr, 1, 0},   {kCycle, "-5", 0, -5},
+      {kRadio, "0", "0", 1},    {kRadio, nullptr, "0", 0}, {kCycle, "2147483647", 2, 2147483647},
   };
   for (const auto& [key, state, sent, page] : cases) {
     DModelMainDeviceInfo device;

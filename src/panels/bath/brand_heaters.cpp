@@ -93,9 +93,11 @@ struct Model {
 };
 
 // A model's screen, component, data module and data key are all named after it.
-#define MODEL(name, package)                      \
-  screen::CModuleBathHeater_##name, PanelRow {    \
-    package, "bathHeater_" #name, SenderRow { "CDataBathHeater_" #name, "KDataBathHeater_" #name } \
+#define MODEL(name, package)                             \
+  screen::CModuleBathHeater_##name, PanelRow {           \
+    package, "bathHeater_" #name, SenderRow {            \
+      "CDataBathHeater_" #name, "KDataBathHeater_" #name \
+    }                                                    \
   }
 
 }  // namespace
@@ -107,7 +109,8 @@ void BindBrandHeaters() {
       {MODEL(mcl, kHeaters), {.keys = kMcl, .texts = kMclTexts, .voiceGuide = kGuide}},
       {MODEL(mcl2, kHeaters), {.keys = kMcl2, .texts = kMclTexts}},
       {MODEL(mige, kHeaters), {.keys = kMige, .voiceGuide = kGuide}},
-      {MODEL(outaman, kHeaters), {.keys = kOutaman, .stepper = kStepper, .helpPage = "bathHeater_outaman.html"}},
+      {MODEL(outaman, kHeaters),
+       {.keys = kOutaman, .stepper = kStepper, .helpPage = "bathHeater_outaman.html"}},
       {MODEL(pinge, kHeaters), {.keys = kPinge, .stepper = kStepper, .helpPage = "bathHeater_pinge.html"}},
       {MODEL(pinge2, kHeaters), {.keys = kPinge2, .texts = kPinge2Texts, .stepper = kPinge2Stepper}},
       {MODEL(scene, kRacks), {.keys = kScene}},

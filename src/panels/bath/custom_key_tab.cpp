@@ -36,7 +36,8 @@ void CustomKeyTab::InitView() {
   _list.SetCount(1);
 
   const auto edit = [this](auto makePreset) {
-    Screens::Enter(screen::CModuleCustomButtonEditView, {.data = makePreset(*_heater, CurrentHeaterVariant())});
+    Screens::Enter(screen::CModuleCustomButtonEditView,
+                   {.data = makePreset(*_heater, CurrentHeaterVariant())});
   };
   OnClick("n41", Bind([edit] { edit(bath::AllOnKey); }));
   OnClick("n46", Bind([edit] { edit(bath::DryingKey); }));

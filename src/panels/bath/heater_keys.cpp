@@ -44,8 +44,8 @@ void Stop() {
 // A key whose hold runs the custom key that is bound to `name`.
 HoldKey PressKey(std::string_view name, Callback<> onTap) {
   return {.tapSeconds = kLongestTap, .onTap = std::move(onTap), .onHold = Unowned([name] {
-            CDataYuba::o().SendData("longPress", name);
-          })};
+                                                                  CDataYuba::o().SendData("longPress", name);
+                                                                })};
 }
 
 std::int64_t Now() {
@@ -119,7 +119,8 @@ void HeaterKeys::ShowKeys(const DModelMainDeviceInfo& heater) {
       data.isNuvrel2() || data.isYongqi() || data.isFalcaro() || heater.version >= kFirstVersionWithLock;
   ShowOptionalKey("childlock", hasLock, data.safelock);
   SetVisible("childlockText", hasLock);
-  ShowOptionalKey("swingwindCom", data.isNuvrel2() || data.isYongqi2() || data.isFalcaroSwing(), data.swingwind);
+  ShowOptionalKey("swingwindCom", data.isNuvrel2() || data.isYongqi2() || data.isFalcaroSwing(),
+                  data.swingwind);
   ShowOptionalKey("autoTest", config.SERVER_TYPE == "develop" && config.PACKAGE_NAME == "lomarind",
                   data.autoTest);
 }

@@ -125,6 +125,9 @@ std::vector<Shown> Tree() {
 bool Reaches(const Shown& target, Point point) {
   QQuickItem* hit = Pointer::HitTest(ToWindow(point));
   if (!hit || hit == Root()) return false;
+  // A key with a button for each of its states lies wholly beneath one of them.
+  if (QQuickItem* key = hit->parentItem(); key && PrimitiveOf(key) == "button" && key->size() == hit->size())
+    hit = key;
   return hit == target.item || target.item->isAncestorOf(hit) || hit->isAncestorOf(target.item);
 }
 

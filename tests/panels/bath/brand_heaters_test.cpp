@@ -145,7 +145,8 @@ TEST_F(BrandHeaters, MissingAndSenselessPropertiesAndAVanishedDevice) {
 
 TEST_F(BrandHeaters, TheVoiceButtonOpensTheGuideOrTheModelsOwnPage) {
   SignIn();
-  for (const auto& [id, page] : {std::pair{"bath-feidiao", "YUBA"}, {"bath-pinge", "/bathHeater_pinge.html"}}) {
+  for (const auto& [id, page] :
+       {std::pair{"bath-feidiao", "YUBA"}, {"bath-pinge", "/bathHeater_pinge.html"}}) {
     OpenDevice(id);
     EXPECT_THAT(ParamAfterTap("voiceButton", screen::CModuleSoundBoxXiaoduIntro), testing::EndsWith(page));
   }
@@ -155,9 +156,8 @@ TEST_F(BrandHeaters, TheVoiceButtonOpensTheGuideOrTheModelsOwnPage) {
 
 TEST_F(BrandHeaters, APanelOpensWithoutADevice) {
   SignIn();
-  for (const AnyScreenId* id : std::initializer_list<const AnyScreenId*>{
-           &screen::CModuleBathHeater_corvaneQS080, &screen::CModuleYuba}) {
-    Open(*id);
+  for (const auto* id : {&screen::CModuleBathHeater_corvaneQS080, &screen::CModuleYuba}) {
+    Open(*id, {});
     Tap("text=吹风");
     EXPECT_EQ(SentBy("back"), "");
     EXPECT_EQ(Top(), "CModuleMainIndex");
@@ -167,12 +167,16 @@ TEST_F(BrandHeaters, APanelOpensWithoutADevice) {
 TEST_F(BrandHeaters, ARowCanPickFromAListAndStepWithoutAPause) {
   static const ScreenId<PanelParam> kId("PickingPanel");
   static constexpr PropertyKey::Choice kMinutes[] = {{"15", "15分钟"}, {"30", "30分钟"}};
-  static constexpr PropertyKey kKeys[] = {
-      {.child = "bathe", .property = "timing", .tap = PropertyKey::Tap::Pick, .choices = kMinutes, .buttons = {}}};
+  static constexpr PropertyKey kKeys[] = {{.child = "bathe",
+                                           .property = "timing",
+                                           .tap = PropertyKey::Tap::Pick,
+                                           .choices = kMinutes,
+                                           .buttons = {}}};
   SignIn();
   BindPanel<PropertyPanelView>(
       kId, {"elections-yuba", "bathHeater_pinge", SenderRow{"CDataPicking", "KDataPicking"}},
-      PropertyPanel{.keys = kKeys, .stepper = PropertyStepper{.highest = 60, .pause = 0}, .titledByDevice = true});
+      PropertyPanel{
+          .keys = kKeys, .stepper = PropertyStepper{.highest = 60, .pause = 0}, .titledByDevice = true});
   Sim("device set bath-pinge timing 30");
   Open(kId, {.data = CDataMainData::o().GetDeviceByID("bath-pinge")->ShallowCopy()});
 

@@ -157,7 +157,8 @@ TEST_F(CommonHeater, TheCustomTabListsRunsAndDeletesKeys) {
 }
 
 std::string Summary(const DModelStudy& key) {
-  std::string text = fmt::format("{} {} {} [{}] [{}]", key.key, key.type, key.homeId, key.sentence, key.target);
+  std::string text =
+      fmt::format("{} {} {} [{}] [{}]", key.key, key.type, key.homeId, key.sentence, key.target);
   for (const StudyItemPtr& item : key.items) {
     const DModelStudyProp prop = item->firstProp();
     text += item->type == CStudyConsts::TYPE_DELAY
@@ -170,7 +171,8 @@ std::string Summary(const DModelStudy& key) {
 TEST_F(CommonHeater, PresetsSuitTheMotorAndTheModel) {
   SignIn();
   const auto recordOf = [&](std::string_view button) {
-    const auto& editor = button == "n51" ? screen::CModuleCustomButtonAddView1 : screen::CModuleCustomButtonEditView;
+    const auto& editor =
+        button == "n51" ? screen::CModuleCustomButtonAddView1 : screen::CModuleCustomButtonEditView;
     const StudyPtr key = ParamAfterTap(button, editor).data;
     return key ? Summary(*key) : "";
   };
@@ -179,14 +181,16 @@ TEST_F(CommonHeater, PresetsSuitTheMotorAndTheModel) {
   Tap("n5");
   EXPECT_EQ(TextOf("n40"), "按下全开按键 ，一键打开高热，照明");
   EXPECT_EQ(recordOf("n41"), R"(bath-sorvik 4 studio [全开] [icon-6] heat2="1":强暖 light="1":照明)");
-  EXPECT_EQ(recordOf("n46"), R"(bath-sorvik 4 studio [干燥] [icon-6] heat1="1":弱暖 1800000ms status="0":开关)");
+  EXPECT_EQ(recordOf("n46"),
+            R"(bath-sorvik 4 studio [干燥] [icon-6] heat1="1":弱暖 1800000ms status="0":开关)");
   EXPECT_EQ(recordOf("n51"), "bath-sorvik 4 studio [] []");
 
   OpenDevice("bath-yongqi");
   Tap("n5");
   EXPECT_THAT(TextOf("n45"), testing::StartsWith("按下干燥按键 ，打开取暖I和换气，并在30分"));
   EXPECT_THAT(recordOf("n41"), testing::EndsWith(R"(heat2="1":取暖II light="1":照明 breath="1":换气)"));
-  EXPECT_THAT(recordOf("n46"), testing::EndsWith(R"(heat1="1":取暖I breath="1":换气 1800000ms status="0":开关)"));
+  EXPECT_THAT(recordOf("n46"),
+              testing::EndsWith(R"(heat1="1":取暖I breath="1":换气 1800000ms status="0":开关)"));
 }
 
 TEST_F(CommonHeater, ANewHeaterIsSentItsStatusAndMotorType) {

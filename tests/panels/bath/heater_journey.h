@@ -36,7 +36,8 @@ class HeaterJourney : public Journey {
                             {"e_model", "bathHeater_" + model},
                             {"version", version},
                             {"props", std::move(props)}};
-    const std::string id = json::Text(sim().Command({"device", "add", "bathroom", json::Write(heater)}), "id");
+    const std::string id =
+        json::Text(sim().Command({"device", "add", "bathroom", json::Write(heater)}), "id");
     EXPECT_TRUE(WaitFor([&] { return CDataMainData::o().GetDeviceByID(id) != nullptr; }));
     OpenDevice(id);
     return id;

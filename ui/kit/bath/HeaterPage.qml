@@ -25,7 +25,7 @@ PanelPage {
 
         RowCard {
             HeaterHero {
-                height: Math.max(240, Math.min(560, root.room - grid.height - Theme.gap - Theme.smallGap
+                height: Math.max(272, Math.min(560, root.room - grid.height - Theme.gap - Theme.smallGap
                                                     - (root.target ? targetRow.height : 0)
                                                     - (root.scenes > 0 ? sceneRow.height + Theme.gap : 0)))
                 keys: Array.from(grid.children).concat(Array.from(sceneRow.children))
