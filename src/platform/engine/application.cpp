@@ -170,11 +170,12 @@ class Application::Host : private Arguments, public QGuiApplication {
     if (!running) frames.stop();
   }
 
+  // First, because notify() reads it while the members below are being made.
+  QEventLoop* running = nullptr;
   Application& application;
   AnimationClock animations;
   Hooks hooks;
   int frameMillis = 1000 / 60;
-  QEventLoop* running = nullptr;
   bool quitting = false;
   int status = 0;
   // After the above: making the scene already sends events through notify().
