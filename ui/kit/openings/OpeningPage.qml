@@ -1,0 +1,57 @@
+// The panel of a motorised opening: a picture of it, then open, stop and close. The children are the picture.
+import QtQuick
+import Kit
+
+PanelPage {
+    id: root
+
+    default property alias picture: frame.data
+    property string openIcon: "open_in_full"
+    property string closeIcon: "close_fullscreen"
+    // False where codes cannot be learnt.
+    property bool learns: true
+    // From 0, shut, to 1, open; the picture moves with it.
+    property real openness: c1.page === "closed" ? 0 : 1
+
+    Behavior on openness { NumberAnimation { duration: 4 * Theme.quick; easing.type: Easing.InOutQuad } }
+
+    Controller { id: c1; name: "c1"; pages: ["closed", "open", "extra"] }
+    Box {
+        visible: c1.page !== "extra"
+        width: parent.width
+        height: 580
+        radius: Theme.radius
+        color: Theme.card
+
+        Item {
+            id: frame
+
+            x: (parent.width - width) / 2
+            y: 56
+            width: 520
+            height: 400
+        }
+        Title {
+            y: frame.y + frame.height + 36
+            width: parent.width
+            centered: true
+            text: c1.page === "closed" ? "已关闭" : "已开启"
+            color: c1.page === "closed" ? Theme.secondary : Theme.openings
+        }
+    }
+    KeyGrid {
+        visible: c1.page !== "extra"
+
+        Key { name: "openButton"; icon: root.openIcon; title: "开启"; tint: Theme.openings; tinted: true; on: c1.page === "open" }
+        Key { name: "stopButton"; icon: "pause"; title: "停止" }
+        Key { name: "closeButton"; icon: root.closeIcon; title: "关闭"; tint: Theme.openings; tinted: true; on: c1.page === "closed" }
+    }
+    Stack {
+        visible: c1.page !== "extra"
+        spacing: Theme.smallGap
+
+        ListRow { name: "study"; visible: root.learns; icon: "settings_remote"; tint: Theme.openings; title: "学习遥控器" }
+        ListRow { name: "extra"; icon: "apps"; tint: Theme.openings; title: "更多按键" }
+    }
+    KeySheet { visible: c1.page === "extra"; height: root.room; row: "ui://common/学习扩展界面按钮" }
+}

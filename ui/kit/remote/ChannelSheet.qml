@@ -1,0 +1,12 @@
+// An inner page of a remote: the channels that the server knows.
+import QtQuick
+import Kit
+
+KeySheet {
+    heading: "频道列表"
+    listName: "channelList"
+    row: "ui://electronics/频道切换按钮"
+    columns: 1
+    emptyIcon: "live_tv"
+    emptyText: "暂无频道"
+}

@@ -1,0 +1,38 @@
+// The remote of an audio amplifier.
+import QtQuick
+import Kit
+
+RemotePage {
+    id: page
+
+    title: "功放"
+    trial: c1.page === "trial"
+
+    Controller { id: c1; name: "c1"; pages: ["control", "trial"] }
+    Controller { id: c2; name: "c2"; pages: ["keys", "extra"] }
+
+    KeyBoard {
+        name: "n116"
+        visible: c2.page === "keys"
+        height: page.room
+
+        Spread {
+            flush: true
+
+            RemoteKey { name: "n116"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault }
+            RemoteKey { name: "n136"; icon: "subtitles"; title: "显示" }
+            RemoteKey { name: "n135"; icon: "menu"; title: "菜单" }
+            RemoteKey { name: "n137"; icon: "more_horiz"; title: "更多" }
+            RemoteKey { name: "n117"; icon: "volume_off"; title: "静音" }
+        }
+        DirectionPad { upName: "n121"; downName: "n122"; leftName: "n124"; rightName: "n123"; okName: "n125" }
+        Stepper { minusName: "n119"; plusName: "n118"; caption: "音量" }
+        KeyTray {
+            RemoteKey { name: "n128"; icon: "skip_previous"; title: "上一曲" }
+            RemoteKey { name: "n130"; icon: "play_arrow"; title: "播放"; tint: Theme.accent }
+            RemoteKey { name: "n132"; icon: "stop"; title: "停止" }
+            RemoteKey { name: "n129"; icon: "skip_next"; title: "下一曲" }
+        }
+    }
+    KeySheet { name: "n140"; visible: c2.page === "extra"; height: page.room }
+}

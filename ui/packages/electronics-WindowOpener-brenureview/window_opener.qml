@@ -1,0 +1,5 @@
+// A window opener of the store-review home.
+import QtQuick
+import Kit
+
+WindowOpenerPage { learns: false }

@@ -1,0 +1,5 @@
+// A window opener.
+import QtQuick
+import Kit
+
+WindowOpenerPage {}

@@ -1,0 +1,5 @@
+// A curtain of the store-review home.
+import QtQuick
+import Kit
+
+CurtainPage { learns: false }

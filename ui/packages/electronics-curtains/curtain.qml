@@ -1,0 +1,5 @@
+// A curtain.
+import QtQuick
+import Kit
+
+CurtainPage {}
