@@ -115,6 +115,8 @@ DOMOVANE_SCREEN(CModuleMatchChannel, MatchChannelParam);
 DOMOVANE_SCREEN(CModuleCurtains, PanelParam);
 DOMOVANE_SCREEN(CModuleTheatreCurtain, PanelParam);
 DOMOVANE_SCREEN(CModuleWindowOpenerView, PanelParam);
+DOMOVANE_SCREEN(CModuleCurtains_BrenuReview, PanelParam);
+DOMOVANE_SCREEN(CModuleWindowOpenerView_BrenuReview, PanelParam);
 DOMOVANE_SCREEN(CModuleDoor, PanelParam);
 DOMOVANE_SCREEN(CModuleCustomSP, PanelParam);
 DOMOVANE_SCREEN(CModuleSweeperRobot, PanelParam);

@@ -8,8 +8,6 @@ PanelPage {
     default property alias picture: frame.data
     property string openIcon: "open_in_full"
     property string closeIcon: "close_fullscreen"
-    // False where codes cannot be learnt.
-    property bool learns: true
     // From 0, shut, to 1, open; the picture moves with it.
     property real openness: c1.page === "closed" ? 0 : 1
 
@@ -50,7 +48,7 @@ PanelPage {
         visible: c1.page !== "extra"
         spacing: Theme.smallGap
 
-        ListRow { name: "study"; visible: root.learns; icon: "settings_remote"; tint: Theme.openings; title: "学习遥控器" }
+        ListRow { name: "study"; icon: "settings_remote"; tint: Theme.openings; title: "学习遥控器" }
         ListRow { name: "extra"; icon: "apps"; tint: Theme.openings; title: "更多按键" }
     }
     KeySheet { visible: c1.page === "extra"; height: root.room; row: "ui://common/学习扩展界面按钮" }

@@ -6,7 +6,7 @@ KeySheet {
     heading: "频道列表"
     listName: "channelList"
     row: "ui://electronics/频道切换按钮"
-    columns: 1
+    columns: 2
     emptyIcon: "live_tv"
     emptyText: "暂无频道"
 }

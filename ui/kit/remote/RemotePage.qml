@@ -3,12 +3,9 @@ import QtQuick
 import Kit
 
 PanelPage {
-    id: root
-
     property bool trial: false
 
-    rightButton.visible: !trial
     minScale: 0.75
 
-    footer: TrialBar { visible: root.trial }
+    footer: TrialBar {}
 }

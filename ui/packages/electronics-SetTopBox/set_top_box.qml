@@ -41,8 +41,8 @@ RemotePage {
 
         RemoteKey { name: "homeButton"; icon: "home"; title: "主页" }
         RemoteKey { name: "numberButton"; icon: "dialpad"; title: "数字" }
-        RemoteKey { name: "channelButton"; icon: "live_tv"; title: "频道"; visible: !page.trial }
-        RemoteKey { name: "extraButton"; icon: "more_horiz"; title: "更多"; visible: !page.trial }
+        RemoteKey { name: "channelButton"; icon: "live_tv"; title: "频道" }
+        RemoteKey { name: "extraButton"; icon: "more_horiz"; title: "更多" }
     }
     KeySheet { visible: c1.page === "extra"; height: page.room; listName: "extraList" }
     ChannelSheet { visible: c1.page === "channels"; height: page.room }

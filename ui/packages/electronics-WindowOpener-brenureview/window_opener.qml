@@ -2,4 +2,4 @@
 import QtQuick
 import Kit
 
-WindowOpenerPage { learns: false }
+WindowOpenerPage {}

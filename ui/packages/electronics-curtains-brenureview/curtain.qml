@@ -2,4 +2,4 @@
 import QtQuick
 import Kit
 
-CurtainPage { learns: false }
+CurtainPage {}

@@ -1,0 +1,107 @@
+// The panel of an infrared remote: keys that send the name of a code, toggles for power and mute, and inner
+// pages. Each remote is one KeyPad.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "panels/base/control_base_view.h"
+
+namespace domovane {
+
+struct PadKey {
+  std::string_view child;
+  std::string_view code;
+};
+
+inline constexpr PadKey kCursorKeys[] = {
+    {"upButton", "T_UP"},       {"downButton", "T_DOWN"}, {"leftButton", "T_LEFT"},
+    {"rightButton", "T_RIGHT"}, {"okButton", "T_OK"},
+};
+
+// When a toggle's key shows as selected.
+enum class Selected {
+  Never,
+  AtZero,     // A missing value reads as zero.
+  UnlessOff,  // Anything but "0", even a missing value.
+};
+
+struct PadToggle {
+  std::string_view child;
+  Selected selected = Selected::Never;
+};
+
+// A key that opens an inner page, and the path of what that page shows.
+struct PadPage {
+  std::string_view child;
+  int page = 0;
+  std::string_view content;
+};
+
+// When the key of an inner page shows. The last is for extra keys alone.
+enum class Offered { Always, OutsideTrial, OnceThereAreAny };
+
+// The digit keys, from 0 to 9.
+using DigitNames = std::array<std::string_view, 10>;
+
+// A key is looked for on the board, then on the panel. What has no child is left out.
+struct KeyPad {
+  PanelRow panel;
+
+  std::string_view board;
+  // The board's size in percent on a stage of the design height, which it follows. At 0 it is left alone.
+  int zoom = 100;
+  int trialZoom = 100;
+
+  std::array<std::span<const PadKey>, 3> keys;
+  // Sends the whole state, throttled, unless `powerSendsAtOnce`. Mute always sends at once.
+  PadToggle power;
+  bool powerSendsAtOnce = false;
+  PadToggle mute;
+
+  // The controller of the inner pages. The layout of a trial is always page 1 of "c1".
+  std::string_view pages = "c1";
+  PadPage extraKeys;
+  Offered extraKeysOffered = Offered::Always;
+  PadPage digits;
+  DigitNames digitNames = {"num0", "num1", "num2", "num3", "num4", "num5", "num6", "num7", "num8", "num9"};
+  Offered digitsOffered = Offered::Always;
+
+  // In record mode, its power state becomes the automation's action.
+  bool records = false;
+};
+
+class KeyPadView : public ControlBaseView {
+ public:
+  explicit KeyPadView(const KeyPad& pad) : _pad(pad) {}
+
+ protected:
+  void InitView() override;
+  void InitData() override;
+  void _RefreshData() override;
+  void _OnStudyConfirm() override;
+
+ private:
+  ui::Object& Key(std::string_view child);
+  void BindCode(ui::Object& key, std::string code);
+  void BindExtraKeyPage();
+  void BindDigitPage();
+  void Offer(std::string_view child, Offered offered);
+  void FitBoard();
+
+  void Toggle(std::string_view property, std::string& trialValue, bool atOnce);
+  void ShowToggle(const PadToggle& toggle, std::string_view property);
+
+  const KeyPad _pad;
+};
+
+template <class View = KeyPadView>
+void BindKeyPad(const AnyScreenId& id, const KeyPad& pad) {
+  BindPanel<View>(id, pad.panel, pad);
+}
+
+// Makes the sender's device, as it stands, the action that the panel was opened to record.
+void RecordDeviceState(const CommandSender& sender);
+
+}  // namespace domovane

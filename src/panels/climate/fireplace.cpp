@@ -1,0 +1,41 @@
+// The panel of a fireplace: one key.
+
+#include "framework/consts/data_consts.h"
+#include "panels/base/key_pad.h"
+
+namespace domovane {
+namespace {
+
+constexpr SenderRow kDataFireplace{"CDataFireplace", CDataConsts::KDataFireplace, kStatusOnly};
+
+class FireplaceBoard : public ControlBaseView {
+  void InitView() override {
+    ControlBaseView::InitView();
+    _switchBtn.OnClick(Bind(&FireplaceBoard::Toggle));
+  }
+
+  void _RefreshData() override {
+    ControlBaseView::_RefreshData();
+    _switchBtn.SetSelected(IsBurning());
+  }
+
+  void _OnStudyConfirm() override { RecordDeviceState(sender()); }
+
+  bool IsBurning() const { return _data->GetPropertyInt("status") == 1; }
+
+  // Unlike a remote's key, this opens no echo window and has no test code.
+  void Toggle() {
+    _data->SetPropertyInt("status", IsBurning() ? 0 : 1);
+    sender().SetControlData(_data, true);
+  }
+
+  ui::Button& _switchBtn = Child<ui::Button>("n6");
+};
+
+}  // namespace
+
+void BindFireplacePanel() {
+  BindPanel<FireplaceBoard>(screen::CModuleFireplace, {"electronics-fireplace", "壁炉", kDataFireplace});
+}
+
+}  // namespace domovane

@@ -1,0 +1,105 @@
+// The panels of motorised openings, which are driven by codes learnt from their own remotes.
+
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/dialogs/tips.h"
+#include "panels/base/control_base_view.h"
+#include "panels/base/learnt_code_gate.h"
+
+namespace domovane {
+namespace {
+
+// The pages of "c1".
+enum Page { kClosed, kOpen, kExtraKeys };
+
+struct OpeningKey {
+  std::string_view child;
+  std::string_view label;     // Of its learnt code.
+  std::optional<int> status;  // Where it leads; the stop key has none.
+};
+
+constexpr OpeningKey kKeys[] = {{"openButton", "开启", 1}, {"closeButton", "关闭", 0}, {"stopButton", "停", {}}};
+
+// When the keys only pretend, for the store's reviewers: the picture moves and nothing is sent.
+enum class Pretends { Never, InBathReview, Always };
+
+class OpeningView : public ControlBaseView {
+ public:
+  explicit OpeningView(Pretends pretends) {
+    const auto& config = CApplicationConfig::o();
+    _pretends = pretends == Pretends::Always ||
+                (pretends == Pretends::InBathReview && config.IS_APPSTORE_REWVIEW && config.Isbath1App());
+  }
+
+ private:
+  void InitView() override {
+    ControlBaseView::InitView();
+    for (const OpeningKey& key : kKeys) OnClick(key.child, Bind(&OpeningView::Press, key));
+    OnClick("study", Bind([this] { Screens::Enter(screen::CModuleVoviveStudyView, _data); }));
+    OnClick("extra", Bind([this] { OpenInnerPage("c1", kExtraKeys); }));
+    SetVisible("study", !_pretends);
+    SetVisible("extra", !_pretends);
+
+    BindExtraKeys("list", ExtraKeySend::ControlOnly);
+    AddGlobalEventListener(CDataConsts::KDataGetExtraKeys,
+                           Bind([this] { SetVisible("extra", !sender().extend.empty()); }));
+  }
+
+  void InitData() override {
+    ControlBaseView::InitData();
+    if (!InTrial()) _gate.Fetch(*_data);
+  }
+
+  void _RefreshData() override {
+    ControlBaseView::_RefreshData();
+    if (const int status = _data->GetPropertyInt("status"); status != currentStatus) {
+      currentStatus = status;
+      SetPage("c1", status != 0 ? kOpen : kClosed);
+    }
+
+    if (!_data->IsCurtainIr()) return sender().GetExtendKeys(true);
+    SetVisible("extra", false);
+    SetVisible("study", false);
+  }
+
+  // The picture does not move on the press, but with the device's answer.
+  void Press(const OpeningKey& key) {
+    if (!_pretends && !_gate.Admit(key.label, _data)) return;
+
+    // A status that nothing was sent for must not reach the cache.
+    const bool takesEffect = _pretends || mode() == PanelMode::Control;
+    if (key.status && takesEffect) _data->SetPropertyInt("status", *key.status);
+
+    if (_pretends) {
+      Tips::Show("操作成功");
+      _RefreshData();
+    } else if (key.status) {
+      sender().SendData("status", std::to_string(*key.status));
+    } else {
+      sender().SendData("stop");
+    }
+  }
+
+  bool _pretends = false;
+  LearntCodeGate _gate;
+  std::optional<int> currentStatus;  // As last shown.
+};
+
+constexpr SenderRow kDataWin{"CDataWin", CDataConsts::KDataWin, kStatusOnly, true};
+constexpr SenderRow kDataWindowOpenerView{"CDataWindowOpenerView", CDataConsts::KDataWindowOpener, kStatusOnly};
+
+constexpr PanelRow kCurtains{"electronics-curtains", "窗帘-V1", kDataWin};
+constexpr PanelRow kWindowOpenerView{"electronics-WindowOpener", "推窗器", kDataWindowOpenerView};
+constexpr PanelRow kCurtains_BrenuReview{"electronics-curtains-brenureview", "窗帘-V1", kDataWin};
+constexpr PanelRow kWindowOpenerView_BrenuReview{"electronics-WindowOpener-brenureview", "推窗器", kDataWindowOpenerView};
+
+}  // namespace
+
+void BindOpeningPanels() {
+  BindPanel<OpeningView>(screen::CModuleCurtains, kCurtains, Pretends::InBathReview);
+  BindPanel<OpeningView>(screen::CModuleWindowOpenerView, kWindowOpenerView, Pretends::Never);
+  BindPanel<OpeningView>(screen::CModuleCurtains_BrenuReview, kCurtains_BrenuReview, Pretends::Always);
+  BindPanel<OpeningView>(screen::CModuleWindowOpenerView_BrenuReview, kWindowOpenerView_BrenuReview, Pretends::Always);
+}
+
+}  // namespace domovane

@@ -1,0 +1,136 @@
+// The remotes of a television and a set-top box: key pads with a list of channels.
+
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
+#include "net/net_return.h"
+#include "panels/base/rows.h"
+#include "panels/media/screen_keys.h"
+
+namespace domovane {
+namespace {
+
+constexpr int kChannelPage = 3;
+
+using Channels = std::vector<DModelChannel>;
+
+class TunerSender : public CommandSender {
+ public:
+  using CommandSender::CommandSender;
+
+  // Raises KDataGetTVChannelList.
+  void GetChannelList() {
+    Request<Channels>(CAppRequestUrlConfig::getChannelList, {{"deviceId", _controlData->_id}},
+                      Bind(&TunerSender::OnChannelList, _controlData->_id), false);
+  }
+
+  Channels channelList;
+
+ private:
+  void OnChannelList(const std::string& deviceId, const ResponseData<Channels>& reply) {
+    if (!CNetReturn::CheckReturn(reply)) return;
+    // By now the panel may show another device, whose channels these are not.
+    if (!_controlData || _controlData->_id != deviceId) return;
+    channelList = reply.data;
+    Broadcast(CDataConsts::KDataGetTVChannelList);
+  }
+};
+
+// A television is only ever sent single keys, so its row names no state.
+class CDataTV : public TunerSender, public Singleton<CDataTV> {
+ public:
+  CDataTV() : TunerSender({"CDataTV", CDataConsts::KDataTV}) {}
+};
+
+class CDataSetTopBox : public TunerSender, public Singleton<CDataSetTopBox> {
+ public:
+  CDataSetTopBox() : TunerSender({"CDataSetTopBox", CDataConsts::KDataSetTopBox, kStatusOnly}) {}
+};
+
+class Television : public KeyPadView {
+ public:
+  using KeyPadView::KeyPadView;
+
+ protected:
+  virtual void OpenChannels() {
+    tuner().GetChannelList();
+    OpenInnerPage("c1", kChannelPage);
+  }
+
+ private:
+  void InitView() override {
+    KeyPadView::InitView();
+    OnClick("channelButton", Bind([this] { OpenChannels(); }));
+    SetVisible("channelButton", !InTrial());
+
+    _channels.SetVirtual();
+    _channels.SetRenderer<ChannelItem>(Bind([this](ChannelItem& row, int index) {
+      if (index < std::ssize(tuner().channelList)) row.RefreshWithData(tuner().channelList[index]);
+    }));
+    _channels.OnItemClick(Bind(&Television::SwitchChannel));
+    AddGlobalEventListener(CDataConsts::KDataGetTVChannelList,
+                           Bind([this] { _channels.SetCount(std::ssize(tuner().channelList)); }));
+  }
+
+  void SwitchChannel(int index) {
+    if (const auto* row = _channels.RowAt<ChannelItem>(index)) sender().SendData("channel", row->value);
+  }
+
+  TunerSender& tuner() const { return static_cast<TunerSender&>(sender()); }
+
+  ui::List& _channels = Child<ui::List>("channelList");
+};
+
+// Its channels are known only once they have been matched to a programme guide.
+class SetTopBoxBoard : public Television {
+ public:
+  using Television::Television;
+
+ private:
+  void OpenChannels() override {
+    if (!_data->GetProperty("epgId").empty()) return Television::OpenChannels();
+
+    Tips::Show("频道列表还未匹配，请先匹配!");
+    if (!_data->GetProperty("SPID").empty())
+      Screens::Enter(screen::CModuleMatchChannel, {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
+  }
+};
+
+constexpr PadKey kTelevisionKeys[] = {
+    {"channelUpButton", "T_CHANNEL_UP"}, {"channelDownButton", "T_CHANNEL_DOWN"}, {"menuButton", "T_MENU"}};
+constexpr KeyPad kTelevision = {
+    .panel = {"electronics-TV", "电视-V2", SenderOf<CDataTV>, "electronics"},
+    .board = "mixContrlBoard",
+    .zoom = 0,
+    .keys = {kCursorKeys, kScreenKeys, kTelevisionKeys},
+    .power = {"closeButton", Selected::AtZero},
+    .powerSendsAtOnce = true,
+    .mute = {"muteButton", Selected::AtZero},
+    .extraKeys = {"extraButton", 2, "extraList"},
+    .extraKeysOffered = Offered::OutsideTrial,
+    .digits = {"numberButton", 4, "numberBoard"},
+};
+
+constexpr PadKey kSetTopBoxKeys[] = {
+    {"channelUpButton", "T_CHANNEL_UP"}, {"channelDownButton", "T_CHANNEL_DOWN"}, {"playButton", "PLAY"},
+    {"rewindButton", "REWIND"},          {"fastForwardButton", "FAST_FORWARD"},
+};
+constexpr KeyPad kSetTopBoxBoard = {
+    .panel = {"electronics-SetTopBox", "机顶盒-V1", SenderOf<CDataSetTopBox>, "electronics"},
+    .board = "mixContrlBoard",
+    .keys = {kCursorKeys, kScreenKeys, kSetTopBoxKeys},
+    .power = {"closeButton", Selected::AtZero},
+    .mute = {"muteButton"},
+    .extraKeys = {"extraButton", 2, "extraList"},
+    .extraKeysOffered = Offered::OutsideTrial,
+    .digits = {"numberButton", 4, "numberBoard"},
+};
+
+}  // namespace
+
+void BindTunerPanels() {
+  BindKeyPad<Television>(screen::CModuleTelevision, kTelevision);
+  BindKeyPad<SetTopBoxBoard>(screen::CModuleSetTopBox, kSetTopBoxBoard);
+}
+
+}  // namespace domovane
