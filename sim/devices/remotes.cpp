@@ -7,9 +7,9 @@ namespace domovane::sim {
 namespace {
 
 constexpr const char* kChannels[] = {
-    "CCTV-1 综合", "CCTV-2 财经", "CCTV-3 综艺", "CCTV-4 中文国际", "CCTV-5 体育", "CCTV-6 电影",
-    "CCTV-8 电视剧", "CCTV-9 纪录", "CCTV-13 新闻", "CCTV-14 少儿", "浙江卫视", "湖南卫视",
-    "东方卫视", "江苏卫视", "北京卫视", "广东卫视",
+    "CCTV-1 综合",   "CCTV-2 财经", "CCTV-3 综艺",  "CCTV-4 中文国际", "CCTV-5 体育", "CCTV-6 电影",
+    "CCTV-8 电视剧", "CCTV-9 纪录", "CCTV-13 新闻", "CCTV-14 少儿",    "浙江卫视",    "湖南卫视",
+    "东方卫视",      "江苏卫视",    "北京卫视",     "广东卫视",
 };
 
 constexpr double kColdest = 16;

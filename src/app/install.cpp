@@ -7,6 +7,8 @@
 #include "home/install.h"
 #include "net/net_manager.h"
 #include "panels/bath/install.h"
+#include "panels/climate/install.h"
+#include "panels/media/install.h"
 #include "provisioning/install.h"
 #include "speakers/install.h"
 #include "voice/install.h"
@@ -22,6 +24,8 @@ void InstallFeatures() {
   voice::Install();
   adding::Install();
   bath::Install();
+  climate::Install();
+  media::Install();
   provisioning::Install();
   speakers::Install();
 }

@@ -28,6 +28,9 @@ constexpr ExtraKey kExtraKeys[] = {
     {"fan", "anion", "负离子"},
     {"fan", "sleep", "睡眠风"},
     {"fan", "natural", "自然风"},
+    {"airCleaner", "anion", "负离子"},
+    {"airCleaner", "child_lock", "童锁"},
+    {"waterHeater", "keep_warm", "保温"},
     {"light", "brighter", "调亮"},
     {"light", "dimmer", "调暗"},
     {"light", "night", "夜灯"},
@@ -39,6 +42,8 @@ constexpr ExtraKey kExtraKeys[] = {
 };
 
 void ListExtraKeys(Call& call) {
+  // A remote whose code sets are being tried is no device yet.
+  if (call.Text("deviceId").empty()) return call.Reply(JsonArray{});
   const std::string kind = json::Text(call.homes().Device(call.Text("deviceId")), "e_type");
   JsonArray keys;
   for (const ExtraKey& key : kExtraKeys) {

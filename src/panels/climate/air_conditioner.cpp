@@ -125,8 +125,9 @@ class AirCondition : public ControlBaseView {
     _circleTween = _ratioImage.TweenFill(fill, seconds);
 
     ShowCount(kDialStart);
-    _numberTween = ui::Tween::Start(kDialStart, *_shownTemperature, 0.6 * seconds, Bind(&AirCondition::ShowCount))
-                       .SetEase(ui::Ease::Linear);
+    _numberTween =
+        ui::Tween::Start(kDialStart, *_shownTemperature, 0.6 * seconds, Bind(&AirCondition::ShowCount))
+            .SetEase(ui::Ease::Linear);
   }
 
   void ShowCount(double degrees) { SetText("temperatureText", std::to_string(std::llrint(degrees))); }
@@ -156,11 +157,13 @@ class AirCondition : public ControlBaseView {
   void _moduleWinSpeed() { Change("wind", _ranges.NextWind(Read("mode"), Read("wind"))); }
 
   void _OnClickUp() {
-    if (const auto next = _ranges.Warmer(Read("mode"), Read("temperature"))) Change("temperature", *next, "inc");
+    if (const auto next = _ranges.Warmer(Read("mode"), Read("temperature")))
+      Change("temperature", *next, "inc");
   }
 
   void _OnClickDown() {
-    if (const auto next = _ranges.Cooler(Read("mode"), Read("temperature"))) Change("temperature", *next, "dec");
+    if (const auto next = _ranges.Cooler(Read("mode"), Read("temperature")))
+      Change("temperature", *next, "dec");
   }
 
   // `step` is the method by which a remote with single keys gets to the value.

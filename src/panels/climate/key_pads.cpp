@@ -7,7 +7,8 @@ namespace domovane {
 namespace {
 
 constexpr SenderRow kDataFanner{"CDataFanner", CDataConsts::KDataFanner, kStatusOnly};
-constexpr PadKey kFanKeys[] = {{"n73", "TIMER"}, {"n71", "FAN_SPEED"}, {"n78", "SWING"}, {"n70", "SWING_MODE"}};
+constexpr PadKey kFanKeys[] = {
+    {"n73", "TIMER"}, {"n71", "FAN_SPEED"}, {"n78", "SWING"}, {"n70", "SWING_MODE"}};
 constexpr KeyPad kFannerBoard = {
     .panel = {"electronics-Fanner", "电风扇-V1", kDataFanner},
     .board = "dianshan",

@@ -8,10 +8,10 @@ namespace {
 
 constexpr SenderRow kDataDVD{"CDataDVD", CDataConsts::KDataDVD, kStatusOnly};
 constexpr PadKey kDvdKeys[] = {
-    {"n146", "T_VOL_UP"}, {"n147", "T_VOL_DOWN"}, {"n140", "T_UP"}, {"n141", "T_DOWN"},
-    {"n143", "T_LEFT"}, {"n142", "T_RIGHT"}, {"n144", "T_OK"}, {"n148", "PREVIOUS"},
-    {"n149", "NEXT"}, {"n150", "PLAY"}, {"n155", "STOP"}, {"n156", "REWIND"},
-    {"n157", "FAST_FORWARD"}, {"n153", "T_MENU"}, {"n154", "OPEN/CLOSE"},
+    {"n146", "T_VOL_UP"},     {"n147", "T_VOL_DOWN"}, {"n140", "T_UP"},       {"n141", "T_DOWN"},
+    {"n143", "T_LEFT"},       {"n142", "T_RIGHT"},    {"n144", "T_OK"},       {"n148", "PREVIOUS"},
+    {"n149", "NEXT"},         {"n150", "PLAY"},       {"n155", "STOP"},       {"n156", "REWIND"},
+    {"n157", "FAST_FORWARD"}, {"n153", "T_MENU"},     {"n154", "OPEN/CLOSE"},
 };
 constexpr KeyPad kDVDBoard = {
     .panel = {"electronics-DVD", "DVD-V1", kDataDVD},
@@ -44,8 +44,9 @@ constexpr KeyPad kBoxBoard = {
 constexpr SenderRow kDataPowerAmplifier{"CDataPowerAmplifier", CDataConsts::KDataPowerAmplifier, kStatusOnly};
 constexpr PadKey kAmplifierKeys[] = {
     {"n118", "T_VOL_UP"}, {"n119", "T_VOL_DOWN"}, {"n121", "T_UP"}, {"n122", "T_DOWN"},
-    {"n124", "T_LEFT"}, {"n123", "T_RIGHT"}, {"n125", "T_OK"}, {"n128", "PREVIOUS"},
-    {"n129", "NEXT"}, {"n130", "PLAY"}, {"n132", "STOP"}, {"n136", "DISPLAY"}, {"n135", "T_MENU"},
+    {"n124", "T_LEFT"},   {"n123", "T_RIGHT"},    {"n125", "T_OK"}, {"n128", "PREVIOUS"},
+    {"n129", "NEXT"},     {"n130", "PLAY"},       {"n132", "STOP"}, {"n136", "DISPLAY"},
+    {"n135", "T_MENU"},
 };
 constexpr KeyPad kPowerAmplifierBoard = {
     .panel = {"electronics-Poweramplifier", "功放-V1", kDataPowerAmplifier},
@@ -61,8 +62,9 @@ constexpr KeyPad kPowerAmplifierBoard = {
 
 constexpr SenderRow kDataProjector{"CDataProjector", CDataConsts::KDataProjector, kStatusOnly};
 constexpr PadKey kProjectorKeys[] = {
-    {"n134", "T_VOL_UP"}, {"n135", "T_VOL_DOWN"}, {"n137", "T_UP"}, {"n138", "T_DOWN"}, {"n140", "T_LEFT"},
-    {"n139", "T_RIGHT"}, {"n141", "T_OK"}, {"n143", "T_RETURN"}, {"n145", "T_MENU"},
+    {"n134", "T_VOL_UP"}, {"n135", "T_VOL_DOWN"}, {"n137", "T_UP"},
+    {"n138", "T_DOWN"},   {"n140", "T_LEFT"},     {"n139", "T_RIGHT"},
+    {"n141", "T_OK"},     {"n143", "T_RETURN"},   {"n145", "T_MENU"},
 };
 constexpr KeyPad kProjectorBoard = {
     .panel = {"electronics-Projector", "投影仪-V1", kDataProjector},

@@ -18,7 +18,8 @@ struct OpeningKey {
   std::optional<int> status;  // Where it leads; the stop key has none.
 };
 
-constexpr OpeningKey kKeys[] = {{"openButton", "开启", 1}, {"closeButton", "关闭", 0}, {"stopButton", "停", {}}};
+constexpr OpeningKey kKeys[] = {
+    {"openButton", "开启", 1}, {"closeButton", "关闭", 0}, {"stopButton", "停", {}}};
 
 // When the keys only pretend, for the store's reviewers: the picture moves and nothing is sent.
 enum class Pretends { Never, InBathReview, Always };
@@ -86,12 +87,14 @@ class OpeningView : public ControlBaseView {
 };
 
 constexpr SenderRow kDataWin{"CDataWin", CDataConsts::KDataWin, kStatusOnly, true};
-constexpr SenderRow kDataWindowOpenerView{"CDataWindowOpenerView", CDataConsts::KDataWindowOpener, kStatusOnly};
+constexpr SenderRow kDataWindowOpenerView{"CDataWindowOpenerView", CDataConsts::KDataWindowOpener,
+                                          kStatusOnly};
 
 constexpr PanelRow kCurtains{"electronics-curtains", "窗帘-V1", kDataWin};
 constexpr PanelRow kWindowOpenerView{"electronics-WindowOpener", "推窗器", kDataWindowOpenerView};
 constexpr PanelRow kCurtains_BrenuReview{"electronics-curtains-brenureview", "窗帘-V1", kDataWin};
-constexpr PanelRow kWindowOpenerView_BrenuReview{"electronics-WindowOpener-brenureview", "推窗器", kDataWindowOpenerView};
+constexpr PanelRow kWindowOpenerView_BrenuReview{"electronics-WindowOpener-brenureview", "推窗器",
+                                                 kDataWindowOpenerView};
 
 }  // namespace
 
@@ -99,7 +102,8 @@ void BindOpeningPanels() {
   BindPanel<OpeningView>(screen::CModuleCurtains, kCurtains, Pretends::InBathReview);
   BindPanel<OpeningView>(screen::CModuleWindowOpenerView, kWindowOpenerView, Pretends::Never);
   BindPanel<OpeningView>(screen::CModuleCurtains_BrenuReview, kCurtains_BrenuReview, Pretends::Always);
-  BindPanel<OpeningView>(screen::CModuleWindowOpenerView_BrenuReview, kWindowOpenerView_BrenuReview, Pretends::Always);
+  BindPanel<OpeningView>(screen::CModuleWindowOpenerView_BrenuReview, kWindowOpenerView_BrenuReview,
+                         Pretends::Always);
 }
 
 }  // namespace domovane

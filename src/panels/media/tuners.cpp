@@ -92,7 +92,8 @@ class SetTopBoxBoard : public Television {
 
     Tips::Show("频道列表还未匹配，请先匹配!");
     if (!_data->GetProperty("SPID").empty())
-      Screens::Enter(screen::CModuleMatchChannel, {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
+      Screens::Enter(screen::CModuleMatchChannel,
+                     {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
   }
 };
 

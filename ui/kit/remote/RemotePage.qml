@@ -3,9 +3,9 @@ import QtQuick
 import Kit
 
 PanelPage {
-    property bool trial: false
+    readonly property bool trial: bar.visible
 
     minScale: 0.75
 
-    footer: TrialBar {}
+    footer: TrialBar { id: bar }
 }

@@ -6,7 +6,6 @@ RemotePage {
     id: page
 
     title: "电风扇"
-    trial: c1.page === "trial"
 
     Controller { id: c1; name: "c1"; pages: ["control", "trial"] }
     Controller { id: c2; name: "c2"; pages: ["keys", "extra"] }

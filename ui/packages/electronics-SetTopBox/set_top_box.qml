@@ -6,7 +6,6 @@ RemotePage {
     id: page
 
     title: "机顶盒"
-    trial: c1.page === "trial"
 
     Controller { id: c1; name: "c1"; pages: ["keys", "trial", "extra", "channels", "digits"] }
 

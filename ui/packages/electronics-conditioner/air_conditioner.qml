@@ -18,7 +18,6 @@ RemotePage {
     ][c2.index]
 
     title: "空调"
-    trial: c1.page === "trial"
 
     Controller { id: c1; name: "c1"; pages: ["control", "trial"] }
     Controller { id: c2; name: "c2"; pages: ["unknown", "cool", "heat", "fan", "auto", "dry"] }

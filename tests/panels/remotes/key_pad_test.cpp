@@ -1,0 +1,251 @@
+#include "editing/model/editing_state.h"
+#include "framework/config/application_config.h"
+#include "framework/consts/event_consts.h"
+#include "home/model/control/data_control.h"
+#include "tests/panels/remotes/remote_journey.h"
+
+namespace domovane {
+namespace {
+
+using KeyPads = RemoteJourney;
+
+// Keys are found by what the user reads on them, so a label on the wrong key shows here.
+struct Remote {
+  const char* device;
+  const char* screen;
+  std::vector<std::pair<const char*, const char*>> presses;
+};
+
+const Remote kRemotes[] = {
+    {"living-tv",
+     "CModuleTelevision",
+     {{"text=电源", R"(status="1")"},
+      {"text=静音", R"(tv_ismute="1")"},
+      {"text=静音", R"(tv_ismute="0")"},
+      {"leftButton", "T_LEFT=null"},
+      {"channelDownButton", "T_CHANNEL_DOWN=null"},
+      {"text=菜单", "T_MENU=null"},
+      {"text=主页", "T_HOME=null"},
+      {"text=返回", "T_RETURN=null"},
+      {"text=更多", ""},
+      {"text=信号源", R"(extKey="input")"}}},
+    {"living-stb",
+     "CModuleSetTopBox",
+     {{"text=电源", "status=1"},
+      {"text=静音", R"(tv_ismute="1")"},
+      {"text=快退", "REWIND=null"},
+      {"text=快进", "FAST_FORWARD=null"},
+      {"text=播放", "PLAY=null"},
+      {"text=更多", ""},
+      {"text=回看", R"(extKey="replay")"}}},
+    {"bedroom-cleaner",
+     "CModuleAirCleaner",
+     {{"text=电源", "status=0"},
+      {"text=电源", "status=1"},
+      {"text=自动", "Auto=null"},
+      {"text=睡眠", "SLEEP=null"},
+      {"text=定时", "TIMER=null"},
+      {"text=风速", "FAN_SPEED=null"},
+      {"text=更多按键", ""},
+      {"text=负离子", R"(extKey="anion")"}}},
+    {"study-fan",
+     "CModuleFanner",
+     {{"text=电源", "status=1"},
+      {"text=定时", "TIMER=null"},
+      {"text=风速", "FAN_SPEED=null"},
+      {"text=摇头", "SWING=null"},
+      {"text=摆风模式", "SWING_MODE=null"},
+      {"text=更多", ""},
+      {"text=自然风", R"(extKey="natural")"}}},
+    {"study-sweeper",
+     "CModuleSweeperRobot",
+     {{"text=启动", "status=1"},
+      {"text=停止", "status=0"},
+      {"rightButton", "T_RIGHT=null"},
+      {"text=模式", "MODE=null"}}},
+    {"cinema-dvd",
+     "CModuleDVD",
+     {{"text=电源", "status=1"},
+      {"text=静音", R"(tv_ismute="1")"},
+      {"text=出仓", "OPEN/CLOSE=null"},
+      {"text=停止", "STOP=null"},
+      {"text=快退", "REWIND=null"},
+      {"text=确定", "T_OK=null"},
+      {"text=数字", ""},
+      {"text=0", "T_0=null"},
+      {"text=9", "T_9=null"}}},
+    {"cinema-box",
+     "CModuleBox",
+     {{"text=电源", "status=1"},
+      {"volDownButton", "T_VOL_DOWN=null"},
+      {"text=菜单", "T_MENU=null"},
+      {"text=更多", ""},
+      {"text=设置", R"(extKey="settings")"}}},
+    {"cinema-amplifier",
+     "CModulePowerAmplifier",
+     {{"text=电源", "status=0"},
+      {"text=显示", "DISPLAY=null"},
+      {"text=上一曲", "PREVIOUS=null"},
+      {"text=下一曲", "NEXT=null"},
+      {"text=更多", ""},
+      {"text=音源", R"(extKey="input")"}}},
+    {"cinema-projector",
+     "CModuleProjector",
+     {{"text=电源", "status=1"},
+      {"text=静音", R"(tv_ismute="1")"},
+      {"text=返回", "T_RETURN=null"},
+      {"text=更多", ""},
+      {"text=梯形校正", R"(extKey="keystone")"}}},
+    {"reception-heater",
+     "CModuleHeater",
+     {{"text=电源", "status=1"}, {"upButton", "TEMP+=null"}, {"downButton", "TEMP-=null"}}},
+    {"reception-fireplace", "CModuleFireplace", {{"n6", "status=0"}, {"n6", "status=1"}}},
+};
+
+TEST_F(KeyPads, EachRemoteSendsItsKeys) {
+  SignIn();
+  for (const Remote& remote : kRemotes) {
+    SCOPED_TRACE(remote.device);
+    OpenDevice(remote.device);
+    ASSERT_EQ(Top(), remote.screen);
+    EXPECT_EQ(TextOf("topbar_title"), Cached(remote.device)->e_name);
+
+    bool onInnerPage = false;
+    for (const auto& [key, sent] : remote.presses) {
+      EXPECT_EQ(Press(key), sent) << key;
+      onInnerPage |= *sent == '\0';
+    }
+    if (onInnerPage) {
+      Shot(fmt::format("{}-inner", remote.screen));
+      Tap("back");
+      EXPECT_TRUE(Shows("text=电源"));
+    }
+    Tap("back");
+    EXPECT_NE(Top(), remote.screen);
+  }
+}
+
+TEST_F(KeyPads, TogglesShowAndFlipOddStates) {
+  struct Case {
+    const char* device;
+    const char* key;
+    const char* status;
+    bool selected;
+    const char* sent;
+  };
+  SignIn();
+  for (const Case& c : {Case{"living-tv", "mixContrlBoard/closeButton", "broken", true, R"(status="1")"},
+                        Case{"living-tv", "mixContrlBoard/closeButton", "1", false, R"(status="0")"},
+                        Case{"cinema-dvd", "n177/n166", "''", true, "status=1"},
+                        Case{"cinema-dvd", "n177/n166", "0", false, "status=1"},
+                        Case{"reception-fireplace", "n6", "2", false, "status=1"}}) {
+    SCOPED_TRACE(fmt::format("{} at {}", c.device, c.status));
+    OpenDevice(c.device);
+    Sim(fmt::format("device set {} status {}", c.device, c.status));
+    EXPECT_EQ(Part(c.key).selected(), c.selected);
+    EXPECT_EQ(Press(c.key), c.sent);
+  }
+}
+
+TEST_F(KeyPads, ChannelsAreListedOnceMatched) {
+  SignIn();
+  OpenDevice("living-tv");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getTVChannels", .once = true});
+  Tap("channelButton");
+  EXPECT_TRUE(Shows("text=暂无频道"));
+  Tap("back");
+  Tap("channelButton");
+  EXPECT_EQ(cloud().LastRequest("getTVChannels"), R"({"deviceId": "living-tv"})"_json);
+  Wait(3);
+  Shot("CModuleTelevision-channels");
+  EXPECT_EQ(Press("text=5 CCTV-5 体育"), R"(channel="105")");
+
+  OpenDevice("living-stb");
+  Tap("channelButton");
+  EXPECT_TRUE(Shows("text=1 CCTV-1 综合"));
+  Tap("back");
+
+  Sim("device set living-stb epgId ''");
+  cloud().ForgetRequests();
+  AllowLog("CModuleMatchChannel");
+  Tap("channelButton");
+  EXPECT_TRUE(Shows("text=频道列表还未匹配，请先匹配!"));
+  EXPECT_THAT(cloud().Requests("getTVChannels"), testing::IsEmpty());
+}
+
+TEST_F(KeyPads, ATrialKeepsItsOwnTogglesAndItsLayout) {
+  SignIn();
+  StartTrial(screen::CModuleTelevision, "television");
+  Shot("CModuleTelevision-trial");
+  EXPECT_EQ(Try("closeButton"), R"(status="0")");
+  EXPECT_EQ(Try("muteButton"), R"(tv_ismute="0")");
+  EXPECT_EQ(Try("closeButton"), R"(status="1")");
+  Tap("numberButton");
+  EXPECT_EQ(Try("text=7"), "T_7=null");
+  Tap("back");
+  EXPECT_EQ(Page(), "trial");
+
+  struct Trial {
+    const ScreenId<PanelParam>& id;
+    const char* kind;
+    const char* absent;
+  };
+  for (const Trial& trial :
+       {Trial{screen::CModuleSetTopBox, "setTopBox", "channelButton"},
+        Trial{screen::CModuleDVD, "dvd", "text=数字"}, Trial{screen::CModuleBox, "box", "text=更多"},
+        Trial{screen::CModulePowerAmplifier, "powerAmplifier", "text=更多"},
+        Trial{screen::CModuleProjector, "projector", "text=更多"},
+        Trial{screen::CModuleFanner, "fan", "text=更多"},
+        Trial{screen::CModuleHeater, "waterHeater", "settingButton"},
+        Trial{screen::CModuleAirCleaner, "airCleaner", "settingButton"}}) {
+    SCOPED_TRACE(trial.kind);
+    Wait(3);
+    StartTrial(trial.id, trial.kind);
+    Shot(fmt::format("{}-trial", trial.id.name));
+    EXPECT_FALSE(Shows(trial.absent));
+    EXPECT_EQ(Try("text=电源"), R"(status="0")");
+  }
+  Tap("extraButton");
+  Shot("CModuleAirCleaner-no-extra-keys");
+  Tap("back");
+  EXPECT_EQ(Page(), "trial");
+}
+
+TEST_F(KeyPads, TheBoardFollowsTheStageHeight) {
+  SignIn();
+  OpenDevice("bedroom-cleaner");
+  for (const auto& [height, zoom] : {std::pair{1500, 1.12}, std::pair{1200, 0.89}}) {
+    ui::inspect::ResizeWindow(750, height);
+    AfterAction();
+    EXPECT_EQ(json::AsNumber(Part("n62").Get("zoom")), zoom);
+  }
+}
+
+TEST_F(KeyPads, RecordModeKeepsThePowerStateAndSendsNothing) {
+  SignIn();
+  CDataVoiceStudy::o().Enter(StudyEditParam{});
+  const auto record = [&](const ScreenId<PanelParam>& id, const std::string& device, const char* power) {
+    CDataControl::o().enterType = PanelMode::Record;
+    Open(id, CDataControl::o().ParamFor(*Cached(device)));
+    EXPECT_EQ(Press(power), "");
+    Broadcast(CEventConsts::KStudyConfirm);
+    AfterAction();
+    return CDataVoiceStudy::o().RunnableActions().size();
+  };
+  EXPECT_EQ(record(screen::CModuleDVD, "cinema-dvd", "n166"), 0);
+  EXPECT_EQ(record(screen::CModuleProjector, "cinema-projector", "n132"), 1);
+  EXPECT_EQ(record(screen::CModuleSweeperRobot, "study-sweeper", "closeButton"), 2);
+  EXPECT_EQ(record(screen::CModuleFireplace, "reception-fireplace", "n6"), 3);
+}
+
+TEST_F(KeyPads, InStoreReviewTheFanOnlyReportsSuccess) {
+  SignIn();
+  CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
+  Open(screen::CModuleFanner_Review, CDataControl::o().ParamFor(*Cached("study-fan")));
+  EXPECT_FALSE(Shows("text=更多"));
+  EXPECT_EQ(Press("text=摇头"), "");
+  EXPECT_TRUE(Shows("text=操作成功"));
+}
+
+}  // namespace
+}  // namespace domovane
