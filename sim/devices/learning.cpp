@@ -36,8 +36,12 @@ JsonObject& KeysOf(JsonObject& device) {
 }
 
 void ListKeys(Call& call) {
+  JsonObject& device = call.homes().Device(call.Text("deviceId"));
+  const bool isRadio = json::Text(device, "e_model").ends_with("_sp");
+  const JsonObject& keys = KeysOf(device);
   JsonArray list;
-  for (const auto& [key, study] : KeysOf(call.homes().Device(call.Text("deviceId")))) list.push_back(study);
+  for (const auto& [key, study] : keys) list.push_back(study);
+  if (isRadio && !keys.contains("quickStudy")) list.push_back(UnlearntKey("quickStudy", "快速学习", true));
   call.Reply(std::move(list));
 }
 

@@ -9,6 +9,8 @@
 #include "panels/bath/install.h"
 #include "panels/climate/install.h"
 #include "panels/media/install.h"
+#include "panels/learning/install.h"
+#include "panels/lights/install.h"
 #include "provisioning/install.h"
 #include "speakers/install.h"
 #include "voice/install.h"
@@ -26,6 +28,8 @@ void InstallFeatures() {
   bath::Install();
   climate::Install();
   media::Install();
+  learning::Install();
+  lights::Install();
   provisioning::Install();
   speakers::Install();
 }

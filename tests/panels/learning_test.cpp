@@ -1,0 +1,134 @@
+#include "navigation/learning.h"
+#include "navigation/panels.h"
+#include "tests/panels/panel_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::ElementsAre;
+
+class CodeLearning : public PanelJourney {
+ protected:
+  static JsonObject Key(const char* key, const char* label, const char* code = "") {
+    return {{"key", key}, {"label", label}, {"data", code}, {"bitLength", *code ? 24 : 0}, {"isDefault", true}};
+  }
+
+  // A device with one learnt key, one unlearnt, and quick learning.
+  static JsonObject Remote(const char* id, const char* kind, const std::string& model) {
+    const JsonObject keys = {{"open", Key("open", "开启", "a5")},
+                             {"close", Key("close", "关闭")},
+                             {"quickStudy", Key("quickStudy", "快速")}};
+    return {{"_id", id}, {"e_type", kind}, {"e_model", kind + model}, {"studyData", keys}};
+  }
+
+  void OpenRadioList(JsonObject settings = {}) {
+    sim().homes().AddDevice("living", Remote("blind", "curtain", "_sp"));
+    SignIn(std::move(settings));
+    Open(screen::CModuleVoviveStudyView, Cached("blind"));
+  }
+
+  void Report(JsonObject news) {
+    cloud().Push(sim().account(), "onMessage", std::move(news));
+    AfterAction();
+  }
+};
+
+TEST_F(CodeLearning, LearnsAddsAndDeletesRadioKeys) {
+  OpenRadioList();
+  EXPECT_THAT(Sent(), ElementsAre(R"(frequency="433")"));
+  Tap("text=开启");
+  Tap("text=关闭");
+  Sim("learn press");
+  UntilScreen(screen::CModuleVoviveStduySucView);
+  Tap("btn_ok");
+  EXPECT_THAT(Sent(), ElementsAre(R"(type=2 extKey="close")"));
+  EXPECT_FALSE(Shows("text:未学习"));
+
+  Tap("text=添加按键");
+  Tap("btnnext");
+  Until("text=请输入名称");
+  Type("name", "一二三四五六七");
+  Tap("btnnext");
+  Until("text=长度不能超过6个字");
+  Type("name", "打开一半窗帘");
+  Tap("btnnext");
+  Sim("learn press");
+  Tap("btn_ok");
+  ASSERT_EQ(Top(), "CModuleVoviveStudyView");
+  EXPECT_THAT(Sent(), ElementsAre(R"(type=2 label="打开一半窗帘")"));
+
+  Until("text=打开一半窗帘");
+  Tap("deleteButton");
+  Tap("confirmButton");
+  EXPECT_THAT(Sent(), ElementsAre(testing::MatchesRegex(R"(type=1 extKey=".+" data="null")")));
+
+  EXPECT_FALSE(Shows("study"));
+  Tap("cbxFrequency");
+  Tap("text=杜亚");
+  Shot("CModuleVoviveStudyView-quick");
+  Tap("study");
+  Until("text:全部按键会一起学会");
+  EXPECT_THAT(Sent(), ElementsAre(R"(frequency="duyacode")", R"(type=2 extKey="quickStudy")"));
+}
+
+TEST_F(CodeLearning, AnEditionHidesTheBrands) {
+  OpenRadioList({{"PACKAGE_NAME", "quenlor"}});
+  EXPECT_EQ(TextOf("cbxFrequency"), "其他");
+  Sim("device set blind frequency duyacode");
+  EXPECT_EQ(TextOf("cbxFrequency"), "433MHz");
+  EXPECT_FALSE(Shows("study"));
+}
+
+TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {
+  OpenRadioList();
+  Open(screen::CModuleVovivePressStduyView, {"blind", "extKey", "open"});
+  Report({{"code", 500}, {"deviceId", "other"}});
+  Report({{"code", 200}, {"deviceId", "blind"}});
+  Sim("device set blind status 1");
+  EXPECT_EQ(Top(), "CModuleVovivePressStduyView") << "the key's old code is no success";
+
+  Sim("learn fail 信号太弱");
+  Until("text=信号太弱");
+  Tap("back");
+  Sent();
+  Tap("hw");
+  EXPECT_THAT(Sent(), ElementsAre(R"(type=1 extKey="open")"));
+  Wait(60);
+  Until("text=没有收到遥控器的信号");
+
+  Tap("back");
+  Tap("hw");
+  Report({{"code", "200"}, {"deviceId", "blind"}, {"studyKey", "open"}});
+  EXPECT_EQ(Top(), "CModuleVoviveStduySucView");
+}
+
+TEST_F(CodeLearning, InfraredKeysAreLearntThroughASpeakerOrAUnit) {
+  sim().homes().AddSubDevice("study-speaker", Remote("under-speaker", "television", "_ir1"));
+  sim().homes().AddDevice("living", Remote("under-unit", "television", "_ir1"));
+  sim().homes().Unit("unit-living")["deviceType"] = "kvd-q060101";
+  SignIn();
+
+  Open(screen::CModuleMusicBoxIRLearning, Cached("under-speaker"));
+  Tap("text=关闭");
+  Until("text:对准音箱");
+  Sim("learn press");
+  Tap("btn_ok");
+  EXPECT_EQ(Top(), "CModuleMusicBoxIRLearning");
+  EXPECT_THAT(Sent(), ElementsAre(R"(type=2 extKey="close")"));
+  Tap("back");
+
+  Open(screen::CModuleMusicBoxIRLearning, Cached("under-unit"));
+  Tap("text=关闭");
+  Tap("hw");
+  Sim("learn press");
+  Until("text:请再按一次");
+  Shot("CModuleVovivePressStduyView-v2");
+  Tap("hw");
+  EXPECT_THAT(Sent(), ElementsAre(R"(type=10 extKey="close")", R"(type=10 extKey="close")",
+                                  R"(type=2 extKey="close")", R"(type=1 extKey="close")"));
+  Sim("learn press");
+  UntilScreen(screen::CModuleVoviveStduySucView);
+}
+
+}  // namespace
+}  // namespace domovane

@@ -1,0 +1,155 @@
+#include "home/model/control/data_control.h"
+#include "home/model/services/data_dev.h"
+#include "home/model/study/study.h"
+#include "navigation/home.h"
+#include "panels/base/control_base_view.h"
+#include "tests/panels/panel_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+DOMOVANE_SCREEN(kBarePanel, PanelParam);
+
+// A panel with no logic of its own, which lays the base open.
+class BarePanel : public ControlBaseView {
+ public:
+  using ControlBaseView::_alwaysSyncServer, ControlBaseView::_data, ControlBaseView::_delaySyncProp,
+      ControlBaseView::_SendRemoteControlTime, ControlBaseView::sender, ControlBaseView::Step;
+};
+
+class PanelBase : public PanelJourney {
+ protected:
+  BarePanel& OpenBare() {
+    static constexpr SenderRow kData{"CDataBare", "KDataBare", {}};
+    SignIn();
+    BindPanel<BarePanel>(kBarePanel, {"electronics-zdy", "自定义", kData});
+    Open(kBarePanel, CDataControl::o().ParamFor(*Cached("living-ac")));
+    return static_cast<BarePanel&>(*Screens::View(kBarePanel));
+  }
+
+  void StartTrial() {
+    CDataDev::o().currentRoom = CDataMainData::o().GetRoomByID("living");
+    CDataDev::o().type = "light";
+    CDataDev::o().brandId = "401";
+    CDataDev::o().enbrand = "Opple";
+    Open(screen::CModuleLightIR, PanelParam{});
+  }
+};
+
+TEST_F(PanelBase, HoldsBackTheDevicesEchoButNotAnotherUser) {
+  BarePanel& panel = OpenBare();
+  panel._SendRemoteControlTime = 5;
+  panel.sender().SendData("wind", "3");
+  Sim("device set living-ac temperature 20");
+  Sim("device set living-ac temperature 21");
+  EXPECT_EQ(panel._data->GetProperty("temperature"), "26");
+  Wait(5);
+  EXPECT_EQ(panel._data->GetProperty("temperature"), "21");
+
+  panel.sender().SendData("wind", "1");
+  Sim("device set living-ac temperature 22");
+  Sim("device set living-ac temperature 23 13900139000");
+  EXPECT_EQ(panel._data->GetProperty("temperature"), "23");
+  Wait(5);
+  EXPECT_EQ(panel._data->GetProperty("temperature"), "23") << "the parked report was older";
+}
+
+TEST_F(PanelBase, BackWritesOnlyWhatThePanelChanged) {
+  BarePanel& panel = OpenBare();
+  Sim("device set living-ac mode 2");
+  panel._SendRemoteControlTime = 5;
+  panel.sender().SendData("wind", "3");
+  Sim("device set living-ac temperature 20");
+  panel.sender().SetLocalProperty("status", "0");
+  Tap("back");
+
+  EXPECT_EQ(Json(*Cached("living-ac")->props),
+            R"({"status": "0", "mode": "2", "wind": "3", "temperature": "20"})"_json);
+}
+
+TEST_F(PanelBase, ASteppedValueOutlastsUpdatesAndLeavesOnce) {
+  BarePanel& panel = OpenBare();
+  panel._alwaysSyncServer = true;
+  panel._delaySyncProp = {"temperature"};
+  panel.Step("temperature", 1, 30, 3);
+  Sim("device set living-ac mode 2");
+  panel.Step("temperature", 1, 30, 3);
+  EXPECT_EQ(panel._data->GetProperty("mode"), "2");
+  EXPECT_THAT(Sent(), IsEmpty());
+  Wait(3.1);
+  EXPECT_THAT(Sent(), ElementsAre("temperature=28"));
+
+  panel.Step("temperature", -1, 30, 3);
+  Back();
+  Wait(4);
+  EXPECT_THAT(Sent(), ElementsAre("temperature=27"));
+}
+
+TEST_F(PanelBase, MasksAnOfflineDeviceToastsItsMessagesAndSurvivesItsRemoval) {
+  SignIn();
+  OpenDevice("bedside-lamp");
+  cloud().Push(sim().account(), "onDeviceOperationMsg", JsonObject{{"deviceId", "x"}, {"msg", "别人的"}});
+  Settle();
+  EXPECT_FALSE(Shows("text=别人的"));
+  cloud().Push(sim().account(), "onDeviceOperationMsg",
+               JsonObject{{"deviceId", "bedside-lamp"}, {"msg", "已到最亮"}});
+  Until("text=已到最亮");
+  Sim("device remove bedside-lamp");
+  Tap("switchButton");
+  Tap("back");
+  EXPECT_FALSE(Cached("bedside-lamp"));
+
+  Sim("device offline hub-1");
+  Open(screen::CModuleLight, CDataControl::o().ParamFor(*Cached("ceiling-light")));
+  EXPECT_EQ(TextOf("n148/title"), "主控不在线");
+  EXPECT_EQ(TextOf("n148/confirmButton"), "故障分析");
+  Shot("panel-offline");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST_F(PanelBase, TriesCodeSetsAddsTheChosenOneAndEndsTheTrial) {
+  SignIn();
+  cloud().Override("getKKDeviceBrandRemote",
+                   R"({"code": 200, "data": [{"remoteId": "40101"}, {"remoteId": "40102"}]})"_json.as_object());
+  StartTrial();
+  Tap("lastButton");
+  EXPECT_EQ(TextOf("question"), "这个遥控器好用吗（ 1/2）？");
+  Shot("panel-trial");
+  Tap("nextButton");
+  Tap("nextButton");
+  Tap("switchButton");
+  EXPECT_EQ(json::Text(cloud().LastRequest("sendTestIrCodeWithProps"), "typeCode"), "40102");
+  EXPECT_THAT(Sent("sendTestIrCodeWithProps"), ElementsAre(R"(status="0")"));
+
+  Tap("chooseButton");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "typeCode"), "40102");
+  EXPECT_EQ(CDataControl::o().enterType, PanelMode::Control);
+
+  cloud().Override("getKKDeviceBrandRemote", JsonObject{{"code", 200}});
+  StartTrial();
+  EXPECT_EQ(TextOf("question"), "暂不支持该设备");
+}
+
+TEST_F(PanelBase, RecordModeMakesAnActionAndSendsNothing) {
+  SignIn();
+  CDataControl::o().enterType = PanelMode::Record;
+  PanelParam param = CDataControl::o().ParamFor(*Cached("floor-lamp"));
+  param.originItem = std::make_shared<DModelStudyItem>();
+  Open(screen::CModuleLight, param);
+  Tap("switchButton");
+  EXPECT_FALSE(Shows("settingButton"));
+  Shot("panel-record");
+  Tap("confirmButton");
+  EXPECT_EQ(param.originItem->deviceId, "floor-lamp");
+  EXPECT_EQ(json::AsInt(param.originItem->firstProp().value), 1);
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  EXPECT_THAT(Sent(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace domovane

@@ -1,0 +1,5 @@
+// A key in the list of codes.
+import QtQuick
+import Kit
+
+LearntKeyRow {}
