@@ -10,7 +10,8 @@ using testing::ElementsAre;
 class CodeLearning : public PanelJourney {
  protected:
   static JsonObject Key(const char* key, const char* label, const char* code = "") {
-    return {{"key", key}, {"label", label}, {"data", code}, {"bitLength", *code ? 24 : 0}, {"isDefault", true}};
+    return {
+        {"key", key}, {"label", label}, {"data", code}, {"bitLength", *code ? 24 : 0}, {"isDefault", true}};
   }
 
   // A device with one learnt key, one unlearnt, and quick learning.

@@ -113,8 +113,9 @@ TEST_F(PanelBase, MasksAnOfflineDeviceToastsItsMessagesAndSurvivesItsRemoval) {
 
 TEST_F(PanelBase, TriesCodeSetsAddsTheChosenOneAndEndsTheTrial) {
   SignIn();
-  cloud().Override("getKKDeviceBrandRemote",
-                   R"({"code": 200, "data": [{"remoteId": "40101"}, {"remoteId": "40102"}]})"_json.as_object());
+  cloud().Override(
+      "getKKDeviceBrandRemote",
+      R"({"code": 200, "data": [{"remoteId": "40101"}, {"remoteId": "40102"}]})"_json.as_object());
   StartTrial();
   Tap("lastButton");
   EXPECT_EQ(TextOf("question"), "这个遥控器好用吗（ 1/2）？");

@@ -19,17 +19,16 @@ class KeyListView : public QELSuperScene {
   void InitEvent() override {
     AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&KeyListView::Fetch));
     AddGlobalEventListener(CDataConsts::KDataShenpinDataList, Bind([this](const EventContext& event) {
-      ShowKeys(event.Data<std::vector<StudyData>>());
-    }));
+                             ShowKeys(event.Data<std::vector<StudyData>>());
+                           }));
   }
 
   void InitView() override {
     if (const auto device = EnterParam<DevicePtr>()) _data = device;
     OnClick("back", Screens::Pop);
     _list.SetVirtual();
-    _list.SetProvider(Bind([this](int index) -> std::string {
-      return _studyList[index].study ? "学习Item" : "学习添加Item";
-    }));
+    _list.SetProvider(Bind(
+        [this](int index) -> std::string { return _studyList[index].study ? "学习Item" : "学习添加Item"; }));
     _list.SetRenderer(Bind(&KeyListView::DrawRow));
   }
 
@@ -78,8 +77,8 @@ class KeyListView : public QELSuperScene {
 
   void AskToDelete(const std::string& key, EventContext& event) {
     event.StopPropagation();
-    QuestionDialog::PopWithMessage("是否删除学习记录？",
-                                   Bind([this, key] { CDataVovive::o().DelStduy(_data->_id, "extKey", key); }));
+    QuestionDialog::PopWithMessage(
+        "是否删除学习记录？", Bind([this, key] { CDataVovive::o().DelStduy(_data->_id, "extKey", key); }));
   }
 
   ui::List& _list = Child<ui::List>("list");

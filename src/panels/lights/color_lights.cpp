@@ -9,7 +9,8 @@ namespace domovane {
 namespace {
 
 constexpr std::string_view kColorLightState[] = {"status", "level", "colorTemperature"};
-constexpr SenderRow kDataColorLightView{"CDataColorLightView", CDataConsts::KDataColorLight, kColorLightState};
+constexpr SenderRow kDataColorLightView{"CDataColorLightView", CDataConsts::KDataColorLight,
+                                        kColorLightState};
 constexpr SenderRow kDataColorLightQel{"KDataColorLightQel", CDataConsts::KDataColorLightQel, {}};
 
 // A report never takes the grip from under a finger. The slider's mirror is named after it.
@@ -75,9 +76,8 @@ class ColorLightView : public ControlBaseView {
     ControlBaseView::InitView();
     OnClick("switchButton", Bind([this] { Change("status", IsOn() ? 0 : 1); }));
     _brightness.OnRelease(Bind([this] { Change("level", _brightness.value() * kBrightest / 100); }));
-    _colorTemp.OnRelease(Bind([this] {
-      Change("colorTemperature", (100 - _colorTemp.value()) * kWarmthRange / 100 + kCoolest);
-    }));
+    _colorTemp.OnRelease(Bind(
+        [this] { Change("colorTemperature", (100 - _colorTemp.value()) * kWarmthRange / 100 + kCoolest); }));
     _brightness.OnChanged(Bind(&ColorLightView::_OnFilterChanged));
     _colorTemp.OnChanged(Bind(&ColorLightView::_OnFilterChanged));
   }
