@@ -117,6 +117,16 @@ TEST_F(Registration, AForgottenPasswordIsReplacedAfterTheCodeIsChecked) {
   Type("phoneNumber", kMobile);
   Tap("sendCodeButton");
   EXPECT_EQ(TextOf("sendCodeButton/code"), "等待 46");
+  Shot("CModuleSiderbarChangePasswrod-waiting");
+  // A changed number is checked again, even while no other code may be sent.
+  Type("phoneNumber", "13800138001");
+  Tap("sendCodeButton");
+  EXPECT_TRUE(Shows("text=此账号还未注册，请先注册"));
+  Type("phoneNumber", kMobile);
+  Tap("sendCodeButton");
+  EXPECT_EQ(cloud().Requests("proveUser").size(), 4U);
+  EXPECT_EQ(cloud().Requests("sendVerify").size(), 1U);
+
   Tap("submitButton");
   EXPECT_TRUE(Shows("text=请输入验证码!"));
   Type("vaildCode", "000000");
