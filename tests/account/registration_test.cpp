@@ -133,6 +133,7 @@ TEST_F(Registration, AForgottenPasswordIsReplacedAfterTheCodeIsChecked) {
   Tap("submitButton");
   EXPECT_TRUE(Shows("text=验证码错误"));
 
+  Wait(3);  // for the tips to go
   Type("vaildCode", TextedCode(kMobile));
   Tap("submitButton");
   UntilScreen(screen::CModuleLoginResetPassword);
