@@ -28,7 +28,8 @@ class TextMessages {
   explicit TextMessages(Simulator&) {}
 
   std::string Send(const std::string& mobile) {
-    std::string code = fmt::format("{:06}", std::uniform_int_distribution(0, 999999)(_random));
+    // Without a leading zero, since a registration sends the code as a number.
+    std::string code = std::to_string(std::uniform_int_distribution(100000, 999999)(_random));
     CLog::Debug(fmt::format("The cloud texts {} the code {}", mobile, code));
     return _codes[mobile] = std::move(code);
   }
