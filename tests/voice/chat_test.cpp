@@ -84,6 +84,11 @@ TEST_F(Chat, AnswersShowEvenWhenTheHistoryFails) {
   Say("现在几点");
   EXPECT_TRUE(Shows("text=现在几点"));
   EXPECT_THAT(HistoryTexts().back(), testing::StartsWith("现在是"));
+
+  // Without a community set, asking for the property office is words like any others.
+  Say("物业电话");
+  EXPECT_EQ(json::Text(cloud().LastRequest("userSaySomething"), "words"), "物业电话");
+  EXPECT_TRUE(phone().openedUrls().empty());
 }
 
 TEST_F(Chat, AnExampleSentenceIsSentAsIfSpoken) {
@@ -168,7 +173,7 @@ TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
   const ChatEntryPtr learnt = CDataVoice::o().GetVoiceData()[2];
   EXPECT_FALSE(learnt->studyId.empty());
   EXPECT_EQ(CDataVoiceStudyList::o().GetSingleData(learnt->studyId)->sentence, "客厅温度是多少");
-  // The rows where nothing was understood keep their empty text and learn nothing.
+  // The others learn nothing.
   for (const ChatEntryPtr& entry : CDataVoice::o().GetVoiceData()) {
     if (entry != learnt && entry->owner == ChatEntry::OWNER_MINE) EXPECT_TRUE(entry->studyId.empty());
   }
