@@ -45,6 +45,15 @@ TEST_F(Chat, SpokenWordsGoToTheAssistantAndItsAnswersShowOneAtATime) {
   EXPECT_FALSE(phone().Calls("synthesizerStartSpeaking").empty());
   Shot("CModuleVoice-talked");
 
+  const ui::Point button = Find("recordButton")->rect.center();
+  ui::inspect::Press(button);
+  Wait(0.4);
+  EXPECT_TRUE(Shows("wave"));
+  Shot("CModuleVoice-listening");
+  ui::inspect::Release(button);
+  Wait(3);
+  EXPECT_FALSE(Shows("wave"));
+
   // Two pushes at once: each bubble waits until the one before it has typed its text.
   Sim("assistant say 第一句");
   Sim("assistant say 第二句比第一句长得多，要打好一会儿字");
