@@ -134,6 +134,10 @@ TEST_F(Chat, TheMicrophoneNeedsItsPermissionAndForgivesAMishearing) {
   Hold("recordButton", 0.5);
   Wait(1);
   EXPECT_TRUE(cloud().Requests("userSaySomething").empty());
+
+  Tap("studyListButton");
+  UntilScreen(screen::CModuleVoiceStudyListSuper);
+  EXPECT_TRUE(Shows("text=我要看电影"));
 }
 
 TEST_F(Chat, OnlyTheConfiguredCommunityDialsItsPropertyOffice) {
@@ -158,6 +162,11 @@ TEST_F(Chat, TheUsersWordsArePlainAndTheAssistantsMayHoldLinksAndPictures) {
   EXPECT_EQ(*CDataVoice::o().GetVoiceData().end()[-2]->readtext, "看看 打开窗帘");
   EXPECT_TRUE(Shows("text=看看 打开窗帘"));
   Shot("CModuleVoice-markup");
+
+  VoiceListManager::o().AddRobotSpeak({{"result", "查看说明"}, {"url", "https://help.example/voice"}});
+  Wait(2);
+  Tap("text=查看说明");
+  EXPECT_THAT(phone().openedUrls(), testing::ElementsAre("https://help.example/voice"));
 }
 
 TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
