@@ -46,13 +46,14 @@ void VoiceItemTextBase::RefreshWithData(const ChatEntryPtr& data, bool learning)
   EndEntrance();
   VoiceItemBase::RefreshWithData(data, learning);
   if (!data->readtext) data->readtext = WithoutTags(data->text);
-  _speakText.SetWidth(_speakText.sourceWidth());
   ShowText();
   FitText();
 }
 
-void VoiceItemTextBase::FitText() {
-  _speakText.SetWidth(std::min(_speakText.textWidth(), _speakText.sourceWidth()));
+void VoiceItemTextBase::FitText(double room) {
+  const double widest = room > 0 ? room : _speakText.sourceWidth();
+  _speakText.SetWidth(widest);
+  _speakText.SetWidth(std::min(_speakText.textWidth(), widest));
 }
 
 void VoiceItemTextBase::Hide() {
@@ -120,6 +121,7 @@ void VoiceItemTextMine::OnChangeMode(const EventContext& event) {
 
 void VoiceItemTextMine::ToNormal(bool animated) {
   _state = STATE_NORMAL;
+  FitText();
   SetBubbleWidth(_speakText.width() + kBubblePadding, animated);
   auto& learn = Child("studyButton");
   if (animated) {
@@ -134,6 +136,8 @@ void VoiceItemTextMine::ToNormal(bool animated) {
 void VoiceItemTextMine::ToStudy(bool animated) {
   if (!_data->isCanLearn) return;
   _state = STATE_STUDY;
+  // A long sentence wraps sooner, to leave the learn button its room.
+  FitText(_speakText.sourceWidth() - kLearnRoom);
   SetBubbleWidth(_speakText.width() + kBubblePadding + kLearnRoom, animated);
   auto& learn = Child("studyButton");
   learn.KillTweens();

@@ -35,8 +35,9 @@ class VoiceItemTextBase : public VoiceItemBase {
   // Where the row slides in from.
   virtual double startX() const = 0;
   virtual void OnEntranceBegins() {}
-  // Sizes the field to its text, for the bubble to hug it.
-  void FitText();
+  // Sizes the field to its text, for the bubble to hug it, but no wider than `room` (its design width when
+  // that is 0).
+  void FitText(double room = 0);
 
   ui::Text& _speakText = Child<ui::Text>("msgText");
 
