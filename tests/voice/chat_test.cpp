@@ -163,6 +163,15 @@ TEST_F(Chat, TheUsersWordsArePlainAndTheAssistantsMayHoldLinksAndPictures) {
   EXPECT_TRUE(Shows("text=看看 打开窗帘"));
   Shot("CModuleVoice-markup");
 
+  // An answer is "result" when that is set, else "answer" or the first of its texts; any other value is none.
+  for (const JsonObject& push : {JsonObject{{"result", nullptr}, {"answer", JsonArray{"甲", "乙"}}},
+                                 JsonObject{{"answer", "丙"}}, JsonObject{{"result", 5}, {"answer", "丁"}}}) {
+    VoiceListManager::o().AddRobotSpeak(push);
+  }
+  Wait(2);
+  const std::vector<std::string> texts = HistoryTexts();
+  EXPECT_THAT(std::vector(texts.end() - 3, texts.end()), testing::ElementsAre("甲", "丙", ""));
+
   VoiceListManager::o().AddRobotSpeak({{"result", "查看说明"}, {"url", "https://help.example/voice"}});
   Wait(2);
   Tap("text=查看说明");
