@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "framework/assets/tables.h"
+#include "framework/config/application_config.h"
 #include "navigation/lock.h"
 #include "navigation/speakers.h"
 #include "platform/ui/list.h"
@@ -131,6 +132,26 @@ TEST_F(AddPage, EachKindAndModelTakesItsRoad) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+TEST_F(AddPage, StoreReviewAndTheEditionsChangeWhatIsOffered) {
+  SignIn();
+  CApplicationConfig& config = CApplicationConfig::o();
+  config.IS_APPSTORE_REWVIEW = true;
+  config.PACKAGE_NAME = "morvela";
+  OpenAddPage("living");
+  EXPECT_EQ(shown("list1"), std::ssize(TableCenter::o().ShowDeviceTable) - 1) << "no speakers";
+  EXPECT_FALSE(Shows("text=智能音箱"));
+
+  Tap("text=单人智能床");  // Its controller is set up like any Wi-Fi device.
+  WifiInitParam wifi = Entered(screen::CModuleWifiInitView);
+  EXPECT_EQ(wifi.e_model, "bedController_ravendo");
+  EXPECT_EQ(wifi.e_type, "bedController");
+  EXPECT_THAT(cloud().Requests("addDevice"), IsEmpty());
+
+  Tap("text=射频遥控器");
+  EXPECT_THAT(Entered(screen::CModuleWifiInitView).e_models,
+              ElementsAre("wifizpdev2_mvl", "wifizpdev2", "wifizpdev"));
+}
+
 // An appliance that is added at once carries nothing from the one before.
 TEST_F(AddPage, AnInfraredBathHeaterIsAddedAtOnceUnderNoBrand) {
   SignIn();
@@ -188,6 +209,11 @@ TEST_F(AddPage, WhatIsMissingOrOfflineInTheRoomIsOfferedFirst) {
   Tap("back_btn");
   Search("智能插座");
   EXPECT_TRUE(Shows("text=您的控制单元不支持添加此设备!")) << "a hub of this generation cannot join it";
+
+  Search("控制主控");
+  EXPECT_TRUE(Shows("text=当前楼层已经绑定过控制主控"));
+  Search("控制单元");
+  EXPECT_EQ(Top(), "CModuleMyQRCode");
 
   OpenAddPage("balcony");
   Search("智能插座");  // A radio device joins the hub itself.
