@@ -16,9 +16,6 @@ using testing::IsEmpty;
 
 class AddPage : public AddingJourney {
  protected:
-  // The back button has a title of its own.
-  static constexpr char kSearchField[] = "normalLayer/title";
-
   void SetUp() override {
     for (const AnyScreenId* id : kElsewhere) _entered[id->name] = Watch(*id);
   }
@@ -35,13 +32,6 @@ class AddPage : public AddingJourney {
   static ui::Component& page() { return *Screens::View(screen::CModuleAddDevice); }
   static std::string state() { return page().controller("c1").page(); }
   static int shown(std::string_view list) { return page().Child<ui::List>(list).count(); }
-
-  // Finds and takes a hit of the kind search.
-  void Search(std::string_view text) {
-    Tap("n8");
-    Type(kSearchField, text);
-    TapRow("n45", 0);
-  }
 
   static std::string searchState() {
     return Screens::View(screen::CModuleAddDeviceSearch)->controller("c1").page();

@@ -1,4 +1,3 @@
-#include "adding/model/appliance.h"
 #include "adding/pickers/pickers.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/records/code_library.h"
@@ -34,8 +33,8 @@ class Brands : public AddingJourney {
 };
 
 TEST_F(Brands, TheBrandsAreGroupedByLetterWithTheRestLast) {
-  ChooseBrand(living(), "projector");
-  AfterAction();
+  OpenAddPage("living");
+  Search("投影仪");
   EXPECT_EQ(json::Text(cloud().LastRequest("getKKDeviceBrand"), "deviceType"), "projector");
   EXPECT_THAT(Letters(), ElementsAre("A", "F", "H", "J", "M", "R", "S", "X", "#"));
   Tap("letters/8");
@@ -52,8 +51,8 @@ TEST_F(Brands, TheBrandsAreGroupedByLetterWithTheRestLast) {
 }
 
 TEST_F(Brands, AFoundBrandIsTriedSetBySetUntilTheApplianceAnswers) {
-  ChooseBrand(living(), "light");
-  AfterAction();
+  OpenAddPage("living");
+  Search("灯");
   Tap("searchbtn");
   Type("search", "[");
   EXPECT_EQ(Screens::View(screen::CModuleDeviceBrandSearchView)->Child<ui::List>("list").count(), 0);
