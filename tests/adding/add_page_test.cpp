@@ -269,5 +269,21 @@ TEST_F(AddPage, AScannedCodeStartsTheSetUpOfWhatItNamesOrIsTurnedAway) {
   EXPECT_EQ(SetupContext::o().homeGridId, "balcony");
 }
 
+// A V2 unit can stand in for the floor's hub; an earlier unit cannot.
+TEST_F(AddPage, OnAFloorWithoutAHubOnlyAV2UnitIsTakenIn) {
+  sim().homes().Take(sim::Level::Hub, "hub-2");
+  SignIn();
+  OpenAddPage("balcony");
+  Scan("ID:Q1,TYPE:kvd-q050101");
+  EXPECT_TRUE(Shows("text=当前楼层没有绑定控制主控\n请先绑定控制主控"));
+  Wait(4);
+  Scan("TYPE:kvd-q060101,ID:Q2");
+  EXPECT_TRUE(Shows("text=二维码不符合所选设备类型")) << "a unit's code is read by position";
+  Wait(4);
+  Scan("ID:Q2,TYPE:kvd-q060101");
+  EXPECT_EQ(Entered(screen::CModuleWifiInitView).type, SetupType::TYPE_TERMINALV2_ADD);
+  EXPECT_EQ(Json(scanned()), R"({"repairCode": "Q2"})"_json);
+}
+
 }  // namespace
 }  // namespace domovane
