@@ -176,6 +176,16 @@ TEST_F(AddPage, TheSearchFindsKindsAndModelsAndTheirRoadsStartHere) {
   EXPECT_TRUE(Shows("text=您的控制单元不支持添加此设备!")) << "a hub of this generation cannot join it";
   EXPECT_EQ(Top(), "CModuleAddDevice");
 
+  Search("开关面板");  // This hub's panels cannot join by themselves, so their keys are asked for.
+  EXPECT_EQ(state(), "panel");
+  Shot("CModuleAddDevice-panel");
+  Tap("lightBtn2");
+  EXPECT_TRUE(WasEntered(screen::CModuleControlLightAddView));
+  EXPECT_EQ(Json(scanned()),
+            R"({"lightCount": 2, "serialno": "", "repairCode": "", "e_model": "switchPanel_sorvik"})"_json);
+  Back();
+  EXPECT_EQ(state(), "kinds");
+
   Search("电视");
   EXPECT_TRUE(WasEntered(screen::CModuleDeviceBrandView));
   EXPECT_EQ(context().type, "television");
