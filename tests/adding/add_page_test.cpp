@@ -140,6 +140,11 @@ TEST_F(AddPage, StoreReviewAndTheEditionsChangeWhatIsOffered) {
   Tap("text=射频遥控器");
   EXPECT_THAT(Entered(screen::CModuleWifiInitView).e_models,
               ElementsAre("wifizpdev2_mvl", "wifizpdev2", "wifizpdev"));
+
+  TableCenter::o().SmartDeviceTable.erase("fan_yongqi");  // A table of another edition.
+  Tap("text=风扇");
+  EXPECT_TRUE(Shows("text=暂无该类型智能设备!"));
+  EXPECT_EQ(state(), "kinds");
 }
 
 // An appliance that is added at once carries nothing from the one before.
