@@ -108,8 +108,9 @@ TEST_F(CustomKeyEditor, TheLongPressesOnOfferSuitTheHeaterAndItsOtherKeys) {
     return Top();
   };
   EXPECT_EQ(afterNaming("yongqiwl1", ""), "CModuleCustomButtonLongPressView");
-  EXPECT_EQ(TextOf("list/7/title"), "功能");
   EXPECT_EQ(TextOf("list/5/title"), "自然风");
+  ScrollUntil("list", "list/7");
+  EXPECT_EQ(TextOf("list/7/title"), "功能");
   EXPECT_EQ(afterNaming("sorvik", "1.0.9"), "CModuleCustomButtonAddView4");
   EXPECT_EQ(afterNaming("sorvik", "1.1.0"), "CModuleCustomButtonLongPressView");
   EXPECT_EQ(TextOf("list/2/title"), "强暖");
