@@ -100,6 +100,9 @@ const Remote kRemotes[] = {
      "CModuleHeater",
      {{"text=电源", "status=1"}, {"upButton", "TEMP+=null"}, {"downButton", "TEMP-=null"}}},
     {"reception-fireplace", "CModuleFireplace", {{"n6", "status=0"}, {"n6", "status=1"}}},
+    {"studio-camera",
+     "CModuleSLRCamera",
+     {{"text=快门", "P_KEY=null"}, {"text=更多按键", ""}, {"text=延时快门", R"(extKey="timer_shot")"}}},
 };
 
 TEST_F(KeyPads, EachRemoteSendsItsKeys) {
@@ -118,7 +121,7 @@ TEST_F(KeyPads, EachRemoteSendsItsKeys) {
     if (onInnerPage) {
       Shot(fmt::format("{}-inner", remote.screen));
       Tap("back");
-      EXPECT_TRUE(Shows("text=电源"));
+      EXPECT_TRUE(Shows(remote.presses.front().first));
     }
     Tap("back");
     EXPECT_NE(Top(), remote.screen);
@@ -209,6 +212,13 @@ TEST_F(KeyPads, ATrialKeepsItsOwnTogglesAndItsLayout) {
   Shot("CModuleAirCleaner-no-extra-keys");
   Tap("back");
   EXPECT_EQ(Page(), "trial");
+
+  Wait(3);
+  StartTrial(screen::CModuleSLRCamera, "slr");
+  Shot("CModuleSLRCamera-trial");
+  EXPECT_EQ(Page(), "trial");
+  EXPECT_FALSE(Shows("extraButton"));
+  EXPECT_EQ(Try("text=快门"), "P_KEY=null");
 }
 
 TEST_F(KeyPads, TheBoardFollowsTheStageHeight) {
