@@ -93,6 +93,7 @@ TEST_F(Timers, AListedTimerIsChangedInPlaceAndDeleted) {
   Tap("text=每周五 20:30");
   EXPECT_EQ(TextOf("n73/n7"), "每周五");
   EXPECT_TRUE(Shows("text=电视 开关 打开等"));
+  Shot("CModuleSiderbarTimingEdit-listed");
   Tap("n73");
   Shot("CModuleSiderbarTimingCount-weekdays");
   Tap("text=每周日");

@@ -9,12 +9,23 @@ Page {
     backName: "back_btn"
     mainName: "confirmButton"
 
+    Note {
+        id: hint
+
+        x: Theme.margin
+        y: Theme.gap
+        width: page.width - 2 * x
+        text: "滑动选择，中间一行为选中的时间"
+        centered: true
+    }
+
     Box {
         name: "n15"
         x: (page.width - width) / 2
-        y: Theme.gap
+        y: hint.y + hint.height + Theme.gap
         width: 560
         height: 5 * Theme.wheelRowHeight
+        radius: Theme.radius
         transformOrigin: Item.Top
 
         WheelBox {

@@ -20,6 +20,8 @@ Page {
 
         Card {
             Spread {
+                flush: true
+
                 Label { text: "限定时间段"; width: 400; height: 56; verticalAlignment: Text.AlignVCenter }
                 Toggle { name: "n12"; checkable: false }
             }
@@ -36,8 +38,9 @@ Page {
         name: "n15"
         x: (page.width - width) / 2
         y: head.y + head.height + Theme.gap
-        width: 600
+        width: 560
         height: 5 * Theme.wheelRowHeight + 64
+        radius: Theme.radius
         transformOrigin: Item.Top
         visible: c1.page === "on"
 
