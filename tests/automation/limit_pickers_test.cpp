@@ -131,6 +131,24 @@ TEST_F(LimitPickers, ADelayIsAddedAndChangedInPlace) {
   EXPECT_EQ(study().items[1]->delayTime, 0);
 }
 
+TEST_F(LimitPickers, EqualTimesAreNoRangeWhicheverTheyAre) {
+  SignIn();
+  TimeRange picked{-1, -1};
+  CEventBus::o().AddEventListener(CDataConsts::KDataTimeSelect, Bind([&picked](const EventContext& event) {
+                                    picked = event.Data<TimeRange>();
+                                  }));
+  Open(screen::CModuleTimeSelect, {28800, 28800});
+  EXPECT_TRUE(Shows("text=不限时间，全天都会执行"));
+  Tap("confirmButton");
+  EXPECT_EQ(picked.startTime, 28800);
+  EXPECT_EQ(picked.endTime, 28800);
+
+  Open(screen::CModuleTimeSelect, {22 * 3600, 6 * 3600});
+  Tap("n12");
+  Tap("confirmButton");
+  EXPECT_EQ(picked.startTime + picked.endTime, 0);
+}
+
 TEST_F(LimitPickers, TheSingleTimePickerGivesHoursAndMinutes) {
   SignIn();
   TimeRange picked{-1, -1};

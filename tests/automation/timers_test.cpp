@@ -7,6 +7,7 @@
 #include "framework/tools/time_convert.h"
 #include "framework/view/scene.h"
 #include "framework/widgets/wheel.h"
+#include "home/model/cache/main_data.h"
 #include "platform/engine/clock.h"
 #include "tests/support/journey.h"
 
@@ -189,6 +190,29 @@ TEST_F(Timers, TheDayWheelFollowsTheMonth) {
   EXPECT_EQ(TimeConvert::GetTime(edited().time).Format("yyyy-MM-dd"), "2027-02-28");
 }
 
+TEST_F(Timers, DamagedTimersStillListAndOpen) {
+  cloud().Override("timingList", R"({"code": 200, "data": [
+    {"_id": "bare", "repeat": "HOURLY", "studyData": null},
+    {"_id": "odd", "repeat": "EVERYMONTH", "monthDay": 40, "weekDay": -3, "dayTime": -5,
+     "studyData": {"homeId": "home", "items": [{"type": 1, "deviceId": "gone"}]}}]})"_json);
+  OpenList();
+  Until("text=每月40号 23:59");
+  Tap("text=每月40号 23:59");
+  Tap("n73");
+  Tap("back_btn");
+  Tap("n53");
+  EXPECT_TRUE(Shows("text=请设置匹配指令"));
+  Tap("back_btn");
+  Tap("content/confirmButton");
+
+  // The tab follows the house.
+  cloud().Override("timingList", R"({"code": 200, "data": []})"_json);
+  CDataMainData::o().switchHouse("studio");
+  AfterAction();
+  EXPECT_FALSE(Shows("text=每月40号 23:59"));
+  EXPECT_EQ(cloud().LastRequest("timingList"), R"({"homeId": "studio"})"_json);
+}
+
 TEST_F(Timers, TheBroadcastTimeIsTheNextSuchMomentByThePhone) {
   SignIn();
   Clock::o().SetUnixMillis(DateTime(2027, 1, 20, 23, 30).unixMillis());
@@ -227,6 +251,16 @@ TEST(TimingText, TellsWhenATimerFires) {
   EXPECT_EQ(TimingListDate(once(DateTime(2027, 1, 2)), DateTime(2027, 1, 1)), "明天 00:00");
   EXPECT_EQ(TimingListDate(once(DateTime(2027, 1, 3)), DateTime(2027, 1, 1)), "后天 00:00");
   EXPECT_EQ(TimingListDate(once(DateTime(2027, 1, 4)), DateTime(2027, 1, 1)), "01月04日 00:00");
+}
+
+TEST(TimingText, NamesDaysAndKnowsLeapYears) {
+  EXPECT_EQ(CDataTiming::GetChDay(7), "日");
+  EXPECT_EQ(CDataTiming::GetChDay(0) + CDataTiming::GetChDay(8), "");
+  EXPECT_EQ(CDataTiming::GetIntWeek("Sun"), 7);
+  EXPECT_EQ(CDataTiming::GetIntWeek("Monday"), 0);
+  for (const auto& [year, leap] :
+       {std::pair{1900, false}, {2000, true}, {2023, false}, {2024, true}, {2100, false}})
+    EXPECT_EQ(CDataTiming::IsLeepYear(year), leap) << year;
 }
 
 }  // namespace

@@ -128,6 +128,7 @@ class TimeSelectView : public QELSuperScene {
   void InitData() override {
     const TimeRange range = EnterParam<TimeRange>();
     ShowSwitch(range.startTime != range.endTime);
+    if (!_switchOn) _unlimited = range;
     ShowSeconds(_startHour, _startMin, range.startTime);
     ShowSeconds(_endHour, _endMin, range.endTime);
   }
@@ -138,16 +139,17 @@ class TimeSelectView : public QELSuperScene {
     SetSelected("n12", on);
   }
 
-  // Turned on, the range starts from midnight to midnight.
+  // Turned on, the range starts from midnight to midnight; turned off, it is midnight alone.
   void OnSwitchClick() {
     ShowSwitch(!_switchOn);
+    _unlimited = {};
     if (!_switchOn) return;
     for (Wheel* wheel : {&_startHour, &_startMin, &_endHour, &_endMin}) wheel->SetValue(0);
   }
 
   void OnSubmit() {
     const TimeRange range =
-        _switchOn ? TimeRange{SecondsOf(_startHour, _startMin), SecondsOf(_endHour, _endMin)} : TimeRange{};
+        _switchOn ? TimeRange{SecondsOf(_startHour, _startMin), SecondsOf(_endHour, _endMin)} : _unlimited;
     Broadcast(CDataConsts::KDataTimeSelect, range);
     Screens::Pop();
   }
@@ -157,6 +159,8 @@ class TimeSelectView : public QELSuperScene {
   Wheel& _endHour = Child<Wheel>("n15/n20");
   Wheel& _endMin = Child<Wheel>("n15/n21");
   bool _switchOn = false;
+  // What an unlimited range is handed back as: two equal times.
+  TimeRange _unlimited;
 };
 
 // "时间选择": one time of day.

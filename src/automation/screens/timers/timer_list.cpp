@@ -79,7 +79,9 @@ class SiderbarTimingItem : public QELSprite {
 class SiderbarTimingView : public QELSubScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::KDataTimingRefresh, Bind(&SiderbarTimingView::Redraw));
-    for (const char* reload : {CEventConsts::KDeleteTimingSuc, CDataConsts::KDataVoiceExit}) {
+    // The tab stays while another house is chosen, and must then show that one's timers.
+    for (const char* reload :
+         {CEventConsts::KDeleteTimingSuc, CDataConsts::KDataVoiceExit, CDataConsts::KDataSwitchHouse}) {
       AddGlobalEventListener(reload, Bind([] { CDataTiming::o().GetTimingList(); }));
     }
     AddGlobalEventListener(CEventConsts::KTimingClickEvent,

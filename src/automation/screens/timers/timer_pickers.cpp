@@ -100,9 +100,11 @@ class SiderbarTimingCountView : public QELSuperScene {
 
   void InitData() override {
     if (kind() != TimingChoice::Repeat) SetText("n5", "定时设置");
-    _list.SetCount(ChoiceCount(kind()));
+    const int count = ChoiceCount(kind());
+    _list.SetCount(count);
+    // An unset or impossible day has no row to open on.
     const int day = kind() == TimingChoice::WeekDay ? edited().weekDay : edited().monthDay;
-    if (kind() != TimingChoice::Repeat && day > 0) _list.ScrollToView(day - 1);
+    if (kind() != TimingChoice::Repeat && day >= 1 && day <= count) _list.ScrollToView(day - 1);
   }
 
   ui::List& _list = Child<ui::List>("n51");
