@@ -93,7 +93,8 @@ class VoiceStudyCommandList : public RoomPickerList {
   }
 
   void RefreshMiddleContent() override {
-    CDataMainData::o().currentRoomIndex = currentRoomIndex - 1;
+    // The whole home has no tab in the other lists, which start on their first room instead.
+    CDataMainData::o().currentRoomIndex = std::max(currentRoomIndex - 1, 0);
     const std::vector<RoomPtr> rooms = isHome() ? AllRooms() : std::vector{currentRoom};
     _typeArr = OneOfEachKind(rooms);
     ShowRowCount(2 * std::ssize(_typeArr));

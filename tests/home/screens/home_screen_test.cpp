@@ -163,6 +163,8 @@ TEST_F(HomeScreenJourney, TheSwitcherDeletesAndAddsHouses) {
     Tap("content/confirmButton");
     EXPECT_EQ(json::Text(cloud().LastRequest("removeHome"), "homeId"), id);
     EXPECT_TRUE(Shows("text=删除成功"));
+    if (std::string_view(id) == "home")
+      EXPECT_EQ(TextOf("weatherText"), "晴") << "the next house shows its own weather";
   }
   EXPECT_FALSE(Shows("deleteButton") || Shows("editButton"));
   Shot("outdoor-empty");
