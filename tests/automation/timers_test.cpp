@@ -232,6 +232,21 @@ TEST_F(Timers, TheBroadcastTimeIsTheNextSuchMomentByThePhone) {
   EXPECT_EQ(CDataTiming::o().editModel, nullptr);
 }
 
+// Each also opens by its id alone, with nothing being edited, and closes again.
+TEST_F(Timers, EveryPickerOpensByItsIdAlone) {
+  SignIn();
+  for (const AnyScreenId* id : std::initializer_list<const AnyScreenId*>{
+           &screen::CModuleSiderbarTimingEdit, &screen::CModuleSiderbarTimingCount,
+           &screen::CModuleSiderbarTimingSetDate, &screen::CModuleSiderbarTimingSetTime,
+           &screen::CModuleTimeLimit, &screen::CModuleTimeSelect, &screen::CModuleSelectTime,
+           &screen::CModuleWeekSelected, &screen::CModuleWeatherSelect, &screen::CModuleDelay}) {
+    Open(*id);
+    EXPECT_EQ(Top(), id->name);
+    Back();
+    EXPECT_EQ(Top(), "CModuleMainIndex") << id->name;
+  }
+}
+
 TEST(TimingText, TellsWhenATimerFires) {
   const DateTime now(2027, 1, 31, 10, 0);
   const auto once = [](DateTime moment) {
