@@ -211,6 +211,8 @@ TEST_F(Timers, DamagedTimersStillListAndOpen) {
   AfterAction();
   EXPECT_FALSE(Shows("text=每月40号 23:59"));
   EXPECT_EQ(cloud().LastRequest("timingList"), R"({"homeId": "studio"})"_json);
+  EXPECT_TRUE(Shows("text=还没有定时"));
+  Shot("CModuleSiderbarTiming-empty");
 }
 
 TEST_F(Timers, TheBroadcastTimeIsTheNextSuchMomentByThePhone) {
