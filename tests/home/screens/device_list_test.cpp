@@ -307,6 +307,25 @@ TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
   OpenRoom("bedroom");
   OpenRoom("living");
   EXPECT_EQ(List("list_device").position(), 0);
+
+  // A finger that still holds the strip keeps it through a new house tree and a burst of pushes.
+  const ui::Point from = Find("list_house")->visible.center();
+  ui::inspect::Press(from);
+  for (int step = 1; step <= 6; ++step) {
+    Frame();
+    ui::inspect::Move({from.x - 40.0 * step, from.y});
+  }
+  Frame();
+  const double held = List("list_house").position();
+  sim().homes().Room("bedroom")["name"] = "大卧室";
+  cloud().PushTree(sim().account());
+  for (int i = 0; i < 50; ++i) cloud().PushDevices(sim().account(), {fmt::format("plug-{}", i)});
+  for (int frame = 0; frame < 10; ++frame) Frame();
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(List("list_house").position(), held);
+  EXPECT_TRUE(Shows("text=大卧室"));
+  ui::inspect::Release({from.x - 240, from.y});
+  Frame();
 }
 
 TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
