@@ -305,8 +305,11 @@ TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
   EXPECT_LT(List("list_device").rows().size(), 16);
 
   OpenRoom("bedroom");
+  EXPECT_EQ(List("list_house").position(), 0) << "the second tile puts the first one leftmost";
+  OpenRoom("kitchen");
   OpenRoom("living");
   EXPECT_EQ(List("list_device").position(), 0);
+  EXPECT_EQ(List("list_house").position(), 0) << "the first tile is brought in whole";
 
   // A finger that still holds the strip keeps it through a new house tree and a burst of pushes.
   const ui::Point from = Find("list_house")->visible.center();
