@@ -1,5 +1,7 @@
 #include "framework/dialogs/dialogs.h"
 
+#include "framework/core/event_bus.h"
+
 #include "framework/dialogs/list_dialog.h"
 #include "framework/dialogs/loading_view.h"
 #include "framework/dialogs/tips.h"
@@ -123,6 +125,26 @@ TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
   Wait(0.5);
   EXPECT_FALSE(Busy() || Blocked());
   EXPECT_TRUE(QELRootNode::o().touchable());
+}
+
+TEST_F(Dialogs, TheLeakReportNamesEventsStillHeardInDebugBuildsOnly) {
+  EventCollection leftovers;
+  for (const char* type : {"KDataSensor", "UPDATE_UserHouse", "SIZE_CHANGED", "KDebugError"}) {
+    leftovers.AddGlobalEventListener(type, Bind([this, type] { heard.push_back(type); }));
+  }
+  CEventBus::o().CheckNotUnregisterEvent();
+  Wait(0.1);
+  EXPECT_FALSE(Shows("text:以下事件没有删除"));
+
+  CLog::SetDebug(true);
+  CEventBus::o().CheckNotUnregisterEvent();
+  Wait(0.1);
+  const std::string report = TextOf("text:以下事件没有删除");
+  EXPECT_THAT(report, testing::HasSubstr("KDataSensor UPDATE_UserHouse "));
+  EXPECT_THAT(report, testing::Not(testing::AnyOf(testing::HasSubstr("SIZE_CHANGED"),
+                                                  testing::HasSubstr("KDebugError"))));
+  leftovers.RemoveAllGlobalEventListener();
+  CLog::SetDebug(false);
 }
 
 struct Widgets : Dialogs {
