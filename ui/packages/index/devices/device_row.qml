@@ -77,6 +77,8 @@ Widget {
             id: toggle
 
             name: "btn_open"
+            // Whatever it last showed, a device that cannot be reached is not in the user's hand.
+            tint: offline.text !== "" ? Theme.off : Theme.accent
             x: root.width - width - Theme.gap
             y: (root.height - height) / 2
         }
