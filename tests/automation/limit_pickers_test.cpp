@@ -131,6 +131,31 @@ TEST_F(LimitPickers, ADelayIsAddedAndChangedInPlace) {
   EXPECT_EQ(study().items[1]->delayTime, 0);
 }
 
+// The one-wheel picker of whole seconds, which only its id opens.
+TEST_F(LimitPickers, ASecondsDelayOpensOnItsSecondAndIsChangedInPlace) {
+  SignIn();
+  CDataVoiceStudy::o().Enter(StudyEditParam{});
+  auto delay = std::make_shared<DModelStudyItem>(DModelStudyItem{.type = CStudyConsts::TYPE_DELAY});
+  study().items.push_back(delay);
+  for (const auto& [delayTime, second] :
+       {std::pair{0, 1}, {1000, 1}, {1999, 1}, {30'000, 30}, {62'000, 60}, {64'000, 60}, {65'000, 1}}) {
+    delay->delayTime = delayTime;
+    CDataVoiceStudy::o().editItem = delay;
+    Open(screen::DelayView);
+    EXPECT_EQ(WheelValue(screen::DelayView, "list"), second) << delayTime;
+    Back();
+  }
+
+  CDataVoiceStudy::o().editItem = delay;
+  Open(screen::DelayView);
+  Turn("list", 44);
+  Tap("n258");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  ASSERT_EQ(study().items.size(), 1U);
+  EXPECT_EQ(delay->delayTime, 45'000);
+  EXPECT_EQ(CDataVoiceStudy::o().editItem, nullptr);
+}
+
 TEST_F(LimitPickers, EqualTimesAreNoRangeWhicheverTheyAre) {
   SignIn();
   TimeRange picked{-1, -1};
