@@ -5,6 +5,7 @@
 #include "framework/core/event_bus.h"
 #include "framework/view/scene.h"
 #include "framework/widgets/wheel.h"
+#include "platform/ui/inspect.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -29,6 +30,16 @@ class LimitPickers : public Journey {
 
   static int WheelValue(const AnyScreenId& id, std::string_view wheel) {
     return Screens::View(id)->content().Child<Wheel>(wheel).value();
+  }
+
+  // The block "n15" that holds the wheels, one of which shares its name.
+  static ui::Rect WheelBlock() {
+    std::optional<ui::inspect::Shown> block;
+    for (ui::inspect::Shown& shown : ui::inspect::Tree()) {
+      const bool named = shown.path == "n15" || shown.path.ends_with("/n15");
+      if (named && (!block || shown.path.size() < block->path.size())) block = std::move(shown);
+    }
+    return block ? block->rect : ui::Rect();
   }
 
   static DModelStudy& study() { return *CDataVoiceStudy::o().GetStudyData(); }
@@ -129,6 +140,48 @@ TEST_F(LimitPickers, ADelayIsAddedAndChangedInPlace) {
   ASSERT_EQ(study().items.size(), 2U);
   EXPECT_EQ(study().items[0]->delayTime, 5'415'000);
   EXPECT_EQ(study().items[1]->delayTime, 0);
+}
+
+// The one-wheel picker of whole seconds, which only its id opens.
+TEST_F(LimitPickers, ASecondsDelayOpensOnItsSecondAndIsChangedInPlace) {
+  SignIn();
+  CDataVoiceStudy::o().Enter(StudyEditParam{});
+  auto delay = std::make_shared<DModelStudyItem>(DModelStudyItem{.type = CStudyConsts::TYPE_DELAY});
+  study().items.push_back(delay);
+  for (const auto& [delayTime, second] :
+       {std::pair{0, 1}, {1000, 1}, {1999, 1}, {30'000, 30}, {62'000, 60}, {64'000, 60}, {65'000, 1}}) {
+    delay->delayTime = delayTime;
+    CDataVoiceStudy::o().editItem = delay;
+    Open(screen::DelayView);
+    EXPECT_EQ(WheelValue(screen::DelayView, "list"), second) << delayTime;
+    Back();
+  }
+
+  CDataVoiceStudy::o().editItem = delay;
+  Open(screen::DelayView);
+  Turn("list", 44);
+  Tap("n258");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  ASSERT_EQ(study().items.size(), 1U);
+  EXPECT_EQ(delay->delayTime, 45'000);
+  EXPECT_EQ(CDataVoiceStudy::o().editItem, nullptr);
+}
+
+// By the stage's height over the designed 1334, cut to two decimals; the block stays within the margins.
+TEST_F(LimitPickers, TheTimeWheelsGrowWithTheStage) {
+  SignIn();
+  for (const auto& [height, scale] : {std::pair{1624, 1.21}, {1200, 0.89}, {1334, 1.0}}) {
+    ui::inspect::ResizeWindow(750, height);
+    AfterAction();
+    for (const ScreenId<TimeRange>* id : {&screen::CModuleTimeSelect, &screen::CModuleSelectTime}) {
+      Open(*id, {28800, 36000});
+      EXPECT_DOUBLE_EQ(Screens::View(*id)->content().Child("n15").scaleX(), scale) << height;
+      const ui::Rect block = WheelBlock();
+      EXPECT_NEAR(block.x, 32, 1) << height;
+      EXPECT_NEAR(block.x + block.width, 750 - 32, 1) << height;
+      Back();
+    }
+  }
 }
 
 TEST_F(LimitPickers, EqualTimesAreNoRangeWhicheverTheyAre) {

@@ -194,8 +194,36 @@ TEST_F(Timers, DamagedTimersStillListAndOpen) {
   cloud().Override("timingList", R"({"code": 200, "data": [
     {"_id": "bare", "repeat": "HOURLY", "studyData": null},
     {"_id": "odd", "repeat": "EVERYMONTH", "monthDay": 40, "weekDay": -3, "dayTime": -5,
-     "studyData": {"homeId": "home", "items": [{"type": 1, "deviceId": "gone"}]}}]})"_json);
+     "studyData": {"homeId": "home", "items": [{"type": 1, "deviceId": "gone"}]}},
+    {"_id": "listless", "repeat": "EVERYDAY", "dayTime": 3600000,
+     "studyData": {"homeId": "home", "items": null, "filterItems": null}},
+    {"_id": "strange", "repeat": "EVERYDAY", "dayTime": 7200000, "resultStr": "拉上窗帘等",
+     "studyData": {"homeId": "home", "filterItems": [{"type": 9}],
+                   "items": [{"type": 42, "targetSentence": "拉上窗帘"}, null, {"type": 1, "deviceId": "gone"}]}}
+  ]})"_json);
   OpenList();
+  Until("text=每月40号 23:59");
+  EXPECT_TRUE(Shows("text=执行时间未知"));
+  Shot("CModuleSiderbarTiming-damaged");
+
+  // Missing lists are empty ones; an action of a kind the app does not know keeps its words.
+  Tap("text=每天 01:00");
+  EXPECT_TRUE(Shows("text=添加动作或限制"));
+  EXPECT_FALSE(Shows("text= 需满足以下限制"));
+  Tap("back_btn");
+  Tap("text=每天 02:00");
+  EXPECT_TRUE(Shows("text=拉上窗帘"));
+  EXPECT_TRUE(Shows("text= 需满足以下限制"));
+  // The server no longer has it: the refusal shows, and the editor keeps what it holds.
+  Tap("n53");
+  EXPECT_TRUE(Shows("text=该定时已不存在"));
+  const JsonObject timingData = json::Object(cloud().LastRequest("editTiming"), "timingData");
+  const JsonArray& sent = json::Array(json::Object(timingData, "studyData"), "items");
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(json::Int(sent[0], "type"), 42);
+  EXPECT_EQ(Top(), "CModuleSiderbarTimingEdit");
+  EXPECT_TRUE(Shows("text=拉上窗帘"));
+  Tap("back_btn");
   Until("text=每月40号 23:59");
   Tap("text=每月40号 23:59");
   Tap("n73");

@@ -23,7 +23,9 @@ Page {
         name: "n15"
         x: (page.width - width) / 2
         y: hint.y + hint.height + Theme.gap
-        width: 560
+        // The code scales the wheels by the stage's height over 1334, to two decimals; the block is made as
+        // much narrower, so that it keeps to the page's margins at every height.
+        width: hint.width / (Math.floor((page.height - Theme.statusBar) * 100 / Theme.stageHeight) / 100)
         height: 5 * Theme.wheelRowHeight
         radius: Theme.radius
         transformOrigin: Item.Top

@@ -40,7 +40,8 @@ class CheckListView : public QELSuperScene {
   }
 
   void InitData() override {
-    content().SetText("topbar_title", _title);
+    // Without a title of the caller's, the page keeps its own.
+    if (!_title.empty()) content().SetText("topbar_title", _title);
     Redraw();
   }
 

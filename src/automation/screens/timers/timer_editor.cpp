@@ -45,6 +45,8 @@ class SiderbarTimingEditView : public StudyEditorView {
     const TimingEditorTexts texts = TimingEditorText(timer());
     if (!texts.repeat.empty()) SetText("n71/n7", texts.repeat);
     SetText("n73/n7", texts.date);
+    // A daily timer has no date to choose, and its row says so by looking inactive.
+    SetEnabled("n73", timer().repeat != Timer::kEveryDay);
     SetText("n72/n7", texts.time);
     SetText("title", timer().resultStr);
   }

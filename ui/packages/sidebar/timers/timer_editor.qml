@@ -24,7 +24,8 @@ ListPage {
 
     Note {
         name: "title"
-        visible: text !== ""
+        // A timer without actions is summed up as a blank.
+        visible: text.trim() !== ""
         maximumLineCount: 2
         elide: Text.ElideRight
     }

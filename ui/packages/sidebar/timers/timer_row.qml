@@ -36,10 +36,33 @@ Widget {
         }
 
         Note {
+            id: actions
+
             name: "n73"
             x: when.x
             y: 88
             width: when.width
+        }
+
+        // A record that the app cannot read in full still says so, rather than leave a blank.
+        Label {
+            x: when.x
+            y: when.y
+            width: when.width
+            visible: when.text.trim() === ""
+            text: "执行时间未知"
+            color: Theme.off
+            font.pixelSize: Theme.titleSize
+            font.bold: true
+        }
+
+        Note {
+            x: actions.x
+            y: actions.y
+            width: actions.width
+            visible: actions.text.trim() === ""
+            text: "还没有要执行的动作，点开添加"
+            color: Theme.off
         }
     }
 

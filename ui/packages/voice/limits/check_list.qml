@@ -7,4 +7,7 @@ ListPage {
     backName: "back_btn"
     mainName: "confirmButton"
     row: "ui://common/选择蓝牙文字按钮"
+    emptyIcon: "checklist"
+    emptyText: "没有可选的项目"
+    emptyHint: "返回上一页，重新打开试试"
 }
