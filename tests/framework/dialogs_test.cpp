@@ -104,6 +104,21 @@ TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
   EXPECT_FALSE(Shows("text:操作成功"));
 }
 
+TEST_F(Dialogs, ToastsThatAreUpTogetherStandOneAboveAnother) {
+  Tips::Show("添加房间成功!");
+  Wait(0.5);
+  Tips::Show("您的网络不稳定，请重试!");
+  Wait(0.5);
+  Shot("Tips-two");
+  const auto older = Driver::Find("text:添加房间成功!");
+  const auto newer = Driver::Find("text:您的网络不稳定");
+  ASSERT_TRUE(older && newer);
+  EXPECT_LT(older->rect.y + older->rect.height, newer->rect.y);
+  Wait(2.2);
+  EXPECT_FALSE(Shows("text:添加房间成功!"));
+  EXPECT_TRUE(Shows("text:您的网络不稳定"));
+}
+
 TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
   LoadingView::Show();
   LoadingView::Show();
