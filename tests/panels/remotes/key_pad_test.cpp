@@ -231,6 +231,25 @@ TEST_F(KeyPads, TheBoardFollowsTheStageHeight) {
   }
 }
 
+// A trial on the shortest stage leaves a remote the least room: its board shrinks, but never below a finger.
+TEST_F(KeyPads, EveryKeyKeepsRoomForAFingerOnAShortStage) {
+  constexpr double kFinger = 88;
+  SignIn();
+  ui::inspect::ResizeWindow(750, 1194);
+  for (const auto& [id, kind] :
+       {std::pair{&screen::CModuleSetTopBox, "setTopBox"},
+        std::pair{&screen::CModuleTelevision, "television"}, std::pair{&screen::CModuleDVD, "dvd"}}) {
+    SCOPED_TRACE(kind);
+    Wait(3);
+    StartTrial(*id, kind);
+    for (const ui::inspect::Shown& shown : ui::inspect::Tree()) {
+      if (!shown.hasClickHandler) continue;
+      EXPECT_GE(shown.rect.width, kFinger) << shown.path;
+      EXPECT_GE(shown.rect.height, kFinger) << shown.path;
+    }
+  }
+}
+
 TEST_F(KeyPads, RecordModeKeepsThePowerStateAndSendsNothing) {
   SignIn();
   CDataVoiceStudy::o().Enter(StudyEditParam{});
