@@ -1,8 +1,10 @@
 #include "framework/dialogs/dialogs.h"
 
+#include "framework/core/event_bus.h"
 #include "framework/dialogs/list_dialog.h"
 #include "framework/dialogs/loading_view.h"
 #include "framework/dialogs/tips.h"
+#include "framework/view/window.h"
 #include "framework/widgets/gesture.h"
 #include "framework/widgets/navigator.h"
 #include "framework/widgets/pull_edges.h"
@@ -123,6 +125,56 @@ TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
   Wait(0.5);
   EXPECT_FALSE(Busy() || Blocked());
   EXPECT_TRUE(QELRootNode::o().touchable());
+}
+
+struct Announcing : QELWindow {
+  Announcing(std::vector<std::string>& heard, std::string_view component)
+      : QELWindow("common", component), heard(heard) {}
+  void OnSceneInited() override { heard.push_back("init"); }
+  void OnSceneShow(bool) override { heard.push_back("shown"); }
+  void OnSceneRemoved() override { heard.push_back("removed"); }
+  std::vector<std::string>& heard;
+};
+
+TEST_F(Dialogs, AWindowOpensAndClosesWithItsAnimationsAndBlocksTouchesMeanwhile) {
+  const auto still = QELWindow::Open<Announcing>(heard, "通用loading");
+  EXPECT_THAT(heard, ElementsAre("init", "shown"));
+  still->Close(Note("closed"));
+  EXPECT_THAT(heard, ElementsAre("init", "shown", "removed", "closed"));
+  EXPECT_TRUE(still->isDisposed());
+
+  heard.clear();
+  const auto animated = QELWindow::Open<Announcing>(heard, "确定框");
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_FALSE(QELRootNode::o().touchable());
+  Wait(1);
+  EXPECT_THAT(heard, ElementsAre("init", "shown"));
+  EXPECT_TRUE(QELRootNode::o().touchable());
+  animated->Close(Note("closed"));
+  EXPECT_FALSE(QELRootNode::o().touchable());
+  Wait(1);
+  EXPECT_THAT(heard, ElementsAre("init", "shown", "removed", "closed"));
+  EXPECT_TRUE(QELRootNode::o().touchable());
+}
+
+TEST_F(Dialogs, TheLeakReportNamesEventsStillHeardInDebugBuildsOnly) {
+  EventCollection leftovers;
+  for (const char* type : {"KDataSensor", "UPDATE_UserHouse", "SIZE_CHANGED", "KDebugError"}) {
+    leftovers.AddGlobalEventListener(type, Bind([this, type] { heard.push_back(type); }));
+  }
+  CEventBus::o().CheckNotUnregisterEvent();
+  Wait(0.1);
+  EXPECT_FALSE(Shows("text:以下事件没有删除"));
+
+  CLog::SetDebug(true);
+  CEventBus::o().CheckNotUnregisterEvent();
+  Wait(0.1);
+  const std::string report = TextOf("text:以下事件没有删除");
+  EXPECT_THAT(report, testing::HasSubstr("KDataSensor UPDATE_UserHouse "));
+  EXPECT_THAT(report, testing::Not(testing::AnyOf(testing::HasSubstr("SIZE_CHANGED"),
+                                                  testing::HasSubstr("KDebugError"))));
+  leftovers.RemoveAllGlobalEventListener();
+  CLog::SetDebug(false);
 }
 
 struct Widgets : Dialogs {

@@ -118,6 +118,12 @@ TEST_F(ActionPickers, AGroupActionMovesBetweenTheWholeHomeAndARoom) {
   EXPECT_EQ(SetMembers(ToJson(actions())),
             R"([{"type": 2, "deviceType": "aircondition", "homeGridId": "bedroom",
     "props": [{"name": "status", "method": "set", "value": "1"}]}])"_json);
+
+  Add("一类设备");
+  EXPECT_FALSE(Shows("text=这里没有可以一起开关的设备"));
+  ChooseRoom("阳台");  // A rack and a thermometer: nothing that switches as a kind.
+  EXPECT_TRUE(Shows("text=这里没有可以一起开关的设备"));
+  Shot("CModuleVoiceStudyAddMore-none");
 }
 
 TEST_F(ActionPickers, OpenOnTheRoomLastLookedAt) {

@@ -74,6 +74,20 @@ TEST_F(Chat, SpokenWordsGoToTheAssistantAndItsAnswersShowOneAtATime) {
   EXPECT_FALSE(cloud().Requests("studyList").empty());
 }
 
+// A bubble grows as it types, past where the list was scrolled for it.
+TEST_F(Chat, ALongAnswerIsKeptInViewWhileItIsTyped) {
+  OpenChat();
+  Sim("assistant say 从前有座山，山里有座庙，庙里有个老和尚在给小和尚讲故事，讲的是从前有座山，山里有座庙，"
+      "庙里有个老和尚在给小和尚讲故事。");
+  Wait(10);
+  Say("再讲一遍从前有座山，山里有座庙，庙里有个老和尚在给小和尚讲故事的故事，这回讲慢一点，讲清楚一点");
+  Wait(9);
+  const std::optional<ui::inspect::Shown> answer =
+      Find("text=这句话我还没学会。打开学习模式，教教我该怎么做吧。");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->visible.height, answer->rect.height);
+}
+
 TEST_F(Chat, TheHistoryKeepsTheNewestThirty) {
   OpenChat();
   for (int said = 0; said < 30; ++said)

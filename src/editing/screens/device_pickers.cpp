@@ -79,6 +79,8 @@ class VoiceStudyCommandList : public RoomPickerList {
     _deviceListView.SetDefaultRow(VoiceStudyCommandItem::kUrl);
     _deviceListView.Set("spacing", kLineGap);
     _deviceListView.OnItemClick(Bind(&VoiceStudyCommandList::OnClickItem));
+    // A room of sensors and wall switches has devices, but none that switch as a kind.
+    Set("noRowsText", "这里没有可以一起开关的设备");
   }
 
   static std::vector<RoomPtr> AllRooms() {

@@ -149,6 +149,20 @@ class VoiceView : public QELSuperScene {
     VoiceItemBase& item = RowOf(*row, _bubbles.back());
     item.Hide();
     item.Show();
+    AddFrameTimer(Bind(&VoiceView::FollowNewest));
+  }
+
+  // A bubble grows line by line as it types its text: the newest stays in view until it is whole.
+  void FollowNewest() {
+    const int last = static_cast<int>(std::ssize(_bubbles)) - 1;
+    ui::Component* row = last < 0 ? nullptr : _list.RowAt(last);
+    const VoiceItemBase* newest = row ? &RowOf(*row, _bubbles.back()) : nullptr;
+    if (newest && _list.scrolling()) return;  // Neither a finger nor a glide is fought.
+    if (newest && newest->typing()) _list.ScrollToView(last);
+    if (newest && newest->entering()) return;
+    // Whole now, or scrolled out of the list: once more for its last line, and done.
+    if (newest) _list.ScrollToView(last);
+    RemoveTimer(Bind(&VoiceView::FollowNewest));
   }
 
   void _OnRemoteVoiceData(const Json& push) {

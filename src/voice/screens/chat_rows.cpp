@@ -62,6 +62,7 @@ void VoiceItemTextBase::Hide() {
 
 void VoiceItemTextBase::Show() {
   _entering = true;
+  _typed = 0;
   _speakText.SetVisible(false);
   OnEntranceBegins();
   Child("slide").TweenX(0, kSlideSeconds).SetEase(ui::Ease::OutCubic).OnComplete(Bind([this] {

@@ -15,6 +15,9 @@ class VoiceItemBase : public QELSprite {
   // To the place where the entrance begins.
   virtual void Hide() {}
   virtual void Show() { _OnShowComplete(); }
+  // Whether it is making its entrance, and whether it is typing its text, which makes it grow.
+  virtual bool entering() const { return false; }
+  virtual bool typing() const { return false; }
 
  protected:
   static void _OnShowComplete();
@@ -28,6 +31,8 @@ class VoiceItemTextBase : public VoiceItemBase {
   void RefreshWithData(const ChatEntryPtr& data, bool learning) override;
   void Hide() override;
   void Show() override;
+  bool entering() const override { return _entering; }
+  bool typing() const override { return _entering && _typed > 0; }
 
  protected:
   // Draws the whole text, once it is typed.

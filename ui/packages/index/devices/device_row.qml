@@ -40,8 +40,10 @@ Widget {
     Item {
         visible: toggle.visible && offline.text === ""
 
+        // A running light. An off device is not at fault, so the red that the code gives it is not drawn.
         Box {
             name: "icon_open"
+            visible: Qt.colorEqual(color, Theme.good)
             x: disc.x + disc.width - width
             y: disc.y + disc.height - height
             width: 22
