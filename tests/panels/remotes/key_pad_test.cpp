@@ -112,6 +112,8 @@ TEST_F(KeyPads, EachRemoteSendsItsKeys) {
     OpenDevice(remote.device);
     ASSERT_EQ(Top(), remote.screen);
     EXPECT_EQ(TextOf("topbar_title"), Cached(remote.device)->e_name);
+    // A trial of the same screen later takes its plain name.
+    Shot(fmt::format("{}-control", remote.screen));
 
     bool onInnerPage = false;
     for (const auto& [key, sent] : remote.presses) {
