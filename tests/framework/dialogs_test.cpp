@@ -73,6 +73,11 @@ TEST_F(Dialogs, ThePictureQuestionAndTheProgressDialogSwallowTheBackKey) {
   Back();
   EXPECT_TRUE(progress->isDisposed() && offline->isDisposed());
   EXPECT_THAT(heard, ElementsAre("no"));
+
+  // As a window, the offline notice shows its own card and button, not the mask of a panel.
+  QELWindow::Open<NonLineDialog>("设备不在线", Note("offline"));
+  Tap("content/confirmButton");
+  EXPECT_THAT(heard, ElementsAre("no", "offline"));
 }
 
 TEST_F(Dialogs, ThePasswordPromptHandsOverWhatWasTyped) {
