@@ -9,6 +9,7 @@
 #include "framework/widgets/navigator.h"
 #include "framework/widgets/pull_edges.h"
 #include "framework/widgets/ui_tools.h"
+#include "framework/widgets/wheel.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -72,6 +73,11 @@ TEST_F(Dialogs, ThePictureQuestionAndTheProgressDialogSwallowTheBackKey) {
   Back();
   EXPECT_TRUE(progress->isDisposed() && offline->isDisposed());
   EXPECT_THAT(heard, ElementsAre("no"));
+
+  // As a window, the offline notice shows its own card and button, not the mask of a panel.
+  QELWindow::Open<NonLineDialog>("设备不在线", Note("offline"));
+  Tap("content/confirmButton");
+  EXPECT_THAT(heard, ElementsAre("no", "offline"));
 }
 
 TEST_F(Dialogs, ThePasswordPromptHandsOverWhatWasTyped) {
@@ -92,6 +98,26 @@ TEST_F(Dialogs, ThePickerChoosesTheRealEntryNearestTheMiddle) {
     Tap("n78");
   }
   EXPECT_THAT(heard, ElementsAre("2", "2", "3", "1"));
+}
+
+// A finger that pulls the wheel beyond its end leaves no row at the middle.
+TEST_F(Dialogs, ThePickerKeepsTheNearestEntryWhilePulledBeyondAnEnd) {
+  const auto dialog = ListDialog::PopWithMessage({{"1", "一楼"}, {"2", "二楼"}, {"3", "三楼"}}, {}, 1);
+  Settle();
+  const Wheel& wheel = dialog->content().Child<Wheel>("n71");
+  for (const auto& [pull, nearest] : {std::pair(-600.0, 2), {600.0, 0}}) {
+    const ui::Rect area = Find("n71")->rect;
+    const ui::Point start{area.x + area.width / 2, area.y + area.height / 2};
+    ui::inspect::Press(start);
+    for (int step = 1; step <= 12; ++step) {
+      ui::inspect::Move({start.x, start.y + pull * step / 12});
+      Frame();
+    }
+    EXPECT_EQ(wheel.choice(), nearest) << "pulled by " << pull;
+    ui::inspect::Release({start.x, start.y + pull});
+    Settle();
+    EXPECT_EQ(wheel.choice(), nearest) << "released after a pull by " << pull;
+  }
 }
 
 TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
