@@ -1,6 +1,7 @@
 // The chat with the home's assistant: hold to talk, the example sentences, and learn mode, in which the
 // user's own sentences become recorded commands.
 
+#include "base/log.h"
 #include "base/text.h"
 #include "bridge/android_manager.h"
 #include "bridge/speech_manager.h"
@@ -86,6 +87,8 @@ class VoiceView : public QELSuperScene {
     record.Set("sound", false);
 
     _list.SetVirtual();
+    // The history is all there is, so a pull reloads nothing.
+    _list.On(ui::kPullDownRelease, Bind([] { CLog::Debug("语音列表下拉"); }));
     _list.SetProvider(Bind([this](int index) {
       const Bubble& bubble = _bubbles[index];
       if (bubble.entry->owner == ChatEntry::OWNER_MINE) return ui::ItemUrl(kPackage, "语音文字我方");

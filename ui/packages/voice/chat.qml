@@ -26,6 +26,7 @@ Page {
 
     List {
         name: "list"
+        header: "ui://common/ListHeader"
         y: hint.visible ? hint.y + hint.height + Theme.smallGap : 0
         width: page.width
         height: parent.height - y
