@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "base/log.h"
@@ -65,6 +66,8 @@ class Journey : public testing::Test, public Driver, public Owner {
   // Lets log lines that contain `text` pass.
   void AllowLog(std::string text) { _allowed.push_back(std::move(text)); }
   const std::vector<std::string>& log() const { return _log; }
+  // How often the event is raised on the bus from now on.
+  const int& Count(const char* event);
 
   // The simulator exists before Start(), so that a test can prepare it.
   sim::Simulator& sim();
@@ -90,6 +93,7 @@ class Journey : public testing::Test, public Driver, public Owner {
   std::vector<std::string> _allowed;
   std::vector<std::string> _log;
   std::set<const AnyScreenId*> _visited;
+  std::map<std::string, int> _counts;
 };
 
 // Parses JSON, for comparing with what went on the wire: EXPECT_EQ(body, R"({"a": 1})"_json).
