@@ -148,6 +148,16 @@ const int& Journey::Count(const char* event) {
   return count;
 }
 
+void Journey::NoteEvents(EventDispatcher& source, std::initializer_list<const char*> types,
+                         std::vector<std::string>& into) {
+  for (const char* type : types) {
+    source.AddEventListener(type, Bind([&into](const EventContext& event) {
+                              const std::string* text = event.DataIf<std::string>();
+                              into.push_back(std::string(event.type) + (text ? " " + *text : ""));
+                            }));
+  }
+}
+
 void Journey::Shot(std::string_view name) {
   Settle();
   for (const inspect::Shown& shown : inspect::Tree()) {

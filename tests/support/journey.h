@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "base/events.h"
 #include "base/log.h"
 #include "framework/core/screens.h"
 #include "sim/simulator.h"
@@ -68,6 +69,9 @@ class Journey : public testing::Test, public Driver, public Owner {
   const std::vector<std::string>& log() const { return _log; }
   // How often the event is raised on the bus from now on.
   const int& Count(const char* event);
+  // From now on, notes each of these events from `source` in `into`, as "type" or "type text".
+  void NoteEvents(EventDispatcher& source, std::initializer_list<const char*> types,
+                  std::vector<std::string>& into);
 
   // The simulator exists before Start(), so that a test can prepare it.
   sim::Simulator& sim();
