@@ -22,17 +22,7 @@ constexpr char kKicked[] = "text=另一个设备已经登录, 点击确定重新
 
 class Connection : public Journey {
  protected:
-  // From now on, how often the event has been raised.
-  const int& Count(const char* event) {
-    int& count = _counts[event];
-    CEventBus::o().AddEventListener(event, Bind([&count] { ++count; }));
-    return count;
-  }
-
   void TryLogin() { CModuleConnectServer::o().Login(sim::demo::kMobile, sim::demo::kPassword); }
-
- private:
-  std::map<std::string, int> _counts;
 };
 
 TEST_F(Connection, ALostOneComesBackWithTheTokenAndLeavesTheScreenAlone) {

@@ -3,15 +3,13 @@
 #include "editing/model/editing_state.h"
 #include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
-#include "framework/view/scene.h"
-#include "framework/widgets/wheel.h"
 #include "platform/ui/inspect.h"
-#include "tests/support/journey.h"
+#include "tests/automation/timer_journey.h"
 
 namespace domovane {
 namespace {
 
-class LimitPickers : public Journey {
+class LimitPickers : public TimerJourney {
  protected:
   void OpenNewTimer() {
     SignIn();
@@ -24,12 +22,6 @@ class LimitPickers : public Journey {
     ScrollUntil("thelist", "text=添加动作或限制");
     Tap("text=添加动作或限制");
     Tap(offer);
-  }
-
-  void Turn(std::string_view wheel, int index) { TapRow(wheel, index + 2); }
-
-  static int WheelValue(const AnyScreenId& id, std::string_view wheel) {
-    return Screens::View(id)->content().Child<Wheel>(wheel).value();
   }
 
   // The block "n15" that holds the wheels, one of which shares its name.

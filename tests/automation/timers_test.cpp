@@ -5,24 +5,19 @@
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/tools/time_convert.h"
-#include "framework/view/scene.h"
-#include "framework/widgets/wheel.h"
 #include "home/model/cache/main_data.h"
 #include "platform/engine/clock.h"
-#include "tests/support/journey.h"
+#include "tests/automation/timer_journey.h"
 
 namespace domovane {
 namespace {
 
-class Timers : public Journey {
+class Timers : public TimerJourney {
  protected:
   void OpenList() {
     SignIn();
     Tap("tab_2");
   }
-
-  // Turns a wheel to its entry at `index` with a tap.
-  void Turn(std::string_view wheel, int index) { TapRow(wheel, index + 2); }
 
   void AddLampAction() {
     ScrollUntil("thelist", "text=添加动作或限制");
@@ -33,18 +28,7 @@ class Timers : public Journey {
     Tap("text=打开");
   }
 
-  // The timer's own fields as they went on the wire.
-  JsonObject SentSchedule(const char* route) {
-    JsonObject sent = json::Object(cloud().LastRequest(route), "timingData");
-    sent.erase("studyData");
-    return sent;
-  }
-
   void StoreTimer(const Json& timer) { sim().account().List("timers").push_back(timer); }
-
-  int WheelValue(std::string_view wheel) {
-    return Screens::View(screen::CModuleSiderbarTimingSetDate)->content().Child<Wheel>(wheel).value();
-  }
 
   static DModelTimingModel& edited() { return *CDataTiming::o().editModel; }
 };
@@ -178,14 +162,14 @@ TEST_F(Timers, TheDayWheelFollowsTheMonth) {
   Tap("n73");
   // This month starts today for a single timer.
   Turn("n72", 0);
-  EXPECT_EQ(WheelValue("n72"), 20);
+  EXPECT_EQ(WheelValue(screen::CModuleSiderbarTimingSetDate, "n72"), 20);
   Turn("n71", 1);
   Turn("n72", 0);
-  EXPECT_EQ(WheelValue("n72"), 1);
+  EXPECT_EQ(WheelValue(screen::CModuleSiderbarTimingSetDate, "n72"), 1);
   Turn("n71", 2);
   Turn("n72", 30);
   Turn("n71", 1);
-  EXPECT_EQ(WheelValue("n72"), 28);
+  EXPECT_EQ(WheelValue(screen::CModuleSiderbarTimingSetDate, "n72"), 28);
   Tap("n53");
   EXPECT_EQ(TimeConvert::GetTime(edited().time).Format("yyyy-MM-dd"), "2027-02-28");
 }

@@ -3,7 +3,7 @@
 #include "editing/model/editing_state.h"
 #include "framework/tools/time_convert.h"
 #include "platform/engine/clock.h"
-#include "tests/support/journey.h"
+#include "tests/automation/timer_journey.h"
 
 namespace domovane {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 const Json kLampOn = R"([{"type": 1, "deviceId": "gone"},
                          {"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}])"_json;
 
-class TimingService : public Journey {
+class TimingService : public TimerJourney {
  protected:
   void SetUp() override { SignIn(); }
 
@@ -20,12 +20,6 @@ class TimingService : public Journey {
     CDataTiming::o().editModel = DModelTimingModel::CopyModel(timer);
     CDataTiming::o().EditTiming();
     AfterAction();
-  }
-
-  Json SentSchedule(const char* route) {
-    JsonObject sent = json::Object(cloud().LastRequest(route), "timingData");
-    sent.erase("studyData");
-    return sent;
   }
 
   std::size_t ListedCount() {

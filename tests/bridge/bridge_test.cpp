@@ -21,16 +21,6 @@ class Bridge : public Journey {
  protected:
   sim::Phone& phone() { return sim().Get<sim::Phone>(); }
 
-  // Notes each event as "type" or "type text".
-  void Listen(EventDispatcher& source, std::initializer_list<const char*> types) {
-    for (const char* type : types) {
-      source.AddEventListener(type, Bind([this](const EventContext& event) {
-                                const std::string* text = event.DataIf<std::string>();
-                                heard.push_back(std::string(event.type) + (text ? " " + *text : ""));
-                              }));
-    }
-  }
-
   void Receive(const std::string& message, const std::string& argument = {}) {
     shell::SendMessage(message, argument);
     Frame();
@@ -84,8 +74,10 @@ TEST_F(Bridge, OffAndroidOnlyTheDiallerIsReached) {
 
 TEST_F(Bridge, MessagesBecomeEventsInOrderBetweenFrames) {
   Start();
-  Listen(CEventBus::o(), {"RequestPermissionResult", "BlueScanOver", "YSDeleteDevice", "YSDeleteDeviceFail",
-                          "KDataEzoOauthSuc", "OnBaiduDeviceInfo"});
+  NoteEvents(CEventBus::o(),
+             {"RequestPermissionResult", "BlueScanOver", "YSDeleteDevice", "YSDeleteDeviceFail",
+              "KDataEzoOauthSuc", "OnBaiduDeviceInfo"},
+             heard);
   shell::SendMessage("PermissionResult", "0");
   shell::SendMessage("BlueScanOver", "ignored");
   shell::SendMessage("OnDeleteEZODevice", "1");
@@ -115,7 +107,7 @@ TEST_F(Bridge, ATappedNoticeIsDroppedBeforeAnyoneHearsOfIt) {
 
 TEST_F(Bridge, APhotoBecomesAJpegUnlessItsNameLeavesTheFolder) {
   Start();
-  Listen(CEventBus::o(), {"KDataPicMsghhh", "KDataPicMsg"});
+  NoteEvents(CEventBus::o(), {"KDataPicMsghhh", "KDataPicMsg"}, heard);
   NativeManager::TakePhoto(NativeManager::kCamera);
   Frame();
   EXPECT_THAT(heard, ElementsAre("KDataPicMsghhh", StartsWith("KDataPicMsg \xFF\xD8")));
@@ -138,7 +130,7 @@ TEST_F(Bridge, SpeechGathersItsPiecesAndSilenceRaisesNothing) {
   Start({{"PACKAGE_NAME", "falcaro"}});
   EXPECT_EQ(phone().Calls("synthesizerInit").at(0).Text(0), "xiaoyan");
   SpeechManager& speech = SpeechManager::o();
-  Listen(speech, {SpeechManager::RECORD_COMPLETE, SpeechManager::RECORD_ERROR});
+  NoteEvents(speech, {SpeechManager::RECORD_COMPLETE, SpeechManager::RECORD_ERROR}, heard);
   for (const char* command : {"phone say 打开卧室空调", "phone say", "phone mishear"}) {
     speech.StartListening();
     Sim(command);

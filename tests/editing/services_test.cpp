@@ -23,13 +23,6 @@ StudyPtr Edit(const Json& record) {
 
 class Services : public Journey {
  protected:
-  // How often the event is raised from now on.
-  const int& Count(const char* event) {
-    int& count = _counts[event];
-    CEventBus::o().AddEventListener(event, Bind([&count] { ++count; }));
-    return count;
-  }
-
   std::vector<std::string> FetchIds() {
     CDataVoiceStudyList::o().RequestRemoteListData();
     AfterAction();
@@ -61,9 +54,6 @@ class Services : public Journey {
   }
 
   std::string Status(const std::string& id) { return sim::Property(sim().homes().Device(id), "status"); }
-
- private:
-  std::map<std::string, int> _counts;
 };
 
 TEST_F(Services, EditingLeavesTheCallersRecordAlone) {

@@ -14,13 +14,10 @@ class Lan : public Journey {
 
   void SetUp() override {
     Start({{"IS_DEBUG", true}});
-    for (const char* type : {"TCPFail", "TCPReceiveIP", "TCPReceiveMAC", "V2ReceiveMAC",
-                             "DeviceInitSuccessConnector", "SmartConfigSuccess", "SmartConfigFail"}) {
-      CEventBus::o().AddEventListener(type, Bind([this](const EventContext& event) {
-                                        const std::string* text = event.DataIf<std::string>();
-                                        events.push_back(std::string(event.type) + (text ? " " + *text : ""));
-                                      }));
-    }
+    NoteEvents(CEventBus::o(),
+               {"TCPFail", "TCPReceiveIP", "TCPReceiveMAC", "V2ReceiveMAC", "DeviceInitSuccessConnector",
+                "SmartConfigSuccess", "SmartConfigFail"},
+               events);
   }
 
   std::string Address(int host) { return sim().Get<sim::Wifi>().Address(host); }

@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "base/text.h"
+#include "framework/core/event_bus.h"
 #include "platform/engine/clock.h"
 #include "platform/io/files.h"
 #include "tools/drive/commands.h"
@@ -139,6 +140,22 @@ void Journey::ScrollUntil(std::string_view list, std::string_view target) {
     Drag(list, sideways ? -0.45 * view.width : 0, sideways ? 0 : -0.45 * view.height);
   }
   BeforeAction(target);
+}
+
+const int& Journey::Count(const char* event) {
+  int& count = _counts[event];
+  CEventBus::o().AddEventListener(event, Bind([&count] { ++count; }));
+  return count;
+}
+
+void Journey::NoteEvents(EventDispatcher& source, std::initializer_list<const char*> types,
+                         std::vector<std::string>& into) {
+  for (const char* type : types) {
+    source.AddEventListener(type, Bind([&into](const EventContext& event) {
+                              const std::string* text = event.DataIf<std::string>();
+                              into.push_back(std::string(event.type) + (text ? " " + *text : ""));
+                            }));
+  }
 }
 
 void Journey::Shot(std::string_view name) {

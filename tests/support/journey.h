@@ -8,8 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
+#include "base/events.h"
 #include "base/log.h"
 #include "framework/core/screens.h"
 #include "sim/simulator.h"
@@ -65,6 +67,11 @@ class Journey : public testing::Test, public Driver, public Owner {
   // Lets log lines that contain `text` pass.
   void AllowLog(std::string text) { _allowed.push_back(std::move(text)); }
   const std::vector<std::string>& log() const { return _log; }
+  // How often the event is raised on the bus from now on.
+  const int& Count(const char* event);
+  // From now on, notes each of these events from `source` in `into`, as "type" or "type text".
+  void NoteEvents(EventDispatcher& source, std::initializer_list<const char*> types,
+                  std::vector<std::string>& into);
 
   // The simulator exists before Start(), so that a test can prepare it.
   sim::Simulator& sim();
@@ -90,6 +97,7 @@ class Journey : public testing::Test, public Driver, public Owner {
   std::vector<std::string> _allowed;
   std::vector<std::string> _log;
   std::set<const AnyScreenId*> _visited;
+  std::map<std::string, int> _counts;
 };
 
 // Parses JSON, for comparing with what went on the wire: EXPECT_EQ(body, R"({"a": 1})"_json).

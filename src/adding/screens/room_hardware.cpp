@@ -14,14 +14,6 @@ namespace {
 
 using enum Hardware::Kind;
 
-void BindHub(const DModelRoomInfo& room) {
-  ScanCenterBox(room.layer, room._id);
-}
-
-void BindUnit(const DModelRoomInfo& room) {
-  ScanTerminal(room.layer, room._id);
-}
-
 // Why the room has no place for this hardware; empty when it has.
 std::string_view Objection(const RoomHardware& room, const Hardware& hardware) {
   if (hardware.kind == Hub) return room.centerbox ? CDataStringConsts::SHOW_HAS_CENTERBOX : "";
@@ -51,12 +43,12 @@ bool RoomHardware::centerT(bool isLight) const {
     QuestionDialog::PopWithMessage(question, Unowned([remedy, room = currentRoom] { remedy(*room); }));
     return false;
   };
-  if (!centerbox) return ask("您还没有绑定控制设备\n是否要进行绑定？", BindHub);
+  if (!centerbox) return ask("您还没有绑定控制设备\n是否要进行绑定？", ScanCenterBox);
   if (!centerbox->isOnline) {
     return ask(centerbox->isV2() ? "控制单元不在线" : "主控不在线", OpenCenterBoxOfflineHelp);
   }
   if (!terminal) {
-    return (isLight && !centerbox->isLumBra()) || ask("您还没有绑定控制单元\n是否要进行绑定？", BindUnit);
+    return (isLight && !centerbox->isLumBra()) || ask("您还没有绑定控制单元\n是否要进行绑定？", ScanTerminal);
   }
   return terminal->isOnline || (isLight && centerbox->isSorVik()) ||
          ask("单元不在线", OpenTerminalOfflineHelp);

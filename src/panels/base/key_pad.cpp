@@ -7,7 +7,6 @@
 namespace domovane {
 namespace {
 
-constexpr int kDesignHeight = 1334;
 constexpr int kTrialPage = 1;
 constexpr char kPower[] = "status";
 constexpr char kMute[] = "tv_ismute";
@@ -70,7 +69,7 @@ void KeyPadView::Offer(std::string_view child, Offered offered) {
 
 void KeyPadView::FitBoard() {
   KeepFitted(Bind([this, percent = InTrial() ? _pad.trialZoom : _pad.zoom] {
-    const int fitted = percent * CApplicationConfig::o().STAGE_HEIGHT / kDesignHeight;
+    const int fitted = percent * CApplicationConfig::o().STAGE_HEIGHT / CApplicationConfig::DESIGN_HEIGHT;
     Child(_pad.board).Set("zoom", fitted / 100.0);
   }));
 }

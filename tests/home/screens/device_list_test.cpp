@@ -13,6 +13,7 @@
 #include "navigation/home.h"
 #include "navigation/panels.h"
 #include "navigation/provisioning.h"
+#include "tests/support/doorway.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -20,25 +21,12 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Stands in for a screen of another feature, and keeps what it was entered with.
-class Doorway : public CModuleBase {
- public:
-  explicit Doorway(std::shared_ptr<Param> entered) : CModuleBase("Doorway"), _entered(std::move(entered)) {}
-
- private:
-  void OnEnter(const Param& param) override { *_entered = param; }
-
-  std::shared_ptr<Param> _entered;
-};
-
 class DeviceListJourney : public Journey {
  protected:
   // Before the app starts, since an id keeps its first binding.
   std::shared_ptr<Param> Watch(const AnyScreenId& id) {
     AllowLog(fmt::format("{} is bound twice", id.name));
-    auto entered = std::make_shared<Param>();
-    BindModule(id, std::make_unique<Doorway>(entered));
-    return entered;
+    return Doorway::Watch(id);
   }
 
   static ui::List& List(std::string_view name) {

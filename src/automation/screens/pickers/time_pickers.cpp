@@ -15,7 +15,6 @@ using Limit = DModelStudyFilterItem;
 
 constexpr int kHour = 3600;
 constexpr int kMinute = 60;
-constexpr double kDesignHeight = 1334;
 
 struct WeekEntry {
   int value;
@@ -37,7 +36,7 @@ constexpr WeekEntry kWeekEntries[] = {
 
 // The wheels grow and shrink with the stage's height, to two decimals.
 double WheelScale() {
-  return (CApplicationConfig::o().STAGE_HEIGHT * 100 / static_cast<int>(kDesignHeight)) / 100.0;
+  return (CApplicationConfig::o().STAGE_HEIGHT * 100 / CApplicationConfig::DESIGN_HEIGHT) / 100.0;
 }
 
 void ShowSeconds(Wheel& hours, Wheel& minutes, int seconds) {

@@ -26,14 +26,14 @@ void AskForWifi(SetupType type) {
 }  // namespace
 
 void BindHub(IModelDevice& deviceOrUnit) {
-  if (const RoomPtr room = RoomOf(deviceOrUnit)) ScanCenterBox(room->layer, room->_id);
+  if (const RoomPtr room = RoomOf(deviceOrUnit)) ScanCenterBox(*room);
 }
 
 void BindMissingHardware(IModelDevice& device) {
   const RoomPtr room = RoomOf(device);
   if (!room) return;
-  if (!CDataMainData::o().GetCenterBoxOfRoom(room->_id)) return ScanCenterBox(room->layer, room->_id);
-  if (!room->terminal) ScanTerminal(room->layer, room->_id);
+  if (!CDataMainData::o().GetCenterBoxOfRoom(room->_id)) return ScanCenterBox(*room);
+  if (!room->terminal) ScanTerminal(*room);
 }
 
 void ShowWifiHelp(IModelDevice& record) {

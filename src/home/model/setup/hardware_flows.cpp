@@ -24,6 +24,14 @@ void ScanTerminal(const std::string& layerId, const std::string& homeGridId) {
   Screens::Enter(screen::CModuleMyQRCode, AimAt(layerId, homeGridId).QRTerminal);
 }
 
+void ScanCenterBox(const DModelRoomInfo& room) {
+  ScanCenterBox(room.layer, room._id);
+}
+
+void ScanTerminal(const DModelRoomInfo& room) {
+  ScanTerminal(room.layer, room._id);
+}
+
 void OpenCenterBoxOfflineHelp(const DModelRoomInfo& room) {
   const CenterBoxPtr hub = CDataMainData::o().GetCenterBoxOfRoom(room._id);
   if (!hub) return;

@@ -10,6 +10,9 @@ namespace domovane {
 // These open the scanner. A hub can be bound to a floor without naming a room.
 void ScanCenterBox(const std::string& layerId, const std::string& homeGridId = {});
 void ScanTerminal(const std::string& layerId, const std::string& homeGridId);
+// The same for the room's floor and the room itself.
+void ScanCenterBox(const DModelRoomInfo& room);
+void ScanTerminal(const DModelRoomInfo& room);
 
 // Does nothing on a floor without a hub.
 void OpenCenterBoxOfflineHelp(const DModelRoomInfo& room);

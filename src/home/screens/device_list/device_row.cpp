@@ -22,11 +22,9 @@ struct Repair {
 };
 
 constexpr Repair kRepairs[] = {
-    {kNeedsCenterBox, "您还没有绑定控制设备\n是否要进行绑定？",
-     [](const DModelRoomInfo& room) { ScanCenterBox(room.layer, room._id); }},
+    {kNeedsCenterBox, "您还没有绑定控制设备\n是否要进行绑定？", ScanCenterBox},
     {kCenterBoxOffline, "控制主控不在线\n是否需要重新配置控制主控？", OpenCenterBoxOfflineHelp},
-    {kNeedsTerminal, "您还没有绑定控制单元\n是否要进行绑定？",
-     [](const DModelRoomInfo& room) { ScanTerminal(room.layer, room._id); }},
+    {kNeedsTerminal, "您还没有绑定控制单元\n是否要进行绑定？", ScanTerminal},
     {kTerminalOffline, "控制单元不在线\n是否需要重新配置控制单元？", OpenTerminalOfflineHelp},
 };
 

@@ -72,24 +72,16 @@ class GreetingListView : public BaseMainDeviceView {
   std::string _secretStr;
 };
 
-void BindCenterBox(const DModelRoomInfo& room) {
-  ScanCenterBox(room.layer, room._id);
-}
-
-void BindTerminal(const DModelRoomInfo& room) {
-  ScanTerminal(room.layer, room._id);
-}
-
 struct HardwarePrompt {
   std::string_view child;
   void (*start)(const DModelRoomInfo&);
 };
 
 constexpr HardwarePrompt kHardwarePrompts[] = {
-    {"com_add_centerbox", BindCenterBox},
-    {"com_add_centerbox_nodev/btn_addCenterBox", BindCenterBox},
-    {"com_add_terminal", BindTerminal},
-    {"com_add_terminal_nodev/btn_addTernimal", BindTerminal},
+    {"com_add_centerbox", ScanCenterBox},
+    {"com_add_centerbox_nodev/btn_addCenterBox", ScanCenterBox},
+    {"com_add_terminal", ScanTerminal},
+    {"com_add_terminal_nodev/btn_addTernimal", ScanTerminal},
     {"com_centerbox_offline", OpenCenterBoxOfflineHelp},
     {"com_terminal_offline", OpenTerminalOfflineHelp},
 };
