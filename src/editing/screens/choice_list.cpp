@@ -12,6 +12,8 @@ constexpr int kMostRowsWithoutSearch = 20;
 
 void VoiceStudyCommandItem::RefreshWithData(const Choice& choice) {
   SetText("title", choice.title);
+  Set("subtitle", Json(choice.detail));
+  if (!choice.icon.empty()) SetIcon(choice.icon);
   SetVisible("rightArrow", choice.leadsOn);
 }
 
@@ -27,6 +29,10 @@ ChoiceListView::ChoiceListView() : _list(BuildContent("voice", "电视选择指�
   content().OnChanged("n255", Bind(&ChoiceListView::OnChangeSearch));
   content().SetVisible("n256", false);
   content().SetText("n257/title", "没有可执行的操作");
+}
+
+void ChoiceListView::SetColumns(int columns) {
+  _list.Set("columns", Json(columns));
 }
 
 void ChoiceListView::ShowChoices(std::vector<Choice> choices) {

@@ -9,6 +9,8 @@ namespace domovane {
 struct Choice {
   std::string title;
   bool leadsOn = false;  // To a further screen.
+  std::string icon;      // An address; none leaves the row's own.
+  std::string detail;    // A line beneath the title.
 };
 
 class VoiceStudyCommandItem : public QELSprite {
@@ -23,6 +25,9 @@ class ChoiceListView : public QELSuperScene {
   ChoiceListView();
 
   void SetTitle(std::string_view title) { content().SetText("topbar_title", title); }
+  // The line above the list that says what a tap does.
+  void SetHint(std::string_view hint) { content().SetText("hint", hint); }
+  void SetColumns(int columns);
   // A long list gets a search box.
   void ShowChoices(std::vector<Choice> choices);
 

@@ -2,6 +2,7 @@
 // lists of values, and the percentage slider.
 
 #include "base/containers.h"
+#include "base/text.h"
 #include "editing/model/instruction_actions.h"
 #include "editing/model/study_list.h"
 #include "editing/screens/choice_list.h"
@@ -20,6 +21,52 @@ std::string SpokenText(const std::string& deviceId) {
     if (speak && action->deviceId == deviceId) return json::AsText(speak->value).value_or("");
   }
   return "";
+}
+
+// The icon of an instruction that its name makes plain, in the order that the names are tried.
+constexpr std::pair<std::string_view, std::string_view> kNamedIcons[] = {
+    {"开关", "power_settings_new"},
+    {"电源", "power_settings_new"},
+    {"温度", "thermostat"},
+    {"摆", "swap_vert"},
+    {"风", "air"},
+    {"模式", "tune"},
+    {"亮度", "brightness_medium"},
+    {"定时", "timer"},
+    {"频道", "live_tv"},
+    {"播放", "playlist_play"},
+    {"锁", "lock"},
+    {"夜", "nightlight"},
+    {"灯", "lightbulb"},
+};
+
+// How an instruction's row shows what its tap leads to.
+Choice InstructionChoice(const DModelStudyInst& inst) {
+  Choice choice{.title = inst.cnName.empty() ? "扩展键" : inst.cnName, .leadsOn = inst.type != "none"};
+  const std::string& type = inst.type;
+  if (type == "percent") {
+    choice.icon = "icon:tune/accent";
+    choice.detail = "拖动调到想要的程度";
+  } else if (type == "enum" || (type == "string" && inst.enumList)) {
+    choice.icon = "icon:apps/accent";
+    choice.detail = "从几个选项中选一个";
+  } else if (type == "integer") {
+    choice.icon = "icon:dialpad/accent";
+    choice.detail = "选一个数值";
+  } else if (type == "string") {
+    choice.icon = "icon:record_voice_over/accent";
+    choice.detail = "写下要播报的话";
+  } else {
+    choice.icon = "icon:touch_app/accent";
+    choice.detail = "执行时按下这个按键";
+  }
+  for (const auto& [word, icon] : kNamedIcons) {
+    if (text::Contains(choice.title, word)) {
+      choice.icon = fmt::format("icon:{}/accent", icon);
+      break;
+    }
+  }
+  return choice;
 }
 
 class FirstVoiceStudyCommandView : public ChoiceListView {
@@ -43,9 +90,8 @@ class FirstVoiceStudyCommandView : public ChoiceListView {
   void OnCommands(const EventContext& event) {
     _commands = event.Data<InstructionList>();
     std::vector<Choice> choices;
-    for (const auto& inst : _commands) {
-      choices.push_back({inst->cnName.empty() ? "扩展键" : inst->cnName, inst->type != "none"});
-    }
+    for (const auto& inst : _commands) choices.push_back(InstructionChoice(*inst));
+    SetHint(choices.empty() ? "" : "选择这个设备要执行的操作");
     ShowChoices(std::move(choices));
   }
 
@@ -85,6 +131,9 @@ class ValueListView : public ChoiceListView {
     }
     std::vector<Choice> choices;
     for (const DModelStudyInstEnum& value : _values) choices.push_back({value.cnName});
+    SetHint(choices.empty() ? "" : "执行时，设备会调到所选的一项");
+    // Numbers are short: they sit four to a row, as on a key pad.
+    if (ValuesOf == NumericValues) SetColumns(4);
     ShowChoices(std::move(choices));
   }
 

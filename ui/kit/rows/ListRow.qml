@@ -20,6 +20,7 @@ Button {
     property alias valueColor: face.valueColor
     property alias accessory: face.accessory
     property alias divided: face.divided
+    property alias centred: face.centred
     property bool on: selected
     property color color: Theme.card
 

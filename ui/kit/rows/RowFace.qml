@@ -24,6 +24,8 @@ Group {
     // "chevron", "check", "radio", "tick" or "". The middle three show `on`.
     property string accessory
     property bool on: false
+    // A title alone, in the middle: a key of a grid.
+    property bool centred: false
     // A line above the row.
     property bool divided: false
     readonly property bool twoLines: subtitle !== "" && (detail.visible || !visible)
@@ -54,9 +56,10 @@ Group {
     Label {
         id: heading
 
-        x: root._textX
+        x: root.centred ? 0 : root._textX
         y: (root.height - height) / 2 - (root.twoLines ? 19 : 0)
-        width: reading.x - x - Theme.smallGap
+        width: root.centred ? root.width : reading.x - x - Theme.smallGap
+        horizontalAlignment: root.centred ? Text.AlignHCenter : Text.AlignLeft
     }
 
     Caption {

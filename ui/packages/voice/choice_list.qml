@@ -10,6 +10,11 @@ ListPage {
 
     Controller { id: c1; name: "c1"; pages: ["list", "empty"] }
 
+    SectionHeader {
+        name: "hint"
+        visible: text !== "" && c1.page === "list"
+    }
+
     Stack {
         name: "n256"
 
