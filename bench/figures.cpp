@@ -178,14 +178,23 @@ struct Pusher {
   std::vector<std::string> ids;
   std::mt19937 random{8};
   int flips = 0;
+  std::string last;  // the device of the latest push, whose "mark" is `flips`
 
   void Push(int count) {
     std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
     for (int i = 0; i < count; ++i) {
-      const std::string& id = ids[pick(random)];
-      sim.homes().Device(id)["props"].as_object()["status"] = ++flips % 2 ? "1" : "0";
-      sim.cloud().PushDevices(sim.account(), {id});
+      last = ids[pick(random)];
+      JsonObject& props = sim.homes().Device(last)["props"].as_object();
+      props["status"] = ++flips % 2 ? "1" : "0";
+      props["mark"] = std::to_string(flips);
+      sim.cloud().PushDevices(sim.account(), {last});
     }
+  }
+
+  // Whether the app has taken in the latest push, and with it all before.
+  bool Heard() const {
+    const DevicePtr device = CDataMainData::o().GetDeviceByID(last);
+    return device && json::Text(*device->props, "mark") == std::to_string(flips);
   }
 };
 
@@ -197,19 +206,19 @@ std::vector<std::string> LargeIds(int devices) {
 
 // The milliseconds of processor time that one push costs the process, beyond what its frames cost anyway.
 double PushCost(Session& app, Pusher& pusher) {
-  constexpr int kRounds = 10, kPushes = 500, kFrames = 10;
-  const auto CpuOfFrames = [&](int frames) {
-    const double start = CpuSeconds();
-    for (int frame = 0; frame < frames; ++frame) app.TimedFrame();
-    return (CpuSeconds() - start) * 1000;
-  };
+  constexpr int kRounds = 20, kPushes = 1000, kQuietFrames = 10, kMostFrames = 600;
   std::vector<double> quiet, busy;
   for (int round = 0; round < kRounds; ++round) {
-    quiet.push_back(CpuOfFrames(kFrames));
+    double start = CpuSeconds();
+    for (int frame = 0; frame < kQuietFrames; ++frame) app.TimedFrame();
+    const double perFrame = (CpuSeconds() - start) * 1000 / kQuietFrames;
     pusher.Push(kPushes);
-    busy.push_back(CpuOfFrames(kFrames));
+    start = CpuSeconds();
+    int frames = 0;
+    while (!pusher.Heard() && frames++ < kMostFrames) app.TimedFrame();
+    busy.push_back(((CpuSeconds() - start) * 1000 - frames * perFrame) / kPushes);
   }
-  return (Median(busy) - Median(quiet)) / kPushes;
+  return Median(busy);
 }
 
 void MeasureLargeHome() {

@@ -110,7 +110,8 @@ int RunAll() {
     const double many = large.reports.at(kPushCost), few = small.reports.at(kPushCost);
     table.Add({kPushes, fmt::format("{:.3f} ms against {:.3f} ms = {:.2f} ×", many, few, many / few),
                "≤ 1.5 ×", many <= 1.5 * few,
-               "processor time of the frames after 500 pushes, less that of as many quiet frames"});
+               "processor time of the frames that take in 1,000 pushes, less that of as many quiet frames; "
+               "median of 20"});
   } else {
     table.Add({kPushes,
                "",

@@ -91,6 +91,9 @@ class Kill : public robust::QuietJourney {
   }
 
   std::string Context() const { return fmt::format("seed {}, round {}", robust::Seed(), round); }
+  void Trace(double seconds) const {
+    if (robust::Tracing()) fmt::print("{}: killed after {:.2f} s\n", Context(), seconds);
+  }
 
   robust::Random random;
   int round = 0;
@@ -104,7 +107,9 @@ TEST_F(Kill, DuringTheStoresFlushes) {
         "until mobileText 60\ntype mobileText {}\ntype passwordText {}\ntap loginButton\nuntil tab_1 60\n"
         "tap tab_5\ntap tab_1\nwait 60\n",
         sim::demo::kMobile, sim::demo::kPassword));
-    KillAfter(child, random.Between(0.5, 7));
+    const double seconds = random.Between(0.5, 7);
+    KillAfter(child, seconds);
+    Trace(seconds);
     ExpectSoundStore();
 
     // Signed in or not, the app starts to a screen that it can be used on.
@@ -126,7 +131,9 @@ TEST_F(Kill, DuringAResourceUpdate) {
     updates.Publish(fmt::format("img/large{}.png", round), random.Bytes(4 << 20));
     updates.PublishSigned(kLoginBundle,
                           text::ReplaceAll(bundle, kPackedWords, round % 2 ? kPackedWords : kNewWords));
-    KillAfter(Spawn("wait 60\n"), random.Between(0.2, 4));
+    const double seconds = random.Between(0.2, 4);
+    KillAfter(Spawn("wait 60\n"), seconds);
+    Trace(seconds);
 
     // The next start finishes or repeats the update; the one after shows the old words or the new.
     Run("until loginButton 60\nwait 3\n");
