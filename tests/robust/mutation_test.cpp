@@ -175,14 +175,20 @@ TEST_F(Mutation, ScannedCodes) {
   const std::vector<Reader> readers = {&CDataQRCode::QRCenterBox, &CDataQRCode::QRCenterBoxOnLine,
                                        &CDataQRCode::QRTerminal,  &CDataQRCode::QRControlLight,
                                        &CDataQRCode::QRWifi485,   &CDataQRCode::BindAccount};
-  const int rounds = robust::Steps(12, 1500);
+  const int rounds = robust::Steps(16, 1500);
   SignIn();
   for (round = 0; round < rounds; ++round) {
     SetupContext::o().layerId = "floor-1";
     SetupContext::o().homeGridId = random.Chance(0.5) ? "living" : "kitchen";
     const std::string code = random.Chance(0.2) ? random.Text() : random.MutateBytes(random.Pick(codes));
-    sim().Command({"phone", "qr", code});
-    Open(screen::CModuleMyQRCode, CDataQRCode::o().Bind(random.Pick(readers)));
+    const Reader reader = random.Pick(readers);
+    // Through the camera, or straight to the reader, which is quicker than decoding a picture.
+    if (random.Chance(0.5)) {
+      sim().Command({"phone", "qr", code});
+      Open(screen::CModuleMyQRCode, CDataQRCode::o().Bind(reader));
+    } else {
+      (CDataQRCode::o().*reader)(code);
+    }
     Wait(random.Between(1, 4));
     ASSERT_TRUE(BackHome()) << Context() << fmt::format(": the code {:?}", code);
   }
