@@ -35,7 +35,9 @@ void Report(const std::string& name, double value) {
 
 int RunApp(const std::string& dataDir, bool signIn) {
   Application application(kWindow);
+  const double before = NowSeconds();
   HeadlessApp app(dataDir);
+  Report(kSimulatorStart, (NowSeconds() - before) * 1000);
   Options{.dataDir = dataDir, .settings = {{"CHANNEL_NAME", "official"}}}.Apply();
   app.Start();
 

@@ -11,9 +11,10 @@
 
 namespace domovane::bench {
 
-inline constexpr char kFirstFrame[] = "first-frame";  // NowSeconds() at the first frame shown
-inline constexpr char kPeakMemory[] = "peak-memory";  // MiB
-inline constexpr char kPushCost[] = "push-cost";      // milliseconds of one device push
+inline constexpr char kFirstFrame[] = "first-frame";          // NowSeconds() at the first frame shown
+inline constexpr char kPeakMemory[] = "peak-memory";          // MiB
+inline constexpr char kSimulatorStart[] = "simulator-start";  // milliseconds of the start that it took
+inline constexpr char kPushCost[] = "push-cost";              // milliseconds of one device push
 
 // The app's window: a phone's, on the offscreen platform that main() sets.
 inline const Application::Options kWindow{.width = 750, .height = 1334};

@@ -16,7 +16,8 @@ namespace {
 constexpr int kStarts = 5;
 
 std::string TempFolder() {
-  std::string folder = "/tmp/domovane-bench-XXXXXX";
+  const char* root = std::getenv("TMPDIR");
+  std::string folder = std::string(root && *root ? root : "/tmp") + "/domovane-bench-XXXXXX";
   if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
   return folder;
 }
@@ -28,7 +29,7 @@ void MeasureChildren(Table& table) {
   // The first start makes the simulator's accounts and the app's files, as an installation's first run does.
   RunChild({"app", kept + "/data", "0"});
 
-  std::vector<double> appStarts, bareStarts, appMemory, bareMemory;
+  std::vector<double> appStarts, bareStarts, appMemory, bareMemory, simulatorStarts;
   for (int run = 0; run < kStarts; ++run) {
     const std::string data = fmt::format("{}/run{}", kept, run);
     fs::copy(kept + "/data", data, fs::copy_options::recursive);
@@ -47,6 +48,7 @@ void MeasureChildren(Table& table) {
     appStarts.push_back((app.reports.at(kFirstFrame) - app.startedAt) * 1000);
     bareStarts.push_back((bare.reports.at(kFirstFrame) - bare.startedAt) * 1000);
     appMemory.push_back(app.reports.at(kPeakMemory));
+    if (app.reports.contains(kSimulatorStart)) simulatorStarts.push_back(app.reports.at(kSimulatorStart));
     bareMemory.push_back(bare.reports.at(kPeakMemory));
   }
   fs::remove_all(kept);
@@ -55,7 +57,9 @@ void MeasureChildren(Table& table) {
   table.Add({"process start to the login screen's first frame",
              fmt::format("{:.0f} ms = {:.2f} × bare ({:.0f} ms)", appStart, appStart / bareStart, bareStart),
              "≤ 2 × bare", appStart <= 2 * bareStart,
-             "median of 5; includes the simulator, which the app starts in its own process"});
+             fmt::format("median of 5; includes the simulator, which the app starts in its own process and "
+                         "which took {:.0f} ms of it",
+                         Median(simulatorStarts))});
   const double memory = Median(appMemory), bare = Median(bareMemory);
   table.Add({"peak memory on the demo home's screen",
              fmt::format("{:.0f} MiB = {:.2f} × bare ({:.0f} MiB)", memory, memory / bare, bare),
@@ -92,6 +96,9 @@ ChildRun MeasurePhase(Table& table, const std::string& phase, const std::vector<
 }
 
 int RunAll() {
+  // The children's folders go under one, which is removed at the end even where a child died.
+  const std::string folder = TempFolder();
+  setenv("TMPDIR", folder.c_str(), 1);
   Table table;
   MeasureChildren(table);
   MeasurePhase(
@@ -121,6 +128,7 @@ int RunAll() {
                            small.status)});
   }
   table.Print();
+  std::filesystem::remove_all(folder);
   return 0;
 }
 

@@ -20,7 +20,9 @@ bool Showing(const AnyScreenId& id) {
 }
 
 Session::Session(const std::function<void(sim::Simulator&)>& prepare)
-    : Driver(Pace::Stepped), _dataDir("/tmp/domovane-bench-XXXXXX") {
+    : Driver(Pace::Stepped),
+      _dataDir(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+               "/domovane-bench-XXXXXX") {
   if (!mkdtemp(_dataDir.data())) throw std::runtime_error("cannot make " + _dataDir);
   Singletons::Reset();
   _app = std::make_unique<HeadlessApp>(_dataDir);
