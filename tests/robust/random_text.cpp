@@ -72,12 +72,6 @@ void Random::Mutate(Json& value) {
   }
 }
 
-std::string Random::Bytes(std::size_t most) {
-  std::string bytes(Below(most + 1), '\0');
-  for (char& byte : bytes) byte = static_cast<char>(Below(256));
-  return bytes;
-}
-
 std::string Random::MutateBytes(std::string bytes) {
   const std::size_t edits = 1 + Below(4);
   for (std::size_t edit = 0; edit < edits; ++edit) {

@@ -68,7 +68,11 @@ class Random {
   void Mutate(Json& value);
   // Flips, cuts, repeats or inserts bytes.
   std::string MutateBytes(std::string bytes);
-  std::string Bytes(std::size_t most);
+  std::string Bytes(std::size_t most) {
+    std::string bytes(Below(most + 1), '\0');
+    for (char& byte : bytes) byte = static_cast<char>(Below(256));
+    return bytes;
+  }
 
  private:
   std::mt19937 _engine;

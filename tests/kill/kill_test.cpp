@@ -1,6 +1,7 @@
 // Killing the app while it flushes its store or updates its resources. The next start must find the old
 // state or the new one, never a broken one. The app runs as a process of its own, the driver, against the
-// simulator of this one.
+// simulator of this one. One of the seeded robustness runs (see tests/robust/robust.h); a program of its own,
+// since it runs this process's loop in real time.
 #include <fmt/core.h>
 #include <signal.h>
 #include <spawn.h>
