@@ -2,6 +2,7 @@
 // The app must not crash or log what it should not, and must always take touches again.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "framework/core/screens.h"
@@ -64,6 +65,16 @@ int FailureCount() {
   int failures = 0;
   for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed();
   return failures;
+}
+
+// The screen takes touches, or else a dialog on it does.
+bool TakesTouches() {
+  if (!QELRootNode::o().touchable()) return false;
+  if (QELRootNode::o().normalLayer().touchable()) return true;
+  return std::ranges::any_of(inspect::Tree(), [](const inspect::Shown& shown) {
+    return shown.path.starts_with("aboveLayer/") && shown.hasClickHandler && shown.visible.width > 0 &&
+           shown.visible.height > 0 && inspect::Reaches(shown, shown.visible.center());
+  });
 }
 
 ui::Point Inside(robust::Random& random, const ui::Rect& rect) {
@@ -190,8 +201,7 @@ void Monkey::Step() {
 bool Monkey::Recovers() {
   cloud().faults().Clear();
   cloud().SetReachable(true);
-  const bool touchable = WaitFor(
-      [] { return QELRootNode::o().touchable() && QELRootNode::o().normalLayer().touchable(); }, kRecovery);
+  const bool touchable = WaitFor(TakesTouches, kRecovery);
   // Now and then a user signs in again, so that the monkey sees more than the login screen.
   if (touchable && Screens::IsOnTop(screen::CModuleLogin) && random.Chance(0.5)) {
     Note("signs in again");
