@@ -8,6 +8,7 @@
 #include "framework/core/screens.h"
 #include "framework/view/root_node.h"
 #include "navigation/account.h"
+#include "navigation/home.h"
 #include "platform/engine/application.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/stage.h"
@@ -164,7 +165,8 @@ void Monkey::Step() {
     return Back();
   }
   if (roll < 0.20) return TypeSomething();
-  if (roll < 0.23) {
+  // Screens that no tap leads to, opened by id; only when signed in, since they show the user's homes.
+  if (roll < 0.23 && Screens::IsOpen(screen::CModuleMainIndex)) {
     std::vector<const AnyScreenId*> bound;
     for (const AnyScreenId* id : AnyScreenId::All()) {
       if (Screens::IsBound(*id)) bound.push_back(id);
