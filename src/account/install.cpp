@@ -10,6 +10,8 @@ namespace domovane {
 
 void BindLoginScreen();
 void BindLegalScreens();
+void BindRegistrationScreen();
+void BindPasswordResetScreens();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -18,6 +20,8 @@ void account::Install() {
 
   BindLoginScreen();
   BindLegalScreens();
+  BindRegistrationScreen();
+  BindPasswordResetScreens();
 }
 
 }  // namespace domovane

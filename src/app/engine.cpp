@@ -28,7 +28,8 @@ void CEngine::OnUpdate() {
 }
 
 void CEngine::Handler(LogLevel level, const std::string& text) {
-  DebugData::AddError(text, {}, level);
+  const std::string& user = crashUserId();
+  DebugData::AddError(text, user.empty() ? "" : "\n用户 " + user, level);
 }
 
 std::optional<int> CEngine::StatusBarHeight() {

@@ -3,6 +3,7 @@
 #include "account/install.h"
 #include "adding/install.h"
 #include "app/session.h"
+#include "automation/install.h"
 #include "editing/install.h"
 #include "home/install.h"
 #include "net/net_manager.h"
@@ -24,6 +25,7 @@ void InstallFeatures() {
   home::Install();
   editing::Install();
   voice::Install();
+  automation::Install();
   adding::Install();
   bath::Install();
   climate::Install();

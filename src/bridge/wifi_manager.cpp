@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "debug/model/debug_data.h"
 #include "platform/engine/timers.h"
 #include "platform/io/interfaces.h"
 
@@ -30,7 +31,7 @@ std::string WifiManager::GetLocalInetAddress() const {
   const std::string address = shell::CurrentPlatform() == shell::Platform::Desktop
                                   ? io::LastLocalIpv4Address()
                                   : _wifiAndroid.Ask("getIPAddress", std::string());
-  CLog::Debug("GetLocalIP " + address);
+  DebugData::AddNetworkLog("GetLocalIP", address);
   return address;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/log.h"
 
@@ -23,6 +24,10 @@ class CEngineBase : public Owner {
   void Start(Application& application);
   void AdaptScreen();
 
+  // Whom the crash reporter names in its reports: the signed-in user's mobile number, or nobody.
+  static void SetCrashUserId(std::string id) { CrashUserId() = std::move(id); }
+  static const std::string& crashUserId() { return CrashUserId(); }
+
  protected:
   virtual void OnBeforeStart() {}
   virtual void OnStart() {}
@@ -35,6 +40,11 @@ class CEngineBase : public Owner {
   virtual std::optional<int> StatusBarHeight() { return std::nullopt; }
 
  private:
+  static std::string& CrashUserId() {
+    static std::string id;
+    return id;
+  }
+
   void OnStageReSized();
   void OnFocus(bool gained);
 };

@@ -7,8 +7,14 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
+#include "platform/engine/timers.h"
 
 namespace domovane {
+namespace {
+
+constexpr double kPause = 0.05;  // In seconds.
+
+}  // namespace
 
 void PhoneServer::Start() {
   SocketQuit();
@@ -25,6 +31,7 @@ void PhoneServer::Start() {
 }
 
 void PhoneServer::SocketQuit() {
+  OnStopped();
   _clientSocket.reset();
   _serverSocket.reset();
   _finished = false;
@@ -59,14 +66,34 @@ int PhoneServer::Write(const std::string& bytes) {
   return sent;
 }
 
+void TcpSocketServer::OnStopped() {
+  Timers::o().Remove(Bind(&TcpSocketServer::Post));
+  _text.clear();
+}
+
 void TcpSocketServer::OnAccepted(const std::string& address) {
+  OnStopped();
   Broadcast(CEventConsts::TCPReceiveIP, address);
 }
 
-// Plain text has no end mark, so the first read is all of it.
+// Plain text has no end mark, and a device says all of it at once: what comes before it pauses is its text,
+// however the network cut it.
 void TcpSocketServer::OnData(const std::string& bytes) {
+  _text += bytes;
+  if (_text.size() >= kBufferSize) return Post();
+  Timers::o().Add(kPause, 1, Bind(&TcpSocketServer::Post));
+}
+
+void TcpSocketServer::OnHungUp() {
+  if (_text.empty()) return AcceptNext();
+  Post();
+}
+
+void TcpSocketServer::Post() {
   Finish();
-  Broadcast(CEventConsts::TCPReceiveMAC, ToAscii(bytes.substr(0, kBufferSize)));
+  const std::string text = ToAscii(_text.substr(0, kBufferSize));
+  OnStopped();
+  Broadcast(CEventConsts::TCPReceiveMAC, text);
 }
 
 void V2TcpSocketServer::OnData(const std::string& bytes) {

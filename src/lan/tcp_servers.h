@@ -24,6 +24,7 @@ class PhoneServer : public Owner {
   static constexpr std::size_t kBufferSize = 1024;
 
   virtual void OnStarted() {}
+  virtual void OnStopped() {}
   virtual void OnAccepted(const std::string& address) = 0;
   virtual void OnData(const std::string& bytes) = 0;
   virtual void OnHungUp() { AcceptNext(); }
@@ -48,8 +49,13 @@ class TcpSocketServer : public PhoneServer, public Singleton<TcpSocketServer> {
   int SocketSend(const std::string& sendStr) { return Write(ToAscii(sendStr)); }
 
  private:
+  void OnStopped() override;
   void OnAccepted(const std::string& address) override;
   void OnData(const std::string& bytes) override;
+  void OnHungUp() override;
+  void Post();
+
+  std::string _text;  // Of the caller, so far.
 };
 
 // Frames. Posts "V2ReceiveMAC" with a unit's announcement, or without data when it gives up.

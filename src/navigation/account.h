@@ -5,11 +5,22 @@
 
 #include "framework/core/screens.h"
 
+namespace domovane {
+
+// A number and the code that the server has just accepted for it.
+struct VerifiedMobile {
+  std::string mobile;
+  std::string verifyCode;
+};
+
+}  // namespace domovane
+
 namespace domovane::screen {
 
 DOMOVANE_SCREEN(CModuleLogin);
 DOMOVANE_SCREEN(CModuleLoginRegister);
-DOMOVANE_SCREEN(CModuleSiderbarChangePasswrod);
+DOMOVANE_SCREEN(CModuleSiderbarChangePasswrod);  // Proves the number by a texted code, for a new password.
+DOMOVANE_SCREEN(CModuleLoginResetPassword, VerifiedMobile);
 DOMOVANE_SCREEN(CModuleSwicthAccountTypeView);  // For a user who has no home yet.
 DOMOVANE_SCREEN(CModulePersonQRCodeView);       // Scans the code of an account to join.
 

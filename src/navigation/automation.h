@@ -67,6 +67,7 @@ DOMOVANE_SCREEN(CModuleSelectTime, TimeRange);
 DOMOVANE_SCREEN(CModuleWeekSelected, CheckListParam);
 DOMOVANE_SCREEN(CModuleWeatherSelect, CheckListParam);
 DOMOVANE_SCREEN(CModuleDelay);
+DOMOVANE_SCREEN(DelayView);  // One wheel of seconds; no button leads to it.
 
 DOMOVANE_SCREEN(CModuleSkillDetail, StudyEditParam);
 DOMOVANE_SCREEN(CModuleSkillAddDevice);

@@ -28,6 +28,13 @@ struct CustomKeyParam {
   StudyPtr data;
 };
 
+struct DModelStudyProp;
+
+// The long press that a custom key is bound to; null leaves it unbound.
+struct LongPressParam {
+  std::shared_ptr<const DModelStudyProp> bound;
+};
+
 struct MatchChannelParam {
   std::string deviceId;
   int spId = 0;
@@ -51,9 +58,12 @@ DOMOVANE_SCREEN(CModuleVoviveInfoView, DevicePtr);
 DOMOVANE_SCREEN(CModuleVoviveStudyView, DevicePtr);
 DOMOVANE_SCREEN(CModuleMusicBoxIRLearning, DevicePtr);
 
-// Custom keys.
+// Custom keys. The pages after the first share the key that CDataVoiceStudy holds.
 DOMOVANE_SCREEN(CModuleCustomButtonEditView, CustomKeyParam);
 DOMOVANE_SCREEN(CModuleCustomButtonAddView1, CustomKeyParam);
+DOMOVANE_SCREEN(CModuleCustomButtonAddView4);
+DOMOVANE_SCREEN(CModuleCustomButtonAddView5);
+DOMOVANE_SCREEN(CModuleCustomButtonLongPressView, LongPressParam);
 
 // Bathroom and laundry.
 DOMOVANE_SCREEN(CModuleYuba, PanelParam);

@@ -2,12 +2,14 @@
 
 namespace domovane {
 
+void BindChat();
 void BindCommandEditor();
 void BindCommandLists();
 void BindCreationScreens();
 void BindSentenceScreens();
 
 void voice::Install() {
+  BindChat();
   BindCommandEditor();
   BindCommandLists();
   BindCreationScreens();

@@ -7,6 +7,7 @@
 #include "framework/dialogs/loading_view.h"
 #include "framework/tools/time_convert.h"
 #include "navigation/account.h"
+#include "navigation/home.h"
 #include "net/net_manager.h"
 #include "tests/support/journey.h"
 
@@ -139,6 +140,33 @@ TEST_F(Connection, ALoginThatGetsNoVerdictEndsInOneDialogAndKeepsThePassword) {
     cloud().Override("login", reply);
     expectFailure();
   }
+}
+
+TEST_F(Connection, WhatTheReplyLeavesOutIsTakenFromWhatWasTyped) {
+  // A row without the number still leaves enough for the next start.
+  cloud().SetMutator([](const std::string& route, Json& message) {
+    if (route.ends_with(".login")) message.at("data").as_object().stable_erase("mobile");
+  });
+  Start();
+  TryLogin();
+  UntilScreen(screen::CModuleMainIndex);
+  cloud().ForgetRequests();
+  Restart();
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(json::Text(cloud().LastRequest("login"), "mobile"), sim::demo::kMobile);
+
+  // Without a token, a lost connection is regained with the password and never with an empty token.
+  cloud().SetMutator([](const std::string& route, Json& message) {
+    if (route.ends_with(".login")) message.as_object().stable_erase("token");
+  });
+  Restart();
+  UntilScreen(screen::CModuleMainIndex);
+  cloud().ForgetRequests();
+  cloud().DropConnections();
+  Wait(2);
+  EXPECT_TRUE(cloud().Requests("auth").empty());
+  EXPECT_EQ(json::Text(cloud().LastRequest("login"), "password"), sim::demo::kPassword);
+  EXPECT_EQ(CDataAuth::o().loginState, CDataAuth::STATE_LOGIN);
 }
 
 TEST_F(Connection, TheEndOfASupersededLoginDoesNotDisturbTheNext) {

@@ -1,5 +1,6 @@
 // The login screen, from the first start to the logout.
 #include "account/model/auth.h"
+#include "debug/model/debug_data.h"
 #include "framework/consts/data_consts.h"
 #include "navigation/account.h"
 #include "navigation/home.h"
@@ -85,6 +86,17 @@ TEST_F(Login, ALogoutForgetsAllButThePhone) {
   EXPECT_EQ(TextOf("mobileText"), "");
   EXPECT_EQ(CDataAuth::o().token(), "");
   EXPECT_NE(CDataAuth::o().getuiID(), "");
+}
+
+TEST_F(Login, TheCrashReporterNamesTheSignedInUserUntilTheLogout) {
+  AllowLog("断开");
+  SignIn();
+  CLog::Error("连接断开");
+  EXPECT_THAT(DebugData::o().errorList.back(), testing::HasSubstr(std::string("用户 ") + kMobile));
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  CLog::Error("连接断开");
+  EXPECT_THAT(DebugData::o().errorList.back(), testing::Not(testing::HasSubstr("用户")));
 }
 
 TEST_F(Login, TheBackKeyAsksBeforeQuitting) {

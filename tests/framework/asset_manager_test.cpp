@@ -1,5 +1,6 @@
 #include "framework/assets/asset_manager.h"
 
+#include "framework/scene/scene_module.h"
 #include "platform/ui/packages.h"
 #include "tests/support/journey.h"
 
@@ -7,6 +8,10 @@ namespace domovane {
 namespace {
 
 using Assets = Journey;
+
+struct Holder : CSceneModule<Holder, QELSuperScene> {
+  Holder() : CSceneModule("Holder", "Domova", "loading弹出") {}
+};
 
 TEST_F(Assets, APackageStaysUntilItsLastHolderLetsGo) {
   Start();
@@ -24,6 +29,23 @@ TEST_F(Assets, APackageStaysUntilItsLastHolderLetsGo) {
   AllowLog("nowhere");
   assets.AddPackage("nowhere");
   EXPECT_THROW(CAssetManager::CreateObject("nowhere", "main"), ui::Error);
+}
+
+TEST_F(Assets, AScreenModuleLetsGoOnlyOfWhatItsViewTook) {
+  Start();
+  CAssetManager& assets = CAssetManager::o();
+  assets.RemovePackage("Domova");
+  assets.AddPackage("Domova");  // Another holder's.
+  Holder::o().Exit();
+  EXPECT_TRUE(ui::Packages::o().Has("Domova"));
+
+  Holder::o().Enter();
+  Holder::o().Enter();
+  Holder::o().Exit();
+  Holder::o().Exit();
+  EXPECT_TRUE(ui::Packages::o().Has("Domova"));
+  assets.RemovePackage("Domova");
+  EXPECT_FALSE(ui::Packages::o().Has("Domova"));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "framework/dialogs/dialogs.h"
 
+#include "framework/core/event_bus.h"
 #include "framework/dialogs/list_dialog.h"
 #include "framework/dialogs/loading_view.h"
 #include "framework/dialogs/tips.h"
+#include "framework/view/window.h"
 #include "framework/widgets/gesture.h"
 #include "framework/widgets/navigator.h"
 #include "framework/widgets/pull_edges.h"
 #include "framework/widgets/ui_tools.h"
+#include "framework/widgets/wheel.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -70,6 +73,11 @@ TEST_F(Dialogs, ThePictureQuestionAndTheProgressDialogSwallowTheBackKey) {
   Back();
   EXPECT_TRUE(progress->isDisposed() && offline->isDisposed());
   EXPECT_THAT(heard, ElementsAre("no"));
+
+  // As a window, the offline notice shows its own card and button, not the mask of a panel.
+  QELWindow::Open<NonLineDialog>("设备不在线", Note("offline"));
+  Tap("content/confirmButton");
+  EXPECT_THAT(heard, ElementsAre("no", "offline"));
 }
 
 TEST_F(Dialogs, ThePasswordPromptHandsOverWhatWasTyped) {
@@ -92,6 +100,26 @@ TEST_F(Dialogs, ThePickerChoosesTheRealEntryNearestTheMiddle) {
   EXPECT_THAT(heard, ElementsAre("2", "2", "3", "1"));
 }
 
+// A finger that pulls the wheel beyond its end leaves no row at the middle.
+TEST_F(Dialogs, ThePickerKeepsTheNearestEntryWhilePulledBeyondAnEnd) {
+  const auto dialog = ListDialog::PopWithMessage({{"1", "一楼"}, {"2", "二楼"}, {"3", "三楼"}}, {}, 1);
+  Settle();
+  const Wheel& wheel = dialog->content().Child<Wheel>("n71");
+  for (const auto& [pull, nearest] : {std::pair(-600.0, 2), {600.0, 0}}) {
+    const ui::Rect area = Find("n71")->rect;
+    const ui::Point start{area.x + area.width / 2, area.y + area.height / 2};
+    ui::inspect::Press(start);
+    for (int step = 1; step <= 12; ++step) {
+      ui::inspect::Move({start.x, start.y + pull * step / 12});
+      Frame();
+    }
+    EXPECT_EQ(wheel.choice(), nearest) << "pulled by " << pull;
+    ui::inspect::Release({start.x, start.y + pull});
+    Settle();
+    EXPECT_EQ(wheel.choice(), nearest) << "released after a pull by " << pull;
+  }
+}
+
 TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
   Tips::Show("操作成功");
   EXPECT_TRUE(QELRootNode::o().touchable());
@@ -100,6 +128,21 @@ TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
   EXPECT_TRUE(Shows("text:操作成功"));
   Wait(1.5);
   EXPECT_FALSE(Shows("text:操作成功"));
+}
+
+TEST_F(Dialogs, ToastsThatAreUpTogetherStandOneAboveAnother) {
+  Tips::Show("添加房间成功!");
+  Wait(0.5);
+  Tips::Show("您的网络不稳定，请重试!");
+  Wait(0.5);
+  Shot("Tips-two");
+  const auto older = Driver::Find("text:添加房间成功!");
+  const auto newer = Driver::Find("text:您的网络不稳定");
+  ASSERT_TRUE(older && newer);
+  EXPECT_LT(older->rect.y + older->rect.height, newer->rect.y);
+  Wait(2.2);
+  EXPECT_FALSE(Shows("text:添加房间成功!"));
+  EXPECT_TRUE(Shows("text:您的网络不稳定"));
 }
 
 TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
@@ -123,6 +166,56 @@ TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
   Wait(0.5);
   EXPECT_FALSE(Busy() || Blocked());
   EXPECT_TRUE(QELRootNode::o().touchable());
+}
+
+struct Announcing : QELWindow {
+  Announcing(std::vector<std::string>& heard, std::string_view component)
+      : QELWindow("common", component), heard(heard) {}
+  void OnSceneInited() override { heard.push_back("init"); }
+  void OnSceneShow(bool) override { heard.push_back("shown"); }
+  void OnSceneRemoved() override { heard.push_back("removed"); }
+  std::vector<std::string>& heard;
+};
+
+TEST_F(Dialogs, AWindowOpensAndClosesWithItsAnimationsAndBlocksTouchesMeanwhile) {
+  const auto still = QELWindow::Open<Announcing>(heard, "通用loading");
+  EXPECT_THAT(heard, ElementsAre("init", "shown"));
+  still->Close(Note("closed"));
+  EXPECT_THAT(heard, ElementsAre("init", "shown", "removed", "closed"));
+  EXPECT_TRUE(still->isDisposed());
+
+  heard.clear();
+  const auto animated = QELWindow::Open<Announcing>(heard, "确定框");
+  EXPECT_THAT(heard, ElementsAre());
+  EXPECT_FALSE(QELRootNode::o().touchable());
+  Wait(1);
+  EXPECT_THAT(heard, ElementsAre("init", "shown"));
+  EXPECT_TRUE(QELRootNode::o().touchable());
+  animated->Close(Note("closed"));
+  EXPECT_FALSE(QELRootNode::o().touchable());
+  Wait(1);
+  EXPECT_THAT(heard, ElementsAre("init", "shown", "removed", "closed"));
+  EXPECT_TRUE(QELRootNode::o().touchable());
+}
+
+TEST_F(Dialogs, TheLeakReportNamesEventsStillHeardInDebugBuildsOnly) {
+  EventCollection leftovers;
+  for (const char* type : {"KDataSensor", "UPDATE_UserHouse", "SIZE_CHANGED", "KDebugError"}) {
+    leftovers.AddGlobalEventListener(type, Bind([this, type] { heard.push_back(type); }));
+  }
+  CEventBus::o().CheckNotUnregisterEvent();
+  Wait(0.1);
+  EXPECT_FALSE(Shows("text:以下事件没有删除"));
+
+  CLog::SetDebug(true);
+  CEventBus::o().CheckNotUnregisterEvent();
+  Wait(0.1);
+  const std::string report = TextOf("text:以下事件没有删除");
+  EXPECT_THAT(report, testing::HasSubstr("KDataSensor UPDATE_UserHouse "));
+  EXPECT_THAT(report, testing::Not(testing::AnyOf(testing::HasSubstr("SIZE_CHANGED"),
+                                                  testing::HasSubstr("KDebugError"))));
+  leftovers.RemoveAllGlobalEventListener();
+  CLog::SetDebug(false);
 }
 
 struct Widgets : Dialogs {

@@ -1,5 +1,6 @@
 #include "base/text.h"
 #include "framework/scene/scene_module.h"
+#include "platform/ui/inspect.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -49,6 +50,7 @@ TEST_F(Director, SlidesForFourTenthsOfASecondWithTouchesBlocked) {
   const auto a = Push("a");
   director().PushScene(Make("b").get());
   Wait(0.3);
+  ui::inspect::PressKey(ui::inspect::Key::Back);  // Ignored while the slide runs.
   EXPECT_EQ(TakeEvents(), "a recedes, b comes");
   EXPECT_FALSE(QELRootNode::o().touchable());
   Wait(0.15);

@@ -143,6 +143,16 @@ TEST_F(Tcp, ThePlainServerTakesTheFirstTextAndAnswersOnItsConnection) {
   server.SocketQuit();
   Flow();
   EXPECT_FALSE(peer->isConnected());
+
+  // A text that the network cuts is gathered until the device pauses.
+  server.Start();
+  CallPhone({});
+  peer->Send("a4:cf:");
+  Wait(0.02);
+  peer->Send("12:01");
+  Flow();
+  EXPECT_EQ(events.back(), "TCPReceiveMAC a4:cf:12:01");
+  server.SocketQuit();
 }
 
 TEST_F(Tcp, TheV2ServerBearsThreeCallersWithoutAnAnnouncement) {

@@ -134,6 +134,8 @@ TEST_F(PanelBase, TriesCodeSetsAddsTheChosenOneAndEndsTheTrial) {
   cloud().Override("getKKDeviceBrandRemote", JsonObject{{"code", 200}});
   StartTrial();
   EXPECT_EQ(TextOf("question"), "暂不支持该设备");
+  Tap("back");
+  EXPECT_EQ(CDataControl::o().enterType, PanelMode::Control) << "a trial that is left ends too";
 }
 
 TEST_F(PanelBase, RecordModeMakesAnActionAndSendsNothing) {

@@ -61,6 +61,21 @@ TEST_F(HubSetup, ANewHubIsRegisteredHandedItsCloudAndComesOnline) {
   EXPECT_TRUE(WaitFor([] { return hub()->isOnline; }));
 }
 
+TEST_F(HubSetup, AHiddenNetworkIsSentByTheNameThatWasTyped) {
+  Sim("phone location off");
+  SetupContext::o().layerId = "floor-1";
+  SetupContext::o().Data = {{"deviceType", "11"}};
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_ADD});
+  Tap("text=手动输入");
+  Type("wifi", "Home-2.4G");
+  ConfirmWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, 10);
+  EXPECT_EQ(hardware().heard.value().ssid, "Home-2.4G");
+  EXPECT_TRUE(hub());
+}
+
 TEST_F(HubSetup, ABoundHubIsNamedByItsStoredSerialAndNeedNotAnswer) {
   Sim("device offline hub-studio");
   Sim("pairing flaw no-answer");

@@ -285,6 +285,12 @@ TEST_F(PlatformDevice, TheTestPagesSendRawCommandsAndClaimSuccessOnlyWhenTrue) {
     }
     return fields;
   };
+  Open(screen::CModulePlatform485);
+  for (const char* key : {"addBtn", "edbtn", "delbtn"}) Tap(key);
+  EXPECT_TRUE(Shows("text=没有要测试的设备")) << "nothing entered them with a device";
+  EXPECT_THAT(cloud().Requests("remoteControll"), testing::IsEmpty());
+  Tap("back");
+
   const PanelParam bridge{.data = CDataMainData::o().GetDeviceByID("bath-heater")};
   Open(screen::CModulePlatform485, bridge);
   Type("Baudrate", "9600");

@@ -81,7 +81,7 @@ TEST_F(Speaker, EachFailureSaysWhy) {
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[&] { Refuse("addDevice", "房间已满"); }, "房间已满"},
       {[&] { Sim("pairing flaw mute"); }, "配网失败"},
-      {[&] { cloud().Override("addDevice", R"({"code": 200})"_json); }, "服务器异常"},
+      {[&] { cloud().Override("addDevice", R"({"code": 200, "codetxt": "成功"})"_json); }, "服务器异常"},
   };
   for (const auto& [spoil, reason] : cases) {
     Tap("back_btn");

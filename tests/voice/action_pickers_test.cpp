@@ -1,4 +1,5 @@
 // The pickers that build an action: one device's instructions and their values, and whole kinds of devices.
+#include "home/model/cache/main_data.h"
 #include "tests/voice/commands_journey.h"
 
 namespace domovane {
@@ -105,6 +106,7 @@ TEST_F(ActionPickers, AGroupActionMovesBetweenTheWholeHomeAndARoom) {
   OpenNewCommand();
   Add("一类设备");
   Tap("text=全部");
+  EXPECT_EQ(CDataMainData::o().currentRoomIndex, 0);  // The other lists have no whole home.
   Tap("text=关闭所有空调");
   const Json wholeHome = R"({"type": 3, "deviceType": "aircondition", "homeId": "home",
                              "props": [{"name": "status", "method": "set", "value": "0"}]})"_json;
@@ -116,6 +118,12 @@ TEST_F(ActionPickers, AGroupActionMovesBetweenTheWholeHomeAndARoom) {
   EXPECT_EQ(SetMembers(ToJson(actions())),
             R"([{"type": 2, "deviceType": "aircondition", "homeGridId": "bedroom",
     "props": [{"name": "status", "method": "set", "value": "1"}]}])"_json);
+
+  Add("一类设备");
+  EXPECT_FALSE(Shows("text=这里没有可以一起开关的设备"));
+  ChooseRoom("阳台");  // A rack and a thermometer: nothing that switches as a kind.
+  EXPECT_TRUE(Shows("text=这里没有可以一起开关的设备"));
+  Shot("CModuleVoiceStudyAddMore-none");
 }
 
 TEST_F(ActionPickers, OpenOnTheRoomLastLookedAt) {

@@ -124,7 +124,13 @@ TEST_F(Commands, TheListDeletesAndFollowsTheHouse) {
 TEST_F(Commands, ASceneKeepsTheServersSentenceAndLeavesPastItsChoosers) {
   OpenList();
   Tap("text=添加");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getStudySceneList", .once = true});
   Tap("addScene");
+  EXPECT_TRUE(Shows("text=暂时没有可以录制的场景"));
+  Shot("CModuleVoiceStudyScene-empty");
+  Tap("backButton");
+  Tap("addScene");
+  EXPECT_FALSE(Shows("text=暂时没有可以录制的场景"));
   Tap("text=我回来了");
   EXPECT_EQ(cloud().LastRequest("getStudySceneDetail"), R"({"scene": "home"})"_json);
   EXPECT_THAT(TextOf("msgText"), testing::HasSubstr("进门时"));

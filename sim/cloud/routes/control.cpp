@@ -39,6 +39,8 @@ constexpr ExtraKey kExtraKeys[] = {
     {"box", "settings", "设置"},
     {"dvd", "subtitle", "字幕"},
     {"powerAmplifier", "input", "音源"},
+    {"slr", "timer_shot", "延时快门"},
+    {"slr", "bulb", "B门"},
 };
 
 void ListExtraKeys(Call& call) {

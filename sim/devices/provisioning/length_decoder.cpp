@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/text.h"
+
 namespace domovane::sim {
 namespace {
 
@@ -23,6 +25,31 @@ int Checksum(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::vector<int> LengthCode(const Credentials& told) {
+  std::string message(kAddress, '\0');
+  message[kTotal] = char(kPassword + told.password.size() + told.ssid.size());
+  message[kPasswordLength] = char(told.password.size());
+  message[kSsidSum] = char(Checksum(told.ssid));
+  for (const std::string& part : text::Split(told.phoneAddress, "."))
+    message += char(text::ToInt(part).value_or(0));
+  message += told.password + told.ssid;
+  int parity = 0;
+  for (const int byte : message) parity ^= byte & 0xFF;
+  message[kParity] = char(parity);
+
+  std::vector<int> lengths;
+  for (int step = 3; step >= 0; --step) lengths.push_back(kLastGuideLength + step);
+  for (int index = 0; const int byte : message) {
+    const int data = byte & 0xFF;
+    const int sum = Checksum(std::string{char(data), char(index)});
+    for (const int value : {(sum & 0xF0) | data >> 4, 0x100 | index, (sum & 0x0F) << 4 | (data & 0x0F)}) {
+      lengths.push_back(value + kPadding);
+    }
+    ++index;
+  }
+  return lengths;
+}
 
 std::optional<Credentials> LengthDecoder::Hear(int length) {
   std::shift_left(_latest.begin(), _latest.end(), 1);

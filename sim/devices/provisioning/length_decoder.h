@@ -1,10 +1,12 @@
-// The receiving end of ESP-TOUCH: recovers a network from nothing but the lengths of datagrams.
+// The length code of ESP-TOUCH, which the phone's shell also uses for its smart-link. The receiving end
+// recovers a network from nothing but the lengths of datagrams.
 #pragma once
 
 #include <array>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace domovane::sim {
 
@@ -13,6 +15,10 @@ struct Credentials {
   std::string password;
   std::string phoneAddress = {};
 };
+
+// What a sender radiates for one round: the guide code, then three lengths for each byte of the message.
+// The hardware that hears this does not check which access point the network has, so no BSSID is given.
+std::vector<int> LengthCode(const Credentials& told);
 
 class LengthDecoder {
  public:

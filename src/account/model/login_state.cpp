@@ -6,6 +6,7 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/net_msg_consts.h"
 #include "framework/dialogs/loading_view.h"
+#include "framework/engine_base.h"
 #include "framework/scene/director.h"
 #include "navigation/account.h"
 #include "net/net_manager.h"
@@ -15,6 +16,7 @@ namespace domovane {
 void CModuleLoginState::OnEnter(const Param&) {
   CDataAuth::o().loginState = CDataAuth::STATE_LOGIN;
   for (CModuleBase* module : userModules) module->Enter();
+  CEngineBase::SetCrashUserId(CDataAuth::o().mobile());
   AndroidManager::InitWeChat(CApplicationConfig::o().URL_SCHEME_WEIXIN);
 
   LoadingView::Show(true, false, true, 5);
@@ -37,6 +39,7 @@ void CModuleLoginState::OnExit() {
   CNetManager::o().Disconnect(false);
   auth.SetPassword({});
   auth.SetToken({});
+  CEngineBase::SetCrashUserId({});
 
   for (CModuleBase* module : userModules) module->Exit();
   CModuleConnectServer::o().Exit();

@@ -13,7 +13,7 @@ void CDataShop::RequestURL() {
   };
   CHttpManager::o().Request("getShopAddr", {{"packageName", CApplicationConfig::o().PACKAGE_NAME}},
                             Bind(onReply),
-                            /*isGet=*/true, /*showLoading=*/false);
+                            /*isGet=*/false, /*showLoading=*/false);
 }
 
 }  // namespace domovane

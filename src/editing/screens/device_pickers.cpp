@@ -79,6 +79,8 @@ class VoiceStudyCommandList : public RoomPickerList {
     _deviceListView.SetDefaultRow(VoiceStudyCommandItem::kUrl);
     _deviceListView.Set("spacing", kLineGap);
     _deviceListView.OnItemClick(Bind(&VoiceStudyCommandList::OnClickItem));
+    // A room of sensors and wall switches has devices, but none that switch as a kind.
+    Set("noRowsText", "这里没有可以一起开关的设备");
   }
 
   static std::vector<RoomPtr> AllRooms() {
@@ -93,7 +95,8 @@ class VoiceStudyCommandList : public RoomPickerList {
   }
 
   void RefreshMiddleContent() override {
-    CDataMainData::o().currentRoomIndex = currentRoomIndex - 1;
+    // The whole home has no tab in the other lists, which start on their first room instead.
+    CDataMainData::o().currentRoomIndex = std::max(currentRoomIndex - 1, 0);
     const std::vector<RoomPtr> rooms = isHome() ? AllRooms() : std::vector{currentRoom};
     _typeArr = OneOfEachKind(rooms);
     ShowRowCount(2 * std::ssize(_typeArr));

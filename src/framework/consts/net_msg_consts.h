@@ -46,6 +46,7 @@ struct CNetMsgConsts {
   static constexpr char onWeatherRealTime[] = "onWeatherRealTime";
   static constexpr char onRefreshUserSayHistory[] = "refreshUserSayHistory";
   static constexpr char onUserSaySomething[] = "onUserSaySomething";
+  static constexpr char onVoice[] = "onVoice";
 };
 
 }  // namespace domovane

@@ -1,5 +1,6 @@
 #include "framework/dialogs/list_dialog.h"
 
+#include "base/log.h"
 #include "framework/widgets/wheel.h"
 
 namespace domovane {
@@ -16,6 +17,7 @@ ListDialog::ListDialog(Entries listData, Confirm onConfirm, int currentIndex)
       _currentIndex(currentIndex) {}
 
 void ListDialog::InitView() {
+  CLog::Debug("_InitView");
   content().OnClick("n78", Bind(&ListDialog::OnConfirm));
   content().OnClick("n75", Bind(&ListDialog::Dismiss));
   setData(_listData);
@@ -23,6 +25,8 @@ void ListDialog::InitView() {
 }
 
 void ListDialog::setData(Entries listData) {
+  CLog::Debug("setData");
+  CLog::Debug(std::string("_listData==null   ") + (listData.empty() ? "True" : "False"));
   _listData = std::move(listData);
   std::vector<std::string> labels;
   for (const DModelListDialogInfo& entry : _listData) labels.push_back(entry.content);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/containers.h"
 
@@ -51,10 +52,15 @@ void Wheel::DrawRow(ui::Component& row, int index) {
 void Wheel::Turn() {
   const double middle = position() + viewSize() / 2;
   int choice = _labels.empty() ? -1 : 0;
+  // The row nearest the middle, even when none covers it, as while the list bounces back past an end.
+  double nearest = std::numeric_limits<double>::infinity();
   for (ui::Component* row : rows()) {
     if (_labels.empty() || row->height() <= 0) break;
     const double rowsAway = std::abs(middle - row->y() - row->height() / 2) / row->height();
-    if (rowsAway <= 0.5) choice = std::clamp<int>(IndexOf(*row) - kPadding, 0, _labels.size() - 1);
+    if (rowsAway <= nearest) {
+      nearest = rowsAway;
+      choice = std::clamp<int>(IndexOf(*row) - kPadding, 0, _labels.size() - 1);
+    }
     row->SetColor("n0", rowsAway < 1 ? ui::Rgba(0.10546875, 0.10546875, 0.3046875)
                                      : ui::Rgba(0.54296875, 0.54296875, 0.64453125));
     row->SetScale(1 + kMiddleGrowth * std::max(1 - rowsAway, 0.0));

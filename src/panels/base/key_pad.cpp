@@ -25,7 +25,8 @@ void KeyPadView::InitView() {
   for (const std::span<const PadKey> group : _pad.keys) {
     for (const PadKey& key : group) BindCode(Key(key.child), std::string(key.code));
   }
-  Key(_pad.power.child).OnClick(Bind([this] { Toggle(kPower, _status, _pad.powerSendsAtOnce); }));
+  if (!_pad.power.child.empty())
+    Key(_pad.power.child).OnClick(Bind([this] { Toggle(kPower, _status, _pad.powerSendsAtOnce); }));
   if (!_pad.mute.child.empty()) Key(_pad.mute.child).OnClick(Bind([this] { Toggle(kMute, _mute, true); }));
   if (!_pad.extraKeys.child.empty()) BindExtraKeyPage();
   if (!_pad.digits.child.empty()) BindDigitPage();

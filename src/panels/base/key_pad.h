@@ -55,7 +55,8 @@ struct KeyPad {
   int trialZoom = 100;
 
   std::array<std::span<const PadKey>, 3> keys;
-  // Sends the whole state, throttled, unless `powerSendsAtOnce`. Mute always sends at once.
+  // Sends the whole state, throttled, unless `powerSendsAtOnce`. Mute always sends at once. A remote
+  // without a power key names none.
   PadToggle power;
   bool powerSendsAtOnce = false;
   PadToggle mute;

@@ -1,5 +1,6 @@
 #include "panels/bath/heater_keys.h"
 
+#include "base/log.h"
 #include "framework/config/application_config.h"
 #include "framework/tools/time_convert.h"
 #include "panels/base/hold_key.h"
@@ -86,6 +87,7 @@ void HeaterKeys::BindHeatKey(std::string_view child, std::string_view name, Call
       own = {};
       sendLongPress();
     } else if (Together(own.held, other.held)) {
+      CLog::Debug("开启童锁");
       own = other = {};
     }
   });

@@ -8,6 +8,7 @@ namespace domovane::bath {
 void Install() {
   BindCommonHeater();
   BindBrandHeaters();
+  BindCustomKeyEditor();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {
     CDataYuba::o().SetControlData(heater, true);

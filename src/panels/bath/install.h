@@ -8,5 +8,6 @@ void Install();
 // The parts of Install().
 void BindCommonHeater();
 void BindBrandHeaters();
+void BindCustomKeyEditor();
 
 }  // namespace domovane::bath

@@ -1,4 +1,4 @@
-// The infrared remotes of a DVD player, a TV box, an amplifier, a projector and a sweeper robot.
+// The infrared remotes of a DVD player, a TV box, an amplifier, a projector, a sweeper robot and a camera.
 
 #include "framework/consts/data_consts.h"
 #include "panels/media/screen_keys.h"
@@ -88,9 +88,18 @@ constexpr KeyPad kSweeperRobotBoard = {
     .records = true,
 };
 
+constexpr SenderRow kDataCamera{"CDataCamera", CDataConsts::KDataCamera, kStatusOnly};
+constexpr PadKey kShutterKey[] = {{"shutterButton", "P_KEY"}};
+constexpr KeyPad kSLRCamera = {
+    .panel = {"electronics-camera", "单反-V1", kDataCamera},
+    .keys = {kShutterKey},
+    .extraKeys = {"extraButton", 2, "comList/list"},
+};
+
 }  // namespace
 
 void BindMediaKeyPads() {
+  BindKeyPad(screen::CModuleSLRCamera, kSLRCamera);
   BindKeyPad(screen::CModuleDVD, kDVDBoard);
   BindKeyPad(screen::CModuleBox, kBoxBoard);
   BindKeyPad(screen::CModulePowerAmplifier, kPowerAmplifierBoard);

@@ -20,7 +20,15 @@ void CDataAddedDevice::_RealPlatformSendData485(Text Baudrate, Text datalength, 
        data);
 }
 
+// The pages can be opened without a device, and then have nothing to work on.
+bool CDataAddedDevice::HasDevice() const {
+  const bool has = _controlData && !_controlData->_id.empty();
+  if (!has) Tips::Show("没有要测试的设备");
+  return has;
+}
+
 void CDataAddedDevice::Send(Fields optionalFields, Text data) {
+  if (!HasDevice()) return;
   _operations.clear();
   for (const auto& [name, value] : optionalFields) {
     if (!value.empty()) AddOpertaionProp(_operations, name, std::string(value));
@@ -41,10 +49,12 @@ JsonObject CDataAddedDevice::GetOperationData() const {
 }
 
 void CDataAddedDevice::delDevice() {
+  if (!HasDevice()) return;
   CDataDev::o().DelDevice(_controlData->_id, /*delForever=*/false);
 }
 
 void CDataAddedDevice::updateDeviceName(Text devicename) {
+  if (!HasDevice()) return;
   CDataDev::o().UpdateDeviceName(_controlData->_id, devicename);
 }
 

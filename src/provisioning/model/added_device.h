@@ -23,6 +23,7 @@ class CDataAddedDevice : public CDataControlBase<CDataAddedDevice> {
  private:
   using Fields = std::initializer_list<std::pair<std::string_view, std::string_view>>;
 
+  bool HasDevice() const;
   void Send(Fields optionalFields, Text data);
   void _RealSendData() override;
   JsonObject GetOperationData() const;

@@ -22,7 +22,8 @@ void SoundBoxService::AddSoundBox(Text serialno) {
   if (!_model.empty()) body["e_model"] = _model;
   const auto onReply = [this, serialno](const ResponseData<DModelDeviceId>& reply) {
     if (!reply.ok() || reply.data.deviceId.empty()) {
-      error = reply.errorText();
+      // A success that names no device is the server's fault, whatever its text says.
+      error = reply.ok() ? "服务器异常" : reply.errorText();
       return Broadcast(CEventConsts::SmartLinkFail, RESULT_CODE_3);
     }
     _id = reply.data.deviceId;

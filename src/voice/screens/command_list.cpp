@@ -140,8 +140,11 @@ class CModuleVoiceStudyList : public CSubSceneModule<CModuleVoiceStudyList, Voic
   }
 };
 
-// The same list as a full screen. It shows what the cache holds and asks the server for nothing.
+// The same list as a full screen. It shows what the cache holds at once, and what the server holds when
+// that answers: the chat opens it, and the cache is filled only where the home's tab has been shown.
 class VoiceStudyListSuperView : public QELSuperScene {
+  void InitData() override { CDataVoiceStudyList::o().RequestRemoteListData(); }
+
   void InitView() override {
     _list = ui::Create<VoiceStudyListView>(kPackage, kComponent);
     _list->SetEnterParam(EnterParam<StudyListParam>());

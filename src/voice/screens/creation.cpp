@@ -36,6 +36,8 @@ class VoiceStudySceneView : public QELSuperScene {
   }
 
   void OnScenes(const Json& reply) {
+    // Only once the server has answered, so that nothing is said while it is being asked.
+    Set("emptyText", "暂时没有可以录制的场景");
     if (!CNetReturn::CheckReturn(reply)) return;
     _data = json::Array(reply, "data");
     _list.SetCount(std::ssize(_data));

@@ -9,6 +9,7 @@
 #include "framework/scene/scene_module.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "platform/text/unicode.h"
+#include "voice/model/chat_queue.h"
 #include "voice/screens/wave.h"
 
 namespace domovane {
@@ -74,7 +75,11 @@ class VoiceStudyAddWordView : public QELSuperScene {
       _msgTextField.SetText(edited->targetSentence);
   }
 
-  void OnDispose() override { SpeechManager::o().CancelListening(); }
+  // Bubbles that arrived for the chat beneath while this was open join its history.
+  void OnDispose() override {
+    VoiceListManager::o().DoAll();
+    SpeechManager::o().CancelListening();
+  }
 
   void OnRecordDown() {
     // This may be the first screen to need the microphone.

@@ -95,31 +95,46 @@ class ControllersTest : public ModelFixture {
 };
 
 TEST_F(ControllersTest, TheModelChoosesTheRules) {
-  const std::tuple<const char*, const char*, bool> cases[] = {
-      {"slr_irkukong", "IRSlr", false},
-      {"curtain_ir1", "IRBase", true},
-      {"door_sp_ir", "IRBase", true},
-      {"x_ir_ir", "PlatformCommon", false},
-      {"hanger_sp", "_hanger_sp", false},
-      {"door_sp", "SPBase", true},
-      {"light_ha", "_light_ha", true},
-      {"switchPanel_ha", "_switchPanel_v2", false},
-      {"plug_ha", "Plug", true},
-      {"sceneSelector_ha", "SecenSelector", false},
-      {"humanDetection_ha_dabrine", "HA", false},
-      {"humanDetection_ha_lvmi", "PlatformCommon", false},
-      {"cube_ha_lvmi", "_cube", false},
-      {"colorLight_honyar", "ColorLight", true},
-      {"aircondition_ducted", "_aircondition_ducted", true},
-      {"bathHeater_falcaro22", "_bathHeater_nuvrel", true},
-      {"lock_yeeuu", "SmartLock_Yeeuu", false},
-      {"", "PlatformCommon", false},
+  // The model, the rules it gets, whether its row switches it, and whether its settings are a panel's.
+  const std::tuple<const char*, const char*, bool, bool> cases[] = {
+      {"slr_irkukong", "IRSlr", false, false},
+      {"curtain_ir1", "IRBase", true, false},
+      {"door_sp_ir", "IRBase", true, false},
+      {"x_ir_ir", "PlatformCommon", false, false},
+      {"hanger_sp", "_hanger_sp", false, false},
+      {"door_sp", "SPBase", true, false},
+      {"a_sp", "PlatformCommon", false, false},
+      {"light_sorvik", "_light_sorvik", true, false},
+      {"light_lumbra", "_light_lumbra", true, false},
+      {"light_v2", "_light_v2", true, false},
+      {"light_ha", "_light_ha", true, false},
+      {"switchPanel_sorvik", "_switchPanel_sorvik", false, true},
+      {"switchPanel_lumbra", "_switchPanel_lumbra", false, true},
+      {"switchPanel_v2", "_switchPanel_v2", false, true},
+      {"switchPanel_ha", "_switchPanel_v2", false, true},
+      {"aircondition_zhonghong", "_aircondition_zhonghong", true, false},
+      {"wifi485dev", "_wifi485dev", true, false},
+      {"plug_ha", "Plug", true, true},
+      {"sceneSelector_ha", "SecenSelector", false, true},
+      {"soundBox_baidu", "SoundBoxBaidu", false, false},
+      {"soundBox_v1", "SoundBox", false, false},
+      {"soundBox_vesk", "SoundBoxVesk", false, false},
+      {"temperatureHumidity_ha", "HA", false, false},
+      {"humanDetection_ha_dabrine", "HA", false, false},
+      {"humanDetection_ha_lvmi", "PlatformCommon", false, false},
+      {"lock_yeeuu", "SmartLock_Yeeuu", false, false},
+      {"colorLight_honyar", "ColorLight", true, false},
+      {"aircondition_ducted", "_aircondition_ducted", true, false},
+      {"cube_ha_lvmi", "_cube", false, false},
+      {"bathHeater_falcaro22", "_bathHeater_nuvrel", true, false},
+      {"", "PlatformCommon", false, false},
   };
-  for (const auto& [model, rules, hasOpenButton] : cases) {
+  for (const auto& [model, rules, hasOpenButton, panelSettings] : cases) {
     DModelMainDeviceInfo device;
     device.e_model = model;
     EXPECT_EQ(device.GetController().className(), std::string("DeviceController") + rules) << model;
     EXPECT_EQ(device.GetController().HasOpenButton(), hasOpenButton) << model;
+    EXPECT_EQ(device.GetController().IsSwitchPanelProperty(), panelSettings) << model;
   }
 }
 

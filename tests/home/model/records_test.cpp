@@ -125,10 +125,17 @@ TEST_F(RecordsTest, EveryKindThatIsTestedForHasARowWithAnIcon) {
 #include "home/model/records/device_kinds.def"
 #undef DEVICE_KIND
   };
+  // A model begins with its kind: "lock_yeeuu" is a "lock".
   for (const auto& [field, literal] : literals) {
-    if (field != "e_type") continue;
-    EXPECT_THAT(TableCenter::o().MainDeviceTypeTable.Get(literal).icon, testing::StartsWith("icon:"))
+    const std::string_view kind = std::string_view(literal).substr(
+        0, field == "e_type" ? std::string::npos : std::string_view(literal).find('_'));
+    EXPECT_THAT(TableCenter::o().MainDeviceTypeTable.Get(std::string(kind)).icon,
+                testing::StartsWith("icon:"))
         << literal;
+  }
+  for (const char* kind : {"hanger", "humanDetection", "gateMagnetic", "fireDetection", "alarm",
+                           "temperatureHumidity", "custom", "light_slave", "light1", "light4"}) {
+    EXPECT_THAT(TableCenter::o().MainDeviceTypeTable.Get(kind).icon, testing::StartsWith("icon:")) << kind;
   }
 }
 

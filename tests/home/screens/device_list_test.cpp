@@ -6,6 +6,7 @@
 #include "framework/core/event_bus.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/rules/device_controller.h"
 #include "home/model/setup/setup_context.h"
 #include "home/screens/device_list/dispatch.h"
 #include "navigation/adding.h"
@@ -217,6 +218,75 @@ TEST_F(DeviceListJourney, OffersTheRemedyForWhatStandsInADevicesWay) {
   EXPECT_TRUE(scanner->has_value());
 }
 
+// Each generation of hub and unit has help of its own; a V2 hub stands in for a unit that its room lacks.
+TEST_F(DeviceListJourney, OpensTheHelpOfTheHardwareThatIsOffline) {
+  const auto help = Watch(screen::CModuleOfflineHelpView);
+  const auto unitHelp = Watch(screen::CModuleTerminalSVOfflineHelpView);
+  sim().homes().AddDevice("balcony", {{"_id", "balcony-plug"},
+                                      {"e_name", "阳台插座"},
+                                      {"e_type", "plug"},
+                                      {"e_model", "plug_ha"},
+                                      {"props", {{"status", "0"}}}});
+  SignIn();
+
+  struct Case {
+    const char* room;
+    const char* offline;
+    std::function<void()> ask;
+    std::optional<SetupType> type;
+  };
+  const auto fromRow = [&] {
+    Tap("list_device/2/btn_open");
+    Tap("content/confirmButton");
+  };
+  const Case cases[] = {
+      {"balcony", "hub-2", fromRow, SetupType::TYPE_CENTERBOXV2_RESET},
+      {"balcony", "hub-2", [&] { Tap("com_centerbox_offline"); }, SetupType::TYPE_CENTERBOXV2_RESET},
+      {"cinema", "unit-cinema", [&] { Tap("com_terminal_offline"); }, SetupType::TYPE_TERMINALV2_RESET},
+      {"living", "unit-living", [&] { Tap("com_terminal_offline"); }, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.room);
+    Sim(fmt::format("device offline {}", c.offline));
+    OpenRoom(c.room);
+    *help = *unitHelp = {};
+    c.ask();
+    if (c.type) {
+      EXPECT_EQ(ParamAs<SetupType>(*help), *c.type);
+      EXPECT_EQ(SetupContext::o().homeGridId, c.room);
+    } else {
+      EXPECT_FALSE(help->has_value());
+      EXPECT_TRUE(unitHelp->has_value());
+    }
+    Sim(fmt::format("device online {}", c.offline));
+  }
+  EXPECT_TRUE(SentStates().empty());
+}
+
+// A recycled row shows the icon of the device it now holds, whatever the one before it showed.
+TEST_F(DeviceListJourney, ARecycledRowTakesItsNewDevicesIcon) {
+  SignIn();
+  const auto icons = [] {
+    std::vector<std::string> urls;
+    for (ui::Component* row : List("list_device").rows())
+      urls.push_back(row->Child<ui::Loader>("loader_type").url());
+    return urls;
+  };
+  const auto expected = [](const char* roomId) {
+    std::vector<std::string> urls;
+    for (const DModelMainDeviceItem& row : CDataMainData::o().GetRoomByID(roomId)->getDevices())
+      urls.push_back(row.deviceInfo->GetController().GetImgUrl());
+    return urls;
+  };
+  for (const char* room : {"living", "bedroom", "living"}) {
+    OpenRoom(room);
+    const std::vector<std::string> shown = icons();
+    const std::vector<std::string> wanted = expected(room);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), wanted.begin())) << room;
+  }
+}
+
 TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
   for (int i = 0; i < 1000; ++i) {
     sim().homes().AddDevice("living",
@@ -235,8 +305,30 @@ TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
   EXPECT_LT(List("list_device").rows().size(), 16);
 
   OpenRoom("bedroom");
+  EXPECT_EQ(List("list_house").position(), 0) << "the second tile puts the first one leftmost";
+  OpenRoom("kitchen");
   OpenRoom("living");
   EXPECT_EQ(List("list_device").position(), 0);
+  EXPECT_EQ(List("list_house").position(), 0) << "the first tile is brought in whole";
+
+  // A finger that still holds the strip keeps it through a new house tree and a burst of pushes.
+  const ui::Point from = Find("list_house")->visible.center();
+  ui::inspect::Press(from);
+  for (int step = 1; step <= 6; ++step) {
+    Frame();
+    ui::inspect::Move({from.x - 40.0 * step, from.y});
+  }
+  Frame();
+  const double held = List("list_house").position();
+  sim().homes().Room("bedroom")["name"] = "大卧室";
+  cloud().PushTree(sim().account());
+  for (int i = 0; i < 50; ++i) cloud().PushDevices(sim().account(), {fmt::format("plug-{}", i)});
+  for (int frame = 0; frame < 10; ++frame) Frame();
+  EXPECT_GT(held, 0);
+  EXPECT_EQ(List("list_house").position(), held);
+  EXPECT_TRUE(Shows("text=大卧室"));
+  ui::inspect::Release({from.x - 240, from.y});
+  Frame();
 }
 
 TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "editing/model/editing_state.h"
 #include "framework/config/application_config.h"
 #include "home/model/setup/setup_context.h"
 #include "home/model/study/study.h"
@@ -170,11 +171,13 @@ std::string Summary(const DModelStudy& key) {
 
 TEST_F(CommonHeater, PresetsSuitTheMotorAndTheModel) {
   SignIn();
+  // The copy that the editor opens with, which it drops again at once.
   const auto recordOf = [&](std::string_view button) {
-    const auto& editor =
-        button == "n51" ? screen::CModuleCustomButtonAddView1 : screen::CModuleCustomButtonEditView;
-    const StudyPtr key = ParamAfterTap(button, editor).data;
-    return key ? Summary(*key) : "";
+    Tap(button);
+    const StudyPtr key = CDataVoiceStudy::o().GetStudyData();
+    const std::string summary = key ? Summary(*key) : "";
+    Tap("back");
+    return summary;
   };
 
   OpenDevice("bath-sorvik");

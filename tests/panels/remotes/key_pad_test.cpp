@@ -100,6 +100,9 @@ const Remote kRemotes[] = {
      "CModuleHeater",
      {{"text=电源", "status=1"}, {"upButton", "TEMP+=null"}, {"downButton", "TEMP-=null"}}},
     {"reception-fireplace", "CModuleFireplace", {{"n6", "status=0"}, {"n6", "status=1"}}},
+    {"studio-camera",
+     "CModuleSLRCamera",
+     {{"text=快门", "P_KEY=null"}, {"text=更多按键", ""}, {"text=延时快门", R"(extKey="timer_shot")"}}},
 };
 
 TEST_F(KeyPads, EachRemoteSendsItsKeys) {
@@ -109,6 +112,8 @@ TEST_F(KeyPads, EachRemoteSendsItsKeys) {
     OpenDevice(remote.device);
     ASSERT_EQ(Top(), remote.screen);
     EXPECT_EQ(TextOf("topbar_title"), Cached(remote.device)->e_name);
+    // A trial of the same screen later takes its plain name.
+    Shot(fmt::format("{}-control", remote.screen));
 
     bool onInnerPage = false;
     for (const auto& [key, sent] : remote.presses) {
@@ -118,7 +123,7 @@ TEST_F(KeyPads, EachRemoteSendsItsKeys) {
     if (onInnerPage) {
       Shot(fmt::format("{}-inner", remote.screen));
       Tap("back");
-      EXPECT_TRUE(Shows("text=电源"));
+      EXPECT_TRUE(Shows(remote.presses.front().first));
     }
     Tap("back");
     EXPECT_NE(Top(), remote.screen);
@@ -209,6 +214,13 @@ TEST_F(KeyPads, ATrialKeepsItsOwnTogglesAndItsLayout) {
   Shot("CModuleAirCleaner-no-extra-keys");
   Tap("back");
   EXPECT_EQ(Page(), "trial");
+
+  Wait(3);
+  StartTrial(screen::CModuleSLRCamera, "slr");
+  Shot("CModuleSLRCamera-trial");
+  EXPECT_EQ(Page(), "trial");
+  EXPECT_FALSE(Shows("extraButton"));
+  EXPECT_EQ(Try("text=快门"), "P_KEY=null");
 }
 
 TEST_F(KeyPads, TheBoardFollowsTheStageHeight) {
@@ -218,6 +230,36 @@ TEST_F(KeyPads, TheBoardFollowsTheStageHeight) {
     ui::inspect::ResizeWindow(750, height);
     AfterAction();
     EXPECT_EQ(json::AsNumber(Part("n62").Get("zoom")), zoom);
+  }
+}
+
+// Whether a touch a finger's breadth from the key's centre, in any direction, still reaches it.
+bool FingerWide(const ui::inspect::Shown& key) {
+  constexpr double kReach = 43;
+  const ui::Point centre = key.rect.center();
+  for (const auto& [dx, dy] : {std::pair{-kReach, 0.0}, {kReach, 0.0}, {0.0, -kReach}, {0.0, kReach}}) {
+    const std::optional<std::string> hit = ui::inspect::PathAt({centre.x + dx, centre.y + dy});
+    if (!hit || !hit->starts_with(key.path)) return false;
+  }
+  return true;
+}
+
+// A trial on the shortest stage leaves a remote the least room: its board shrinks, but never below a finger.
+TEST_F(KeyPads, EveryKeyKeepsRoomForAFingerOnAShortStage) {
+  SignIn();
+  ui::inspect::ResizeWindow(750, 1194);
+  for (const auto& [id, kind] :
+       {std::pair{&screen::CModuleSetTopBox, "setTopBox"},
+        std::pair{&screen::CModuleTelevision, "television"}, std::pair{&screen::CModuleDVD, "dvd"}}) {
+    SCOPED_TRACE(kind);
+    Wait(3);
+    StartTrial(*id, kind);
+    for (const ui::inspect::Shown& shown : ui::inspect::Tree()) {
+      // What the page has scrolled under its foot is out of reach until it scrolls back.
+      const bool whole =
+          shown.visible.height > shown.rect.height - 1 && shown.visible.width > shown.rect.width - 1;
+      if (shown.hasClickHandler && shown.named && whole) EXPECT_TRUE(FingerWide(shown)) << shown.path;
+    }
   }
 }
 

@@ -13,6 +13,7 @@ TEST_F(Openings, ACurtainFollowsItsDevice) {
   SignIn();
   OpenDevice("living-curtain");
   EXPECT_EQ(Page(), "open");
+  Shot("CModuleCurtains-open");
   EXPECT_FALSE(Shows("extra"));
 
   EXPECT_EQ(Press("closeButton"), R"(status="0")");

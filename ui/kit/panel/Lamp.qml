@@ -21,7 +21,7 @@ Box {
     color: Theme.card
 
     Behavior on _glow {
-        NumberAnimation { duration: 150 }
+        NumberAnimation { duration: Theme.quick }
     }
 
     Repeater {

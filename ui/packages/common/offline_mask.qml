@@ -1,12 +1,12 @@
 // Says why a device cannot be controlled. A panel lays it below its title bar and fills the card
-// "n148"; opened as a window, at the top of the stage, it shows the card "content".
+// "n148"; opened as a window, at or above the top of the stage, it shows the card "content".
 import QtQuick
 import Kit
 
 Widget {
     id: root
 
-    readonly property bool isWindow: y === 0
+    readonly property bool isWindow: y <= 0
 
     component OfflineCard: DialogCard {
         anchors.centerIn: parent

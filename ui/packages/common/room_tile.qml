@@ -27,11 +27,14 @@ Button {
         pressed: root.pressed
     }
 
+    // The room's name comes first: the floor shows whole beside it, or not at all.
     Label {
+        id: title
+
         name: "text_name"
         x: Theme.gap
         y: 18
-        width: floor.x - x - 4
+        width: (floor.visible ? floor.x - 8 : root.width - 18) - x
         color: root.ink
         font.bold: true
     }
@@ -42,7 +45,7 @@ Button {
         name: "text_floor"
         x: root.width - width - 18
         y: 26
-        width: Math.min(implicitWidth, 66)
+        visible: text !== "" && title.x + title.implicitWidth + 8 + implicitWidth <= root.width - 18
         color: root.softInk
         font.pixelSize: 22
     }

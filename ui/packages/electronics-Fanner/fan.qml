@@ -13,7 +13,7 @@ RemotePage {
     KeyBoard {
         name: "dianshan"
         visible: c2.page === "keys"
-        height: page.room
+        room: page.room
 
         Hero {
             height: page.trial ? 280 : 440

@@ -13,7 +13,7 @@ RemotePage {
     KeyBoard {
         name: "n116"
         visible: c2.page === "keys"
-        height: page.room
+        room: page.room
 
         Spread {
             flush: true

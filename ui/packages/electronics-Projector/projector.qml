@@ -13,7 +13,7 @@ RemotePage {
     KeyBoard {
         name: "mixbox"
         visible: c2.page === "keys"
-        height: page.room
+        room: page.room
 
         Cells {
             Key { name: "n132"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault; tinted: true }

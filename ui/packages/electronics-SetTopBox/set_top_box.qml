@@ -12,7 +12,7 @@ RemotePage {
     KeyBoard {
         name: "mixContrlBoard"
         visible: tray.visible
-        height: page.room - tray.height - 2 * Theme.gap
+        room: page.room - tray.height - 2 * Theme.gap
 
         Spread {
             flush: true

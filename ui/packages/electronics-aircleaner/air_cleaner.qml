@@ -12,7 +12,7 @@ RemotePage {
     KeyBoard {
         name: "n62"
         visible: more.visible
-        height: page.room - more.height - 2 * Theme.gap
+        room: page.room - more.height - 2 * Theme.gap
 
         Hero { height: page.trial ? 240 : 380; icon: "filter_vintage"; tint: Theme.air; caption: "净化空气" }
         KeyGrid {

@@ -12,7 +12,7 @@ RemotePage {
     KeyBoard {
         name: "n140"
         visible: c1.page !== "extra"
-        height: page.room
+        room: page.room
 
         Cells {
             Key { name: "closeButton"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault; tinted: true }

@@ -15,7 +15,7 @@ RemotePage {
         maxSpacing: 72
 
         Hero { height: page.trial ? 300 : 440; icon: "shower"; tint: Theme.heat; caption: "热水" }
-        Stepper { minusName: "downButton"; plusName: "upButton"; caption: "水温"; tint: Theme.heat }
+        Stepper { minusName: "downButton"; plusName: "upButton"; value: "水温"; caption: "调节温度"; tint: Theme.heat }
         PowerKey { name: "switchButton"; title: "电源"; tint: Theme.heat }
         ListRow { name: "extraButton"; icon: "apps"; title: "更多按键" }
     }

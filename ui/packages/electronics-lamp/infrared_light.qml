@@ -22,11 +22,5 @@ PanelPage {
     ListRow { name: "extraButton"; visible: c2.index === 0; icon: "apps"; title: "更多按键"; tint: Theme.light }
     PowerKey { name: "switchButton"; visible: !page.extras; size: 168; tint: Theme.light; on: c1.page === "开灯" }
 
-    Block {
-        name: "comList"
-        visible: page.extras
-
-        EmptyState { visible: keys.count === 0; icon: "apps"; text: "没有更多按键" }
-        KeyList { id: keys; name: "list"; visible: count > 0; height: page.room }
-    }
+    KeySheet { name: "comList"; visible: page.extras; height: page.room }
 }

@@ -105,10 +105,10 @@ void BaseMainDeviceView::changeDeviceData(int index) {
   _deviceListView.ScrollToStart();
 }
 
-// The selected tile comes second. The first cannot, and moves only when it is out of sight.
+// The selected tile comes second. The first cannot, and moves only as far as it must to be seen whole.
 void BaseMainDeviceView::scrollToCenter() {
-  if (currentRoomIndex == 0 && _houseListView.firstRowInView() <= 0) return;
-  _houseListView.ScrollToRow(std::max(currentRoomIndex - 1, 0), onStage());
+  if (currentRoomIndex > 0) return _houseListView.ScrollToRow(currentRoomIndex - 1, onStage());
+  if (_houseListView.position() > 0) _houseListView.ScrollToStart(onStage());
 }
 
 void BaseMainDeviceView::RefreshMiddleContent() {

@@ -57,13 +57,18 @@ std::vector<DMonitorRoom> GetRoomList() {
 class MonitorView : public QELSubScene {
   enum class Fetch { IfNeeded, Never };
 
+  // Readings and histories arrive in bursts, one event each: the view takes them in once a frame.
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataMonitor, Bind(&MonitorView::OnHistory));
-    AddGlobalEventListener(CDataConsts::KDataSensor, Bind(&MonitorView::RefreshBottomSensor));
-    AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind([this] {
-                             const Callback<> refresh = Bind(&MonitorView::RefreshRooms);
-                             if (!HasTimer(refresh)) CallInNextFrame(refresh);
-                           }));
+    AddGlobalEventListener(CDataConsts::KDataMonitor, Bind(&MonitorView::Soon, &MonitorView::OnHistory));
+    AddGlobalEventListener(CDataConsts::KDataSensor,
+                           Bind(&MonitorView::Soon, &MonitorView::RefreshBottomSensor));
+    AddGlobalEventListener(CDataConsts::UPDATE_UserHouse,
+                           Bind(&MonitorView::Soon, &MonitorView::RefreshRooms));
+  }
+
+  void Soon(void (MonitorView::*redraw)()) {
+    const Callback<> call = Bind(redraw);
+    if (!HasTimer(call)) CallInNextFrame(call);
   }
 
   void InitView() override {

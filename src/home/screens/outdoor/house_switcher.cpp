@@ -35,7 +35,9 @@ class OutdoorView : public QELSuperScene {
     AddGlobalEventListener(CDataConsts::KDataWeatherRealTime, Bind(&OutdoorView::RefreshHome, false));
     OnClick("backButton", Screens::Pop);
     OnClick("addButton", [] { CDataAddingHouse::o().RequestDefaultHouse(); });
-    OnClick("editButton", [] { Screens::Enter(screen::CModuleHomeChangeNameView); });
+    OnClick("editButton", Bind([this] {
+              if (shownHouse()) Screens::Enter(screen::CModuleHomeChangeNameView);
+            }));
     OnClick("deleteButton", Bind(&OutdoorView::AskToDelete));
   }
 

@@ -37,9 +37,19 @@ Scene::~Scene() {
   _window.pointer() = {};
   _tweens.Clear();
   Dispose(NodeOf(_library.backstage()));
+  // What is still alive was held by nothing on the stage, such as a covered screen whose holder let go of it
+  // without disposing it. Qt frees an item with its parent object, and ours have none.
+  std::vector<QPointer<QQuickItem>> made;
+  for (const auto& [item, node] : _nodes) {
+    if (node->madeByCode && !node->disposed) made.emplace_back(item);
+  }
+  for (const QPointer<QQuickItem>& item : made) {
+    if (Node* node = item ? Find(item) : nullptr) Dispose(*node);
+  }
   FreeDisposed();
   while (!_nodes.empty()) Forget(_nodes.begin()->first);
   FreeDisposed();
+  _window.ReleaseDrawing();
   _current = nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ui/internal/window.h"
 
+#include <private/qquickpixmapcache_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qsgcontext_p.h>
 
 #include "base/log.h"
 #include "platform/ui/internal/items.h"
@@ -24,6 +26,19 @@ QQuickItem* Window::focusedInput() const {
 
 void Window::ClearFocus() {
   if (QQuickItem* item = activeFocusItem(); item && item != contentItem()) item->setFocus(false);
+}
+
+void Window::ReleaseDrawing() {
+  // A shown window's render loop cleans up after it. A headless one only ever drew for a screenshot: Qt
+  // keeps the pictures for reuse, and the textures drawn from them wait for a frame that would free them.
+  if (!_headless) return;
+  QQuickPixmap::purgeCache();
+  QQuickWindowPrivate* window = QQuickWindowPrivate::get(this);
+  window->cleanupNodesOnShutdown();
+  if (window->context) {
+    window->context->endSync();
+    window->context->invalidate();
+  }
 }
 
 void Window::Polish() {

@@ -19,6 +19,8 @@ class Window : public QQuickWindow {
   void ClearFocus();
   // Runs every pending layout.
   void Polish();
+  // Frees what drawing made, once every item is gone.
+  void ReleaseDrawing();
 
   Callback<> onBack;
   Callback<> onResize;

@@ -19,7 +19,9 @@ void SmartConfigView::InitEvent() {
 }
 
 void SmartConfigView::_startSmartConfig() {
-  const std::string ssid = WifiManager::o().GetCurrentWifiSSID();
+  std::string ssid = WifiManager::o().GetCurrentWifiSSID();
+  // Without the location permission the phone hides the name, which the user has then typed.
+  if (!WifiManager::IsReadable(ssid)) ssid = CDataWifiInit::o().username;
   const std::string bssid = WifiManager::o().GetCurrentWifiBSSID();
   DebugData::AddNetworkLog("smartConnect", JsonObject{{"ssid", ssid}, {"bssid", bssid}});
   _smartf.emplace().smartConnect(ssid, bssid, CDataWifiInit::o().password);

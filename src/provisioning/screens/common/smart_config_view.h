@@ -13,7 +13,8 @@ class SmartConfigView : public SetupProgressView {
  protected:
   static constexpr char kLinkFailed[] = "设备连接失败";
 
-  // Sends the network that the phone is on now, with the password that was typed.
+  // Sends the network that the phone is on now, or the typed one when the phone hides its name, with the
+  // password that was typed.
   void _startSmartConfig();
   void Connect(const std::string& address);
   // `done` runs when the hardware has answered or, since not all do, after `patience` seconds.

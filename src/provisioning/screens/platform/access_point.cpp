@@ -73,13 +73,16 @@ class PlatformDeviceAPInitView : public QELSuperScene {
     _nextIsWaiting = false;
   }
 
+  // A new device may not go on without an identity: the device could not be told it later.
   void OnNext() {
-    if (!_info) {
+    if (!_info && _param.type == SetupType::TYPE_PLATFORM_DEVICE) {
       _nextIsWaiting = true;
       return Reserve();
     }
-    _param.deviceId = _info->_id;
-    _param.deviceKey = _info->deviceKey;
+    if (_info) {
+      _param.deviceId = _info->_id;
+      _param.deviceKey = _info->deviceKey;
+    }
     Screens::Enter(screen::CModulePlatformDeviceAPInit2View, _param);
   }
 

@@ -12,6 +12,8 @@ Widget {
     // Whether an empty room offers to add a device, and what else it offers.
     property bool adds: false
     property alias offers: more.data
+    // Said where a picker finds devices in the room but none that it can offer.
+    property string noRowsText: ""
     readonly property string page: c1.page
     readonly property real bodyY: stripY + (stripShown ? strip.height + Theme.gap : 0)
     readonly property real _promptY: bodyY + bannerHeight + Math.max(0, (height - bodyY - 640) / 3)
@@ -42,6 +44,8 @@ Widget {
     }
 
     CardList {
+        id: rows
+
         name: "list_device"
         y: root.bodyY + root.bannerHeight
         visible: c1.page === "normal"
@@ -60,6 +64,13 @@ Widget {
 
         EmptyState { topPadding: Theme.gap; icon: "devices_other"; text: noDevices.title; textName: "title" }
         PrimaryButton { name: "n222"; width: 360; visible: root.adds; icon: "add"; title: "添加设备" }
+    }
+
+    Prompt {
+        y: root._promptY
+        visible: c1.page === "normal" && rows.count === 0 && root.noRowsText !== ""
+
+        EmptyState { topPadding: Theme.gap; icon: "devices_other"; text: root.noRowsText }
     }
 
     Item {

@@ -40,8 +40,10 @@ Widget {
     Item {
         visible: toggle.visible && offline.text === ""
 
+        // A running light. An off device is not at fault, so the red that the code gives it is not drawn.
         Box {
             name: "icon_open"
+            visible: Qt.colorEqual(color, Theme.good)
             x: disc.x + disc.width - width
             y: disc.y + disc.height - height
             width: 22
@@ -75,6 +77,8 @@ Widget {
             id: toggle
 
             name: "btn_open"
+            // Whatever it last showed, a device that cannot be reached is not in the user's hand.
+            tint: offline.text !== "" ? Theme.off : Theme.accent
             x: root.width - width - Theme.gap
             y: (root.height - height) / 2
         }

@@ -47,6 +47,9 @@ RoomDevices {
 
     Group {
         name: "n230"
+        // The line opens the house's address, and a finger must find it.
+        property real touchMargin: 18
+
         x: Theme.margin
         y: Theme.barBottom + 72
         width: 320

@@ -1,0 +1,39 @@
+#include "account/model/verification.h"
+
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "net/http_manager.h"
+#include "net/net_return.h"
+
+namespace domovane {
+namespace {
+
+// A POST of form fields with the busy indicator; `onSuccess` hears only a reply with code 200.
+template <class OnSuccess>
+void Post(std::string_view route, const JsonObject& fields, const OnSuccess& onSuccess) {
+  const auto onReply = [onSuccess](const Json& reply) {
+    if (CNetReturn::CheckReturn(reply)) onSuccess(reply);
+  };
+  CHttpManager::o().Request(route, fields, Unowned(onReply), /*isGet=*/false, /*showLoading=*/true);
+}
+
+}  // namespace
+
+void CDataSiderbarChangePassword::ChangePasswordSendCode(JsonObject param) {
+  param["packageName"] = CApplicationConfig::o().PACKAGE_NAME;
+  Post(CAppRequestUrlConfig::httpSendVerify, param,
+       [](const Json& reply) { Broadcast(CDataConsts::KDataChangePWSendCode, json::Text(reply, "data")); });
+}
+
+void CDataSiderbarChangePassword::VerifyCode(const JsonObject& param) {
+  Post(CAppRequestUrlConfig::LoginResetVerifyCode, param,
+       [](const Json&) { Broadcast(CDataConsts::KDataChangePWVerifyCode); });
+}
+
+void CDataLoginResetPassword::ResetPassword(const JsonObject& param) {
+  Post(CAppRequestUrlConfig::LoginResetPasswordView, param,
+       [](const Json& reply) { Broadcast(CDataConsts::KDataLoginResetPassword, json::Int(reply, "code")); });
+}
+
+}  // namespace domovane

@@ -1,0 +1,21 @@
+#include "automation/install.h"
+
+namespace domovane {
+
+void BindCheckListPickers();
+void BindDelayPicker();
+void BindTimePickers();
+void BindTimerEditor();
+void BindTimerList();
+void BindTimerPickers();
+
+void automation::Install() {
+  BindTimerList();
+  BindTimerEditor();
+  BindTimerPickers();
+  BindTimePickers();
+  BindCheckListPickers();
+  BindDelayPicker();
+}
+
+}  // namespace domovane

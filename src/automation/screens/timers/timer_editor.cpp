@@ -1,0 +1,109 @@
+// The editor of a timer: when it fires, under which limits, and what it does.
+
+#include "automation/model/timing.h"
+#include "automation/model/timing_text.h"
+#include "editing/screens/editor_view.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+
+namespace domovane {
+namespace {
+
+using Timer = DModelTimingModel;
+
+const EditorLayout kLayout{
+    .list = "thelist",
+    .backButton = "back_btn",
+    .actionsHeading = " 匹配指令",
+    .leaveQuestion = EditorLayout::kShortQuestion,
+};
+
+class SiderbarTimingEditView : public StudyEditorView {
+ public:
+  SiderbarTimingEditView() : StudyEditorView(kLayout) {}
+
+ private:
+  static Timer& timer() { return *CDataTiming::o().editModel; }
+
+  void InitEvent() override {
+    AddGlobalEventListener(CEventConsts::TimingChangeInfo, Bind(&SiderbarTimingEditView::RefreshData));
+    AddGlobalEventListener(CDataConsts::KDataEditTimingSuccess, Unowned(&SiderbarTimingEditView::OnSaved));
+  }
+
+  void InitView() override {
+    OnClick("n71", [] { Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::Repeat); });
+    OnClick("n73", &SiderbarTimingEditView::OnClickDate);
+    OnClick("n72", &SiderbarTimingEditView::OnClickTime);
+    OnClick("n53", [] { CDataTiming::o().EditTiming(); });
+  }
+
+  void InitData() override {
+    if (!CDataTiming::o().isEdit || !CDataTiming::o().editModel) CDataTiming::o().initAdd();
+  }
+
+  void Redraw() override {
+    const TimingEditorTexts texts = TimingEditorText(timer());
+    if (!texts.repeat.empty()) SetText("n71/n7", texts.repeat);
+    SetText("n73/n7", texts.date);
+    // A daily timer has no date to choose, and its row says so by looking inactive.
+    SetEnabled("n73", timer().repeat != Timer::kEveryDay);
+    SetText("n72/n7", texts.time);
+    SetText("title", timer().resultStr);
+  }
+
+  static void OnClickDate() {
+    const Timer& edited = timer();
+    if (edited.repeat == Timer::kOnce) {
+      Screens::Enter(screen::CModuleSiderbarTimingSetDate, {.time = edited.time});
+    } else if (edited.repeat == Timer::kEveryWeek) {
+      Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::WeekDay);
+    } else if (edited.repeat == Timer::kEveryMonth) {
+      Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::MonthDay);
+    }
+  }
+
+  static void OnClickTime() {
+    const Timer& edited = timer();
+    TimingMomentParam start;
+    if (edited.repeat == Timer::kOnce) {
+      start.time = edited.time;
+    } else {
+      start.dayTime = edited.dayTime;
+    }
+    Screens::Enter(screen::CModuleSiderbarTimingSetTime, start);
+  }
+
+  static void OnSaved() {
+    CDataTiming::o().GetTimingList();
+    Broadcast(CDataConsts::KDataTimingRefresh);
+    // The back key may have begun to close the editor while the server answered.
+    if (Screens::IsOnTop(screen::CModuleSiderbarTimingEdit)) Screens::Pop();
+  }
+};
+
+// Leaving ends both edits: the timer's own fields and its automation record.
+class CModuleSiderbarTimingEdit : public CSceneModule<CModuleSiderbarTimingEdit, SiderbarTimingEditView> {
+ public:
+  CModuleSiderbarTimingEdit() : CSceneModule("CModuleSiderbarTimingEdit", "sidebar", "定时提醒-编辑提醒") {}
+
+ private:
+  void OnEnter(const Param& param) override {
+    CSceneModule::OnEnter(param);
+    CDataVoiceStudy::o().Enter(param);
+    PushView();
+  }
+
+  void OnExit() override {
+    CSceneModule::OnExit();
+    CDataTiming::o().Exit();
+    CDataVoiceStudy::o().Exit();
+  }
+};
+
+}  // namespace
+
+void BindTimerEditor() {
+  BindModule<CModuleSiderbarTimingEdit>(screen::CModuleSiderbarTimingEdit);
+}
+
+}  // namespace domovane

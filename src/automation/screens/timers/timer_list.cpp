@@ -1,0 +1,131 @@
+// The timers of the current home: the home screen's second tab.
+
+#include "automation/model/timing.h"
+#include "automation/model/timing_text.h"
+#include "editing/model/study_text.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/consts/string_consts.h"
+#include "framework/dialogs/dialogs.h"
+#include "framework/dialogs/tips.h"
+#include "framework/scene/scene_module.h"
+#include "framework/tools/time_convert.h"
+#include "navigation/automation.h"
+#include "net/net_return.h"
+
+namespace domovane {
+namespace {
+
+constexpr char kPackage[] = "sidebar";
+constexpr int kTabIndex = 2;
+// Above and below the words of the actions: the date line and the margins.
+constexpr double kRowChrome = 136;
+
+void OpenNewTimer() {
+  CDataTiming::o().isEdit = false;
+  Screens::Enter(screen::CModuleSiderbarTimingEdit, {});
+}
+
+void OpenTimer(const TimingPtr& timer) {
+  CDataTiming& timing = CDataTiming::o();
+  timing.editModel = DModelTimingModel::CopyModel(*timer);
+  timing.originalModel = timer;
+  timing.isEdit = true;
+  Screens::Enter(screen::CModuleSiderbarTimingEdit, {.isEdit = true, .data = timer->studyData});
+}
+
+void DeleteTimer(const std::string& timingId) {
+  const auto onDeleted = [](const Json& reply) {
+    if (!CNetReturn::CheckReturn(reply)) return;
+    Broadcast(CEventConsts::KDeleteTimingSuc);
+    Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
+  };
+  EventCollection::Request(CAppRequestUrlConfig::deleteTiming, {{"timingID", timingId}}, Unowned(onDeleted),
+                           true);
+}
+
+// "定时提醒组件"
+class SiderbarTimingItem : public QELSprite {
+ public:
+  SiderbarTimingItem() {
+    OnClick("deleteButton", Bind([this](EventContext& click) {
+              click.StopPropagation();
+              QuestionDialog::PopWithMessage("您是否要删除该定时操作？",
+                                             Unowned([id = _timingID] { DeleteTimer(id); }));
+            }));
+    OnClick("n70", Bind([this](EventContext& click) {
+              click.StopPropagation();
+              if (_model) Broadcast(CEventConsts::KTimingClickEvent, _model);
+            }));
+  }
+
+  void RefreshWithData(const TimingPtr& model) {
+    _model = model;
+    _timingID = model->_id;
+    SetText("n70/title", TimingListDate(*model, TimeConvert::Now()));
+    // Worked out once, and kept in the record.
+    if (model->resultStr.empty() && model->studyData) model->resultStr = ItemShow(*model->studyData);
+    ui::Text& actions = Child<ui::Text>("n70/n73");
+    actions.SetText(model->resultStr);
+    SetHeight(actions.height() + kRowChrome);
+  }
+
+ private:
+  TimingPtr _model;
+  std::string _timingID;
+};
+
+class SiderbarTimingView : public QELSubScene {
+  void InitEvent() override {
+    AddGlobalEventListener(CDataConsts::KDataTimingRefresh, Bind(&SiderbarTimingView::Redraw));
+    // The tab stays while another house is chosen, and must then show that one's timers.
+    for (const char* reload :
+         {CEventConsts::KDeleteTimingSuc, CDataConsts::KDataVoiceExit, CDataConsts::KDataSwitchHouse}) {
+      AddGlobalEventListener(reload, Bind([] { CDataTiming::o().GetTimingList(); }));
+    }
+    AddGlobalEventListener(CEventConsts::KTimingClickEvent,
+                           Bind([](const EventContext& event) { OpenTimer(event.Data<TimingPtr>()); }));
+    AddGlobalEventListener(CEventConsts::KTimingAddClickEvent, Unowned(OpenNewTimer));
+  }
+
+  void InitView() override {
+    _list.SetVirtual();
+    _list.SetProvider(Bind([](int index) {
+      return ui::ItemUrl(kPackage, index == std::ssize(timers()) ? "定时提醒additem" : "定时提醒组件");
+    }));
+    _list.SetRenderer(Bind([](ui::Component& row, int index) {
+      if (index < std::ssize(timers())) row.As<SiderbarTimingItem>().RefreshWithData(timers()[index]);
+    }));
+    _list.OnItemClick(Bind([](int index) {
+      if (index == std::ssize(timers())) Broadcast(CEventConsts::KTimingAddClickEvent);
+    }));
+    _list.SetCount(1);
+    OnClick("n87", OpenNewTimer);
+    OnClick("back_btn", Screens::Pop);
+  }
+
+  void OnSceneShow(bool) override {
+    CDataTiming::o().GetTimingList();
+    CDataTiming::o().HasRead();
+  }
+
+  static const std::vector<TimingPtr>& timers() { return CDataTiming::o().timingList; }
+
+  void Redraw() {
+    const int count = static_cast<int>(timers().size()) + 1;
+    SetPage("c1", count != 1 ? 1 : 0);
+    _list.SetCount(count);
+  }
+
+  ui::List& _list = Child<ui::List>("list");
+};
+
+}  // namespace
+
+void BindTimerList() {
+  BindScreen<SiderbarTimingView>(screen::CModuleSiderbarTiming,
+                                 {.package = kPackage, .component = "定时提醒", .tab = kTabIndex});
+}
+
+}  // namespace domovane

@@ -1,0 +1,45 @@
+// The fixture of journeys that add devices: the screens of other features that they lead to are stand-ins.
+#pragma once
+
+#include <fmt/core.h>
+
+#include "home/model/services/data_dev.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
+#include "navigation/home.h"
+#include "navigation/provisioning.h"
+#include "tests/support/doorway.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+
+class AddingJourney : public Journey {
+ protected:
+  // Before the app starts.
+  std::shared_ptr<Param> Watch(const AnyScreenId& id) {
+    AllowLog(fmt::format("{} is bound twice", id.name));
+    return Doorway::Watch(id);
+  }
+
+  // By the home screen's add button.
+  void OpenAddPage(const std::string& roomId) {
+    OpenRoom(roomId);
+    Tap("topbar_right");
+    UntilScreen(screen::CModuleAddDevice);
+  }
+
+  // The back button has a title of its own.
+  static constexpr char kSearchField[] = "normalLayer/title";
+
+  // From the add page, takes the first hit of its search.
+  void Search(std::string_view text) {
+    Tap("n8");
+    Type(kSearchField, text);
+    TapRow("n45", 0);
+  }
+
+  static CDataDev& context() { return CDataDev::o(); }
+  static const JsonObject& scanned() { return SetupContext::o().Data; }
+};
+
+}  // namespace domovane

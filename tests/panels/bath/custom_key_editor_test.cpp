@@ -1,0 +1,171 @@
+// The editor of a bath heater's custom keys: naming, long-press binding, actions, their order, and the save.
+#include "editing/model/editing_state.h"
+#include "tests/panels/bath/heater_journey.h"
+
+namespace domovane {
+namespace {
+
+class CustomKeyEditor : public HeaterJourney {
+ protected:
+  // Opens the presets of the demo heater, whose one key is unbound.
+  void OpenPresets(const std::string& heater = "bath-heater") {
+    OpenDevice(heater);
+    Tap("n5");
+    if (PageOf("customeCom") == "list") Tap("text=添加自定义按键");
+  }
+
+  void AddLightAction() {
+    ScrollUntil("thelist", "text=添加动作或限制");
+    Tap("text=添加动作或限制");
+    Tap("text=单个设备");
+    ScrollUntil("list_house", "text=客厅");
+    Tap("text=客厅");
+    ScrollUntil("list_device", "text=吊灯");
+    Tap("text=吊灯");
+    Tap("text=开关");
+    Tap("text=关闭");
+  }
+
+  // The record that the last save sent.
+  Json Saved() { return json::Get(cloud().LastRequest("main.userHandler.study"), "studyData"); }
+
+  static std::string Tip(std::string_view text) { return "text=" + std::string(text); }
+};
+
+TEST_F(CustomKeyEditor, ANewKeyIsNamedBoundToALongPressGivenActionsAndSaved) {
+  SignIn();
+  OpenPresets();
+  Tap("n51");
+  EXPECT_EQ(Top(), "CModuleCustomButtonAddView1");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows(Tip("请给按键取个名字吧")));
+  Type("nameInput", "预热");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows(Tip("该按键名称已被占用，换一个试试吧")));
+
+  Type("nameInput", "洗澡");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonLongPressView");
+  EXPECT_EQ(TextOf("list/1/title"), "低热");
+  EXPECT_EQ(PageOf("list/0"), "current");
+  Tap("text=照明");
+
+  EXPECT_EQ(Top(), "CModuleCustomButtonAddView4");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows(Tip("请设置匹配指令")));
+  EXPECT_TRUE(cloud().Requests("main.userHandler.study").empty());
+
+  AddLightAction();
+  EXPECT_EQ(Top(), "CModuleCustomButtonAddView4");
+  Shot("CModuleCustomButtonAddView4");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleYuba");
+  const Json saved = Saved();
+  EXPECT_EQ(json::Text(saved, "sentence"), "洗澡");
+  EXPECT_EQ(json::Int(saved, "type"), 1);
+  EXPECT_EQ(json::Text(saved, "key"), "bath-heater");
+  EXPECT_EQ(json::Array(saved, "triggerItems").at(0),
+            R"({"_id": null, "type": 0, "deviceId": "bath-heater", "deviceType": null, "props": [
+                 {"_id": null, "name": "longPress", "value": "light", "method": "set", "nameDesc": "照明",
+                  "valueDesc": null}],
+               "homeGridId": null, "homeId": null, "targetSentence": null, "delayTime": 0, "deviceSerial": null,
+               "targetStudyId": null})"_json);
+  EXPECT_EQ(json::Text(cloud().LastRequest("main.userHandler.study"), "currentHomeId"), "home");
+
+  EXPECT_EQ(PageOf("customeCom"), "list");
+  EXPECT_TRUE(Shows("text=洗澡键"));
+}
+
+TEST_F(CustomKeyEditor, TheLongPressesOnOfferSuitTheHeaterAndItsOtherKeys) {
+  SignIn();
+  sim().account().List("studies").push_back(R"({"_id": "key-bound", "homeId": "home", "type": 1,
+    "sentence": "暖身", "key": "bath-heater", "items": [], "triggerItems": [{"type": 0, "deviceId": "bath-heater",
+    "props": [{"name": "longPress", "value": "heat1", "method": "set", "nameDesc": "低热"}]}]})"_json);
+  OpenDevice("bath-heater");
+  Tap("n5");
+  Tap("text=预热键");
+  Tap("thecontent/longPressButton");
+  Shot("CModuleCustomButtonLongPressView-taken");
+  EXPECT_EQ(PageOf("list/0"), "current");
+  EXPECT_EQ(PageOf("list/1"), "taken");
+  Tap("list/1");
+  EXPECT_EQ(Top(), "CModuleCustomButtonLongPressView");
+  Tap("back");
+  Tap("back");
+  Tap("text=暖身键");
+  EXPECT_EQ(TextOf("thecontent/longPressButton/longPressText"), "低热键");
+  Tap("thecontent/longPressButton");
+  EXPECT_EQ(PageOf("list/1"), "current");
+  Tap("back");
+  Tap("back");
+
+  const auto afterNaming = [&](const std::string& model, const std::string& version) {
+    OpenNew(model, {}, version);
+    Tap("n5");
+    Tap("n51");
+    Type("nameInput", "洗澡");
+    Tap("confirmButton");
+    return Top();
+  };
+  EXPECT_EQ(afterNaming("yongqiwl1", ""), "CModuleCustomButtonLongPressView");
+  EXPECT_EQ(TextOf("list/5/title"), "自然风");
+  ScrollUntil("list", "list/7");
+  EXPECT_EQ(TextOf("list/7/title"), "功能");
+  EXPECT_EQ(afterNaming("sorvik", "1.0.9"), "CModuleCustomButtonAddView4");
+  EXPECT_EQ(afterNaming("sorvik", "1.1.0"), "CModuleCustomButtonLongPressView");
+  EXPECT_EQ(TextOf("list/2/title"), "强暖");
+  EXPECT_FALSE(Shows("list/7"));
+}
+
+TEST_F(CustomKeyEditor, APresetIsEditedOnItsOwnPageAndAsksBeforeChangesAreDropped) {
+  SignIn();
+  OpenPresets();
+  Tap("n41");
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  EXPECT_EQ(TextOf("thecontent/nameButton/nameText"), "全开");
+  EXPECT_EQ(TextOf("thecontent/longPressButton/longPressText"), "未绑定");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleYuba");
+
+  Tap("n41");
+  Tap("thecontent/nameButton");
+  EXPECT_EQ(TextOf("nameInput"), "全开");
+  Type("nameInput", "全开了");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  EXPECT_EQ(TextOf("thecontent/nameButton/nameText"), "全开了");
+
+  Tap("thecontent/longPressButton");
+  Tap("text=换气");
+  EXPECT_EQ(TextOf("thecontent/longPressButton/longPressText"), "换气键");
+  Tap("back");
+  EXPECT_TRUE(Shows(Tip("您的修改将不会保存，是否直接返回？")));
+  Tap("cancelButton");
+
+  Tap("thecontent/actionsButton");
+  Tap("sortButton");
+  Shot("CModuleCustomButtonAddView5");
+  Tap("thelist/0/up");
+  EXPECT_TRUE(Shows(Tip("已经是第一个了，不能再移动啦")));
+  Tap("thelist/2/down");
+  EXPECT_TRUE(Shows(Tip("已经是最后一个了，不能再移动啦")));
+  Tap("thelist/0/down");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonAddView4");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  EXPECT_TRUE(cloud().Requests("main.userHandler.study").empty());
+
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleYuba");
+  const Json saved = Saved();
+  std::vector<std::string> order;
+  for (const Json& item : json::Array(saved, "items"))
+    order.push_back(json::Text(json::Array(item, "props").at(0), "name"));
+  EXPECT_THAT(order, testing::ElementsAre("light", "heat2", "breath"));
+  EXPECT_EQ(json::Text(saved, "sentence"), "全开了");
+  EXPECT_EQ(json::Int(saved, "type"), 1);
+}
+
+}  // namespace
+}  // namespace domovane

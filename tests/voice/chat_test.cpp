@@ -1,0 +1,250 @@
+// The chat with the assistant: talking, the queue of bubbles, the example sentences and learn mode.
+#include "editing/model/chat_history.h"
+#include "editing/model/study_list.h"
+#include "framework/view/scene.h"
+#include "navigation/voice.h"
+#include "sim/phone/phone.h"
+#include "tests/support/journey.h"
+#include "voice/model/chat_queue.h"
+
+namespace domovane {
+namespace {
+
+class Chat : public Journey {
+ protected:
+  void OpenChat(JsonObject settings = {}) {
+    SignIn(std::move(settings));
+    Tap("tab_3");
+    UntilScreen(screen::CModuleVoice);
+  }
+
+  void Say(const std::string& words) {
+    Sim("phone say " + words);
+    Hold("recordButton", 0.5);
+    Wait(3);
+  }
+
+  static std::vector<std::string> HistoryTexts() {
+    std::vector<std::string> texts;
+    for (const ChatEntryPtr& entry : CDataVoice::o().GetVoiceData()) texts.push_back(entry->text);
+    return texts;
+  }
+
+  sim::Phone& phone() { return sim().Get<sim::Phone>(); }
+};
+
+TEST_F(Chat, SpokenWordsGoToTheAssistantAndItsAnswersShowOneAtATime) {
+  SignIn();
+  Tap("tab_4");
+  Tap("tab_3");
+  UntilScreen(screen::CModuleVoice);
+  EXPECT_TRUE(Shows("text=客厅现在23度，湿度55%。"));
+  Say("打开吊灯");
+  EXPECT_EQ(cloud().LastRequest("userSaySomething"), R"({"words": "打开吊灯", "homeId": "home"})"_json);
+  EXPECT_EQ(HistoryTexts().back(), "好的，已为您打开吊灯。");
+  EXPECT_FALSE(phone().Calls("synthesizerStartSpeaking").empty());
+  Shot("CModuleVoice-talked");
+
+  const ui::Point button = Find("recordButton")->rect.center();
+  ui::inspect::Press(button);
+  Wait(0.4);
+  EXPECT_TRUE(Shows("wave"));
+  Shot("CModuleVoice-listening");
+  ui::inspect::Release(button);
+  Wait(3);
+  EXPECT_FALSE(Shows("wave"));
+
+  // Two pushes at once: each bubble waits until the one before it has typed its text.
+  Sim("assistant say 第一句");
+  Sim("assistant say 第二句比第一句长得多，要打好一会儿字");
+  EXPECT_TRUE(VoiceListManager::o().busy());
+  EXPECT_FALSE(Shows("text=第二句比第一句长得多，要打好一会儿字"));
+  Wait(3);
+  EXPECT_TRUE(Shows("text=第二句比第一句长得多，要打好一会儿字"));
+  EXPECT_FALSE(VoiceListManager::o().busy());
+
+  // Bubbles that wait while the chat goes still join the history, and the queue is free again.
+  Sim("assistant say 没人看的一句");
+  Sim("assistant say 又一句");
+  cloud().ForgetRequests();
+  Back();
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  EXPECT_EQ(HistoryTexts().back(), "又一句");
+  EXPECT_FALSE(VoiceListManager::o().busy());
+  EXPECT_FALSE(cloud().Requests("studyList").empty());
+}
+
+// A bubble grows as it types, past where the list was scrolled for it.
+TEST_F(Chat, ALongAnswerIsKeptInViewWhileItIsTyped) {
+  OpenChat();
+  Sim("assistant say 从前有座山，山里有座庙，庙里有个老和尚在给小和尚讲故事，讲的是从前有座山，山里有座庙，"
+      "庙里有个老和尚在给小和尚讲故事。");
+  Wait(10);
+  Say("再讲一遍从前有座山，山里有座庙，庙里有个老和尚在给小和尚讲故事的故事，这回讲慢一点，讲清楚一点");
+  Wait(9);
+  const std::optional<ui::inspect::Shown> answer =
+      Find("text=这句话我还没学会。打开学习模式，教教我该怎么做吧。");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->visible.height, answer->rect.height);
+}
+
+TEST_F(Chat, TheHistoryKeepsTheNewestThirty) {
+  OpenChat();
+  for (int said = 0; said < 30; ++said)
+    VoiceListManager::o().AddRobotSpeak({{"result", std::to_string(said)}});
+  Wait(20);
+  EXPECT_EQ(HistoryTexts().size(), 30U);
+  EXPECT_EQ(HistoryTexts().front(), "0");
+  EXPECT_EQ(HistoryTexts().back(), "29");
+  EXPECT_EQ(Screens::View(screen::CModuleVoice)->Child<ui::List>("list").count(), 30);
+}
+
+TEST_F(Chat, AnswersShowEvenWhenTheHistoryFails) {
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "userWordsConfirmList", .once = true});
+  AllowLog("userWordsConfirmList");
+  OpenChat();
+  EXPECT_FALSE(Shows("text=客厅现在23度，湿度55%。"));
+  Say("现在几点");
+  EXPECT_TRUE(Shows("text=现在几点"));
+  EXPECT_THAT(HistoryTexts().back(), testing::StartsWith("现在是"));
+
+  // Without a community set, asking for the property office is words like any others.
+  Say("物业电话");
+  EXPECT_EQ(json::Text(cloud().LastRequest("userSaySomething"), "words"), "物业电话");
+  EXPECT_TRUE(phone().openedUrls().empty());
+}
+
+TEST_F(Chat, AnExampleSentenceIsSentAsIfSpoken) {
+  OpenChat();
+  Tap("questionButton");
+  Wait(2);
+  Shot("CModuleVoice-tips");
+  const std::string sentence = TextOf("tip0");
+  EXPECT_FALSE(sentence.empty());
+  Tap("tip0");
+  Wait(3);
+  EXPECT_EQ(json::Text(cloud().LastRequest("userSaySomething"), "words"), sentence);
+  EXPECT_FALSE(Shows("tip0"));
+
+  // The back key closes the panel before it leaves the chat.
+  Tap("questionButton");
+  Wait(2);
+  Back();
+  Wait(1);
+  EXPECT_FALSE(Shows("tip0"));
+  EXPECT_EQ(Top(), "CModuleVoice");
+}
+
+TEST_F(Chat, TheMicrophoneNeedsItsPermissionAndForgivesAMishearing) {
+  OpenChat();
+  Sim("phone permission RECORD_AUDIO denied");
+  Hold("recordButton", 0.5);
+  EXPECT_TRUE(Shows("text=使用此功能需要用到麦克风权限，请授权开启"));
+  EXPECT_TRUE(cloud().Requests("userSaySomething").empty());
+
+  Sim("phone permission RECORD_AUDIO granted");
+  Wait(4);
+  Sim("phone mishear");
+  Hold("recordButton", 0.5);
+  Wait(1);
+  EXPECT_TRUE(cloud().Requests("userSaySomething").empty());
+
+  Tap("studyListButton");
+  UntilScreen(screen::CModuleVoiceStudyListSuper);
+  EXPECT_TRUE(Shows("text=我要看电影"));
+}
+
+TEST_F(Chat, OnlyTheConfiguredCommunityDialsItsPropertyOffice) {
+  OpenChat({{"VOICE_COMMUNITY_NAME", "湖畔花园"}, {"VOICE_PROPERTY_PHONE", "0571-88886666"}});
+  Say("湖畔花园物业电话");
+  EXPECT_THAT(phone().openedUrls(), testing::ElementsAre("tel://0571-88886666"));
+  EXPECT_TRUE(cloud().Requests("userSaySomething").empty());
+  EXPECT_TRUE(Shows("text=湖畔花园物业电话"));
+
+  Say("物业几点上班");
+  EXPECT_EQ(json::Text(cloud().LastRequest("userSaySomething"), "words"), "物业几点上班");
+  EXPECT_EQ(phone().openedUrls().size(), 1U);
+}
+
+TEST_F(Chat, TheUsersWordsArePlainAndTheAssistantsMayHoldLinksAndPictures) {
+  OpenChat();
+  VoiceListManager::o().AddMySpeak("<b>[b]粗体[/b]</b>");
+  VoiceListManager::o().AddRobotSpeak({{"result", "看看 <a href=\"打开窗帘\">打开窗帘</a>"}});
+  VoiceListManager::o().AddRobotSpeak({{"answer", JsonArray{"https://pictures.example/a.png", "第二张"}}});
+  Wait(4);
+  EXPECT_TRUE(Shows("text=<b>[b]粗体[/b]</b>"));
+  EXPECT_EQ(*CDataVoice::o().GetVoiceData().end()[-2]->readtext, "看看 打开窗帘");
+  EXPECT_TRUE(Shows("text=看看 打开窗帘"));
+  Shot("CModuleVoice-markup");
+
+  // An answer is "result" when that is set, else "answer" or the first of its texts; any other value is none.
+  for (const JsonObject& push : {JsonObject{{"result", nullptr}, {"answer", JsonArray{"甲", "乙"}}},
+                                 JsonObject{{"answer", "丙"}}, JsonObject{{"result", 5}, {"answer", "丁"}}}) {
+    VoiceListManager::o().AddRobotSpeak(push);
+  }
+  Wait(2);
+  const std::vector<std::string> texts = HistoryTexts();
+  EXPECT_THAT(std::vector(texts.end() - 3, texts.end()), testing::ElementsAre("甲", "丙", ""));
+
+  VoiceListManager::o().AddRobotSpeak({{"result", "查看说明"}, {"url", "https://help.example/voice"}});
+  Wait(2);
+  Tap("text=查看说明");
+  EXPECT_THAT(phone().openedUrls(), testing::ElementsAre("https://help.example/voice"));
+}
+
+TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
+  OpenChat();
+  Tap("studyButton");
+  Wait(1);
+  EXPECT_EQ(PageOf("list/0", "c1"), "study");
+  Shot("CModuleVoice-learning");
+
+  Tap("list/2/slide/n0/studyButton");
+  EXPECT_EQ(cloud().LastRequest("findStudy"), R"({"sentence": "客厅温度是多少"})"_json);
+  UntilScreen(screen::CModuleVoiceStudy);
+  EXPECT_EQ(TextOf("msgText"), "客厅温度是多少");
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  Tap("text=落地灯");
+  Tap("text=开关");
+  Tap("text=打开");
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleVoice);
+
+  const ChatEntryPtr learnt = CDataVoice::o().GetVoiceData()[2];
+  EXPECT_FALSE(learnt->studyId.empty());
+  EXPECT_EQ(CDataVoiceStudyList::o().GetSingleData(learnt->studyId)->sentence, "客厅温度是多少");
+  // The others learn nothing.
+  for (const ChatEntryPtr& entry : CDataVoice::o().GetVoiceData()) {
+    if (entry != learnt && entry->owner == ChatEntry::OWNER_MINE) EXPECT_TRUE(entry->studyId.empty());
+  }
+
+  // Back first leaves learn mode, then the chat.
+  Back();
+  Wait(1);
+  EXPECT_EQ(Top(), "CModuleVoice");
+  EXPECT_EQ(PageOf("list/0", "c1"), "normal");
+  Back();
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST(ChatText, ServerTagsBecomeMarkupAndTheRestIsEscaped) {
+  const struct {
+    std::string_view server, markup, spoken;
+  } kCases[] = {
+      {"好的", "好的", "好的"},
+      {"<b>注意</b>天气", "[b]注意[/b]天气", "注意天气"},
+      {R"(<a href="打开窗帘">打开窗帘</a>)", "[url=打开窗帘]打开窗帘[/url]", "打开窗帘"},
+      {"第一行<br/>第二行", "第一行\n第二行", "第一行第二行"},
+      {"[url=x]冒充[/url]", "\\[url=x]冒充\\[/url]", "[url=x]冒充[/url]"},
+      {"<IMG src='https://p.example/a.png'>图", "图", "图"},
+      {"<script>x</script>", "x", "x"},
+  };
+  for (const auto& [server, markup, spoken] : kCases) {
+    EXPECT_EQ(ChatMarkup(server), markup) << server;
+    EXPECT_EQ(WithoutTags(server), spoken) << server;
+  }
+}
+
+}  // namespace
+}  // namespace domovane

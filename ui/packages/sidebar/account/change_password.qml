@@ -1,0 +1,47 @@
+// Proving a number by a texted code, before a new password may be set for it.
+import QtQuick
+import Kit
+
+ScrollPage {
+    title: "忘记密码"
+
+    Controller { id: wait; name: "wait"; pages: ["ready", "waiting"] }
+
+    Illustration { icon: "phonelink_lock"; height: 240 }
+    Note { text: "输入注册时使用的手机号，我们会发送一条校验码短信"; centered: true }
+
+    TextField {
+        id: phone
+        name: "phoneNumber"
+        icon: "smartphone"
+        prompt: "请输入手机号"
+        numeric: true
+        clearable: false
+
+        IconButton { name: "clearButton"; visible: phone.length > 0; icon: "cancel"; size: 72; glyphSize: 36; tint: Theme.hint }
+    }
+
+    TextField {
+        name: "vaildCode"
+        icon: "sms"
+        prompt: "请输入校验码"
+        numeric: true
+
+        Button {
+            name: "sendCodeButton"
+            width: code.implicitWidth + 32
+            height: 64
+            touchMargin: (Theme.touch - height) / 2
+
+            Label {
+                id: code
+                name: "code"
+                anchors.centerIn: parent
+                text: "发送校验码"
+                color: Theme.press(wait.page === "waiting" ? Theme.hint : Theme.accent, parent.pressed)
+            }
+        }
+    }
+
+    PrimaryButton { name: "submitButton"; title: "下一步" }
+}

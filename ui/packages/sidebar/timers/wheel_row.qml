@@ -1,0 +1,5 @@
+// A row of the timer's wheels.
+import QtQuick
+import Kit
+
+WheelRow {}

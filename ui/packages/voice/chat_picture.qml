@@ -1,0 +1,33 @@
+// A picture that the assistant answered with.
+import QtQuick
+import Kit
+
+Widget {
+    id: root
+
+    width: Theme.stageWidth
+    height: frame.height
+
+    IconDisc {
+        id: face
+
+        x: Theme.margin
+        size: 72
+        icon: "smart_toy"
+        tint: Theme.accent
+        solid: true
+    }
+
+    Box {
+        id: frame
+
+        x: face.x + face.width + Theme.smallGap
+        width: 400
+        height: 260
+        radius: Theme.radius
+        color: Theme.card
+        clip: true
+
+        ImageLoader { name: "n7"; anchors.fill: parent; anchors.margins: 12; fill: "cover" }
+    }
+}
