@@ -201,6 +201,10 @@ void Monkey::Step() {
 }
 
 bool Monkey::Recovers() {
+  if (Application::Current().quitting()) {
+    Note("the app quit; it starts again");
+    Restart();
+  }
   cloud().faults().Clear();
   cloud().SetReachable(true);
   const bool touchable = WaitFor(TakesTouches, kRecovery);
