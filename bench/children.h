@@ -1,0 +1,40 @@
+// The figures that need a process of their own: a start, and the most memory that a run took. The child
+// reports each as a line "NAME VALUE" on its standard output.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/figures.h"
+#include "platform/engine/application.h"
+
+namespace domovane::bench {
+
+inline constexpr char kFirstFrame[] = "first-frame";          // NowSeconds() at the first frame shown
+inline constexpr char kPeakMemory[] = "peak-memory";          // MiB
+inline constexpr char kSimulatorStart[] = "simulator-start";  // milliseconds of the start that it took
+inline constexpr char kPushCost[] = "push-cost";              // milliseconds of one device push
+
+// The app's window: a phone's, on the offscreen platform that main() sets.
+inline const Application::Options kWindow{.width = 750, .height = 1334};
+
+void Report(const std::string& name, double value);
+void ReportFigure(const Figure& figure);
+
+// The children. Each returns the exit status.
+int RunBare();
+// Starts the app on `dataDir`, and unless `signIn` is false signs in to the demo home.
+int RunApp(const std::string& dataDir, bool signIn);
+
+struct ChildRun {
+  double startedAt = 0;  // NowSeconds() just before the process was made
+  std::map<std::string, double> reports;
+  std::vector<Figure> figures;
+  int status = -1;  // a signal that ended it is told as 128 and its number
+};
+
+// Runs this program again with these arguments.
+ChildRun RunChild(const std::vector<std::string>& arguments);
+
+}  // namespace domovane::bench

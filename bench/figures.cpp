@@ -1,0 +1,306 @@
+#include "bench/figures.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "base/log.h"
+#include "bench/children.h"
+#include "bench/meter.h"
+#include "bench/session.h"
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_bus.h"
+#include "framework/core/screens.h"
+#include "framework/scene/director.h"
+#include "framework/view/scene.h"
+#include "home/model/cache/main_data.h"
+#include "home/screens/device_list/dispatch.h"
+#include "navigation/account.h"
+#include "navigation/home.h"
+#include "platform/engine/application.h"
+#include "platform/ui/inspect.h"
+
+namespace domovane::bench {
+namespace {
+
+namespace inspect = ui::inspect;
+
+constexpr int kLargeDevices = 1000;
+constexpr int kLargeRooms = 40;
+constexpr int kSmallDevices = 50;
+constexpr int kPushesPerFrame = 100;
+constexpr char kScrolling[] =
+    "1,000 devices in 40 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
+
+// A device row of the demo home that opens a screen, and where it is.
+struct PanelRow {
+  const AnyScreenId* id;
+  Param param;
+  int room;
+  int row;
+};
+
+std::vector<PanelRow> PanelRows() {
+  std::vector<PanelRow> rows;
+  std::set<const AnyScreenId*> seen;
+  const std::vector<RoomPtr> rooms = CDataMainData::o().currentHome()->GetGrids();
+  for (int room = 0; room < std::ssize(rooms); ++room) {
+    const DeviceRows devices = rooms[room]->getDevices();
+    for (int row = 0; row < std::ssize(devices); ++row) {
+      DeviceScreen screen = ScreenOfDevice(devices[row]);
+      if (screen.id && screen.notice.empty() && seen.insert(screen.id).second)
+        rows.push_back({screen.id, std::move(screen.param), room, row});
+    }
+  }
+  return rows;
+}
+
+std::string TopName() {
+  const QELScene* top = QELDirector::o().runningScene();
+  const AnyScreenId* id = top ? Screens::IdOf(*top) : nullptr;
+  return id ? std::string(id->name) : "a screen with no id";
+}
+
+struct PanelTimes {
+  double first = 0, after = 0;
+};
+
+// Opens each panel twice from its row, timing both.
+std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vector<PanelRow>& panels) {
+  std::map<const AnyScreenId*, PanelTimes> times;
+  for (const PanelRow& panel : panels) {
+    for (int time = 0; time < 2; ++time) {
+      app.GoHome(panel.room);
+      const std::string row = fmt::format("list_device/{}", panel.row);
+      for (int drags = 0; drags < 20 && !Driver::Shows(row); ++drags) app.Drag("list_device", 0, -300);
+      app.Settle();
+      const auto shown = Driver::Find(row);
+      if (!shown) break;
+      const ui::Point point = shown->visible.center();
+      inspect::Press(point);
+      Application::Current().Step();
+      inspect::Release(point);
+      const double ms = app.TimeUntilDrawn([&] { return Showing(*panel.id); }, 3);
+      if (ms < 0)
+        fmt::print(stderr, "{} did not open from its row: {} is on top\n", panel.id->name, TopName());
+      (time == 0 ? times[panel.id].first : times[panel.id].after) = ms;
+      app.Settle();
+    }
+  }
+  return times;
+}
+
+void MeasurePanels(Session& app) {
+  const std::vector<PanelRow> panels = PanelRows();
+  const auto times = TimePanels(app, panels);
+  std::pair<const AnyScreenId*, double> first{nullptr, 0}, after{nullptr, 0};
+  int missed = 0;
+  for (const auto& [id, time] : times) {
+    if (time.first < 0 || time.after < 0) ++missed;
+    if (time.first > first.second) first = {id, time.first};
+    if (time.after > after.second) after = {id, time.after};
+  }
+  if (!first.first) {
+    ReportFigure({"tap on a device row to its panel's first frame",
+                  "",
+                  "≤ 50 ms, then ≤ 16 ms",
+                  {},
+                  "no row of the demo home opened its panel"});
+    return;
+  }
+  ReportFigure({"tap on a device row to its panel's first frame, slowest panel",
+                fmt::format("{:.1f} ms ({}), then {:.1f} ms ({})", first.second, first.first->name,
+                            after.second, after.first->name),
+                "≤ 50 ms, then ≤ 16 ms", first.second <= 50 && after.second <= 16,
+                fmt::format("{} panels of the demo home{}", times.size(),
+                            missed ? fmt::format("; {} opened nothing from their rows", missed) : "")});
+}
+
+void MeasureIdle(Session& app) {
+  app.GoHome(0);
+  app.Wait(2);
+  // What the stepped frames left undrawn, and a second of the real loop to settle in.
+  app.meter().DrawNow();
+  Application::Current().RunFor(1);
+  constexpr double kSeconds = 5;
+  const std::uint64_t shown = app.meter().shown();
+  const double cpu = CpuSeconds();
+  Application::Current().RunFor(kSeconds);
+  const double share = (CpuSeconds() - cpu) / kSeconds * 100;
+  const std::uint64_t drawn = app.meter().shown() - shown;
+  ReportFigure({"idle on the home screen", fmt::format("{:.2f} % of a core, {} frames drawn", share, drawn),
+                "≤ 2 %, nothing drawn", share <= 2 && drawn == 0,
+                fmt::format("{:.0f} s of the real loop, the simulator's heartbeat included", kSeconds)});
+}
+
+// 500 panel openings and 20 logouts; gives the growth in MiB.
+void MeasureGrowth(Session& app, const std::vector<PanelRow>& panels) {
+  constexpr int kLogouts = 20, kOpenings = 500;
+  const auto OpenSome = [&](int count) {
+    for (int opening = 0; opening < count; ++opening) {
+      const PanelRow& panel = panels[opening % panels.size()];
+      Screens::EnterAny(*panel.id, panel.param);
+      app.Settle();
+      // At home the back key would ask whether to quit.
+      if (!Screens::IsOnTop(screen::CModuleMainIndex)) app.Back();
+      app.Settle();
+    }
+  };
+  const auto Relogin = [&] {
+    Broadcast(CDataConsts::KDataUserLoginOut);
+    app.WaitFor([] { return Showing(screen::CModuleLogin); });
+    app.Wait(3);  // for the notice of the logout to go
+    app.SignIn();
+  };
+  // One round first, so that what is made once and kept is not counted.
+  OpenSome(std::ssize(panels));
+  Relogin();
+  TrimHeap();
+  const double before = ResidentMiB();
+  for (int round = 0; round < kLogouts; ++round) {
+    OpenSome(kOpenings / kLogouts);
+    Relogin();
+  }
+  app.Wait(2);
+  TrimHeap();
+  const double growth = ResidentMiB() - before;
+  ReportFigure(
+      {"memory growth over 500 panel openings and 20 logouts", fmt::format("{:.1f} MiB", growth), "≤ 5 MB",
+       growth <= 5,
+       "resident size after giving free heap back, against the same after one round; drawing nothing"});
+}
+
+// A push of one device's record, at the device, as `frames` frames pass.
+struct Pusher {
+  sim::Simulator& sim;
+  std::vector<std::string> ids;
+  std::mt19937 random{8};
+  int flips = 0;
+  std::string last;  // the device of the latest push, whose "mark" is `flips`
+
+  void Push(int count) {
+    std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+    for (int i = 0; i < count; ++i) {
+      last = ids[pick(random)];
+      JsonObject& props = sim.homes().Device(last)["props"].as_object();
+      props["status"] = ++flips % 2 ? "1" : "0";
+      props["mark"] = std::to_string(flips);
+      sim.cloud().PushDevices(sim.account(), {last});
+    }
+  }
+
+  // Whether the app has taken in the latest push, and with it all before.
+  bool Heard() const {
+    const DevicePtr device = CDataMainData::o().GetDeviceByID(last);
+    return device && json::Text(*device->props, "mark") == std::to_string(flips);
+  }
+};
+
+std::vector<std::string> LargeIds(int devices) {
+  std::vector<std::string> ids;
+  for (int device = 0; device < devices; ++device) ids.push_back(fmt::format("large-device-{}", device));
+  return ids;
+}
+
+// The milliseconds of processor time that one push costs the process, beyond what its frames cost anyway.
+double PushCost(Session& app, Pusher& pusher) {
+  constexpr int kRounds = 20, kPushes = 1000, kQuietFrames = 10, kMostFrames = 600;
+  std::vector<double> quiet, busy;
+  for (int round = 0; round < kRounds; ++round) {
+    double start = CpuSeconds();
+    for (int frame = 0; frame < kQuietFrames; ++frame) app.TimedFrame();
+    const double perFrame = (CpuSeconds() - start) * 1000 / kQuietFrames;
+    pusher.Push(kPushes);
+    start = CpuSeconds();
+    int frames = 0;
+    while (!pusher.Heard() && frames++ < kMostFrames) app.TimedFrame();
+    busy.push_back(((CpuSeconds() - start) * 1000 - frames * perFrame) / kPushes);
+  }
+  return Median(busy);
+}
+
+void MeasureLargeHome() {
+  Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kLargeDevices, kLargeRooms); });
+  app.SignIn();
+  app.GoHome(0);
+
+  // The house tree, pushed as after a change of rooms, to the list drawn anew.
+  std::vector<double> trees;
+  for (int push = 0; push < 5; ++push) {
+    const HousePtr before = CDataMainData::o().currentHome();
+    app.sim().cloud().PushTree(app.sim().account());
+    trees.push_back(app.TimeUntilDrawn([&] { return CDataMainData::o().currentHome() != before; }));
+    app.Settle();
+  }
+  const double tree = Median(trees);
+  ReportFigure({"\"onHomeInfo\" of 1,000 devices to the drawn list", fmt::format("{:.1f} ms", tree),
+                "≤ 100 ms", tree >= 0 && tree <= 100, "median of 5, from the push's bytes being sent"});
+
+  Pusher pusher{app.sim(), LargeIds(kLargeDevices)};
+  const auto list = Driver::Find("list_device");
+  if (!list) {
+    ReportFigure({kScrolling, "", "≤ 16 ms", {}, "the home screen shows no device list"});
+  } else {
+    // Flings up and down the room's list, with 100 pushes before each frame.
+    std::vector<double> frames;
+    const ui::Rect view = list->visible;
+    for (int fling = 0; fling < 12; ++fling) {
+      const double way = fling % 2 ? 1 : -1;
+      const ui::Point from{view.x + view.width / 2, view.y + view.height * (way < 0 ? 0.8 : 0.2)};
+      inspect::Press(from);
+      for (int step = 1; step <= 10; ++step) {
+        pusher.Push(kPushesPerFrame);
+        inspect::Move({from.x, from.y + way * step * view.height * 0.06});
+        frames.push_back(app.TimedFrame());
+      }
+      inspect::Release({from.x, from.y + way * view.height * 0.6});
+      for (int coast = 0; coast < 40; ++coast) {
+        pusher.Push(kPushesPerFrame);
+        frames.push_back(app.TimedFrame());
+      }
+    }
+    const double p99 = Percentile(frames, 0.99);
+    ReportFigure({kScrolling, fmt::format("{:.1f} ms (median {:.1f} ms)", p99, Median(frames)), "≤ 16 ms",
+                  p99 <= 16, fmt::format("{} frames of flings through a room's 25 devices", frames.size())});
+  }
+  app.Settle();
+  Report(kPushCost, PushCost(app, pusher));
+}
+
+void MeasureSmallHome() {
+  Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kSmallDevices, 2); });
+  app.SignIn();
+  app.GoHome(0);
+  Pusher pusher{app.sim(), LargeIds(kSmallDevices)};
+  app.Settle();
+  Report(kPushCost, PushCost(app, pusher));
+}
+
+}  // namespace
+
+int RunPhase(const std::string& phase) {
+  CLog::SetPrinting(false);
+  // Memory needs no drawing, and is measured without: drawing in software may crash (see MeasurePhase).
+  Application application(phase == "growth" ? Application::Options{.headless = true} : kWindow);
+  if (phase == "demo") {
+    Session app;
+    app.SignIn();
+    MeasureIdle(app);
+    MeasurePanels(app);
+  } else if (phase == "growth") {
+    Session app;
+    app.SignIn();
+    MeasureGrowth(app, PanelRows());
+  } else if (phase == "large") {
+    MeasureLargeHome();
+  } else if (phase == "small") {
+    MeasureSmallHome();
+  } else {
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace domovane::bench

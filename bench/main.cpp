@@ -1,0 +1,162 @@
+// Measures the app's speed and memory against their targets, with a bare Qt Quick window as the yardstick
+// for start-up and memory. A benchmark, not a test: it prints each figure beside its target.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "bench/children.h"
+#include "bench/figures.h"
+#include "bench/meter.h"
+
+namespace domovane::bench {
+namespace {
+
+constexpr int kStarts = 5;
+
+std::string TempFolder() {
+  const char* root = std::getenv("TMPDIR");
+  std::string folder = std::string(root && *root ? root : "/tmp") + "/domovane-bench-XXXXXX";
+  if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make " + folder);
+  return folder;
+}
+
+// Start-up and peak memory, each the median of several runs, of the app and of the bare window.
+void MeasureChildren(Table& table) {
+  namespace fs = std::filesystem;
+  const std::string kept = TempFolder();
+  // The first start makes the simulator's accounts and the app's files, as an installation's first run does.
+  RunChild({"app", kept + "/data", "0"});
+
+  std::vector<double> appStarts, bareStarts, appMemory, bareMemory, simulatorStarts;
+  for (int run = 0; run < kStarts; ++run) {
+    const std::string data = fmt::format("{}/run{}", kept, run);
+    fs::copy(kept + "/data", data, fs::copy_options::recursive);
+    const ChildRun app = RunChild({"app", data, "1"});
+    const ChildRun bare = RunChild({"bare"});
+    if (app.status != 0 || bare.status != 0 || !app.reports.contains(kFirstFrame) ||
+        !app.reports.contains(kPeakMemory) || !bare.reports.contains(kFirstFrame)) {
+      table.Add({"process start to the login screen's first frame",
+                 "",
+                 "≤ 2 × bare",
+                 {},
+                 fmt::format("a child failed (app {}, bare {})", app.status, bare.status)});
+      fs::remove_all(kept);
+      return;
+    }
+    appStarts.push_back((app.reports.at(kFirstFrame) - app.startedAt) * 1000);
+    bareStarts.push_back((bare.reports.at(kFirstFrame) - bare.startedAt) * 1000);
+    appMemory.push_back(app.reports.at(kPeakMemory));
+    if (app.reports.contains(kSimulatorStart)) simulatorStarts.push_back(app.reports.at(kSimulatorStart));
+    bareMemory.push_back(bare.reports.at(kPeakMemory));
+  }
+  fs::remove_all(kept);
+
+  const double appStart = Median(appStarts), bareStart = Median(bareStarts);
+  table.Add({"process start to the login screen's first frame",
+             fmt::format("{:.0f} ms = {:.2f} × bare ({:.0f} ms)", appStart, appStart / bareStart, bareStart),
+             "≤ 2 × bare", appStart <= 2 * bareStart,
+             fmt::format("median of 5; includes the simulator, which the app starts in its own process and "
+                         "which took {:.0f} ms of it",
+                         Median(simulatorStarts))});
+  const double memory = Median(appMemory), bare = Median(bareMemory);
+  table.Add({"peak memory on the demo home's screen",
+             fmt::format("{:.0f} MiB = {:.2f} × bare ({:.0f} MiB)", memory, memory / bare, bare),
+             "≤ 2.5 × bare", memory <= 2.5 * bare,
+             "resident high-water mark, with the simulator in the process"});
+}
+
+// A phase's child, run again while figures are missing, since drawing in software sometimes crashes.
+ChildRun MeasurePhase(Table& table, const std::string& phase, const std::vector<Figure>& expected) {
+  constexpr int kTries = 3;
+  ChildRun run;
+  std::vector<int> failures;
+  Table taken;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    run = RunChild({"phase", phase});
+    for (const Figure& figure : run.figures) {
+      if (!taken.Has(figure.name)) taken.Add(figure);
+    }
+    if (run.status != 0) failures.push_back(run.status);
+    if (std::ranges::all_of(expected, [&](const Figure& figure) { return taken.Has(figure.name); })) break;
+  }
+  std::string trouble;
+  for (const int status : failures) {
+    trouble += status > 128 ? fmt::format("; a run died of signal {}", status - 128)
+                            : fmt::format("; a run ended with status {}", status);
+  }
+  for (const Figure& figure : expected) {
+    Figure shown = taken.Find(figure.name).value_or(figure);
+    if (!taken.Has(figure.name)) shown.note = "not taken in " + std::to_string(kTries) + " runs";
+    shown.note += trouble;
+    table.Add(std::move(shown));
+  }
+  return run;
+}
+
+int RunAll() {
+  // The children's folders go under one, which is removed at the end even where a child died.
+  const std::string folder = TempFolder();
+  setenv("TMPDIR", folder.c_str(), 1);
+  Table table;
+  MeasureChildren(table);
+  MeasurePhase(
+      table, "demo",
+      {{"idle on the home screen", "", "≤ 2 %, nothing drawn"},
+       {"tap on a device row to its panel's first frame, slowest panel", "", "≤ 50 ms, then ≤ 16 ms"}});
+  MeasurePhase(table, "growth", {{"memory growth over 500 panel openings and 20 logouts", "", "≤ 5 MB"}});
+  const char* const kHomeInfo = "\"onHomeInfo\" of 1,000 devices to the drawn list";
+  const char* const kScrolling =
+      "1,000 devices in 40 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
+  const ChildRun large =
+      MeasurePhase(table, "large", {{kHomeInfo, "", "≤ 100 ms"}, {kScrolling, "", "≤ 16 ms"}});
+  const ChildRun small = RunChild({"phase", "small"});
+  const char* const kPushes = "cost of one device push, 1,000 devices against 50";
+  if (large.reports.contains(kPushCost) && small.reports.contains(kPushCost)) {
+    const double many = large.reports.at(kPushCost), few = small.reports.at(kPushCost);
+    table.Add({kPushes, fmt::format("{:.3f} ms against {:.3f} ms = {:.2f} ×", many, few, many / few),
+               "≤ 1.5 ×", many <= 1.5 * few,
+               "processor time of the frames that take in 1,000 pushes, less that of as many quiet frames; "
+               "median of 20"});
+  } else {
+    table.Add({kPushes,
+               "",
+               "≤ 1.5 ×",
+               {},
+               fmt::format("a run ended early (status {} with 1,000 devices, {} with 50)", large.status,
+                           small.status)});
+  }
+  table.Print();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
+}  // namespace
+}  // namespace domovane::bench
+
+int main(int argc, char** argv) {
+  using namespace domovane::bench;
+  // A window that draws as it would on a screen, but into memory: a headless app draws only screenshots.
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_QUICK_BACKEND", "software", 1);
+  try {
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+      if (std::strcmp(argv[2], "bare") == 0) return RunBare();
+      if (std::strcmp(argv[2], "app") == 0 && argc == 5)
+        return RunApp(argv[3], std::strcmp(argv[4], "1") == 0);
+      if (std::strcmp(argv[2], "phase") == 0 && argc == 4) return RunPhase(argv[3]);
+      return 2;
+    }
+    if (argc > 1) {
+      fmt::print(
+          "Usage: domovane-bench\nRuns the app headless against the simulator and prints each figure "
+          "beside its target.\n");
+      return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
+    }
+    return RunAll();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "domovane-bench: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,257 @@
+// A monkey: random taps, holds, drags, text and back keys on whatever shows, while the cloud misbehaves.
+// The app must not crash or log what it should not, and must always take touches again.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <deque>
+
+#include "framework/core/screens.h"
+#include "framework/view/root_node.h"
+#include "navigation/account.h"
+#include "navigation/home.h"
+#include "platform/engine/application.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/stage.h"
+#include "tests/robust/robust.h"
+
+namespace domovane {
+namespace {
+
+namespace inspect = ui::inspect;
+using sim::Fault;
+
+// After the faults end, time-outs and retries may take this long before the app is itself again.
+constexpr double kRecovery = 90;
+constexpr int kStepsBetweenChecks = 25;
+
+class Monkey : public robust::QuietJourney {
+ protected:
+  Monkey() : random(robust::Seed()) {}
+
+  void Step();
+  void Touch(ui::Point point, double seconds);
+  void Drag(ui::Point from, ui::Point to);
+  void TypeSomething();
+  void Disturb();
+  // Ends the faults and waits until the app takes touches again.
+  bool Recovers();
+  void Note(std::string what) {
+    history.push_back(fmt::format("{}: {}", step, std::move(what)));
+    if (robust::Tracing()) fmt::print("{} (on {})\n", history.back(), Top());
+    if (history.size() > 30) history.pop_front();
+  }
+  std::string History() const {
+    std::string lines;
+    for (const std::string& line : history) lines += line + "\n";
+    return lines;
+  }
+
+  robust::Random random;
+  int step = 0;
+  std::deque<std::string> history;
+};
+
+// What a touch could be aimed at: whatever shows and has a click handler or takes text.
+std::vector<inspect::Shown> Targets() {
+  std::vector<inspect::Shown> targets;
+  for (const inspect::Shown& shown : inspect::Tree()) {
+    if ((shown.hasClickHandler || shown.input) && shown.visible.width > 0 && shown.visible.height > 0)
+      targets.push_back(shown);
+  }
+  return targets;
+}
+
+int FailureCount() {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  int failures = 0;
+  for (int i = 0; i < result.total_part_count(); ++i) failures += result.GetTestPartResult(i).failed();
+  return failures;
+}
+
+// The screen takes touches, or else a dialog on it does.
+bool TakesTouches() {
+  if (!QELRootNode::o().touchable()) return false;
+  if (QELRootNode::o().normalLayer().touchable()) return true;
+  return std::ranges::any_of(inspect::Tree(), [](const inspect::Shown& shown) {
+    return shown.path.starts_with("aboveLayer/") && shown.hasClickHandler && shown.visible.width > 0 &&
+           shown.visible.height > 0 && inspect::Reaches(shown, shown.visible.center());
+  });
+}
+
+ui::Point Inside(robust::Random& random, const ui::Rect& rect) {
+  return {rect.x + random.Between(0.1, 0.9) * rect.width, rect.y + random.Between(0.1, 0.9) * rect.height};
+}
+
+void Monkey::Touch(ui::Point point, double seconds) {
+  inspect::Press(point);
+  Frame();
+  Wait(seconds);
+  inspect::Release(point);
+  AfterAction();
+}
+
+void Monkey::Drag(ui::Point from, ui::Point to) {
+  inspect::Press(from);
+  const int frames = 2 + static_cast<int>(random.Below(12));
+  for (int i = 1; i <= frames; ++i) {
+    Frame();
+    inspect::Move({from.x + (to.x - from.x) * i / frames, from.y + (to.y - from.y) * i / frames});
+  }
+  inspect::Release(to);
+  AfterAction();
+}
+
+void Monkey::TypeSomething() {
+  std::vector<inspect::Shown> inputs;
+  for (const inspect::Shown& shown : Targets()) {
+    if (shown.input) inputs.push_back(shown);
+  }
+  if (inputs.empty()) return;
+  const inspect::Shown& input = random.Pick(inputs);
+  const std::string text = random.Text();
+  Note(fmt::format("type {:?} into {}", text.substr(0, 40), input.path));
+  Touch(input.visible.center(), 0);
+  if (!ui::Stage::o().inputFocused()) return;
+  inspect::PressKey(inspect::Key::SelectAll);
+  text.empty() ? inspect::PressKey(inspect::Key::Backspace) : inspect::TypeText(text);
+  if (random.Chance(0.3)) inspect::PressKey(inspect::Key::Enter);
+  AfterAction();
+}
+
+void Monkey::Disturb() {
+  constexpr Fault::Kind kKinds[] = {Fault::Kind::Drop,  Fault::Kind::Kick,   Fault::Kind::Silent,
+                                    Fault::Kind::Delay, Fault::Kind::Refuse, Fault::Kind::Garble,
+                                    Fault::Kind::Split};
+  sim::Cloud& cloud = this->cloud();
+  switch (random.Below(5)) {
+    case 0:
+      Note("the cloud drops every connection");
+      cloud.DropConnections();
+      break;
+    case 1:
+      Note("the cloud kicks every session");
+      cloud.KickConnections();
+      break;
+    case 2: {
+      const bool down = random.Chance(0.5);
+      Note(down ? "the cloud goes down" : "the cloud comes up");
+      cloud.SetReachable(!down);
+      break;
+    }
+    default: {
+      Fault fault{.kind = kKinds[random.Below(std::size(kKinds))],
+                  .once = random.Chance(0.7),
+                  .seconds = random.Between(0.5, 12)};
+      if (!cloud.received().empty() && random.Chance(0.8))
+        fault.route = random.Pick(std::vector(cloud.received().begin(), cloud.received().end())).route;
+      Note(fmt::format("fault {} on {}{}", static_cast<int>(fault.kind),
+                       fault.route.empty() ? "all" : fault.route, fault.once ? ", once" : ""));
+      cloud.faults().Add(std::move(fault));
+    }
+  }
+}
+
+void Monkey::Step() {
+  if (Application::Current().quitting()) {
+    Note("the app quit; it starts again");
+    Restart();
+    return;
+  }
+  const std::vector<inspect::Shown> targets = Targets();
+  const double roll = random.Between(0, 1);
+  if (roll < 0.06) return Disturb();
+  if (roll < 0.13) {
+    Note("back");
+    return Back();
+  }
+  if (roll < 0.20) return TypeSomething();
+  // Screens that no tap leads to, opened by id; only when signed in, since they show the user's homes.
+  if (roll < 0.23 && Screens::IsOpen(screen::CModuleMainIndex)) {
+    std::vector<const AnyScreenId*> bound;
+    for (const AnyScreenId* id : AnyScreenId::All()) {
+      if (Screens::IsBound(*id)) bound.push_back(id);
+    }
+    const AnyScreenId* id = random.Pick(bound);
+    Note(fmt::format("open {}", id->name));
+    try {
+      Open(*id);
+    } catch (const DriverError&) {
+    }
+    return;
+  }
+  // Mostly what can be touched; sometimes anywhere on the stage.
+  const ui::Rect stage{0, 0, 750, 1334};
+  const bool aimed = !targets.empty() && random.Chance(0.85);
+  const inspect::Shown* target = aimed ? &random.Pick(targets) : nullptr;
+  const ui::Point point = target ? Inside(random, target->visible) : Inside(random, stage);
+  const std::string where =
+      fmt::format("{:.0f},{:.0f}{}", point.x, point.y, target ? " " + target->path : "");
+  if (roll < 0.80) {
+    Note("tap " + where);
+    Touch(point, 0);
+  } else if (roll < 0.88) {
+    const double seconds = random.Between(0.4, 3);
+    Note(fmt::format("hold {} for {:.1f} s", where, seconds));
+    Touch(point, seconds);
+  } else {
+    const ui::Point to{point.x + random.Between(-400, 400), point.y + random.Between(-700, 700)};
+    Note(fmt::format("drag {} to {:.0f},{:.0f}", where, to.x, to.y));
+    Drag(point, to);
+  }
+}
+
+bool Monkey::Recovers() {
+  if (Application::Current().quitting()) {
+    Note("the app quit; it starts again");
+    Restart();
+  }
+  cloud().faults().Clear();
+  cloud().SetReachable(true);
+  const bool touchable = WaitFor(TakesTouches, kRecovery);
+  // Now and then a user signs in again, so that the monkey sees more than the login screen.
+  if (touchable && Screens::IsOnTop(screen::CModuleLogin) && random.Chance(0.5)) {
+    Note("signs in again");
+    try {
+      Type("mobileText", sim::demo::kMobile);
+      Type("passwordText", sim::demo::kPassword);
+      Tap("loginButton");
+      Wait(2);
+    } catch (const DriverError&) {
+    }
+  }
+  return touchable;
+}
+
+TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
+  const int steps = robust::Steps(400, 50000);
+  // Ids that nothing binds yet log so by design; they are gaps in the app, not faults that the monkey finds.
+  AllowLog("no screen is bound to");
+  // What the app rightly reports of the faults: a garbled reply, an unreadable resource list.
+  AllowLog("parse json error");
+  AllowLog("loadlistfile");
+  SignIn();
+  int failures = 0;
+  for (step = 0; step < steps; ++step) {
+    try {
+      Step();
+    } catch (const DriverError& error) {
+      Note(std::string("the driver: ") + error.what());
+    }
+    if (step % kStepsBetweenChecks == kStepsBetweenChecks - 1 || step == steps - 1) {
+      if (!Recovers()) {
+        fmt::print("seed {}, step {}: the steps before:\n{}\n", robust::Seed(), step, History());
+        FAIL() << "seed " << robust::Seed() << ": at step " << step << " the app takes no touches";
+      }
+    }
+    // Each fault is told with the steps that led to it. A long run goes on to find more.
+    if (const int now = FailureCount(); now > failures) {
+      failures = now;
+      fmt::print("seed {}, step {}: a failure above; the steps before it:\n{}\n", robust::Seed(), step,
+                 History());
+      if (!robust::Long() || failures >= 20) return;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace domovane
