@@ -14,23 +14,30 @@ Group {
     property color color: Theme.accent
     property bool roundCaps: true
 
-    Shape {
+    // Qt's software renderer keeps a dangling node for a shape that leaves its window and comes back, and
+    // crashes on the next frame; so a shape lives only while it is in a window.
+    Loader {
         anchors.fill: parent
-        visible: root.fill > 0
+        active: root.Window.window !== null && root.fill > 0
+        visible: active
 
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.thickness
-            fillColor: "transparent"
-            capStyle: root.roundCaps ? ShapePath.RoundCap : ShapePath.FlatCap
+        sourceComponent: Component {
+            Shape {
+                ShapePath {
+                    strokeColor: root.color
+                    strokeWidth: root.thickness
+                    fillColor: "transparent"
+                    capStyle: root.roundCaps ? ShapePath.RoundCap : ShapePath.FlatCap
 
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: (root.width - root.thickness) / 2
-                radiusY: (root.height - root.thickness) / 2
-                startAngle: root.startAngle - 90
-                sweepAngle: root.sweep * Math.min(1, root.fill)
+                    PathAngleArc {
+                        centerX: root.width / 2
+                        centerY: root.height / 2
+                        radiusX: (root.width - root.thickness) / 2
+                        radiusY: (root.height - root.thickness) / 2
+                        startAngle: root.startAngle - 90
+                        sweepAngle: root.sweep * Math.min(1, root.fill)
+                    }
+                }
             }
         }
     }

@@ -12,18 +12,26 @@ Group {
     property color color: Theme.accent
     property color fillColor: "transparent"
 
-    Shape {
+    // Qt's software renderer keeps a dangling node for a shape that leaves its window and comes back, and
+    // crashes on the next frame; so a shape lives only while it is in a window.
+    Loader {
         anchors.fill: parent
+        active: root.Window.window !== null
+        visible: active
 
-        ShapePath {
-            strokeColor: root.color
-            strokeWidth: root.thickness
-            fillColor: root.fillColor
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
+        sourceComponent: Component {
+            Shape {
+                ShapePath {
+                    strokeColor: root.color
+                    strokeWidth: root.thickness
+                    fillColor: root.fillColor
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
 
-            PathPolyline {
-                path: root.points
+                    PathPolyline {
+                        path: root.points
+                    }
+                }
             }
         }
     }
