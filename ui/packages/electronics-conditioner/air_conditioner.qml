@@ -18,6 +18,8 @@ RemotePage {
     ][c2.index]
 
     title: "空调"
+    // The dial may shrink, unlike a key board, to leave the power key clear of the trial bar.
+    minScale: 0.85
 
     Controller { id: c1; name: "c1"; pages: ["control", "trial"] }
     Controller { id: c2; name: "c2"; pages: ["unknown", "cool", "heat", "fan", "auto", "dry"] }
