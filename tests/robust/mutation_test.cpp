@@ -143,6 +143,8 @@ TEST_F(Mutation, BytesOnTheSocket) {
     Wait(random.Between(0, 1.5));
   }
   Wait(kLongest / 2);
+  // A link that failed past its retries asks the user, who says yes.
+  if (Shows("text:点击确定重新连接")) Tap("confirmButton");
   EXPECT_TRUE(Hears(id)) << Context() << ": the link stays broken, on " << Top();
 }
 
