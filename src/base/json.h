@@ -23,6 +23,10 @@ std::string Write(const Json& value);
 // Conversions of one value. Text, numbers and booleans convert into each other where that makes sense
 // ("12" and 12.7 are both the integer 12); anything else gives nothing.
 std::optional<std::string> AsText(const Json& value);
+// The text of a string, and empty for anything else, numbers included.
+inline std::string StringOnly(const Json& value) {
+  return value.is_string() ? std::string(value.get_string()) : std::string();
+}
 std::optional<int> AsInt(const Json& value);
 std::optional<std::int64_t> AsLong(const Json& value);
 std::optional<double> AsNumber(const Json& value);

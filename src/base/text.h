@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,13 @@ namespace domovane::text {
 
 inline bool Contains(std::string_view text, std::string_view part) {
   return text.find(part) != text.npos;
+}
+
+inline bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
+  for (const std::string_view choice : choices) {
+    if (text == choice) return true;
+  }
+  return false;
 }
 
 std::string_view Trim(std::string_view text);

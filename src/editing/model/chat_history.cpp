@@ -8,10 +8,6 @@
 namespace domovane {
 namespace {
 
-std::string StringOrEmpty(const Json& value) {
-  return value.is_string() ? std::string(value.get_string()) : std::string();
-}
-
 ChatEntryPtr Said(int owner, const std::string& words) {
   auto entry = std::make_shared<ChatEntry>();
   entry->owner = owner;
@@ -26,7 +22,7 @@ StudyEditParam EditParamOf(const std::string& sentence, const Json& reply) {
   const bool known = study != nullptr;
   if (!known) {
     study = std::make_shared<DModelStudy>();
-    study->sentence = StringOrEmpty(json::Get(reply, "text"));
+    study->sentence = json::StringOnly(json::Get(reply, "text"));
   }
   if (study->sentence.empty()) study->sentence = sentence;
   return {.isEdit = known, .data = study};
@@ -76,7 +72,7 @@ void CDataVoice::OnHistory(const ResponseData<DModelVoiceData>& reply) {
   if (const auto& list = reply.data.list) {
     for (auto exchange = list->rbegin(); exchange != list->rend(); ++exchange) {
       if (!exchange->data) continue;
-      _voiceData.push_back(Said(ChatEntry::OWNER_MINE, StringOrEmpty(exchange->data->newWords)));
+      _voiceData.push_back(Said(ChatEntry::OWNER_MINE, json::StringOnly(exchange->data->newWords)));
       _voiceData.push_back(Said(ChatEntry::OWNER_ROBOT, exchange->data->result));
     }
   } else {

@@ -81,23 +81,38 @@ class CustomeButtonEditView : public StudyEditorView {
   }
 };
 
-class CModuleCustomButtonEditView : public CSceneModule<CModuleCustomButtonEditView, CustomeButtonEditView> {
- public:
-  CModuleCustomButtonEditView()
-      : CSceneModule("CModuleCustomButtonEditView", kPackage, "6自定义按键编辑V2") {}
+// A page that opens the draft of its key on entry and closes it on exit. A page that joins the edit page
+// leaves the draft to it while it is open.
+template <class Module, class View>
+class KeyDraftModule : public CSceneModule<Module, View> {
+ protected:
+  KeyDraftModule(std::string_view name, std::string_view component, bool joinsEditPage)
+      : CSceneModule<Module, View>(name, kPackage, component), _joinsEditPage(joinsEditPage) {}
 
  private:
   void OnEnter(const Param& param) override {
-    const auto key = ParamAs<CustomKeyParam>(param);
-    CDataVoiceStudy::o().Enter(StudyEditParam{.isEdit = key.isEdit, .data = key.data});
-    CSceneModule::OnEnter(param);
-    PushView();
+    _holdsDraft = !_joinsEditPage || !Screens::IsOpen(screen::CModuleCustomButtonEditView);
+    if (_holdsDraft) {
+      const auto key = ParamAs<CustomKeyParam>(param);
+      CDataVoiceStudy::o().Enter(StudyEditParam{.isEdit = key.isEdit, .data = key.data});
+    }
+    CSceneModule<Module, View>::OnEnter(param);
+    this->PushView();
   }
 
   void OnExit() override {
-    CSceneModule::OnExit();
-    CDataVoiceStudy::o().Exit();
+    CSceneModule<Module, View>::OnExit();
+    if (std::exchange(_holdsDraft, false)) CDataVoiceStudy::o().Exit();
   }
+
+  const bool _joinsEditPage;
+  bool _holdsDraft = false;
+};
+
+class CModuleCustomButtonEditView
+    : public KeyDraftModule<CModuleCustomButtonEditView, CustomeButtonEditView> {
+ public:
+  CModuleCustomButtonEditView() : KeyDraftModule("CModuleCustomButtonEditView", "6自定义按键编辑V2", false) {}
 };
 
 // "1按键名": the first page of a new key, or the name of the key on the edit page.
@@ -147,27 +162,10 @@ class CustomeButtonAddView1 : public QELSuperScene {
 };
 
 // The editing state begins here only for a new key; under the edit page, that page holds it.
-class CModuleCustomButtonAddView1 : public CSceneModule<CModuleCustomButtonAddView1, CustomeButtonAddView1> {
+class CModuleCustomButtonAddView1
+    : public KeyDraftModule<CModuleCustomButtonAddView1, CustomeButtonAddView1> {
  public:
-  CModuleCustomButtonAddView1() : CSceneModule("CModuleCustomButtonAddView1", kPackage, "1按键名") {}
-
- private:
-  void OnEnter(const Param& param) override {
-    _holdsDraft = !Screens::IsOpen(screen::CModuleCustomButtonEditView);
-    if (_holdsDraft) {
-      const auto key = ParamAs<CustomKeyParam>(param);
-      CDataVoiceStudy::o().Enter(StudyEditParam{.isEdit = key.isEdit, .data = key.data});
-    }
-    CSceneModule::OnEnter(param);
-    PushView();
-  }
-
-  void OnExit() override {
-    CSceneModule::OnExit();
-    if (std::exchange(_holdsDraft, false)) CDataVoiceStudy::o().Exit();
-  }
-
-  bool _holdsDraft = false;
+  CModuleCustomButtonAddView1() : KeyDraftModule("CModuleCustomButtonAddView1", "1按键名", true) {}
 };
 
 // One long press on offer.

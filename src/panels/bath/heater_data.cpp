@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
@@ -25,10 +26,6 @@ constexpr KeyState kKeyStates[] = {
     {"breath", &CDataYuba::breath},       {"swingwind", &CDataYuba::swingwind},
     {"autoTest", &CDataYuba::autoTest},
 };
-
-bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> choices) {
-  return std::ranges::count(choices, text) > 0;
-}
 
 }  // namespace
 
@@ -72,11 +69,12 @@ std::string_view CDataYuba::Model() const {
 
 bool CDataYuba::isFalcaro() const {
   return Model().starts_with("bathHeater_falcaro") ||
-         (_controlData && IsOneOf(_controlData->GetProperty("productModel"), {"BHFL01", "BHFL02", "BHFL03"}));
+         (_controlData &&
+          text::IsOneOf(_controlData->GetProperty("productModel"), {"BHFL01", "BHFL02", "BHFL03"}));
 }
 
 bool CDataYuba::isNuvrel2() const {
-  return IsOneOf(Model(), {"bathHeater_nuvrel2", "bathHeater_qel2"});
+  return text::IsOneOf(Model(), {"bathHeater_nuvrel2", "bathHeater_qel2"});
 }
 
 bool CDataYuba::isYueDuo() const {
@@ -84,7 +82,7 @@ bool CDataYuba::isYueDuo() const {
 }
 
 bool CDataYuba::isFalcaroSwing() const {
-  return IsOneOf(Model(), {"bathHeater_falcaro22", "bathHeater_falcaro32"});
+  return text::IsOneOf(Model(), {"bathHeater_falcaro22", "bathHeater_falcaro32"});
 }
 
 bool CDataYuba::isYongqi() const {
@@ -101,7 +99,7 @@ bool CDataYuba::isPirv() const {
 
 bool CDataYuba::isTirsel() const {
   return isNuvrel2() &&
-         IsOneOf(CApplicationConfig::o().PACKAGE_NAME, {"tirsel", "gostrel", "tirsel2", "selvok"});
+         text::IsOneOf(CApplicationConfig::o().PACKAGE_NAME, {"tirsel", "gostrel", "tirsel2", "selvok"});
 }
 
 }  // namespace domovane

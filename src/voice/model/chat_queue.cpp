@@ -10,19 +10,15 @@
 namespace domovane {
 namespace {
 
-std::string TextOrEmpty(const Json* value) {
-  return value && value->is_string() ? std::string(value->get_string()) : std::string();
-}
-
 // "result" when there is one; else "answer", or the first of its texts.
 std::string AnswerOf(const JsonObject& data) {
   if (const Json* result = data.if_contains("result"); result && !result->is_null()) {
-    return TextOrEmpty(result);
+    return json::StringOnly(*result);
   }
   const Json* answer = data.if_contains("answer");
   if (answer && answer->is_array() && !answer->get_array().empty())
-    return TextOrEmpty(&answer->get_array()[0]);
-  return TextOrEmpty(answer);
+    return json::StringOnly(answer->get_array()[0]);
+  return json::StringOnly(json::Get(data, "answer"));
 }
 
 const std::regex& Tag() {
@@ -61,8 +57,8 @@ void VoiceListManager::AddMySpeak(const std::string& text) {
 void VoiceListManager::AddMySpeak(const JsonObject& originData) {
   auto entry = std::make_shared<ChatEntry>();
   entry->owner = OWNER_MINE;
-  entry->text = TextOrEmpty(originData.if_contains("newWords"));
-  entry->studyId = TextOrEmpty(originData.if_contains("studyId"));
+  entry->text = json::StringOnly(json::Get(originData, "newWords"));
+  entry->studyId = json::StringOnly(json::Get(originData, "studyId"));
   const Json* learnable = originData.if_contains("isCanLearn");
   entry->isCanLearn = learnable && learnable->is_bool() && learnable->get_bool();
   EnqueueCommand(std::move(entry));
@@ -72,7 +68,7 @@ void VoiceListManager::AddRobotSpeak(const JsonObject& data) {
   auto entry = std::make_shared<ChatEntry>();
   entry->owner = OWNER_ROBOT;
   entry->text = AnswerOf(data);
-  entry->url = TextOrEmpty(data.if_contains("url"));
+  entry->url = json::StringOnly(json::Get(data, "url"));
   EnqueueCommand(std::move(entry));
 }
 

@@ -12,10 +12,6 @@ bool Equals(std::string_view field, std::string_view literal) {
   return field == literal;
 }
 
-bool OneOf(std::string_view field, std::initializer_list<std::string_view> literals) {
-  return std::ranges::find(literals, field) != literals.end();
-}
-
 }  // namespace
 
 #define DEVICE_KIND(test, field, comparison, literal) \
@@ -26,7 +22,7 @@ bool OneOf(std::string_view field, std::initializer_list<std::string_view> liter
 #undef DEVICE_KIND
 
 bool DModelMainDeviceInfo::IsWifispVII() const {
-  return IsWifisp() && OneOf(e_model, {"wifizpdev2", "wifizpdev2_ttl"});
+  return IsWifisp() && text::IsOneOf(e_model, {"wifizpdev2", "wifizpdev2_ttl"});
 }
 
 bool DModelMainDeviceInfo::IsHander() const {
@@ -34,18 +30,19 @@ bool DModelMainDeviceInfo::IsHander() const {
 }
 
 bool DModelMainDeviceInfo::IsOtherDector() const {
-  return OneOf(e_type,
-               {"humanDetection", "gateMagnetic", "fireDetection", "alarm", "temperatureHumidity", "cube"});
+  return text::IsOneOf(
+      e_type, {"humanDetection", "gateMagnetic", "fireDetection", "alarm", "temperatureHumidity", "cube"});
 }
 
 bool DModelMainDeviceInfo::IsColorLightQel() const {
-  return OneOf(e_model, {"colorLight_qel", "colorLight_nuvrel"});
+  return text::IsOneOf(e_model, {"colorLight_qel", "colorLight_nuvrel"});
 }
 
 bool DModelMainDeviceInfo::IsBathHeaterNuvrel() const {
   return e_model.starts_with("bathHeater_falcaro") ||
-         OneOf(e_model, {"bathHeater_nuvrel", "bathHeater_nuvrel2", "bathHeater_qel", "bathHeater_qel2",
-                         "bathHeater_yunduo", "bathHeater_yongqiwl1", "bathHeater_yongqiwl2"});
+         text::IsOneOf(e_model,
+                       {"bathHeater_nuvrel", "bathHeater_nuvrel2", "bathHeater_qel", "bathHeater_qel2",
+                        "bathHeater_yunduo", "bathHeater_yongqiwl1", "bathHeater_yongqiwl2"});
 }
 
 bool DModelMainDeviceInfo::isLightIR() const {
@@ -65,7 +62,7 @@ bool DModelMainDeviceInfo::IsLightMaster() const {
 }
 
 bool DModelMainDeviceInfo::IsLight_slave() const {
-  return IsLightOrCustom() && !OneOf(GetProperty("master"), {"", _id});
+  return IsLightOrCustom() && !text::IsOneOf(GetProperty("master"), {"", _id});
 }
 
 bool DModelMainDeviceInfo::IsControl_zpk() const {

@@ -20,10 +20,6 @@ JsonObject WriteEveryMember(const Record& record) {
   return object;
 }
 
-std::string StringMember(const JsonObject& object, std::string_view key) {
-  return json::Get(object, key).is_string() ? json::Text(object, key) : "";
-}
-
 }  // namespace
 
 Json DModelStudyProp::WriteJson() const {
@@ -83,9 +79,10 @@ Json DModelStudy::WriteJson() const {
 
 DModelVoiceStudy DModelVoiceStudy::GenerateWithJsonObject(const JsonObject& object) {
   DModelVoiceStudy study;
-  study.studyId = StringMember(object, "studyId");
-  study.sentence = study.originSentence = StringMember(object, "sentence");
-  study.studyList = FromJson<DeviceList>(json::Parse(StringMember(object, "devices")).value_or(Json()));
+  study.studyId = json::StringOnly(json::Get(object, "studyId"));
+  study.sentence = study.originSentence = json::StringOnly(json::Get(object, "sentence"));
+  study.studyList =
+      FromJson<DeviceList>(json::Parse(json::StringOnly(json::Get(object, "devices"))).value_or(Json()));
   std::erase_if(study.studyList,
                 [](const DevicePtr& device) { return !CDataMainData::o().GetDeviceByID(device->_id); });
   return study;
