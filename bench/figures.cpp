@@ -42,19 +42,28 @@ struct PanelRow {
   int row;
 };
 
-std::vector<PanelRow> PanelRows() {
+struct PanelRows {
   std::vector<PanelRow> rows;
+  // Screens that rows name but that this build has none of.
+  std::set<const AnyScreenId*> missing;
+};
+
+PanelRows FindPanelRows() {
+  PanelRows found;
   std::set<const AnyScreenId*> seen;
   const std::vector<RoomPtr> rooms = CDataMainData::o().currentHome()->GetGrids();
   for (int room = 0; room < std::ssize(rooms); ++room) {
     const DeviceRows devices = rooms[room]->getDevices();
     for (int row = 0; row < std::ssize(devices); ++row) {
       DeviceScreen screen = ScreenOfDevice(devices[row]);
-      if (screen.id && screen.notice.empty() && seen.insert(screen.id).second)
-        rows.push_back({screen.id, std::move(screen.param), room, row});
+      if (!screen.id || !screen.notice.empty() || !seen.insert(screen.id).second) continue;
+      if (!Screens::IsBound(*screen.id))
+        found.missing.insert(screen.id);
+      else
+        found.rows.push_back({screen.id, std::move(screen.param), room, row});
     }
   }
-  return rows;
+  return found;
 }
 
 std::string TopName() {
@@ -78,7 +87,8 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
       app.Settle();
       const auto shown = Driver::Find(row);
       if (!shown) break;
-      const ui::Point point = shown->visible.center();
+      // Left of the middle: some rows keep their switch there, which a tap on the row must miss.
+      const ui::Point point{shown->visible.x + shown->visible.width * 0.25, shown->visible.center().y};
       inspect::Press(point);
       Application::Current().Step();
       inspect::Release(point);
@@ -93,8 +103,8 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
 }
 
 void MeasurePanels(Session& app) {
-  const std::vector<PanelRow> panels = PanelRows();
-  const auto times = TimePanels(app, panels);
+  const PanelRows found = FindPanelRows();
+  const auto times = TimePanels(app, found.rows);
   std::pair<const AnyScreenId*, double> first{nullptr, 0}, after{nullptr, 0};
   int missed = 0;
   for (const auto& [id, time] : times) {
@@ -110,12 +120,16 @@ void MeasurePanels(Session& app) {
                   "no row of the demo home opened its panel"});
     return;
   }
-  ReportFigure({"tap on a device row to its panel's first frame, slowest panel",
-                fmt::format("{:.1f} ms ({}), then {:.1f} ms ({})", first.second, first.first->name,
-                            after.second, after.first->name),
-                "≤ 50 ms, then ≤ 16 ms", first.second <= 50 && after.second <= 16,
-                fmt::format("{} panels of the demo home{}", times.size(),
-                            missed ? fmt::format("; {} opened nothing from their rows", missed) : "")});
+  ReportFigure(
+      {"tap on a device row to its panel's first frame, slowest panel",
+       fmt::format("{:.1f} ms ({}), then {:.1f} ms ({})", first.second, first.first->name, after.second,
+                   after.first->name),
+       "≤ 50 ms, then ≤ 16 ms", first.second <= 50 && after.second <= 16,
+       fmt::format("{} panels of the demo home{}{}", times.size(),
+                   missed ? fmt::format("; {} opened nothing from their rows", missed) : "",
+                   found.missing.empty() ? ""
+                                         : fmt::format("; {} that its rows name are not in this build",
+                                                       found.missing.size()))});
 }
 
 void MeasureIdle(Session& app) {
@@ -166,10 +180,9 @@ void MeasureGrowth(Session& app, const std::vector<PanelRow>& panels) {
   app.Wait(2);
   TrimHeap();
   const double growth = ResidentMiB() - before;
-  ReportFigure(
-      {"memory growth over 500 panel openings and 20 logouts", fmt::format("{:.1f} MiB", growth), "≤ 5 MB",
-       growth <= 5,
-       "resident size after giving free heap back, against the same after one round; drawing nothing"});
+  ReportFigure({"memory growth over 500 panel openings and 20 logouts", fmt::format("{:.1f} MiB", growth),
+                "≤ 5 MB", growth <= 5,
+                "resident size after giving free heap back, against the same after one round"});
 }
 
 // A push of one device's record, at the device, as `frames` frames pass.
@@ -282,8 +295,7 @@ void MeasureSmallHome() {
 
 int RunPhase(const std::string& phase) {
   CLog::SetPrinting(false);
-  // Memory needs no drawing, and is measured without: drawing in software may crash (see MeasurePhase).
-  Application application(phase == "growth" ? Application::Options{.headless = true} : kWindow);
+  Application application(kWindow);
   if (phase == "demo") {
     Session app;
     app.SignIn();
@@ -292,7 +304,7 @@ int RunPhase(const std::string& phase) {
   } else if (phase == "growth") {
     Session app;
     app.SignIn();
-    MeasureGrowth(app, PanelRows());
+    MeasureGrowth(app, FindPanelRows().rows);
   } else if (phase == "large") {
     MeasureLargeHome();
   } else if (phase == "small") {

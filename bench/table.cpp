@@ -34,11 +34,14 @@ std::optional<Figure> Table::Find(const std::string& name) const {
 
 void Table::Print() const {
   constexpr int kWidest = 84;
-  fmt::print("\n{:<6}{:<{}}  {:<44}{}\n", "", "figure", kWidest, "measured", "target");
+  std::size_t measuredWidth = 10;
+  for (const Figure& figure : _figures) measuredWidth = std::max(measuredWidth, figure.measured.size() + 2);
+  // Byte counts overstate the width of "×" and "≤": enough that no column runs into the next.
+  fmt::print("\n{:<6}{:<{}}  {:<{}}{}\n", "", "figure", kWidest, "measured", measuredWidth, "target");
   for (const Figure& figure : _figures) {
     const char* verdict = !figure.holds ? "?" : *figure.holds ? "ok" : "SHORT";
-    fmt::print("{:<6}{:<{}}  {:<44}{}\n", verdict, figure.name, kWidest,
-               figure.measured.empty() ? "not taken" : figure.measured, figure.target);
+    fmt::print("{:<6}{:<{}}  {:<{}}{}\n", verdict, figure.name, kWidest,
+               figure.measured.empty() ? "not taken" : figure.measured, measuredWidth, figure.target);
     if (!figure.note.empty()) fmt::print("{:<6}{:<{}}  ({})\n", "", "", kWidest, figure.note);
   }
 }
