@@ -151,6 +151,42 @@ TEST_F(SimCloud, ServesFormsQueriesAndUploadsOverHttp) {
   EXPECT_EQ(Fetch(io::HttpRequest::Get(cloud.HttpUrl("images/..%2Faccounts.json"))).status, kNotFound);
 }
 
+// What a plain socket gets for the bytes that it sends to the HTTP port.
+std::string Exchange(int port, const std::vector<std::string>& pieces) {
+  std::string answer;
+  bool closed = false;
+  io::TcpSocket socket({kLoopback, port},
+                       {.onData = Unowned([&](const std::string& bytes) { answer += bytes; }),
+                        .onClosed = Unowned([&](const std::string&) { closed = true; })});
+  RunUntil([&] { return socket.isConnected() || closed; });
+  for (const std::string& piece : pieces) {
+    socket.Send(piece);
+    RunFor(0.02);
+  }
+  RunUntil([&] { return closed || answer.find("\r\n\r\n") != std::string::npos; });
+  RunFor(0.05);
+  return answer;
+}
+
+TEST_F(SimCloud, ReadsRequestsThatComeInPiecesAndRefusesWhatIsNotHttp) {
+  const int port = sim->cloud().httpPort();
+  const std::string body = "area=%E5%8D%97%E6%B9%96";
+  const std::string request =
+      "POST /getFloorList HTTP/1.1\r\nHost: x\r\ncontent-type: application/x-www-form-urlencoded"
+      "\r\nContent-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n" + body;
+  EXPECT_THAT(Exchange(port, {request.substr(0, 7), request.substr(7, 40), request.substr(47)}),
+              HasSubstr("HTTP/1.1 200"));
+  EXPECT_EQ(json::Text(sim->cloud().LastRequest("getFloorList"), "area"), "南湖");
+
+  for (const std::string rude : {"GET nowhere\r\n\r\n", "GET / SMTP/1.0\r\n\r\n",
+                                 "POST /upload HTTP/1.1\r\nContent-Length: -4\r\n\r\n",
+                                 "POST /upload HTTP/1.1\r\nContent-Length: 4x\r\n\r\n",
+                                 "POST /upload HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"}) {
+    EXPECT_THAT(Exchange(port, {rude}), HasSubstr("HTTP/1.1 400")) << rude;
+  }
+}
+
 TEST_F(SimCloud, KeepsSavingWhenTheAppRestartsUnderIt) {
   sim->Command({"device", "set", "living-tv", "volume", "1"});
   client.reset();

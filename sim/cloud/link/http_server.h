@@ -26,8 +26,8 @@ class HttpServer {
   static std::string Response(int status, std::string_view contentType, std::string_view content);
 
  private:
-  class Parser;
-  std::unique_ptr<Parser> _parser;
+  class Reader;
+  std::unique_ptr<Reader> _reader;
   int _port = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <QCryptographicHash>
+
 #include <array>
 #include <memory>
 #include <stdexcept>
@@ -48,10 +50,11 @@ std::optional<std::string> Des(std::string_view input, std::string_view key, std
 
 }  // namespace
 
+// Qt's own digest: the bundles are checked at start, before anything else needs OpenSSL, whose first call
+// reads its configuration.
 std::string Md5(std::string_view bytes) {
-  std::array<unsigned char, 16> digest{};
-  Require(EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr), "compute MD5");
-  return fmt::format("{:02x}", fmt::join(digest, ""));
+  const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return QCryptographicHash::hash(view, QCryptographicHash::Md5).toHex().toStdString();
 }
 
 std::string ToBase64(std::string_view bytes) {

@@ -3,6 +3,9 @@
 #include <QAbstractAnimation>
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSurfaceFormat>
@@ -21,6 +24,9 @@ namespace domovane {
 namespace {
 
 constexpr QSize kPhone(750, 1334);
+constexpr char kTextFace[] = "Noto Sans CJK SC";
+constexpr char kIconFaceFile[] =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 constexpr QSize kSmallestWindow(240, 320);
 // After a stall, animations go on from about where they were.
 constexpr double kLongestFrame = 0.25;
@@ -74,6 +80,16 @@ void PrepareQt(bool headless) {
   qInstallMessageHandler(LogQtMessage);
 }
 
+// The kit's text face is the default too, so that nothing loads a face of its own first. The icon font comes
+// from its TrueType file where there is one: left to itself, the font database may pick a compressed copy
+// that costs a decompression at every start. Of two files of one face the one registered last is used, so the
+// system's fonts go in first.
+void PrepareFonts() {
+  QGuiApplication::setFont(QFont(kTextFace));
+  if (QFontDatabase::hasFamily(kTextFace) && QFile::exists(kIconFaceFile))
+    QFontDatabase::addApplicationFont(kIconFaceFile);
+}
+
 QSize WindowSize(const Application::Options& options) {
   if (options.width > 0 && options.height > 0) return {options.width, options.height};
   if (options.headless) return kPhone;
@@ -123,6 +139,7 @@ class Application::Host : private Arguments, public QGuiApplication {
   Host(Application& application, const Options& options)
       : QGuiApplication(count, values), application(application), scene(KitFile(options), options.headless) {
     setQuitOnLastWindowClosed(false);
+    PrepareFonts();
     frames.setTimerType(Qt::PreciseTimer);
     connect(&frames, &QTimer::timeout, this, &Host::RealFrame);
 
