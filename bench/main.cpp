@@ -1,6 +1,7 @@
 // Measures the app's speed and memory against their targets, with a bare Qt Quick window as the yardstick
 // for start-up and memory. A benchmark, not a test: it prints each figure beside its target.
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -99,6 +100,10 @@ int RunAll() {
   // The children's folders go under one, which is removed at the end even where a child died.
   const std::string folder = TempFolder();
   setenv("TMPDIR", folder.c_str(), 1);
+  // Qt wants a private runtime folder, and says so at every start where there is none.
+  const std::string runtime = folder + "/runtime";
+  if (!std::getenv("XDG_RUNTIME_DIR") && mkdir(runtime.c_str(), 0700) == 0)
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   Table table;
   MeasureChildren(table);
   MeasurePhase(
