@@ -83,8 +83,9 @@ class KeyPadView : public ControlBaseView {
   void _RefreshData() override;
   void _OnStudyConfirm() override;
 
- private:
   ui::Object& Key(std::string_view child);
+
+ private:
   void BindCode(ui::Object& key, std::string code);
   void BindExtraKeyPage();
   void BindDigitPage();
