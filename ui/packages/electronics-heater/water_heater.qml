@@ -14,8 +14,10 @@ RemotePage {
         spreadTo: page.room - Theme.smallGap
         maxSpacing: 72
 
-        Hero { height: page.trial ? 300 : 440; icon: "shower"; tint: Theme.heat; caption: "热水" }
-        Stepper { minusName: "downButton"; plusName: "upButton"; value: "水温"; caption: "调节温度"; tint: Theme.heat }
+        // The picture takes what the keys leave.
+        Hero { height: Math.max(300, Math.min(720, page.room - 560)); icon: "shower"; tint: Theme.heat; caption: "热水" }
+        // The remote does not say how warm the water is, so the keys carry only their name.
+        Stepper { minusName: "downButton"; plusName: "upButton"; caption: "水温"; tint: Theme.heat }
         PowerKey { name: "switchButton"; title: "电源"; tint: Theme.heat }
         ListRow { name: "extraButton"; icon: "apps"; title: "更多按键" }
     }
