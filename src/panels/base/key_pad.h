@@ -83,6 +83,7 @@ class KeyPadView : public ControlBaseView {
   void _RefreshData() override;
   void _OnStudyConfirm() override;
 
+  // The child on the board, or else on the panel.
   ui::Object& Key(std::string_view child);
 
  private:
