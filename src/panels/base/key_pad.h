@@ -83,8 +83,10 @@ class KeyPadView : public ControlBaseView {
   void _RefreshData() override;
   void _OnStudyConfirm() override;
 
- private:
+  // The child on the board, or else on the panel.
   ui::Object& Key(std::string_view child);
+
+ private:
   void BindCode(ui::Object& key, std::string code);
   void BindExtraKeyPage();
   void BindDigitPage();

@@ -60,8 +60,8 @@ class Television : public KeyPadView {
  private:
   void InitView() override {
     KeyPadView::InitView();
-    OnClick("channelButton", Bind([this] { OpenChannels(); }));
-    SetVisible("channelButton", !InTrial());
+    Key("channelButton").OnClick(Bind([this] { OpenChannels(); }));
+    Key("channelButton").SetVisible(!InTrial());
 
     _channels.SetVirtual();
     _channels.SetRenderer<ChannelItem>(Bind([this](ChannelItem& row, int index) {
@@ -102,7 +102,6 @@ constexpr PadKey kTelevisionKeys[] = {
 constexpr KeyPad kTelevision = {
     .panel = {"electronics-TV", "电视-V2", SenderOf<CDataTV>, "electronics"},
     .board = "mixContrlBoard",
-    .zoom = 0,
     .keys = {kCursorKeys, kScreenKeys, kTelevisionKeys},
     .power = {"closeButton", Selected::AtZero},
     .powerSendsAtOnce = true,

@@ -79,7 +79,8 @@ Widget {
     KeyGrid {
         id: grid
 
-        y: Math.min(root.height - height, 640)
+        // The keys sit at the foot; only on the tallest stages does the card stop growing.
+        y: Math.min(root.height - height, 760)
         compact: root.height < 960
 
         HeaterKey { id: lamp; name: "lightCom"; role: "light" }

@@ -3,11 +3,14 @@ import QtQuick
 import Kit
 
 PanelPage {
+    id: page
+
     Controller { id: c1; name: "c1"; pages: ["off", "on"] }
 
     Lamp {
         name: "lamp"
-        height: 440
+        // What the sliders and keys leave, so that a tall stage has no hole beneath them.
+        height: Math.max(440, Math.min(800, page.room - 600))
         on: c1.page === "on"
 
         Gauge { name: "brightness1"; x: Theme.margin; icon: "brightness_6"; tint: parent.on ? Theme.light : Theme.off }

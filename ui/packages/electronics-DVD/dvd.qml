@@ -14,6 +14,8 @@ RemotePage {
         name: "n177"
         visible: c2.page === "keys"
         room: page.room
+        // As far as the arrows and rockers stay a finger wide, to clear the trial bar.
+        minScale: 0.67
 
         Spread {
             flush: true

@@ -9,10 +9,13 @@ RemotePage {
 
     Controller { id: c1; name: "c1"; pages: ["keys", "trial", "extra", "channels", "digits"] }
 
+    // One board holds every key, so that all of them shrink together to clear the trial bar.
     KeyBoard {
         name: "mixContrlBoard"
-        visible: tray.visible
-        room: page.room - tray.height - 2 * Theme.gap
+        visible: c1.page === "keys" || page.trial
+        room: page.room
+        // As far as the arrows and rockers stay a finger wide.
+        minScale: 0.67
 
         Spread {
             flush: true
@@ -32,16 +35,12 @@ RemotePage {
         RockerRow {
             RemoteKey { name: "returnButton"; icon: "undo"; title: "返回" }
         }
-    }
-    KeyTray {
-        id: tray
-
-        visible: c1.page === "keys" || page.trial
-
-        RemoteKey { name: "homeButton"; icon: "home"; title: "主页" }
-        RemoteKey { name: "numberButton"; icon: "dialpad"; title: "数字" }
-        RemoteKey { name: "channelButton"; icon: "live_tv"; title: "频道" }
-        RemoteKey { name: "extraButton"; icon: "more_horiz"; title: "更多" }
+        KeyTray {
+            RemoteKey { name: "homeButton"; icon: "home"; title: "主页" }
+            RemoteKey { name: "numberButton"; icon: "dialpad"; title: "数字" }
+            RemoteKey { name: "channelButton"; icon: "live_tv"; title: "频道列表" }
+            RemoteKey { name: "extraButton"; icon: "more_horiz"; title: "更多" }
+        }
     }
     KeySheet { visible: c1.page === "extra"; height: page.room; listName: "extraList" }
     ChannelSheet { visible: c1.page === "channels"; height: page.room }

@@ -3,9 +3,18 @@ import QtQuick
 import Kit
 
 PanelPage {
+    id: page
+
     title: "扫地机器人"
 
-    Hero { height: 300; icon: "cleaning_services"; tint: Theme.air; on: sweep.selected; caption: on ? "清扫中" : "已停止" }
+    // The robot takes what the pad and the keys leave, up to a card of its own size.
+    Hero {
+        height: Math.max(300, Math.min(600, page.room - 840))
+        icon: "cleaning_services"
+        tint: Theme.air
+        on: sweep.selected
+        caption: on ? "清扫中" : "已停止"
+    }
     DirectionPad {
         tint: Theme.air
         upName: "upButton"; downName: "downButton"; leftName: "leftButton"; rightName: "rightButton"

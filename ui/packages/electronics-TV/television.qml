@@ -9,17 +9,23 @@ RemotePage {
 
     Controller { id: c1; name: "c1"; pages: ["keys", "trial", "extra", "channels", "digits"] }
 
+    // One board holds every key, so that all of them shrink together to clear the trial bar.
     KeyBoard {
         name: "mixContrlBoard"
-        visible: tray.visible
-        room: page.room - tray.height - 2 * Theme.gap
+        visible: c1.page === "keys" || page.trial
+        room: page.room
+        // As far as the arrows and rockers stay a finger wide.
+        minScale: 0.67
 
         Spread {
             flush: true
 
-            RemoteKey { name: "closeButton"; width: 164; icon: "power_settings_new"; title: "电源"; tint: Theme.fault
+            RemoteKey { name: "closeButton"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault
                         on: !selected && !page.trial }
-            RemoteKey { name: "muteButton"; width: 164; icon: "volume_off"; title: "静音"; on: !selected && !page.trial }
+            RemoteKey { name: "homeButton"; icon: "home"; title: "主页" }
+            RemoteKey { name: "menuButton"; icon: "menu"; title: "菜单" }
+            RemoteKey { name: "numberButton"; icon: "dialpad"; title: "数字" }
+            RemoteKey { name: "muteButton"; icon: "volume_off"; title: "静音"; on: !selected && !page.trial }
         }
         DirectionPad {
             size: 440
@@ -29,17 +35,13 @@ RemotePage {
         RockerRow {
             RemoteKey { name: "returnButton"; icon: "undo"; title: "返回" }
         }
-    }
-    KeyTray {
-        id: tray
+        // A trial offers neither key, so the tray stays out of it.
+        KeyTray {
+            visible: !page.trial
 
-        visible: c1.page === "keys" || page.trial
-
-        RemoteKey { name: "homeButton"; icon: "home"; title: "主页" }
-        RemoteKey { name: "menuButton"; icon: "menu"; title: "菜单" }
-        RemoteKey { name: "numberButton"; icon: "dialpad"; title: "数字" }
-        RemoteKey { name: "channelButton"; icon: "live_tv"; title: "频道" }
-        RemoteKey { name: "extraButton"; icon: "more_horiz"; title: "更多" }
+            RemoteKey { name: "channelButton"; icon: "live_tv"; title: "频道列表" }
+            RemoteKey { name: "extraButton"; icon: "more_horiz"; title: "更多" }
+        }
     }
     KeySheet { visible: c1.page === "extra"; height: page.room; listName: "extraList" }
     ChannelSheet { visible: c1.page === "channels"; height: page.room }

@@ -11,10 +11,11 @@ RemotePage {
 
     Stack {
         visible: c1.page !== "extra"
-        spacing: Theme.gap
+        spreadTo: page.room - Theme.smallGap
+        maxSpacing: 72
 
         Hero {
-            height: 420
+            height: Math.max(300, Math.min(720, page.room - 640))
             icon: "photo_camera"
             tint: Theme.accent
             caption: "把手机的红外口对准相机前方的接收窗"

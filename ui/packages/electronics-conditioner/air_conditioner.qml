@@ -69,7 +69,9 @@ RemotePage {
                 id: dial
 
                 x: (parent.width - width) / 2
-                size: 500
+                // The keys beneath and their gaps take 516; the dial has the rest, so that even the
+                // shortest stage with the trial bar shows the power key, the page shrinking it by a hair.
+                size: Math.max(300, Math.min(620, (page.room - 516) / 0.89))
                 on: page.on
                 tint: page.mode.tint
                 valueName: "temperatureText"

@@ -15,7 +15,8 @@ PanelPage {
 
     Lamp {
         visible: !page.extras
-        height: 600
+        // What the keys leave, and in a trial no less than a finger needs.
+        height: Math.max(440, Math.min(1000, page.room - 420))
         on: c1.page === "开灯"
         caption: c2.page === "提示框" ? "按一下开关，看看灯有没有反应" : on ? "已开灯" : "已关灯"
     }
