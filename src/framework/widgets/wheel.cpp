@@ -61,8 +61,7 @@ void Wheel::Turn() {
       nearest = rowsAway;
       choice = std::clamp<int>(IndexOf(*row) - kPadding, 0, _labels.size() - 1);
     }
-    row->SetColor("n0", rowsAway < 1 ? ui::Rgba(0.10546875, 0.10546875, 0.3046875)
-                                     : ui::Rgba(0.54296875, 0.54296875, 0.64453125));
+    row->SetColor("n0", rowsAway < 1 ? "text" : "hint");
     row->SetScale(1 + kMiddleGrowth * std::max(1 - rowsAway, 0.0));
   }
   if (std::exchange(_choice, choice) != choice) DispatchEvent(ui::kChanged);

@@ -167,8 +167,7 @@ VoiceItemTextRobot::VoiceItemTextRobot() {
 
 void VoiceItemTextRobot::RefreshWithData(const ChatEntryPtr& data, bool learning) {
   VoiceItemTextBase::RefreshWithData(data, learning);
-  _speakText.SetColor(data->url.empty() ? ui::Rgba(0.3984375, 0.3984375, 0.3984375)
-                                        : ui::Rgba(58 / 255.0, 103 / 255.0, 204 / 255.0));
+  _speakText.SetColor(data->url.empty() ? "text" : "accent");
 }
 
 void VoiceItemTextRobot::ShowText() {

@@ -55,17 +55,16 @@ class VoiceStudyView : public StudyEditorView {
 
   void Redraw() override {
     const std::string& sentence = study().sentence;
+    SetPage("sentence", !isScene() && sentence.empty() ? "empty" : "typed");
     if (isScene()) {
       _msgText.SetHeight(kSceneDetailHeight);
       SetVisible("editButton", false);
       SetText("subTitle", "当前为情景模式");
       SetText("title", sentence);
     } else if (sentence.empty()) {
-      _msgText.SetText("点击输入语音指令，例如：天王盖地虎");
-      _msgText.SetColor(ui::Rgba(0.5, 0.5, 0.5));
+      _msgText.SetText("点击输入语音指令，例如：我要看电影");
     } else {
       _msgText.SetText(unicode::LeftUnits(sentence, DModelStudy::kLongestSentence));
-      _msgText.SetColor(ui::Rgba(0.10546875, 0.10546875, 0.3046875));
     }
   }
 

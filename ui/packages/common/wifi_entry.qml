@@ -26,13 +26,31 @@ StepPage {
     TextField { name: "wifi"; icon: "wifi"; prompt: "Wi-Fi 名称" }
     TextField { name: "password"; icon: "lock"; prompt: "Wi-Fi 密码"; password: true; revealName: "btnPwd" }
 
+    // A warning strip like the notice below, which opens the phone's Wi-Fi settings.
     Note {
+        id: mismatch
+
+        property bool pressed: false
+
         name: "wifi_error"
-        height: Theme.touch
         visible: false
-        centered: true
-        color: Theme.fault
-        font.underline: true
+        color: Theme.text
+        leftPadding: Theme.gap + 36 + Theme.smallGap
+        rightPadding: Theme.gap + 36
+        topPadding: Theme.gap
+        bottomPadding: Theme.gap
+
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            radius: Theme.smallRadius
+            color: Qt.alpha(Theme.fault, mismatch.pressed ? 0.18 : 0.09)
+
+            Behavior on color { ColorAnimation { duration: Theme.quick } }
+        }
+
+        Icon { x: Theme.gap; y: Theme.gap + 2; icon: "wifi_find"; size: 36; color: Theme.fault }
+        Icon { x: parent.width - width - 12; anchors.verticalCenter: parent.verticalCenter; icon: "chevron_right"; size: 36; color: Theme.fault }
     }
 
     Notice {

@@ -4,8 +4,9 @@ import Kit
 Page {
     id: root
 
-    readonly property color warm: Qt.rgba(1, 51 / 255, 102 / 255, 1)
-    readonly property color damp: Qt.rgba(1 / 255, 199 / 255, 242 / 255, 1)
+    // Warmth in the colour of heat, humidity in that of water.
+    readonly property color warm: Theme.heat
+    readonly property color damp: Theme.cool
 
     title: "温湿度记录"
 

@@ -16,27 +16,44 @@ Page {
 
     EmptyState { visible: !page.listed; icon: "home"; text: "还没有住宅"; hint: "点右上角的加号，一键添加" }
 
+    // The house and its weather, centred between the title bar and the buttons. A tall screen draws the
+    // ring larger.
     Item {
-        y: (page.bodyHeight - 1040) / 3
+        id: house
+
+        readonly property int ringSize: Math.max(472, Math.min(560, page.bodyHeight - 712))
+
+        y: Math.max(0, Math.floor((page.bodyHeight - height) / 2))
         width: page.width
+        height: names.y + 184 + 260
         visible: page.listed
 
-        Widget { name: "sky"; width: page.width; height: 480 }
+        Widget { name: "sky"; width: page.width; height: house.ringSize + 8 }
 
         Ring {
+            id: ring
+
             name: "ratioImage"
             x: (page.width - width) / 2
             y: Theme.gap
+            size: house.ringSize
             startAngle: -135
             sweep: 270
             tint: warmth.page === "red" ? Theme.heat : Theme.cool
         }
 
-        IconDisc { name: "districtLoader"; x: (page.width - width) / 2; y: 120; size: 280 }
+        IconDisc {
+            name: "districtLoader"
+            x: (page.width - width) / 2
+            y: ring.y + (ring.height - height) / 2
+            size: Math.round(house.ringSize * 280 / 472)
+        }
 
         List {
+            id: names
+
             name: "textList"
-            y: 440
+            y: ring.y + ring.height - 56
             width: page.width
             height: 180
             horizontal: true
@@ -57,15 +74,13 @@ Page {
             }
         }
 
-        WeatherCard { name: "bottom"; x: Theme.margin; y: 624 }
+        WeatherCard { name: "bottom"; x: Theme.margin; y: names.y + 184 }
+    }
 
-        Cells {
-            x: Theme.margin
-            y: 916
-            width: Theme.contentWidth
+    footer: Cells {
+        visible: page.listed
 
-            SecondaryButton { name: "editButton"; icon: "edit"; title: "重命名" }
-            DangerButton { name: "deleteButton"; icon: "delete_outline"; title: "删除" }
-        }
+        SecondaryButton { name: "editButton"; icon: "edit"; title: "重命名" }
+        DangerButton { name: "deleteButton"; icon: "delete_outline"; title: "删除" }
     }
 }

@@ -11,6 +11,9 @@ ListPage {
     mainName: "confirmButton"
     mainText: "保存"
 
+    // Until the user has said something, the card shows an example in the colour of a prompt.
+    Controller { id: said; name: "sentence"; pages: ["typed", "empty"] }
+
     Box {
         id: card
 
@@ -49,6 +52,7 @@ ListPage {
             width: (edit.visible ? edit.x - Theme.gap : card.width - Theme.margin) - x
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignTop
+            color: said.page === "empty" ? Theme.hint : Theme.text
             font.pixelSize: edit.visible ? Theme.titleSize : Theme.bodySize
         }
 

@@ -54,7 +54,7 @@ class XqDescView : public StepView {
 
 class HouseDescView : public StepView {
  public:
-  HouseDescView() : StepView("addhouse/submit") {
+  HouseDescView() : StepView("submit") {
     AddGlobalEventListener(CDataConsts::KDataAddHomesSuc, [] { Screens::PopTo(screen::CModuleMainIndex); });
   }
 

@@ -33,13 +33,18 @@ ScrollPage {
             width: parent.width
             height: Theme.touch
 
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
+            // One sentence: the link follows the words with no gap beyond the bracket's own.
+            Check { id: agree; name: "agreeButton"; checkable: false; anchors.verticalCenter: parent.verticalCenter }
+            TextButton {
+                id: consent
 
-                Check { name: "agreeButton"; checkable: false; anchors.verticalCenter: parent.verticalCenter }
-                TextButton { name: "title"; title: "我已阅读并同意"; tint: Theme.secondary }
-                TextButton { name: "link"; title: "《隐私政策》" }
+                name: "title"
+                x: agree.width - 8
+                anchors.verticalCenter: parent.verticalCenter
+                title: "我已阅读并同意"
+                tint: Theme.secondary
             }
+            TextButton { name: "link"; x: consent.x + consent.width - 56; anchors.verticalCenter: parent.verticalCenter; title: "《隐私政策》" }
         }
 
         PrimaryButton { name: "submit"; title: "注册" }

@@ -10,6 +10,8 @@ ScrollPage {
     }
 
     title: "房型描述"
+    mainName: "submit"
+    mainText: "创建家庭"
 
     Block {
         name: "addhouse"
@@ -20,6 +22,5 @@ ScrollPage {
         Count { name: "kitchen"; icon: "kitchen"; label: "厨房" }
         Count { name: "toilet"; icon: "bathtub"; label: "卫生间" }
         Count { name: "study"; icon: "menu_book"; label: "书房" }
-        PrimaryButton { name: "submit"; title: "创建家庭" }
     }
 }

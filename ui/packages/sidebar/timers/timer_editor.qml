@@ -22,11 +22,10 @@ ListPage {
         }
     }
 
-    Note {
-        name: "title"
-        // A timer without actions is summed up as a blank.
+    // What the timer does, in the words of the timer list. A timer without actions is summed up as a blank.
+    Notice {
+        textName: "title"
         visible: text.trim() !== ""
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        icon: "bolt"
     }
 }

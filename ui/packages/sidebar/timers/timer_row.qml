@@ -1,4 +1,5 @@
-// One timer: when it fires, and what it then does. The code sets the height to fit the words.
+// One timer: when it fires, and what it then does. The code sets the height to fit the words, with 136
+// to spare: the words stand between equal margins, and the disc in the middle.
 import QtQuick
 import Kit
 
@@ -20,7 +21,7 @@ Widget {
             id: disc
 
             x: Theme.gap
-            y: Theme.margin
+            y: Math.round((root.height - height) / 2)
             icon: "icon:alarm/accent"
         }
 
@@ -29,7 +30,7 @@ Widget {
 
             name: "title"
             x: disc.x + disc.width + Theme.gap
-            y: Theme.margin
+            y: 40
             width: root.width - x - 96
             font.pixelSize: Theme.titleSize
             font.bold: true
@@ -40,7 +41,7 @@ Widget {
 
             name: "n73"
             x: when.x
-            y: 88
+            y: when.y + 56
             width: when.width
         }
 
@@ -69,7 +70,7 @@ Widget {
     IconButton {
         name: "deleteButton"
         x: root.width - width - 12
-        y: 12
+        y: Math.round(when.y + (when.height - height) / 2)
         icon: "delete_outline"
         glyphSize: 40
         tint: Theme.off
