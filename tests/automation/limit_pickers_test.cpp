@@ -151,6 +151,7 @@ TEST_F(LimitPickers, ASecondsDelayOpensOnItsSecondAndIsChangedInPlace) {
 
   CDataVoiceStudy::o().editItem = delay;
   Open(screen::DelayView);
+  EXPECT_TRUE(Shows("text=2s"));
   Turn("list", 44);
   Tap("n258");
   EXPECT_EQ(Top(), "CModuleMainIndex");

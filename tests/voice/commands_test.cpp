@@ -12,6 +12,7 @@ class Commands : public CommandsJourney {};
 TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   OpenNewCommand();
   EXPECT_EQ(CDataControl::o().enterType, PanelMode::Record);
+  EXPECT_EQ(TextOf("msgText"), "点击输入语音指令，例如：天王盖地虎");
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请输入语音指令"));
   SetSentence("晚安");

@@ -62,7 +62,7 @@ class VoiceStudyView : public StudyEditorView {
       SetText("subTitle", "当前为情景模式");
       SetText("title", sentence);
     } else if (sentence.empty()) {
-      _msgText.SetText("点击输入语音指令，例如：我要看电影");
+      _msgText.SetText("点击输入语音指令，例如：天王盖地虎");
     } else {
       _msgText.SetText(unicode::LeftUnits(sentence, DModelStudy::kLongestSentence));
     }

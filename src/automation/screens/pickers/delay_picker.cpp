@@ -51,7 +51,7 @@ class DelayView : public QELSuperScene {
   static constexpr int kRows = kLongest + 4;
 
   void InitView() override {
-    _seconds.SetRange(1, kLongest, "{}秒");
+    _seconds.SetRange(1, kLongest, "{}s");
     OnClick("backButton", Screens::Pop);
     OnClick("n258", Bind(&DelayView::Confirm));
   }
