@@ -138,8 +138,10 @@ TEST_F(Mutation, BytesOnTheSocket) {
   }
   ASSERT_FALSE(id.empty());
 
-  // A link that failed past its retries asks the user, who says yes.
+  // A link that failed past its retries asks the user, who says yes. A question that was answered may still
+  // be fading out.
   const auto Reconnect = [this] {
+    Settle();
     if (Shows("text:点击确定重新连接")) Tap("confirmButton");
   };
   for (round = 0; round < rounds; ++round) {
