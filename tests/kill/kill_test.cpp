@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "base/text.h"
 #include "framework/store/data_store.h"
@@ -27,122 +28,211 @@ constexpr char kLoginBundle[] = "update/ui/replaceui.ab";
 constexpr char kPackedWords[] = "忘记密码";
 constexpr char kNewWords[] = "找回密码";
 constexpr double kLongest = 60;
+// Apps that run at once against the one simulator, each on a data folder of its own.
+constexpr int kLanes = 4;
 
 class Kill : public robust::QuietJourney {
  protected:
-  Kill() : random(robust::Seed()) { io::WriteFile(Path("config.json"), ""); }
+  // A journey before this one in the process quit the shared application, whose loop serves the simulator.
+  Kill() : random(robust::Seed()) { Application::Current().SetHooks({}); }
 
-  std::string Path(const std::string& name) const { return dataDir() + "/" + name; }
-  std::string AppData() const { return Path("app"); }
+  std::string Path(int lane, const std::string& name) const {
+    return fmt::format("{}/lane{}/{}", dataDir(), lane, name);
+  }
+  std::string AppData(int lane) const { return Path(lane, "app"); }
 
-  // Starts the driver on the app's data folder, with these commands on its standard input.
-  pid_t Spawn(const std::string& commands) {
-    io::WriteFile(Path("config.json"), json::Write(sim().settings()));
-    io::WriteFile(Path("in"), commands);
+  // Starts the driver on a lane's data folder, with these commands on its standard input.
+  pid_t Spawn(int lane, const std::string& commands) {
+    JsonObject settings = sim().settings();
+    settings["CHANNEL_NAME"] = "official";  // As in the journeys: no privacy notice over the login.
+    io::WriteFile(Path(lane, "config.json"), json::Write(settings));
+    io::WriteFile(Path(lane, "in"), commands);
     const std::string command = fmt::format(
         "exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '{}/../bin/domovane-drive' --config '{}' "
         "--data-dir '{}' <'{}' >'{}' 2>'{}'",
-        io::PackedAssetsFolder(), Path("config.json"), AppData(), Path("in"), Path("out"), Path("err"));
+        io::PackedAssetsFolder(), Path(lane, "config.json"), AppData(lane), Path(lane, "in"),
+        Path(lane, "out"), Path(lane, "err"));
     const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     pid_t child = 0;
     EXPECT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
     return child;
   }
 
-  // Serves the driver's requests meanwhile. Gives the exit status, or -1 when `seconds` pass first.
-  int Serve(pid_t child, double seconds) {
-    const double end = robust::MonotonicSeconds() + seconds;
-    while (robust::MonotonicSeconds() < end) {
-      int status = 0;
-      if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-      Application::Current().RunFor(0.01);
-    }
-    return -1;
+  // The exit status of a driver that has ended, or -1 while it runs.
+  static int Ended(pid_t child) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
   }
 
-  void KillAfter(pid_t child, double seconds) {
-    if (Serve(child, seconds) >= 0) return;
+  static void Stop(pid_t child) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
   }
 
-  // Runs the driver to its end; gives each answer.
-  std::vector<Json> Run(const std::string& commands) {
-    const pid_t child = Spawn(commands);
-    if (Serve(child, 3 * kLongest) < 0) {
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
-      ADD_FAILURE() << Context() << ": the app did not end";
+  // Serves the drivers' requests meanwhile. True once `done` holds, false when `seconds` pass first.
+  static bool ServeUntil(const std::function<bool()>& done, double seconds) {
+    const double end = robust::MonotonicSeconds() + seconds;
+    while (!done()) {
+      if (robust::MonotonicSeconds() >= end) return false;
+      Application::Current().RunFor(0.01);
     }
+    return true;
+  }
+
+  // Kills the driver after `seconds`. It has no reason to end before: that it did is a failure.
+  void KillAfter(int lane, pid_t child, double seconds, int round) {
+    int status = -1;
+    if (ServeUntil([&] { return (status = Ended(child)) >= 0; }, seconds)) {
+      ADD_FAILURE() << Context(round) << ": the app ended by itself, with " << status << ": " << Errors(lane);
+      return;
+    }
+    Stop(child);
+    Trace(seconds, round);
+  }
+
+  // Runs the driver to its end; gives each answer.
+  std::vector<Json> Run(int lane, const std::string& commands, int round) {
+    const pid_t child = Spawn(lane, commands);
+    if (!ServeUntil([&] { return Ended(child) >= 0; }, 3 * kLongest)) {
+      Stop(child);
+      ADD_FAILURE() << Context(round) << ": the app did not end";
+    }
+    return Answers(lane);
+  }
+
+  std::vector<Json> Answers(int lane) const {
     std::vector<Json> answers;
-    for (const std::string& line : text::Split(io::ReadFile(Path("out")).value_or(""), "\n")) {
+    for (const std::string& line : text::Split(io::ReadFile(Path(lane, "out")).value_or(""), "\n")) {
       if (auto answer = json::Parse(line)) answers.push_back(std::move(*answer));
     }
     return answers;
   }
 
+  std::string Errors(int lane) const { return io::ReadFile(Path(lane, "err")).value_or(""); }
+
   // Every file of the store can be read.
-  void ExpectSoundStore() {
-    for (const auto& entry : fs::recursive_directory_iterator(AppData())) {
+  void ExpectSoundStore(int lane, int round) {
+    if (!fs::exists(AppData(lane))) return;
+    for (const auto& entry : fs::recursive_directory_iterator(AppData(lane))) {
       const std::string name = entry.path().filename().string();
       if (!entry.is_regular_file() || !name.starts_with("data_")) continue;
       const auto decoded = CToolDataStore::Decode(io::ReadFile(entry.path().string()).value_or(""));
-      EXPECT_TRUE(decoded && json::Parse(*decoded)) << Context() << ": " << entry.path() << " is broken";
+      EXPECT_TRUE(decoded && json::Parse(*decoded)) << Context(round) << ": " << entry.path() << " is broken";
     }
   }
 
-  std::string Context() const { return fmt::format("seed {}, round {}", robust::Seed(), round); }
-  void Trace(double seconds) const {
-    if (robust::Tracing()) fmt::print("{}: killed after {:.2f} s\n", Context(), seconds);
+  static std::string Context(int round) { return fmt::format("seed {}, round {}", robust::Seed(), round); }
+  static void Trace(double seconds, int round) {
+    if (robust::Tracing()) fmt::print("{}: killed after {:.2f} s\n", Context(round), seconds);
   }
 
   robust::Random random;
-  int round = 0;
 };
 
 TEST_F(Kill, DuringTheStoresFlushes) {
   const int rounds = robust::Steps(2, 200);
-  for (round = 0; round < rounds; ++round) {
-    // Signing in and looking about save the session, the homes and the user's choices.
-    const pid_t child = Spawn(fmt::format(
-        "until mobileText 60\ntype mobileText {}\ntype passwordText {}\ntap loginButton\nuntil tab_1 60\n"
-        "tap tab_5\ntap tab_1\nwait 60\n",
-        sim::demo::kMobile, sim::demo::kPassword));
-    const double seconds = random.Between(0.5, 7);
-    KillAfter(child, seconds);
-    Trace(seconds);
-    ExpectSoundStore();
+  // Signing in and looking about save the session, the homes and the user's choices. A start that is
+  // signed in already skips what it has no field for.
+  const std::string lookAbout = fmt::format(
+      "until mobileText 60\ntype mobileText {}\ntype passwordText {}\ntap loginButton\nuntil tab_1 60\n"
+      "tap tab_5\ntap tab_1\nwait 60\n",
+      sim::demo::kMobile, sim::demo::kPassword);
+  // Drawn in order of the rounds, whichever lane runs them.
+  std::vector<double> delays;
+  for (int round = 0; round < rounds; ++round) delays.push_back(random.Between(0.5, 7));
 
-    // Signed in or not, the app starts to a screen that it can be used on.
-    const std::vector<Json> answers = Run("wait 4\ntree\n");
-    ASSERT_EQ(answers.size(), 2U) << Context() << ": " << io::ReadFile(Path("err")).value_or("");
+  struct Lane {
+    int round = -1;
+    pid_t child = 0;
+    double deadline = 0;
+    bool checking = false;
+  };
+  std::vector<Lane> lanes(kLanes);
+  int next = 0;
+  const auto Step = [&](int index) {
+    Lane& lane = lanes[index];
+    const double now = robust::MonotonicSeconds();
+    if (!lane.child) {
+      if (next == rounds) return false;
+      lane = {.round = next, .child = Spawn(index, lookAbout), .deadline = now + delays[next]};
+      ++next;
+      return true;
+    }
+    const int status = Ended(lane.child);
+    if (status < 0 && now < lane.deadline) return true;
+    if (!lane.checking) {
+      if (status >= 0) {
+        ADD_FAILURE() << Context(lane.round) << ": the app ended by itself, with " << status << ": "
+                      << Errors(index);
+      } else {
+        Stop(lane.child);
+        Trace(delays[lane.round], lane.round);
+      }
+      ExpectSoundStore(index, lane.round);
+      // Signed in or not, the app starts to a screen that it can be used on.
+      lane.child = Spawn(index, "wait 4\ntree\n");
+      lane.deadline = now + 3 * kLongest;
+      lane.checking = true;
+      return true;
+    }
+    if (status < 0) {
+      Stop(lane.child);
+      ADD_FAILURE() << Context(lane.round) << ": the app did not end";
+    }
+    const std::vector<Json> answers = Answers(index);
+    lane.child = 0;
+    if (answers.size() != 2U) {
+      ADD_FAILURE() << Context(lane.round) << ": " << answers.size() << " answers: " << Errors(index);
+      return true;
+    }
     const std::string tree = json::Write(answers[1]);
     EXPECT_TRUE(text::Contains(tree, "loginButton") || text::Contains(tree, "tab_1"))
-        << Context() << ": " << tree;
-    ExpectSoundStore();
+        << Context(lane.round) << ": " << tree;
+    ExpectSoundStore(index, lane.round);
+    return true;
+  };
+  for (bool busy = true; busy;) {
+    busy = false;
+    for (int index = 0; index < kLanes; ++index) busy = Step(index) || busy;
+    Application::Current().RunFor(0.01);
   }
 }
 
 TEST_F(Kill, DuringAResourceUpdate) {
   auto& updates = sim().Get<sim::Updates>();
   const std::string bundle = io::ReadFile(io::PackedAssetsFolder() + "/" + kLoginBundle).value();
+  // What the app keeps of the last update that it completed.
+  const auto Completed = [&] {
+    const auto list = json::Parse(io::ReadFile(AppData(0) + "/update/files_remote.txt").value_or(""));
+    return list && json::Bool(*list, "done") && json::Text(*list, "hash") == updates.hash();
+  };
   const int rounds = robust::Steps(2, 100);
-  for (round = 0; round < rounds; ++round) {
+  std::string words = kPackedWords;
+  for (int round = 0; round < rounds; ++round) {
+    const std::string old = std::exchange(words, round % 2 ? kPackedWords : kNewWords);
     // A large file beside the bundle, so that the kill finds the download under way.
     updates.Publish(fmt::format("img/large{}.png", round), random.Bytes(4 << 20));
-    updates.PublishSigned(kLoginBundle,
-                          text::ReplaceAll(bundle, kPackedWords, round % 2 ? kPackedWords : kNewWords));
-    const double seconds = random.Between(0.2, 4);
-    KillAfter(Spawn("wait 60\n"), seconds);
-    Trace(seconds);
+    updates.PublishSigned(kLoginBundle, text::ReplaceAll(bundle, kPackedWords, words));
+    KillAfter(0, Spawn(0, "wait 60\n"), random.Between(0.2, 4), round);
 
-    // The next start finishes or repeats the update; the one after shows the old words or the new.
-    Run("until loginButton 60\nwait 3\n");
-    const std::vector<Json> answers = Run("until loginButton 60\ntree\n");
-    ASSERT_EQ(answers.size(), 2U) << Context() << ": " << io::ReadFile(Path("err")).value_or("");
-    const std::string tree = json::Write(answers[1]);
-    EXPECT_TRUE(text::Contains(tree, kPackedWords) || text::Contains(tree, kNewWords))
-        << Context() << ": " << tree;
+    // The next start shows the old words or the new, and finishes or repeats the update.
+    const pid_t child = Spawn(0, "until loginButton 60\ntree\nwait 60\n");
+    int status = -1;
+    ServeUntil([&] { return (status = Ended(child)) >= 0 || (Completed() && Answers(0).size() == 2); },
+               kLongest);
+    if (status < 0) Stop(child);
+    EXPECT_TRUE(status < 0 && Completed()) << Context(round) << ": the update did not end: " << Errors(0);
+    std::vector<Json> answers = Answers(0);
+    ASSERT_EQ(answers.size(), 2U) << Context(round) << ": " << Errors(0);
+    std::string tree = json::Write(answers[1]);
+    EXPECT_TRUE(text::Contains(tree, old) || text::Contains(tree, words)) << Context(round) << ": " << tree;
+
+    // The start after that shows the new words.
+    answers = Run(0, "until loginButton 60\ntree\n", round);
+    ASSERT_EQ(answers.size(), 2U) << Context(round) << ": " << Errors(0);
+    tree = json::Write(answers[1]);
+    EXPECT_TRUE(text::Contains(tree, words)) << Context(round) << ": " << tree;
   }
 }
 

@@ -138,13 +138,20 @@ TEST_F(Mutation, BytesOnTheSocket) {
   }
   ASSERT_FALSE(id.empty());
 
+  // A link that failed past its retries asks the user, who says yes. A question that was answered may still
+  // be fading out.
+  const auto Reconnect = [this] {
+    Settle();
+    if (Shows("text:点击确定重新连接")) Tap("confirmButton");
+  };
   for (round = 0; round < rounds; ++round) {
     cloud().SendBytes(random.Chance(0.5) ? random.Bytes(64) : random.MutateBytes(random.Bytes(16) + "{}"));
     Wait(random.Between(0, 1.5));
+    // Else the bytes of the rounds after reach no one.
+    Reconnect();
   }
   Wait(kLongest / 2);
-  // A link that failed past its retries asks the user, who says yes.
-  if (Shows("text:点击确定重新连接")) Tap("confirmButton");
+  Reconnect();
   EXPECT_TRUE(Hears(id)) << Context() << ": the link stays broken, on " << Top();
 }
 
