@@ -3,7 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define DOMOVANE_SANITIZER_DEATH_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DOMOVANE_SANITIZER_DEATH_CALLBACK 1
+#endif
+#endif
+#ifdef DOMOVANE_SANITIZER_DEATH_CALLBACK
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 #include "framework/core/screens.h"
 #include "framework/view/root_node.h"
@@ -26,7 +38,18 @@ constexpr int kStepsBetweenChecks = 25;
 
 class Monkey : public robust::QuietJourney {
  protected:
-  Monkey() : random(robust::Seed()) {}
+  Monkey() : random(robust::Seed()) {
+    current = this;
+#ifdef DOMOVANE_SANITIZER_DEATH_CALLBACK
+    // A sanitizer ends the run at once; the steps that led there are told first.
+    __sanitizer_set_death_callback([] {
+      if (current) fmt::print(stderr, "seed {}: the steps before:\n{}\n", robust::Seed(), current->History());
+    });
+#endif
+  }
+  ~Monkey() override {
+    current = nullptr;
+  }
 
   void Step();
   void Touch(ui::Point point, double seconds);
@@ -37,7 +60,10 @@ class Monkey : public robust::QuietJourney {
   bool Recovers();
   void Note(std::string what) {
     history.push_back(fmt::format("{}: {}", step, std::move(what)));
-    if (robust::Tracing()) fmt::print("{} (on {})\n", history.back(), Top());
+    if (robust::Tracing()) {
+      fmt::print("{} (on {})\n", history.back(), Top());
+      std::fflush(stdout);  // So that the trace stops where a sanitizer stops the run.
+    }
     if (history.size() > 30) history.pop_front();
   }
   std::string History() const {
@@ -46,6 +72,7 @@ class Monkey : public robust::QuietJourney {
     return lines;
   }
 
+  static inline Monkey* current = nullptr;
   robust::Random random;
   int step = 0;
   std::deque<std::string> history;
