@@ -18,6 +18,7 @@
 #endif
 
 #include "framework/core/screens.h"
+#include "framework/dialogs/loading_view.h"
 #include "framework/view/root_node.h"
 #include "navigation/account.h"
 #include "navigation/home.h"
@@ -103,6 +104,22 @@ bool TakesTouches() {
     return shown.path.starts_with("aboveLayer/") && shown.hasClickHandler && shown.visible.width > 0 &&
            shown.visible.height > 0 && inspect::Reaches(shown, shown.visible.center());
   });
+}
+
+// What holds touches, for a failure's message.
+std::string Holders() {
+  QELRootNode& root = QELRootNode::o();
+  std::string holders =
+      fmt::format("the root {}, the screens' layer {}, {} waiting on the busy indicator",
+                  root.touchable() ? "takes touches" : "takes none",
+                  root.normalLayer().touchable() ? "takes touches" : "takes none", LoadingView::showCount());
+  for (const inspect::Shown& shown : inspect::Tree()) {
+    if (shown.path.starts_with("normalLayer/") || !shown.hasClickHandler) continue;
+    const bool reached = shown.visible.width > 0 && shown.visible.height > 0 &&
+                         inspect::Reaches(shown, shown.visible.center());
+    holders += fmt::format("; above the screens: {}{}", shown.path, reached ? "" : " (out of reach)");
+  }
+  return holders;
 }
 
 ui::Point Inside(robust::Random& random, const ui::Rect& rect) {
@@ -228,13 +245,18 @@ void Monkey::Step() {
 }
 
 bool Monkey::Recovers() {
-  if (Application::Current().quitting()) {
+  const auto startAgainIfQuit = [this] {
+    if (!Application::Current().quitting()) return false;
     Note("the app quit; it starts again");
     Restart();
-  }
+    return true;
+  };
+  startAgainIfQuit();
   cloud().faults().Clear();
   cloud().SetReachable(true);
-  const bool touchable = WaitFor(TakesTouches, kRecovery);
+  bool touchable = WaitFor(TakesTouches, kRecovery);
+  // The step may have begun the app's end, which comes once the dialog that asked has gone.
+  if (!touchable && startAgainIfQuit()) touchable = WaitFor(TakesTouches, kRecovery);
   // Now and then a user signs in again, so that the monkey sees more than the login screen.
   if (touchable && Screens::IsOnTop(screen::CModuleLogin) && random.Chance(0.5)) {
     Note("signs in again");
@@ -267,7 +289,8 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
     if (step % kStepsBetweenChecks == kStepsBetweenChecks - 1 || step == steps - 1) {
       if (!Recovers()) {
         fmt::print("seed {}, step {}: the steps before:\n{}\n", robust::Seed(), step, History());
-        FAIL() << "seed " << robust::Seed() << ": at step " << step << " the app takes no touches";
+        FAIL() << "seed " << robust::Seed() << ": at step " << step
+               << " the app takes no touches: " << Holders();
       }
     }
     // Each fault is told with the steps that led to it. A long run goes on to find more.
