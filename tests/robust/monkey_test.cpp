@@ -3,9 +3,22 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DOMOVANE_SANITIZER_DEATH_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DOMOVANE_SANITIZER_DEATH_CALLBACK 1
+#endif
+#endif
+#ifdef DOMOVANE_SANITIZER_DEATH_CALLBACK
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 #include "framework/core/screens.h"
+#include "framework/dialogs/loading_view.h"
 #include "framework/view/root_node.h"
 #include "navigation/account.h"
 #include "navigation/home.h"
@@ -26,7 +39,18 @@ constexpr int kStepsBetweenChecks = 25;
 
 class Monkey : public robust::QuietJourney {
  protected:
-  Monkey() : random(robust::Seed()) {}
+  Monkey() : random(robust::Seed()) {
+    current = this;
+#ifdef DOMOVANE_SANITIZER_DEATH_CALLBACK
+    // A sanitizer ends the run at once; the steps that led there are told first.
+    __sanitizer_set_death_callback([] {
+      if (current) fmt::print(stderr, "seed {}: the steps before:\n{}\n", robust::Seed(), current->History());
+    });
+#endif
+  }
+  ~Monkey() override {
+    current = nullptr;
+  }
 
   void Step();
   void Touch(ui::Point point, double seconds);
@@ -37,7 +61,10 @@ class Monkey : public robust::QuietJourney {
   bool Recovers();
   void Note(std::string what) {
     history.push_back(fmt::format("{}: {}", step, std::move(what)));
-    if (robust::Tracing()) fmt::print("{} (on {})\n", history.back(), Top());
+    if (robust::Tracing()) {
+      fmt::print("{} (on {})\n", history.back(), Top());
+      std::fflush(stdout);  // So that the trace stops where a sanitizer stops the run.
+    }
     if (history.size() > 30) history.pop_front();
   }
   std::string History() const {
@@ -46,6 +73,7 @@ class Monkey : public robust::QuietJourney {
     return lines;
   }
 
+  static inline Monkey* current = nullptr;
   robust::Random random;
   int step = 0;
   std::deque<std::string> history;
@@ -76,6 +104,22 @@ bool TakesTouches() {
     return shown.path.starts_with("aboveLayer/") && shown.hasClickHandler && shown.visible.width > 0 &&
            shown.visible.height > 0 && inspect::Reaches(shown, shown.visible.center());
   });
+}
+
+// What holds touches, for a failure's message.
+std::string Holders() {
+  QELRootNode& root = QELRootNode::o();
+  std::string holders =
+      fmt::format("the root {}, the screens' layer {}, {} waiting on the busy indicator",
+                  root.touchable() ? "takes touches" : "takes none",
+                  root.normalLayer().touchable() ? "takes touches" : "takes none", LoadingView::showCount());
+  for (const inspect::Shown& shown : inspect::Tree()) {
+    if (shown.path.starts_with("normalLayer/") || !shown.hasClickHandler) continue;
+    const bool reached = shown.visible.width > 0 && shown.visible.height > 0 &&
+                         inspect::Reaches(shown, shown.visible.center());
+    holders += fmt::format("; above the screens: {}{}", shown.path, reached ? "" : " (out of reach)");
+  }
+  return holders;
 }
 
 ui::Point Inside(robust::Random& random, const ui::Rect& rect) {
@@ -201,13 +245,18 @@ void Monkey::Step() {
 }
 
 bool Monkey::Recovers() {
-  if (Application::Current().quitting()) {
+  const auto startAgainIfQuit = [this] {
+    if (!Application::Current().quitting()) return false;
     Note("the app quit; it starts again");
     Restart();
-  }
+    return true;
+  };
+  startAgainIfQuit();
   cloud().faults().Clear();
   cloud().SetReachable(true);
-  const bool touchable = WaitFor(TakesTouches, kRecovery);
+  bool touchable = WaitFor(TakesTouches, kRecovery);
+  // The step may have begun the app's end, which comes once the dialog that asked has gone.
+  if (!touchable && startAgainIfQuit()) touchable = WaitFor(TakesTouches, kRecovery);
   // Now and then a user signs in again, so that the monkey sees more than the login screen.
   if (touchable && Screens::IsOnTop(screen::CModuleLogin) && random.Chance(0.5)) {
     Note("signs in again");
@@ -240,7 +289,8 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
     if (step % kStepsBetweenChecks == kStepsBetweenChecks - 1 || step == steps - 1) {
       if (!Recovers()) {
         fmt::print("seed {}, step {}: the steps before:\n{}\n", robust::Seed(), step, History());
-        FAIL() << "seed " << robust::Seed() << ": at step " << step << " the app takes no touches";
+        FAIL() << "seed " << robust::Seed() << ": at step " << step
+               << " the app takes no touches: " << Holders();
       }
     }
     // Each fault is told with the steps that led to it. A long run goes on to find more.

@@ -99,6 +99,23 @@ TEST_F(Chat, TheHistoryKeepsTheNewestThirty) {
   EXPECT_EQ(Screens::View(screen::CModuleVoice)->Child<ui::List>("list").count(), 30);
 }
 
+// A full history that arrives while a bubble types draws that bubble's row anew, which ends its entrance; the
+// next bubble waits until the list is drawn.
+TEST_F(Chat, AHistoryThatArrivesWhileABubbleTypesLetsTheNextOneInAfterwards) {
+  OpenChat();
+  for (int said = 0; said < 15; ++said) Say("你好");
+  Back();
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "userWordsConfirmList", .once = true, .seconds = 1.5});
+  Tap("tab_3");
+  Sim("assistant say 从前有座山，山里有座庙，庙里有个老和尚在给小和尚讲故事，讲的是从前有座山，山里有座庙。");
+  Sim("assistant say 第二句");
+  Wait(8);
+  EXPECT_TRUE(Shows("text=第二句"));
+  EXPECT_EQ(HistoryTexts().back(), "第二句");
+  EXPECT_FALSE(VoiceListManager::o().busy());
+}
+
 TEST_F(Chat, AnswersShowEvenWhenTheHistoryFails) {
   cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "userWordsConfirmList", .once = true});
   AllowLog("userWordsConfirmList");

@@ -5,6 +5,7 @@
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
+#include "platform/engine/timers.h"
 #include "platform/ui/text.h"
 
 namespace domovane {
@@ -100,9 +101,11 @@ void VoiceListManager::_AddToData(const ChatEntryPtr& data) {
   CDataVoice::o().SaveVoiceData();
 }
 
+// The end of an entrance is often told by a row that its list is drawing: the next bubble joins the list in
+// the next frame, when it is done.
 void VoiceListManager::_OnCommandComplete() {
   _isQueueBusy = false;
-  NextCommand();
+  Timers::o().Add(Timers::kNextFrame, 1, Bind(&VoiceListManager::NextCommand));
 }
 
 void VoiceListManager::DoAll() {
