@@ -12,12 +12,20 @@ Widget {
     // keep that size, so that each stays large enough for a finger, and the board grows and the page scrolls.
     property real room: 0
     property real minScale: 0.75
+    // A child, such as a picture, whose height is bound to `fillHeight`: the height that the others leave it
+    // at the board's scale, and at least `minFill`.
+    property Item fill: null
+    property real minFill: 0
+    readonly property real fillHeight: Math.max(minFill, room > 0 ? room / _scale - _fixedHeight
+        - Math.max(0, _rows.length - 1) * (Theme.gap - Theme.smallGap) : minFill)
     // The least room beside each key of a row, so that keys that grow on a tall stage do not close up.
     readonly property int _keyGap: 32
-    // The rows as the stack lays them out: those with no height take no gap.
-    readonly property var _rows: Array.from(stack.visibleChildren).filter(child => child.height > 0)
-    readonly property real _tightHeight: _rows.reduce((sum, child) => sum + child.height, 0)
+    // The rows as the stack lays them out: those with no height take no gap. The fill is not asked its height,
+    // which follows from the others'.
+    readonly property var _rows: Array.from(stack.visibleChildren).filter(child => child === fill || child.height > 0)
+    readonly property real _fixedHeight: _rows.reduce((sum, child) => sum + (child === fill ? 0 : child.height), 0)
         + Math.max(0, _rows.length - 1) * Theme.smallGap
+    readonly property real _tightHeight: _fixedHeight + (fill ? minFill : 0)
     readonly property real _fit: room > 0 ? room / Math.max(1, _tightHeight) : zoom
     // The stack is drawn larger by narrowing it, so a zoom past 1 stops where a row of keys would close up.
     readonly property real _widthFit: Math.max(1, width / Math.max(1, _rowWidth(stack)))
