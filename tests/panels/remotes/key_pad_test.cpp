@@ -233,6 +233,43 @@ TEST_F(KeyPads, TheBoardFollowsTheStageHeight) {
   }
 }
 
+// From the shortest stage to the tallest, a board whose keys are not held at their least size keeps to the
+// room that it has, so that the page does not scroll; and however large its keys grow, a row's stay apart.
+TEST_F(KeyPads, ABoardKeepsToItsRoomAndARowsKeysApart) {
+  SignIn();
+  const auto sweep = [&] {
+    for (int height = 1194; height <= 1700; height += 4) {
+      ui::inspect::ResizeWindow(750, height);
+      AfterAction();
+      const ui::Object& board = Part("mixContrlBoard");
+      if (json::AsNumber(board.Get("_scale")) > json::AsNumber(board.Get("minScale")))
+        ASSERT_LE(json::AsNumber(board.Get("height")), json::AsNumber(board.Get("room"))) << height;
+
+      std::vector<ui::Rect> row;
+      for (const ui::inspect::Shown& shown : ui::inspect::Tree()) {
+        if (shown.path.ends_with("mixContrlBoard/closeButton") ||
+            shown.path.ends_with("mixContrlBoard/muteButton"))
+          row.push_back(shown.rect);
+      }
+      ASSERT_EQ(row.size(), 2u);
+      // Five keys share the row, so four gaps lie between its ends.
+      const double gap = (std::abs(row[1].x - row[0].x) - 4 * row[0].width) / 4;
+      ASSERT_GE(gap, 28) << height;
+    }
+    ui::inspect::ResizeWindow(750, 1334);
+  };
+  for (const auto& [id, device, kind] : {std::tuple{&screen::CModuleTelevision, "living-tv", "television"},
+                                         std::tuple{&screen::CModuleSetTopBox, "living-stb", "setTopBox"}}) {
+    SCOPED_TRACE(kind);
+    OpenDevice(device);
+    sweep();
+    Tap("back");
+    Wait(3);
+    StartTrial(*id, kind);
+    sweep();
+  }
+}
+
 // Whether a touch a finger's breadth from the key's centre, in any direction, still reaches it.
 bool FingerWide(const ui::inspect::Shown& key) {
   constexpr double kReach = 43;

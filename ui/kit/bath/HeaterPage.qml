@@ -24,10 +24,10 @@ PanelPage {
         name: "owner"
 
         RowCard {
+            // The card takes the height that the keys leave, so that they stand at the foot.
             HeaterHero {
-                height: Math.max(272, Math.min(560, root.room - grid.height - Theme.gap - Theme.smallGap
-                                                    - (root.target ? targetRow.height : 0)
-                                                    - (root.scenes > 0 ? sceneRow.height + Theme.gap : 0)))
+                height: Math.max(272, root.room - grid.height - Theme.gap - (root.target ? targetRow.height : 0)
+                                      - (root.scenes > 0 ? sceneRow.height + Theme.gap : 0))
                 keys: Array.from(grid.children).concat(Array.from(sceneRow.children))
                 valueName: root.curTemp === "hero" ? "curTemp" : ""
                 unit: value !== "" && value !== "--" ? "°" : ""

@@ -14,10 +14,12 @@ PanelPage {
     Behavior on openness { NumberAnimation { duration: 4 * Theme.quick; easing.type: Easing.InOutQuad } }
 
     Controller { id: c1; name: "c1"; pages: ["closed", "open", "extra"] }
+    // The picture takes the height that the keys and rows leave, so that they stand at the foot.
     Box {
         visible: c1.page !== "extra"
         width: parent.width
-        height: 580
+        height: Math.max(440, root.room - Theme.smallGap - keys.height - Theme.gap
+                              - (rows.height > 0 ? rows.height + Theme.gap : 0))
         radius: Theme.radius
         color: Theme.card
 
@@ -27,9 +29,11 @@ PanelPage {
             x: (parent.width - width) / 2
             y: 56
             width: 520
-            height: 400
+            height: parent.height - y - 36 - status.height - 44
         }
         Title {
+            id: status
+
             y: frame.y + frame.height + 36
             width: parent.width
             centered: true
@@ -38,6 +42,8 @@ PanelPage {
         }
     }
     KeyGrid {
+        id: keys
+
         visible: c1.page !== "extra"
 
         Key { name: "openButton"; icon: root.openIcon; title: "开启"; tint: Theme.openings; tinted: true; on: c1.page === "open" }
@@ -45,6 +51,8 @@ PanelPage {
         Key { name: "closeButton"; icon: root.closeIcon; title: "关闭"; tint: Theme.openings; tinted: true; on: c1.page === "closed" }
     }
     Stack {
+        id: rows
+
         visible: c1.page !== "extra"
         spacing: Theme.smallGap
 

@@ -1,4 +1,5 @@
-// A minus and a plus key, with a value between them if there is one.
+// A minus and a plus key, with a value between them if there is one. A caption alone stands between them in
+// body type, as a rocker's name does.
 import QtQuick
 import Kit
 
@@ -12,12 +13,13 @@ Group {
     property alias value: figure.value
     property alias valueName: figure.valueName
     property alias unit: figure.unit
-    property alias caption: figure.caption
+    property string caption
     property color tint: Theme.accent
     // 120 on a panel; Theme.touch or less at the end of a row.
     property int size: 120
+    readonly property bool _valued: value !== "" || valueName !== ""
 
-    width: size * (value || valueName || caption ? 4.2 : 2.9)
+    width: size * (_valued || caption ? 4.2 : 2.9)
     height: size
 
     RoundButton {
@@ -34,6 +36,15 @@ Group {
         anchors.centerIn: parent
         size: root.size * 0.5
         maxWidth: root.width - 2 * root.size - Theme.smallGap
+        caption: root._valued ? root.caption : ""
+    }
+
+    Label {
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.width - 2 * root.size - Theme.smallGap)
+        visible: !root._valued
+        text: root.caption
+        color: Theme.secondary
     }
 
     RoundButton {

@@ -7,10 +7,15 @@ Widget {
     id: root
 
     readonly property bool isWindow: y <= 0
+    // Below the title bar, in either place.
+    readonly property real _top: Theme.barBottom - (isWindow ? 0 : y)
+    // A toast stands 280 above the foot of the stage, and toasts draw over everything, so the card keeps
+    // above the height of one of them and a gap.
+    readonly property real _bottom: height - 280 - 80 - Theme.gap
 
     component OfflineCard: DialogCard {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -Theme.touch
+        x: (root.width - width) / 2
+        y: Math.max(root._top, (root._top + root._bottom - height) / 2)
         icon: "cloud_off"
         tint: Theme.fault
         title: "设备不在线"

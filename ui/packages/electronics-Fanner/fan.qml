@@ -11,12 +11,19 @@ RemotePage {
     Controller { id: c2; name: "c2"; pages: ["keys", "extra"] }
 
     KeyBoard {
+        id: board
+
         name: "dianshan"
         visible: c2.page === "keys"
         room: page.room
+        // The picture takes what the keys leave.
+        fill: hero
+        minFill: page.trial ? 280 : 440
 
         Hero {
-            height: page.trial ? 280 : 440
+            id: hero
+
+            height: board.fillHeight
             icon: "wind_power"
             tint: Theme.air
             on: power.selected || page.trial

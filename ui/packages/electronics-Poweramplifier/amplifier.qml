@@ -25,14 +25,7 @@ RemotePage {
             RemoteKey { name: "n117"; icon: "volume_off"; title: "静音" }
         }
         DirectionPad { upName: "n121"; downName: "n122"; leftName: "n124"; rightName: "n123"; okName: "n125" }
-        // Named in body type between its keys, as the other remotes' rockers are.
-        Stepper {
-            width: size * 4.2
-            minusName: "n119"
-            plusName: "n118"
-
-            Label { anchors.centerIn: parent; text: "音量"; color: Theme.secondary }
-        }
+        Stepper { minusName: "n119"; plusName: "n118"; caption: "音量" }
         KeyTray {
             RemoteKey { name: "n128"; icon: "skip_previous"; title: "上一曲" }
             RemoteKey { name: "n130"; icon: "play_arrow"; title: "播放"; tint: Theme.accent }

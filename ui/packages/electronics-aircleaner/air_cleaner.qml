@@ -10,11 +10,16 @@ RemotePage {
     Controller { id: c1; name: "c1"; pages: ["keys", "trial", "extra"] }
 
     KeyBoard {
+        id: board
+
         name: "n62"
         visible: more.visible
         room: page.room - more.height - 2 * Theme.gap
+        // The picture takes what the keys leave.
+        fill: hero
+        minFill: page.trial ? 240 : 380
 
-        Hero { height: page.trial ? 240 : 380; icon: "filter_vintage"; tint: Theme.air; caption: "净化空气" }
+        Hero { id: hero; height: board.fillHeight; icon: "filter_vintage"; tint: Theme.air; caption: "净化空气" }
         KeyGrid {
             columns: 4
             spacing: Theme.smallGap

@@ -28,15 +28,7 @@ RemotePage {
             RemoteKey { name: "returnButton"; icon: "undo"; title: "返回" }
             RemoteKey { name: "menuButton"; icon: "menu"; title: "菜单" }
         }
-        // Named in body type between its keys, as the other remotes' rockers are.
-        Stepper {
-            width: size * 4.2
-            minusName: "volDownButton"
-            plusName: "volUpButton"
-            size: 104
-
-            Label { anchors.centerIn: parent; text: "音量"; color: Theme.secondary }
-        }
+        Stepper { minusName: "volDownButton"; plusName: "volUpButton"; caption: "音量"; size: 104 }
     }
     KeySheet { visible: c1.page === "extra"; height: page.room; listName: "extraList" }
 }

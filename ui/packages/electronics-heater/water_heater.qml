@@ -17,14 +17,7 @@ RemotePage {
         // The picture takes what the keys leave.
         Hero { height: Math.max(300, Math.min(720, page.room - 560)); icon: "shower"; tint: Theme.heat; caption: "热水" }
         // The remote does not say how warm the water is, so the keys carry only their name, as a rocker's do.
-        Stepper {
-            width: size * 4.2
-            minusName: "downButton"
-            plusName: "upButton"
-            tint: Theme.heat
-
-            Label { anchors.centerIn: parent; text: "水温"; color: Theme.secondary }
-        }
+        Stepper { minusName: "downButton"; plusName: "upButton"; caption: "水温"; tint: Theme.heat }
         PowerKey { name: "switchButton"; title: "电源"; tint: Theme.heat }
         ListRow { name: "extraButton"; icon: "apps"; title: "更多按键" }
     }
