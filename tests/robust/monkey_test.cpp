@@ -279,8 +279,12 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
   AllowLog("parse json error");
   AllowLog("loadlistfile");
   SignIn();
+  Settle();
   int failures = 0;
   for (step = 0; step < steps; ++step) {
+    // Each step draws from a stream of its own, so that a screen that shows one target more or less, as
+    // the network's timing may have it, changes that step's choice and not every one after it.
+    random = robust::Random(robust::Seed(), static_cast<std::uint32_t>(step));
     try {
       Step();
     } catch (const DriverError& error) {

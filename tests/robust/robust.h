@@ -46,6 +46,8 @@ inline std::uint32_t Seed(std::uint32_t fallback = 1) {
 class Random {
  public:
   explicit Random(std::uint32_t seed) : _engine(seed) {}
+  // One of many streams of a seed, such as one a step: what one step draws does not shift the next.
+  Random(std::uint32_t seed, std::uint32_t stream) : _engine(SeedOf(seed, stream)) {}
 
   // In [0, count).
   std::size_t Below(std::size_t count) {
@@ -75,6 +77,11 @@ class Random {
   }
 
  private:
+  static std::mt19937 SeedOf(std::uint32_t seed, std::uint32_t stream) {
+    std::seed_seq sequence{seed, stream};
+    return std::mt19937(sequence);
+  }
+
   std::mt19937 _engine;
 };
 
