@@ -126,7 +126,10 @@ inspect::Shown Driver::Aim(std::string_view target) {
   const ui::Point centre = found->visible.center();
   if (!inspect::Reaches(*found, centre)) {
     const auto cover = inspect::PathAt(centre);
-    throw DriverError(cover ? fmt::format("{} is covered: a touch there hits {}", target, *cover)
+    // A dialog's backdrop has no name of its own.
+    const std::string what =
+        cover && !cover->empty() ? *cover : "an unnamed layer, such as a dialog's backdrop";
+    throw DriverError(cover ? fmt::format("{} is covered: a touch there hits {}", target, what)
                             : fmt::format("{} takes no touches", target));
   }
   return *found;
