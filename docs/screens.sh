@@ -3,6 +3,8 @@
 # walk through a few screens. Needs a build (./run or ./test) and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v montage >/dev/null || { echo "docs/screens.sh needs ImageMagick (apt-get install imagemagick)" >&2; exit 1; }
+[[ -x build/bin/domovane-drive ]] || { echo "build the app first: ./run" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
