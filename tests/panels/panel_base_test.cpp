@@ -16,16 +16,17 @@ DOMOVANE_SCREEN(kBarePanel, PanelParam);
 // A panel with no logic of its own, which lays the base open.
 class BarePanel : public ControlBaseView {
  public:
-  using ControlBaseView::_alwaysSyncServer, ControlBaseView::_data, ControlBaseView::_delaySyncProp,
-      ControlBaseView::_SendRemoteControlTime, ControlBaseView::sender, ControlBaseView::Step;
+  explicit BarePanel(PanelTraits traits) : ControlBaseView(std::move(traits)) {}
+
+  using ControlBaseView::_data, ControlBaseView::sender, ControlBaseView::Step;
 };
 
 class PanelBase : public PanelJourney {
  protected:
-  BarePanel& OpenBare() {
+  BarePanel& OpenBare(PanelTraits traits = {}) {
     static constexpr SenderRow kData{"CDataBare", "KDataBare", {}};
     SignIn();
-    BindPanel<BarePanel>(kBarePanel, {"electronics-zdy", "自定义", kData});
+    BindPanel<BarePanel>(kBarePanel, {"electronics-zdy", "自定义", kData}, std::move(traits));
     Open(kBarePanel, CDataControl::o().ParamFor(*Cached("living-ac")));
     return static_cast<BarePanel&>(*Screens::View(kBarePanel));
   }
@@ -40,8 +41,7 @@ class PanelBase : public PanelJourney {
 };
 
 TEST_F(PanelBase, HoldsBackTheDevicesEchoButNotAnotherUser) {
-  BarePanel& panel = OpenBare();
-  panel._SendRemoteControlTime = 5;
+  BarePanel& panel = OpenBare({.echoSeconds = 5});
   panel.sender().SendData("wind", "3");
   Sim("device set living-ac temperature 20");
   Sim("device set living-ac temperature 21");
@@ -58,9 +58,8 @@ TEST_F(PanelBase, HoldsBackTheDevicesEchoButNotAnotherUser) {
 }
 
 TEST_F(PanelBase, BackWritesOnlyWhatThePanelChanged) {
-  BarePanel& panel = OpenBare();
+  BarePanel& panel = OpenBare({.echoSeconds = 5});
   Sim("device set living-ac mode 2");
-  panel._SendRemoteControlTime = 5;
   panel.sender().SendData("wind", "3");
   Sim("device set living-ac temperature 20");
   panel.sender().SetLocalProperty("status", "0");
@@ -71,9 +70,7 @@ TEST_F(PanelBase, BackWritesOnlyWhatThePanelChanged) {
 }
 
 TEST_F(PanelBase, ASteppedValueOutlastsUpdatesAndLeavesOnce) {
-  BarePanel& panel = OpenBare();
-  panel._alwaysSyncServer = true;
-  panel._delaySyncProp = {"temperature"};
+  BarePanel& panel = OpenBare({.alwaysSyncServer = true, .delaySyncProps = {"temperature"}});
   panel.Step("temperature", 1, 30, 3);
   Sim("device set living-ac mode 2");
   panel.Step("temperature", 1, 30, 3);

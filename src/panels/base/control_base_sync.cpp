@@ -36,15 +36,16 @@ void ControlBaseView::_OnUpdateHouse() {
 }
 
 void ControlBaseView::MergeProps(const DModelMainDeviceInfo& cached) {
-  if (_alwaysSyncServer && (!_hasLocalControl || _delaySyncProp.empty())) return TakeProps(cached.props);
+  const auto& delayed = _traits.delaySyncProps;
+  if (_traits.alwaysSyncServer && (!_hasLocalControl || delayed.empty())) return TakeProps(cached.props);
 
   // A copy, because the two records may share one map.
   for (const auto& [name, value] : JsonObject(*cached.props)) {
-    const bool wanted = _alwaysSyncServer && !_stepped.contains(name) &&
-                        std::ranges::count(_delaySyncProp, std::string_view(name)) == 0;
+    const bool wanted = _traits.alwaysSyncServer && !_stepped.contains(name) &&
+                        std::ranges::count(delayed, std::string_view(name)) == 0;
     if (wanted || Same(*_data->props, *cached.props, name)) TakeProp(name, value);
   }
-  if (!_alwaysSyncServer) TakeProp("frequency", Json(cached.GetProperty("frequency")));
+  if (!_traits.alwaysSyncServer) TakeProp("frequency", Json(cached.GetProperty("frequency")));
 }
 
 // A value that is still being stepped outlasts any update.
@@ -81,7 +82,7 @@ void ControlBaseView::_OnDeviceUpdateTriggerByDevice(const EventContext& event) 
 void ControlBaseView::_OnSendRemoteControl() {
   _tempRemoteData.reset();
   _hasLocalControl = true;
-  DelayCall(_SendRemoteControlTime > 0 ? _SendRemoteControlTime : kEchoSeconds,
+  DelayCall(_traits.echoSeconds > 0 ? _traits.echoSeconds : kEchoSeconds,
             Bind(&ControlBaseView::_OnSendRemoteControlDelay));
 }
 

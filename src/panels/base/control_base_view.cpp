@@ -94,6 +94,7 @@ void ControlBaseView::InitView() {
   _maskView->SetPosition(0, kMaskTop);
   _maskView->SetVisible(false);
   KeepFitted(Bind([this] { _maskView->SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kMaskShortfall); }));
+  OnInitPanel();
 }
 
 void ControlBaseView::ShowRecordBar() {
@@ -109,6 +110,7 @@ void ControlBaseView::ShowRecordBar() {
 void ControlBaseView::InitData() {
   if (!InTrial()) _RefreshData();
   _ShowMaskView();
+  OnLoadPanel();
 }
 
 void ControlBaseView::OnSceneBeforeHidden(bool) {
@@ -128,7 +130,8 @@ void ControlBaseView::OnRecordAnnounced() {
 }
 
 void ControlBaseView::_RefreshData() {
-  if (!InTrial()) SetText("topbar_title", _data->getName());
+  if (_traits.titledByDevice && !InTrial()) SetText("topbar_title", _data->getName());
+  Redraw();
 }
 
 void ControlBaseView::_ShowMaskView() {
@@ -163,7 +166,7 @@ void ControlBaseView::_OnClickSetting() {
 }
 
 void ControlBaseView::_OnBack() {
-  if (CloseInnerPage()) return;
+  if (CloseInnerPage() || OnBackInPanel()) return;
   if (!InTrial()) {
     // First, since the write-back returns as an update that replaces the record which a flush reads.
     FlushData();

@@ -1,17 +1,20 @@
 // The base of every device panel, and the one row that binds a panel's module, data module and view.
 //
 //   class LampView : public ControlBaseView {
-//     void InitView() override { ControlBaseView::InitView(); OnClick("power", Bind(&LampView::Toggle)); }
-//     void _RefreshData() override { ControlBaseView::_RefreshData(); SetPage("c1", ...); }
+//     void OnInitPanel() override { OnClick("power", Bind(&LampView::Toggle)); }
+//     void Redraw() override { SetPage("c1", _data->GetProperty("status") == "1"); }
 //     void Toggle() { sender().SendData("status", "1"); }
 //   };
 //   BindPanel<LampView>(screen::CModuleLamp, {"electronics-lamp", "灯", kDataLamp});
 //
-// The base takes `_data` from the data module, redraws on its data key and flushes it before hiding.
+// A panel states what it is through the traits it hands the base at construction, and fills in the hooks
+// that it needs; each hook is empty here, and the base's own steps run around them. The base takes `_data`
+// from the data module, redraws on its data key and flushes it before hiding.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/scene/scene_module.h"
@@ -28,35 +31,62 @@ enum class ExtraKeySend {
   ControlOnly,  // Straight to the server: no code test, and no store-review toast.
 };
 
+// What a panel is, as far as its base is concerned.
+struct PanelTraits {
+  // Takes all properties from the cache on every house update,
+  bool alwaysSyncServer = false;
+  // but for these while the echo window is open.
+  std::vector<std::string> delaySyncProps;
+  // How long the device's own reports wait after a command, in seconds; one second when not positive.
+  double echoSeconds = 0;
+  // The title bar shows the device's name; otherwise the component's own title stays.
+  bool titledByDevice = true;
+};
+
 class ControlBaseView : public QELSuperScene {
  public:
   static constexpr double kStepPause = 0.7;
+
+  explicit ControlBaseView(PanelTraits traits = {}) : _traits(std::move(traits)) {}
 
   // For the panel's module, once it has entered the data module.
   void Attach(CommandSender& sender);
 
  protected:
-  // An override of any of these calls the inherited one.
-  void OnSetEnterParam(const Param& param) override;
-  void InitEvent() override;
-  void InitView() override;
-  void InitData() override;
-  void OnInitialize() override;
-  void OnSceneBeforeHidden(bool leaving) override;
-  void OnBeforeDispose() override;
+  // The panel's hooks. Each is empty here and runs after the base's own step, so none calls the base.
 
+  // Binds the panel's children and listeners, once the frame is built.
+  virtual void OnInitPanel() {}
+  // Starts the panel's own requests and pages, after the first redraw.
+  virtual void OnLoadPanel() {}
+  // Draws the panel from `_data`, after the title. In a trial only a panel's own _RefreshData() calls it.
+  virtual void Redraw() {}
+  // Handles back inside the panel, as on a tab of its own, once no inner page is open; true when it did.
+  virtual bool OnBackInPanel() { return false; }
+  // At the end of the base's initialisation.
   virtual void _OnStartAnim() {}
-  virtual void _ShowMaskView();
-  virtual void _OnUpdateHouse();
   // With the cached record after each merge, before the redraw.
   virtual void _OnDeviceDataChanged(const DevicePtr& /*device*/) {}
+  // Record mode's confirm: the panel makes its state the action.
   virtual void _OnStudyConfirm() {}
-  // Redraws from `_data`. This one shows the title.
-  virtual void _RefreshData();
+
+  // The base's steps, which no panel replaces.
+  void OnSetEnterParam(const Param& param) final;
+  void InitEvent() final;
+  void InitView() final;
+  void InitData() final;
+  void OnInitialize() final;
+  void OnSceneBeforeHidden(bool leaving) final;
+  void OnBeforeDispose() final;
+
+  // Shows the title and calls Redraw().
+  void _RefreshData();
   // Closes the inner page, or else writes the panel's changes back and pops.
-  virtual void _OnBack();
+  void _OnBack();
   // Sends what still waits: stepped values and the data module's throttled state.
-  virtual void FlushData();
+  void FlushData();
+  // Shows the offline mask, if the device cannot be controlled.
+  void _ShowMaskView();
 
   // Ends the echo window now.
   void _StopControlDelay();
@@ -85,17 +115,6 @@ class ControlBaseView : public QELSuperScene {
 
   // Never null, but empty in a trial.
   DevicePtr _data = std::make_shared<DModelMainDeviceInfo>();
-  // A remote's power and mute, where no record holds them.
-  std::string _status = "1";
-  std::string _mute = "1";
-
-  // Takes all properties from the cache on every house update,
-  bool _alwaysSyncServer = false;
-  // but for these while the echo window is open.
-  std::vector<std::string> _delaySyncProp;
-  // The echo window's length in seconds; one second when it is not positive.
-  double _SendRemoteControlTime = 0;
-  bool _hasLocalControl = false;
 
  private:
   struct InnerPage {
@@ -110,6 +129,7 @@ class ControlBaseView : public QELSuperScene {
   void _ShowOperationMsg(const Json& body);
   void OnRecordAnnounced();
 
+  void _OnUpdateHouse();
   void _OnDeviceUpdateTriggerByOthers(const EventContext& event);
   void _OnDeviceUpdateTriggerByDevice(const EventContext& event);
   void _OnSendRemoteControl();
@@ -121,12 +141,14 @@ class ControlBaseView : public QELSuperScene {
   void WriteBack();
   void SendStepped();
 
+  const PanelTraits _traits;
   CommandSender* _sender = nullptr;
   TrialBar* _trialBar = nullptr;
   ui::Component* _maskView = nullptr;
   std::optional<InnerPage> _innerPage;
   bool _openedForTrial = false;
 
+  bool _hasLocalControl = false;              // A command went out, and the echo window is open.
   std::optional<JsonObject> _tempRemoteData;  // What the device reported inside the echo window.
   JsonObject _agreed;                         // Each property as panel and cache last both had it.
   JsonObject _stepped;                        // Values that wait for the taps to pause.

@@ -17,8 +17,7 @@ const char* Flipped(std::string_view value) {
 
 }  // namespace
 
-void KeyPadView::InitView() {
-  ControlBaseView::InitView();
+void KeyPadView::OnInitPanel() {
   if (!_pad.board.empty() && _pad.zoom != 0) FitBoard();
 
   for (const std::span<const PadKey> group : _pad.keys) {
@@ -29,10 +28,10 @@ void KeyPadView::InitView() {
   if (!_pad.mute.child.empty()) Key(_pad.mute.child).OnClick(Bind([this] { Toggle(kMute, _mute, true); }));
   if (!_pad.extraKeys.child.empty()) BindExtraKeyPage();
   if (!_pad.digits.child.empty()) BindDigitPage();
+  OnInitKeys();
 }
 
-void KeyPadView::InitData() {
-  ControlBaseView::InitData();
+void KeyPadView::OnLoadPanel() {
   if (InTrial() && HasChild("numberTP")) SetPage("c1", kTrialPage);
 }
 
@@ -74,7 +73,6 @@ void KeyPadView::FitBoard() {
   }));
 }
 
-// A trial has no record, so there the panel keeps the value itself.
 void KeyPadView::Toggle(std::string_view property, std::string& trialValue, bool atOnce) {
   if (InTrial()) {
     trialValue = Flipped(trialValue);
@@ -87,9 +85,8 @@ void KeyPadView::Toggle(std::string_view property, std::string& trialValue, bool
   sender().SendDataAsState();
 }
 
-void KeyPadView::_RefreshData() {
+void KeyPadView::Redraw() {
   if (InTrial()) return;
-  ControlBaseView::_RefreshData();
   ShowToggle(_pad.power, kPower);
   ShowToggle(_pad.mute, kMute);
 }

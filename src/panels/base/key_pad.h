@@ -78,15 +78,18 @@ class KeyPadView : public ControlBaseView {
   explicit KeyPadView(const KeyPad& pad) : _pad(pad) {}
 
  protected:
-  void InitView() override;
-  void InitData() override;
-  void _RefreshData() override;
-  void _OnStudyConfirm() override;
+  // A remote's keys beyond the pad's own, once those are bound.
+  virtual void OnInitKeys() {}
 
   // The child on the board, or else on the panel.
   ui::Object& Key(std::string_view child);
 
  private:
+  void OnInitPanel() final;
+  void OnLoadPanel() final;
+  void Redraw() final;
+  void _OnStudyConfirm() final;
+
   void BindCode(ui::Object& key, std::string code);
   void BindExtraKeyPage();
   void BindDigitPage();
@@ -97,11 +100,15 @@ class KeyPadView : public ControlBaseView {
   void ShowToggle(const PadToggle& toggle, std::string_view property);
 
   const KeyPad _pad;
+  // A trial has no record, so there the panel keeps the power and mute itself.
+  std::string _status = "1";
+  std::string _mute = "1";
 };
 
-template <class View = KeyPadView>
-void BindKeyPad(const AnyScreenId& id, const KeyPad& pad) {
-  BindPanel<View>(id, pad.panel, pad);
+// `args` follow the pad into the view's constructor.
+template <class View = KeyPadView, class... Args>
+void BindKeyPad(const AnyScreenId& id, const KeyPad& pad, Args... args) {
+  BindPanel<View>(id, pad.panel, pad, args...);
 }
 
 // Makes the sender's device, as it stands, the action that the panel was opened to record.

@@ -5,9 +5,21 @@
 #include "navigation/speakers.h"
 
 namespace domovane {
+namespace {
 
-void PropertyPanelView::InitView() {
-  ControlBaseView::InitView();
+// Such a panel takes every update of the cache, but for a stepped value inside the echo window.
+PanelTraits TraitsOf(const PropertyPanel& panel) {
+  PanelTraits traits{.alwaysSyncServer = true, .titledByDevice = panel.titledByDevice};
+  if (panel.stepper && panel.stepper->heldBack) traits.delaySyncProps.emplace_back(panel.stepper->property);
+  return traits;
+}
+
+}  // namespace
+
+PropertyPanelView::PropertyPanelView(const PropertyPanel& panel)
+    : ControlBaseView(TraitsOf(panel)), _panel(panel) {}
+
+void PropertyPanelView::OnInitPanel() {
   for (const PropertyKey& key : _panel.keys) BindKey(key);
   if (_panel.stepper) {
     owner().OnClick(_panel.stepper->up, Bind(&PropertyPanelView::OnStep, 1));
@@ -17,19 +29,12 @@ void PropertyPanelView::InitView() {
     OnClick("voiceButton", Bind(&PropertyPanelView::OpenHelp));
 }
 
-void PropertyPanelView::InitData() {
-  _alwaysSyncServer = true;
-  if (_panel.stepper && _panel.stepper->heldBack) _delaySyncProp.emplace_back(_panel.stepper->property);
-  ControlBaseView::InitData();
-  UpdateView();
+// Draws even in a trial, where the base does not.
+void PropertyPanelView::OnLoadPanel() {
+  Redraw();
 }
 
-void PropertyPanelView::_RefreshData() {
-  if (_panel.titledByDevice) ControlBaseView::_RefreshData();
-  UpdateView();
-}
-
-void PropertyPanelView::UpdateView() {
+void PropertyPanelView::Redraw() {
   ui::Component& parts = owner();
   for (const PropertyKey& key : _panel.keys) {
     if (key.page != PropertyKey::Page::Fixed)

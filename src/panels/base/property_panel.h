@@ -4,7 +4,7 @@
 //   constexpr PropertyKey kKeys[] = {{"light"}, {"blow"}, CommandKey("close")};
 //   BindPanel<PropertyPanelView>(id, {package, component, kData}, PropertyPanel{.keys = kKeys});
 //
-// A panel with more than that, such as a slider, derives from the view and extends UpdateView().
+// A panel with more than that, such as a slider, is a panel of its own on ControlBaseView.
 #pragma once
 
 #include "panels/base/control_base_view.h"
@@ -42,19 +42,16 @@ struct PropertyPanel {
   bool titledByDevice = false;  // Otherwise the component's own title stays.
 };
 
-class PropertyPanelView : public ControlBaseView {
+class PropertyPanelView final : public ControlBaseView {
  public:
-  explicit PropertyPanelView(const PropertyPanel& panel) : _panel(panel) {}
-
- protected:
-  void InitView() override;
-  void InitData() override;
-  void _RefreshData() override;
-
-  virtual void UpdateView();
-  ui::Component& owner() { return Child<ui::Component>(_panel.owner); }
+  explicit PropertyPanelView(const PropertyPanel& panel);
 
  private:
+  void OnInitPanel() override;
+  void OnLoadPanel() override;
+  void Redraw() override;
+
+  ui::Component& owner() { return Child<ui::Component>(_panel.owner); }
   void BindKey(const PropertyKey& key);
   void OnKey(const PropertyKey* key);
   void Pick(const PropertyKey& key);

@@ -1,6 +1,5 @@
 // The common bath-heater panel: a tab of the heater's own keys, and a tab of custom keys.
 #include "framework/config/application_config.h"
-#include "home/model/cache/main_data.h"
 #include "navigation/speakers.h"
 #include "panels/base/control_base_view.h"
 #include "panels/bath/custom_key_tab.h"
@@ -16,8 +15,7 @@ constexpr char kPackage[] = "elections-yuba";
 constexpr int kCustomTab = 1;
 
 class YubaView : public ControlBaseView {
-  void InitView() override {
-    ControlBaseView::InitView();
+  void OnInitPanel() override {
     const auto layout = ui::Create<HeaterKeys>(kPackage, CurrentHeaterVariant().layout);
     _keys = &Child<ui::Component>("ownerPos").AddChild(layout);
     _customKeys = &Child<CustomKeyTab>("customeCom");
@@ -27,24 +25,19 @@ class YubaView : public ControlBaseView {
     OnClick("voiceButton", [] { Screens::Enter(screen::CModuleSoundBoxXiaoduIntro, "YUBA"); });
   }
 
-  void InitData() override {
-    ControlBaseView::InitData();
+  void OnLoadPanel() override {
     if (!InTrial()) CDataYuba::o().getDeviceKeyStudyList();
-    Redraw(_data);
+    ShowHeater(_data);
   }
 
   // The keys follow the cache rather than the panel's own record, so the echo window does not delay them.
-  void _OnUpdateHouse() override {
-    ControlBaseView::_OnUpdateHouse();
-    if (const DevicePtr cached = CDataMainData::o().GetDeviceByID(_data->_id)) Redraw(cached);
+  void _OnDeviceDataChanged(const DevicePtr& cached) override { ShowHeater(cached); }
+
+  bool OnBackInPanel() override {
+    return controller("c1").index() == kCustomTab && _customKeys->ReturnToList();
   }
 
-  void _OnBack() override {
-    if (controller("c1").index() == kCustomTab && _customKeys->ReturnToList()) return;
-    ControlBaseView::_OnBack();
-  }
-
-  void Redraw(const DevicePtr& heater) {
+  void ShowHeater(const DevicePtr& heater) {
     _customKeys->SetHeater(heater);
     _keys->Show(*heater);
   }

@@ -31,13 +31,8 @@ double DialFill(int temperature) {
 }
 
 class AirCondition : public ControlBaseView {
-  void InitEvent() override {
-    ControlBaseView::InitEvent();
+  void OnInitPanel() override {
     AddGlobalEventListener(CDataConsts::KDataKuKongTemprature, Bind(&AirCondition::_GetKuKongTemprature));
-  }
-
-  void InitView() override {
-    ControlBaseView::InitView();
     ui::Object& backdrop = Child("n0");
     backdrop.SetPosition(-5, -70);
     backdrop.SetWidth(backdrop.width() + 10);
@@ -53,8 +48,7 @@ class AirCondition : public ControlBaseView {
     transition("open").SetHook("playNumber", Bind(&AirCondition::_PlayNumber));
   }
 
-  void InitData() override {
-    ControlBaseView::InitData();
+  void OnLoadPanel() override {
     if (InTrial()) {
       SetPage("c1", "trial");
     } else if (!_data->IsAirconditionZhongHong()) {
@@ -90,8 +84,7 @@ class AirCondition : public ControlBaseView {
 
   // Drawing.
 
-  void _RefreshData() override {
-    ControlBaseView::_RefreshData();
+  void Redraw() override {
     if (!_switching) SetPage("switchController", Read("status") == 0 ? kOff : kOn);
     if (const int mode = Read("mode"); mode >= 0 && mode < AirRanges::kModes) SetPage("c2", kModePages[mode]);
     if (const int wind = Read("wind"); wind >= 0 && wind < std::ssize(kWindTexts))

@@ -9,15 +9,9 @@ namespace {
 constexpr SenderRow kDataFireplace{"CDataFireplace", CDataConsts::KDataFireplace, kStatusOnly};
 
 class FireplaceBoard : public ControlBaseView {
-  void InitView() override {
-    ControlBaseView::InitView();
-    _switchBtn.OnClick(Bind(&FireplaceBoard::Toggle));
-  }
+  void OnInitPanel() override { _switchBtn.OnClick(Bind(&FireplaceBoard::Toggle)); }
 
-  void _RefreshData() override {
-    ControlBaseView::_RefreshData();
-    _switchBtn.SetSelected(IsBurning());
-  }
+  void Redraw() override { _switchBtn.SetSelected(IsBurning()); }
 
   void _OnStudyConfirm() override { RecordDeviceState(sender()); }
 

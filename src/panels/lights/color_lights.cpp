@@ -20,8 +20,12 @@ void ShowOn(ui::Component& panel, const std::string& name, std::int64_t value) {
   panel.Child<ui::Slider>(name + "1").SetValue(static_cast<double>(value));
 }
 
-// Our own dimmer, which shows only what the light has reported.
+// Our own dimmer, which shows only what the light has reported, under the component's own title.
 class ColorLightQelView : public ControlBaseView {
+ public:
+  ColorLightQelView() : ControlBaseView({.alwaysSyncServer = true, .titledByDevice = false}) {}
+
+ private:
   struct Level {
     std::string_view key;
     int level;
@@ -31,8 +35,7 @@ class ColorLightQelView : public ControlBaseView {
                                       {"strongLightingCom", 100},
                                       {"breathLightingCom", 255}};
 
-  void InitView() override {
-    ControlBaseView::InitView();
+  void OnInitPanel() override {
     _brightness.OnChanged(Bind(&ColorLightQelView::OnFilterChanged));
     _brightness.OnRelease(Bind(&ColorLightQelView::OnBrightnessClick));
     OnClick("switchCom", Bind([this] { sender().SendData("status", IsOn() ? "0" : "1"); }));
@@ -40,12 +43,7 @@ class ColorLightQelView : public ControlBaseView {
       OnClick(row.key, Bind([this, level = row.level] { sender().SendData("level", level); }));
   }
 
-  void InitData() override {
-    _alwaysSyncServer = true;
-    ControlBaseView::InitData();
-  }
-
-  void _RefreshData() override {
+  void Redraw() override {
     SetPage("c1", IsOn());
     SetPage("switchCom/c1", IsOn());
     const int level = _data->GetPropertyInt("level");
@@ -72,8 +70,7 @@ class ColorLightView : public ControlBaseView {
   static constexpr int kCoolest = 153;
   static constexpr int kWarmthRange = 217;
 
-  void InitView() override {
-    ControlBaseView::InitView();
+  void OnInitPanel() override {
     OnClick("switchButton", Bind([this] { Change("status", IsOn() ? 0 : 1); }));
     _brightness.OnRelease(Bind([this] { Change("level", _brightness.value() * kBrightest / 100); }));
     _colorTemp.OnRelease(Bind(
@@ -82,8 +79,7 @@ class ColorLightView : public ControlBaseView {
     _colorTemp.OnChanged(Bind(&ColorLightView::_OnFilterChanged));
   }
 
-  void _RefreshData() override {
-    ControlBaseView::_RefreshData();
+  void Redraw() override {
     const std::int64_t level = _data->GetPropertyInt("level");
     const std::int64_t mireds = _data->GetPropertyInt("colorTemperature");
     ShowOn(*this, "brightness", level * 100 / kBrightest);

@@ -10,26 +10,51 @@ namespace {
 constexpr SenderRow kDataLight{"CDataLight", CDataConsts::KDataLight, kStatusOnly};
 constexpr SenderRow kDataLightIR{"CDataLightIR", CDataConsts::KDataLightIR, kStatusOnly};
 
+// An infrared light has extra keys and a code trial, and sends its whole state; the others send nothing
+// through SendData(), so no echo window holds back what the light reports.
+enum class Light { Wired, Infrared };
+
 class LightBoard : public ControlBaseView {
- protected:
-  void InitView() override {
-    ControlBaseView::InitView();
+ public:
+  explicit LightBoard(Light light) : _infrared(light == Light::Infrared) {}
+
+ private:
+  static constexpr int kExtraKeysPage = 2;
+
+  static const char* Flipped(std::string_view status) { return status == "1" ? "0" : "1"; }
+
+  void OnInitPanel() override {
     OnClick("switchButton", Bind(&LightBoard::_OnClickSwitch));
+    if (!_infrared) return;
+    BindExtraKeys("comList/list");
+    OnClick("extraButton", Bind([this] { OpenExtraKeys("c2", kExtraKeysPage); }));
   }
 
-  void _RefreshData() override {
-    ControlBaseView::_RefreshData();
+  void OnLoadPanel() override {
+    if (!_infrared || !InTrial()) return;
+    SetPage("c2", "提示框");
+    _RefreshData();
+  }
+
+  void Redraw() override {
     SetPage("c1", IsOn() ? "开灯" : "关灯");
     SetSelected("switchButton", !IsOn());
   }
 
-  // Not through SendData(), so no echo window holds back what the light reports.
-  virtual void _OnClickSwitch() {
-    _data->SetPropertyInt("status", IsOn() ? 0 : 1);
-    sender().SetControlData(_data, true);
+  void _OnClickSwitch() {
+    if (!_infrared) {
+      _data->SetPropertyInt("status", IsOn() ? 0 : 1);
+      sender().SetControlData(_data, true);
+    } else if (InTrial()) {
+      _status = Flipped(_status);
+      sender().SendData("status", _status);
+      _RefreshData();
+    } else {
+      _data->SetProperty("status", Flipped(_data->GetProperty("status")));
+      sender().SendDataAsState();
+    }
   }
 
- private:
   bool IsOn() const { return InTrial() ? _status != "0" : _data->GetPropertyInt("status") == 1; }
 
   void _OnDeviceDataChanged(const DevicePtr& device) override {
@@ -39,46 +64,20 @@ class LightBoard : public ControlBaseView {
   void _OnStudyConfirm() override {
     CDataVoiceStudy::o().UpdateItem(DModelStudyItem::GenerateFromDevice(*_data), sender().originStudyItem());
   }
-};
 
-using CustomControl = LightBoard;
-
-class LightIRBoard : public LightBoard {
-  static constexpr int kExtraKeysPage = 2;
-
-  static const char* Flipped(std::string_view status) { return status == "1" ? "0" : "1"; }
-
-  void InitView() override {
-    LightBoard::InitView();
-    BindExtraKeys("comList/list");
-    OnClick("extraButton", Bind([this] { OpenExtraKeys("c2", kExtraKeysPage); }));
-  }
-
-  void InitData() override {
-    LightBoard::InitData();
-    if (!InTrial()) return;
-    SetPage("c2", "提示框");
-    _RefreshData();
-  }
-
-  void _OnClickSwitch() override {
-    if (InTrial()) {
-      _status = Flipped(_status);
-      sender().SendData("status", _status);
-      _RefreshData();
-    } else {
-      _data->SetProperty("status", Flipped(_data->GetProperty("status")));
-      sender().SendDataAsState();
-    }
-  }
+  const bool _infrared;
+  std::string _status = "1";  // A trial has no record, so there the panel keeps the power itself.
 };
 
 }  // namespace
 
 void BindLightBoards() {
-  BindPanel<LightBoard>(screen::CModuleLight, {"electronics-lamp", "灯-V1", kDataLight});
-  BindPanel<LightIRBoard>(screen::CModuleLightIR, {"electronics-lamp", "红外灯-V1", kDataLightIR});
-  BindPanel<CustomControl>(screen::CModuleCustomControl, {"electronics-zdy", "自定义", kDataLight});
+  BindPanel<LightBoard>(screen::CModuleLight, {"electronics-lamp", "灯-V1", kDataLight}, Light::Wired);
+  BindPanel<LightBoard>(screen::CModuleLightIR, {"electronics-lamp", "红外灯-V1", kDataLightIR},
+                        Light::Infrared);
+  // A custom device is a light to this panel.
+  BindPanel<LightBoard>(screen::CModuleCustomControl, {"electronics-zdy", "自定义", kDataLight},
+                        Light::Wired);
 }
 
 }  // namespace domovane

@@ -33,8 +33,7 @@ class OpeningView : public ControlBaseView {
   }
 
  private:
-  void InitView() override {
-    ControlBaseView::InitView();
+  void OnInitPanel() override {
     for (const OpeningKey& key : kKeys) OnClick(key.child, Bind(&OpeningView::Press, key));
     OnClick("study", Bind([this] { Screens::Enter(screen::CModuleVoviveStudyView, _data); }));
     OnClick("extra", Bind([this] { OpenInnerPage("c1", kExtraKeys); }));
@@ -46,13 +45,11 @@ class OpeningView : public ControlBaseView {
                            Bind([this] { SetVisible("extra", !sender().extend.empty()); }));
   }
 
-  void InitData() override {
-    ControlBaseView::InitData();
+  void OnLoadPanel() override {
     if (!InTrial()) _gate.Fetch(*_data);
   }
 
-  void _RefreshData() override {
-    ControlBaseView::_RefreshData();
+  void Redraw() override {
     if (const int status = _data->GetPropertyInt("status"); status != currentStatus) {
       currentStatus = status;
       SetPage("c1", status != 0 ? kOpen : kClosed);

@@ -47,20 +47,17 @@ class CDataSetTopBox : public TunerSender, public Singleton<CDataSetTopBox> {
   CDataSetTopBox() : TunerSender({"CDataSetTopBox", CDataConsts::KDataSetTopBox, kStatusOnly}) {}
 };
 
+// A set-top box's channels are known only once they have been matched to a programme guide.
+enum class ChannelList { Listed, AfterMatching };
+
 class Television : public KeyPadView {
  public:
-  using KeyPadView::KeyPadView;
-
- protected:
-  virtual void OpenChannels() {
-    tuner().GetChannelList();
-    OpenInnerPage("c1", kChannelPage);
-  }
+  Television(const KeyPad& pad, ChannelList channels)
+      : KeyPadView(pad), _channelsAfterMatching(channels == ChannelList::AfterMatching) {}
 
  private:
-  void InitView() override {
-    KeyPadView::InitView();
-    Key("channelButton").OnClick(Bind([this] { OpenChannels(); }));
+  void OnInitKeys() override {
+    Key("channelButton").OnClick(Bind(&Television::OpenChannels));
     Key("channelButton").SetVisible(!InTrial());
 
     _channels.SetVirtual();
@@ -72,29 +69,27 @@ class Television : public KeyPadView {
                            Bind([this] { _channels.SetCount(std::ssize(tuner().channelList)); }));
   }
 
+  void OpenChannels() {
+    if (_channelsAfterMatching && _data->GetProperty("epgId").empty()) return AskToMatch();
+    tuner().GetChannelList();
+    OpenInnerPage("c1", kChannelPage);
+  }
+
+  void AskToMatch() {
+    Tips::Show("频道列表还未匹配，请先匹配!");
+    if (!_data->GetProperty("SPID").empty())
+      Screens::Enter(screen::CModuleMatchChannel,
+                     {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
+  }
+
   void SwitchChannel(int index) {
     if (const auto* row = _channels.RowAt<ChannelItem>(index)) sender().SendData("channel", row->value);
   }
 
   TunerSender& tuner() const { return static_cast<TunerSender&>(sender()); }
 
+  const bool _channelsAfterMatching;
   ui::List& _channels = Child<ui::List>("channelList");
-};
-
-// Its channels are known only once they have been matched to a programme guide.
-class SetTopBoxBoard : public Television {
- public:
-  using Television::Television;
-
- private:
-  void OpenChannels() override {
-    if (!_data->GetProperty("epgId").empty()) return Television::OpenChannels();
-
-    Tips::Show("频道列表还未匹配，请先匹配!");
-    if (!_data->GetProperty("SPID").empty())
-      Screens::Enter(screen::CModuleMatchChannel,
-                     {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
-  }
 };
 
 constexpr PadKey kTelevisionKeys[] = {
@@ -129,8 +124,8 @@ constexpr KeyPad kSetTopBoxBoard = {
 }  // namespace
 
 void BindTunerPanels() {
-  BindKeyPad<Television>(screen::CModuleTelevision, kTelevision);
-  BindKeyPad<SetTopBoxBoard>(screen::CModuleSetTopBox, kSetTopBoxBoard);
+  BindKeyPad<Television>(screen::CModuleTelevision, kTelevision, ChannelList::Listed);
+  BindKeyPad<Television>(screen::CModuleSetTopBox, kSetTopBoxBoard, ChannelList::AfterMatching);
 }
 
 }  // namespace domovane
