@@ -17,10 +17,10 @@ enum class PanelMode {
 // What a panel and its data module are entered with; CDataControl::ParamFor() makes one. Without `data`,
 // as in Screens::Enter(id), the panel opens for a code test.
 struct PanelParam {
-  DevicePtr data;  // The panel's own copy of the record.
-  PanelMode type = PanelMode::None;
-  StudyItemPtr originItem;  // The action that is being recorded anew.
-  DeviceList lightControl;  // For the light panels: the device's sub-devices.
+  DevicePtr data;                    // The panel's own copy of the record.
+  PanelMode type = PanelMode::None;  // The opener's mode; Record while an automation is being edited.
+  StudyItemPtr originItem;           // The action that is being recorded anew.
+  DeviceList lightControl;           // For the light panels: the device's sub-devices.
 };
 
 struct CustomKeyParam {

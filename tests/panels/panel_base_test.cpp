@@ -126,18 +126,18 @@ TEST_F(PanelBase, TriesCodeSetsAddsTheChosenOneAndEndsTheTrial) {
   Tap("chooseButton");
   UntilScreen(screen::CModuleMainIndex);
   EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "typeCode"), "40102");
-  EXPECT_EQ(CDataControl::o().enterType, PanelMode::Control);
+  EXPECT_EQ(CDataControl::o().enterType(), PanelMode::Control);
 
   cloud().Override("getKKDeviceBrandRemote", JsonObject{{"code", 200}});
   StartTrial();
   EXPECT_EQ(TextOf("question"), "暂不支持该设备");
   Tap("back");
-  EXPECT_EQ(CDataControl::o().enterType, PanelMode::Control) << "a trial that is left ends too";
+  EXPECT_EQ(CDataControl::o().enterType(), PanelMode::Control) << "a trial that is left ends too";
 }
 
 TEST_F(PanelBase, RecordModeMakesAnActionAndSendsNothing) {
   SignIn();
-  CDataControl::o().enterType = PanelMode::Record;
+  CDataControl::o().SetEnterType(PanelMode::Record);
   PanelParam param = CDataControl::o().ParamFor(*Cached("floor-lamp"));
   param.originItem = std::make_shared<DModelStudyItem>();
   Open(screen::CModuleLight, param);

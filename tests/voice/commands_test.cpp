@@ -11,7 +11,7 @@ class Commands : public CommandsJourney {};
 
 TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   OpenNewCommand();
-  EXPECT_EQ(CDataControl::o().enterType, PanelMode::Record);
+  EXPECT_EQ(CDataControl::o().enterType(), PanelMode::Record);
   EXPECT_EQ(TextOf("msgText"), "点击输入语音指令，例如：天王盖地虎");
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请输入语音指令"));
@@ -39,7 +39,7 @@ TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
   EXPECT_TRUE(Shows("text=您已经成功设置学习指令"));
   EXPECT_TRUE(Shows("text=看书时间"));
-  EXPECT_EQ(CDataControl::o().enterType, PanelMode::Control);
+  EXPECT_EQ(CDataControl::o().enterType(), PanelMode::Control);
 }
 
 TEST_F(Commands, LeavingAsksOnlyAfterAChangeAndDropsIt) {

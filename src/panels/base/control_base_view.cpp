@@ -33,23 +33,28 @@ class RecordBar : public VoiceStudyConfirm {
   void OnDispose() override { CAssetManager::o().RemovePackage(kPackage); }
 };
 
+// The mode that the opener handed over. Without a record a panel tries code sets; it records only while an
+// automation is still being edited, since its parameter may have been made before the editor closed.
+PanelMode EnteredMode(PanelMode handed, bool hasRecord) {
+  if (!hasRecord) return PanelMode::CodeTest;
+  const bool recording = handed == PanelMode::Record && CDataControl::o().enterType() == PanelMode::Record;
+  return recording ? PanelMode::Record : PanelMode::Control;
+}
+
 }  // namespace
 
 PanelMode ControlBaseView::mode() {
-  return CDataControl::o().enterType;
+  return CDataControl::o().enterType();
 }
 
+// Before the view is built, so that the frame and the data module both work in the panel's mode.
 void ControlBaseView::OnSetEnterParam(const Param& param) {
   const auto panel = ParamAs<PanelParam>(param);
   const DevicePtr device = panel.data ? panel.data : ParamAs<DevicePtr>(param);
   _openedForTrial = !device;
-  if (!device) {
-    CDataControl::o().enterType = PanelMode::CodeTest;
-    return;
-  }
+  CDataControl::o().SetEnterType(EnteredMode(panel.type, device != nullptr));
+  if (!device) return;
 
-  const bool recording = panel.type == PanelMode::Record && mode() == PanelMode::Record;
-  if (!recording) CDataControl::o().enterType = PanelMode::Control;
   _data = device;
   _agreed = *device->props;
 }
@@ -120,7 +125,7 @@ void ControlBaseView::OnSceneBeforeHidden(bool) {
 }
 
 void ControlBaseView::OnBeforeDispose() {
-  if (_openedForTrial && InTrial()) CDataControl::o().enterType = PanelMode::Control;
+  if (_openedForTrial && InTrial()) CDataControl::o().SetEnterType(PanelMode::Control);
   QELSuperScene::OnBeforeDispose();
 }
 

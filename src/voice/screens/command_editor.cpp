@@ -113,13 +113,13 @@ class CModuleVoiceStudy : public CSceneModule<CModuleVoiceStudy, VoiceStudyView>
   void OnEnter(const Param& param) override {
     CSceneModule::OnEnter(param);
     CDataVoiceStudy::o().Enter(param);
-    CDataControl::o().enterType = PanelMode::Record;
+    CDataControl::o().SetEnterType(PanelMode::Record);
     PushView();
   }
 
   void OnExit() override {
     CSceneModule::OnExit();
-    CDataControl::o().enterType = PanelMode::Control;
+    CDataControl::o().SetEnterType(PanelMode::Control);
     CDataVoiceStudy::o().Exit();
   }
 };

@@ -85,7 +85,7 @@ TEST_F(CommandSenderTest, AWaitingStateIsSentBeforeItsDeviceGoes) {
 }
 
 TEST_F(CommandSenderTest, RecordingRedrawsButSendsNothing) {
-  CDataControl::o().enterType = PanelMode::Record;
+  CDataControl::o().SetEnterType(PanelMode::Record);
   sender.SendData("status", "1");
   sender.SendDataAndRedraw("status", "1");
   Dim(1);
@@ -98,7 +98,7 @@ TEST_F(CommandSenderTest, ACodeTestKeepsTheSpeakerContextAndSendsTestCodes) {
   CDataDev::o().soundboxInfo = Device("b");
   CDataDev::o().type = "fan";
   CDataDev::o().IrCode = "77";
-  CDataControl::o().enterType = PanelMode::CodeTest;
+  CDataControl::o().SetEnterType(PanelMode::CodeTest);
   sender.Enter(PanelParam());
   Dim(2);
 

@@ -304,7 +304,7 @@ TEST_F(KeyPads, RecordModeKeepsThePowerStateAndSendsNothing) {
   SignIn();
   CDataVoiceStudy::o().Enter(StudyEditParam{});
   const auto record = [&](const ScreenId<PanelParam>& id, const std::string& device, const char* power) {
-    CDataControl::o().enterType = PanelMode::Record;
+    CDataControl::o().SetEnterType(PanelMode::Record);
     Open(id, CDataControl::o().ParamFor(*Cached(device)));
     EXPECT_EQ(Press(power), "");
     Broadcast(CEventConsts::KStudyConfirm);

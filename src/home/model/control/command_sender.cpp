@@ -27,7 +27,7 @@ struct RowSenders : Singleton<RowSenders> {
 };
 
 bool InMode(PanelMode mode) {
-  return CDataControl::o().enterType == mode;
+  return CDataControl::o().enterType() == mode;
 }
 
 // A device's extra keys lie in the user's store, under its id.
@@ -52,7 +52,6 @@ void CommandSender::OnEnter(const Param& param) {
     FlushRemoteData();
     DropExtendKeys();
     _controlData = panel.data;
-    enterType = panel.type;
     _originStudyItem = panel.originItem;
     if (CDataDev::o().isMainIndexClick) CDataDev::o().Enter(_controlData);
   }

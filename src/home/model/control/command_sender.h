@@ -41,7 +41,7 @@ struct SendOptions {
   std::optional<JsonArray> propArray;  // Sent in place of the one operation.
 };
 
-// Entered with the panel's PanelParam.
+// Entered with the panel's PanelParam, once the panel has set in CDataControl the mode that it sends in.
 class CommandSender : public CModuleBase {
  public:
   // The one sender of that row's name.
@@ -81,7 +81,6 @@ class CommandSender : public CModuleBase {
   // Fills `keyStudyList` with the automations that use the device's keys.
   void getDeviceKeyStudyList();
 
-  PanelMode enterType = PanelMode::None;  // As given at entry; CDataControl has the mode in force.
   std::vector<DModelExtend> extend;
   std::vector<StudyPtr> keyStudyList;
 

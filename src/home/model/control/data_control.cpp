@@ -12,7 +12,7 @@ void CDataControl::OnEnter(const Param&) {
 }
 
 PanelParam CDataControl::ParamFor(const DModelMainDeviceInfo& device) const {
-  return {.data = device.ShallowCopy(), .type = enterType, .lightControl = device.subDevices};
+  return {.data = device.ShallowCopy(), .type = _enterType, .lightControl = device.subDevices};
 }
 
 void CDataControl::RequestControlElec(JsonObject param) {

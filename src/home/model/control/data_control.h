@@ -21,7 +21,11 @@ class CDataControl : public CDataModuleBase<CDataControl> {
 
   const JsonArray& GetControlData() const { return _controlData; }
 
-  PanelMode enterType = PanelMode::Control;
+  // The mode in which panels work and their data modules send. A screen hands it to a panel in the
+  // panel's PanelParam; only these set it: the automation editor while it is open, and a panel on entry.
+  PanelMode enterType() const { return _enterType; }
+  void SetEnterType(PanelMode mode) { _enterType = mode; }
+
   std::vector<std::string> rooms;
   std::string deleteIds;
   std::string choseRoomhomeGridId;
@@ -30,6 +34,7 @@ class CDataControl : public CDataModuleBase<CDataControl> {
   void OnEnter(const Param&) override;
   void OnExit() override { _controlData.clear(); }
 
+  PanelMode _enterType = PanelMode::Control;
   JsonArray _controlData;
 };
 
