@@ -68,7 +68,7 @@ DevicePtr ControlBaseView::OwnDeviceIn(const EventContext& event) const {
 void ControlBaseView::_OnDeviceUpdateTriggerByOthers(const EventContext& event) {
   const DevicePtr device = OwnDeviceIn(event);
   if (!device) return;
-  _tempRemoteData.reset();  // It is older than this.
+  // Inside the echo window too. What the device reported meanwhile is still taken at the window's end.
   TakeProps(std::make_shared<JsonObject>(*device->props));
   _OnDeviceDataChanged(device);
   _RefreshData();

@@ -90,8 +90,8 @@ void ControlBaseView::InitView() {
 
   OnClick("back", Bind(&ControlBaseView::_OnBack));
   if (ui::Object* settings = FindChild("settingButton")) {
-    // A device that is still being added has no settings.
-    if (config.IS_APPSTORE_REWVIEW || mode() != PanelMode::Control) settings->SetVisible(false);
+    // In record mode the confirm bar stands in its place.
+    if (config.IS_APPSTORE_REWVIEW || mode() == PanelMode::Record) settings->SetVisible(false);
     settings->OnClick(Bind(&ControlBaseView::_OnClickSetting));
   }
 

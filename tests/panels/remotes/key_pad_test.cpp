@@ -193,21 +193,21 @@ TEST_F(KeyPads, ATrialKeepsItsOwnTogglesAndItsLayout) {
   struct Trial {
     const ScreenId<PanelParam>& id;
     const char* kind;
-    const char* absent;
+    const char* absent = nullptr;
   };
   for (const Trial& trial :
        {Trial{screen::CModuleSetTopBox, "setTopBox", "channelButton"},
         Trial{screen::CModuleDVD, "dvd", "text=数字"}, Trial{screen::CModuleBox, "box", "text=更多"},
         Trial{screen::CModulePowerAmplifier, "powerAmplifier", "text=更多"},
         Trial{screen::CModuleProjector, "projector", "text=更多"},
-        Trial{screen::CModuleFanner, "fan", "text=更多"},
-        Trial{screen::CModuleHeater, "waterHeater", "settingButton"},
-        Trial{screen::CModuleAirCleaner, "airCleaner", "settingButton"}}) {
+        Trial{screen::CModuleFanner, "fan", "text=更多"}, Trial{screen::CModuleHeater, "waterHeater"},
+        Trial{screen::CModuleAirCleaner, "airCleaner"}}) {
     SCOPED_TRACE(trial.kind);
     Wait(3);
     StartTrial(trial.id, trial.kind);
     Shot(fmt::format("{}-trial", trial.id.name));
-    EXPECT_FALSE(Shows(trial.absent));
+    if (trial.absent) EXPECT_FALSE(Shows(trial.absent));
+    EXPECT_TRUE(Shows("settingButton"));
     EXPECT_EQ(Try("text=电源"), R"(status="0")");
   }
   Tap("extraButton");
