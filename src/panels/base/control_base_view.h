@@ -1,6 +1,10 @@
 // The base of every device panel, and the one row that binds a panel's module, data module and view.
 //
 //   class LampView : public ControlBaseView {
+//    public:
+//     LampView() : ControlBaseView({.alwaysSyncServer = true}) {}
+//
+//    private:
 //     void OnInitPanel() override { OnClick("power", Bind(&LampView::Toggle)); }
 //     void Redraw() override { SetPage("c1", _data->GetProperty("status") == "1"); }
 //     void Toggle() { sender().SendData("status", "1"); }
@@ -70,15 +74,6 @@ class ControlBaseView : public QELSuperScene {
   // Record mode's confirm: the panel makes its state the action.
   virtual void _OnStudyConfirm() {}
 
-  // The base's steps, which no panel replaces.
-  void OnSetEnterParam(const Param& param) final;
-  void InitEvent() final;
-  void InitView() final;
-  void InitData() final;
-  void OnInitialize() final;
-  void OnSceneBeforeHidden(bool leaving) final;
-  void OnBeforeDispose() final;
-
   // Shows the title and calls Redraw().
   void _RefreshData();
   // Closes the inner page, or else writes the panel's changes back and pops.
@@ -117,6 +112,15 @@ class ControlBaseView : public QELSuperScene {
   DevicePtr _data = std::make_shared<DModelMainDeviceInfo>();
 
  private:
+  // The base's steps, which no panel replaces.
+  void OnSetEnterParam(const Param& param) final;
+  void InitEvent() final;
+  void InitView() final;
+  void InitData() final;
+  void OnInitialize() final;
+  void OnSceneBeforeHidden(bool leaving) final;
+  void OnBeforeDispose() final;
+
   struct InnerPage {
     ui::Controller* controller;
     int page;
