@@ -76,7 +76,7 @@ class ControlBaseView : public QELSuperScene {
 
   // Shows the title and calls Redraw().
   void _RefreshData();
-  // Closes the inner page, or else writes the panel's changes back and pops.
+  // Closes the inner page, or lets OnBackInPanel() have it, or else writes the panel's changes back and pops.
   void _OnBack();
   // Sends what still waits: stepped values and the data module's throttled state.
   void FlushData();
