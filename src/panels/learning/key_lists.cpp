@@ -14,35 +14,26 @@
 namespace domovane {
 namespace {
 
+// A list states how a key counts as learnt and where learning goes, and fills in the hooks it needs.
 class KeyListView : public QELSuperScene {
  protected:
-  void InitEvent() override {
-    AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&KeyListView::Fetch));
-    AddGlobalEventListener(CDataConsts::KDataShenpinDataList, Bind([this](const EventContext& event) {
-                             ShowKeys(event.Data<std::vector<StudyData>>());
-                           }));
-  }
+  // Binds the list's own children and listeners, once the base's are bound.
+  virtual void OnInitList() {}
+  // Asks for what the list shows beside the keys, just before the keys are asked for.
+  virtual void OnFetch() {}
+  // Takes the keys before they are shown, and may leave some out.
+  virtual void OnKeys(std::vector<StudyData>& /*keys*/) {}
 
-  void InitView() override {
-    if (const auto device = EnterParam<DevicePtr>()) _data = device;
-    OnClick("back", Screens::Pop);
-    _list.SetVirtual();
-    _list.SetProvider(Bind(
-        [this](int index) -> std::string { return _studyList[index].study ? "学习Item" : "学习添加Item"; }));
-    _list.SetRenderer(Bind(&KeyListView::DrawRow));
-  }
-
-  void InitData() override { Fetch(); }
+  virtual bool IsLearnt(const Study& study) const = 0;
+  virtual LearningRoute RouteFor(bool newKey) const = 0;
 
   // Ends the list with the row that adds a key.
-  virtual void ShowKeys(std::vector<StudyData> keys) {
+  void ShowKeys(std::vector<StudyData> keys) {
+    OnKeys(keys);
     _studyList = std::move(keys);
     _studyList.emplace_back();
     _list.SetCount(static_cast<int>(_studyList.size()));
   }
-
-  virtual bool IsLearnt(const Study& study) const = 0;
-  virtual LearningRoute RouteFor(bool newKey) const = 0;
 
   void Learn(const std::string& key) {
     Screens::Enter(screen::CModuleVovivePressStduyView, {_data->_id, "extKey", key, RouteFor(false)});
@@ -58,6 +49,28 @@ class KeyListView : public QELSuperScene {
   DevicePtr _data = std::make_shared<DModelMainDeviceInfo>();
 
  private:
+  void InitEvent() final {
+    AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&KeyListView::Fetch));
+    AddGlobalEventListener(CDataConsts::KDataShenpinDataList, Bind([this](const EventContext& event) {
+                             ShowKeys(event.Data<std::vector<StudyData>>());
+                           }));
+  }
+
+  void InitView() final {
+    if (const auto device = EnterParam<DevicePtr>()) _data = device;
+    OnClick("back", Screens::Pop);
+    _list.SetVirtual();
+    _list.SetProvider(Bind(
+        [this](int index) -> std::string { return _studyList[index].study ? "学习Item" : "学习添加Item"; }));
+    _list.SetRenderer(Bind(&KeyListView::DrawRow));
+    OnInitList();
+  }
+
+  void InitData() final {
+    OnFetch();
+    Fetch();
+  }
+
   void Fetch() { CDataVovive::o().GetDeviceStudyList(_data->_id); }
 
   void DrawRow(ui::Component& row, int index) {
@@ -97,13 +110,8 @@ class VoviveStudyView : public KeyListView {
     return label;
   }
 
-  void InitEvent() override {
-    KeyListView::InitEvent();
+  void OnInitList() override {
     AddGlobalEventListener(CDataConsts::KDataShenpinConfig, Bind(&VoviveStudyView::OnFrequencies));
-  }
-
-  void InitView() override {
-    KeyListView::InitView();
     OnClick("study", Bind([this] { Learn(kQuickStudy); }));
     _cbxFrequency.OnChanged(Bind([this] {
       RefreshQuickButton();
@@ -112,10 +120,9 @@ class VoviveStudyView : public KeyListView {
     RefreshQuickButton();
   }
 
-  void InitData() override {
+  void OnFetch() override {
     const DevicePtr bridge = Parent<DModelMainDeviceInfo>();
     CDataVovive::o().getDeviceConfigByModel(bridge ? bridge->e_model : "");
-    KeyListView::InitData();
   }
 
   void OnFrequencies(const EventContext& event) {
@@ -136,11 +143,11 @@ class VoviveStudyView : public KeyListView {
     }
   }
 
-  void ShowKeys(std::vector<StudyData> keys) override {
+  // Quick learning is a button of its own rather than a row.
+  void OnKeys(std::vector<StudyData>& keys) override {
     _cbxFrequency.SetValue(ReadFrequency());
     if (std::erase_if(keys, [](const StudyData& entry) { return entry.key == kQuickStudy; }) > 0)
       _hasQuickStudy = true;
-    KeyListView::ShowKeys(std::move(keys));
     RefreshQuickButton();
   }
 
@@ -162,10 +169,7 @@ class VoviveStudyView : public KeyListView {
 };
 
 class MusicBoxIrLearningView : public KeyListView {
-  void InitView() override {
-    KeyListView::InitView();
-    ShowKeys({});
-  }
+  void OnInitList() override { ShowKeys({}); }
 
   bool IsLearnt(const Study& study) const override { return !study.data.empty(); }
 
