@@ -25,7 +25,8 @@ class Ui : public testing::Test, public Owner {
   }
 
   Ui() {
-    CLog::AddSink(Bind([](LogLevel level, const std::string& line) {
+    CLog::AddSink(Bind([this](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Warning && noteWarnings) return warnings.push_back(line);
       if (level == LogLevel::Warning || level == LogLevel::Exception) ADD_FAILURE() << line;
     }));
     Packages::o().Add("specimens", Specimens());
@@ -74,6 +75,9 @@ class Ui : public testing::Test, public Owner {
 
   static inline std::optional<Application> application;
   std::vector<std::string> notes;
+  // A test that means to cause warnings sets this, and finds them in `warnings` in place of failures.
+  bool noteWarnings = false;
+  std::vector<std::string> warnings;
 };
 
 }  // namespace domovane::ui

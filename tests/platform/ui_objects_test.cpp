@@ -81,14 +81,19 @@ TEST_F(Ui, DisposingInAHandlerIsSafeAndFinal) {
   EXPECT_THAT(Stage::o().root().children(), IsEmpty());
 }
 
-TEST_F(Ui, ControllersIgnorePagesThatTheyLack) {
+TEST_F(Ui, ControllersIgnorePagesThatTheyLackAndSaySo) {
   Component& board = Show("面板");
   Controller& c1 = board.controller("c1");
   c1.OnChanged(Note("changed"));
+  noteWarnings = true;
   c1.SetIndex(2);
   c1.SetIndex(-1);
   c1.SetPage("standby");
+  board.SetPage("card/c1", "on");
   EXPECT_EQ(c1.page(), "off");
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("has no page 2"), HasSubstr("has no page -1"),
+                                    HasSubstr("has no page \"standby\""), HasSubstr("has no page \"on\"")));
+  noteWarnings = false;
 
   Tap(board.Child("tab"));
   c1.SetPage("on");

@@ -68,8 +68,8 @@ class LoginView : public QELSuperScene {
   }
 
   void HighlightWhileFocused(ui::Input& input, ui::Controller& highlight) {
-    input.On(ui::kFocusIn, highlight.Bind(&ui::Controller::SetIndex, 1));
-    input.On(ui::kFocusOut, highlight.Bind(&ui::Controller::SetIndex, 0));
+    input.On(ui::kFocusIn, highlight.Bind(&ui::Controller::SetPage, std::string_view("focused")));
+    input.On(ui::kFocusOut, highlight.Bind(&ui::Controller::SetPage, std::string_view("idle")));
   }
 
   void FillFields() {

@@ -68,7 +68,10 @@ class AddSmartItem : public ui::Component {
 };
 
 class AddDeviceView : public QELSuperScene {
-  enum Page { kKinds, kModels, kPanelKeys };
+  // The pages of "c1".
+  static constexpr char kKinds[] = "kinds";
+  static constexpr char kModels[] = "models";
+  static constexpr char kPanelKeys[] = "panel";
 
   void OnSetEnterParam(const Param& param) override {
     _room = RoomHardware(ParamAs<RoomPtr>(param));
@@ -104,7 +107,7 @@ class AddDeviceView : public QELSuperScene {
 
   // The back key comes here from the pages above this one too, and then gives the whole road up.
   void OnClickBack() {
-    if (_c1.index() != kKinds && Screens::IsOnTop(screen::CModuleAddDevice)) return _c1.SetIndex(kKinds);
+    if (_c1.page() != kKinds && Screens::IsOnTop(screen::CModuleAddDevice)) return _c1.SetPage(kKinds);
     ReturnHome();
   }
 
@@ -187,7 +190,7 @@ class AddDeviceView : public QELSuperScene {
 
     _list.SetCount(0);
     _listData = std::move(models);
-    _c1.SetIndex(kModels);
+    _c1.SetPage(kModels);
     _list.SetCount(std::ssize(_listData));
   }
 
@@ -198,7 +201,7 @@ class AddDeviceView : public QELSuperScene {
 
   void AddSwitch() {
     if (!_room.centerT(true)) return;
-    _room.hasEarlyHub() ? _c1.SetIndex(kPanelKeys) : Add("switchPanel");
+    _room.hasEarlyHub() ? _c1.SetPage(kPanelKeys) : Add("switchPanel");
   }
 
   // A panel of the first generation cannot join by itself; its code says what it is.

@@ -28,7 +28,7 @@ class AddDeviceSearchView : public QELSuperScene {
     const std::string typed = _searchInput.text();
     _resultList = catalogue::Search(typed);
     _list.SetCount(std::ssize(_resultList));
-    SetPage("c1", !typed.empty() && _resultList.empty());
+    SetPage("c1", !typed.empty() && _resultList.empty() ? "nothing" : "results");
   }
 
   void RenderListItem(ui::Component& item, int index) {

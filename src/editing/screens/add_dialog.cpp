@@ -35,7 +35,7 @@ VoiceAddStudyDialog::VoiceAddStudyDialog() : QELDialog("voice", "AddStudyDialog"
   // A picker left by its back button still points at the row it was opened on.
   CDataVoiceStudy::o().ClearEditPointers();
 
-  content().SetPage("c1", CDataVoiceStudy::o().type == CDataVoiceStudy::kBodySensorEditing ? 1 : 0);
+  content().SetPage("c1", CDataVoiceStudy::o().type == CDataVoiceStudy::kBodySensorEditing ? "linkage" : "all");
   for (const Offer& offer : kOffers) {
     content().OnClick(offer.button, Bind([this, open = offer.open] {
                         open();

@@ -37,7 +37,7 @@ void ChoiceListView::SetColumns(int columns) {
 
 void ChoiceListView::ShowChoices(std::vector<Choice> choices) {
   _choices = std::move(choices);
-  content().SetPage("c1", _choices.empty() ? 1 : 0);
+  content().SetPage("c1", _choices.empty() ? "empty" : "list");
   OnChangeSearch();
 }
 

@@ -7,7 +7,7 @@
 namespace domovane {
 namespace {
 
-constexpr int kTrialPage = 1;
+constexpr char kTrialPage[] = "trial";
 constexpr char kPower[] = "status";
 constexpr char kMute[] = "tv_ismute";
 

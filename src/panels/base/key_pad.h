@@ -61,7 +61,7 @@ struct KeyPad {
   bool powerSendsAtOnce = false;
   PadToggle mute;
 
-  // The controller of the inner pages. The layout of a trial is always page 1 of "c1".
+  // The controller of the inner pages. The layout of a trial is always the page "trial" of "c1".
   std::string_view pages = "c1";
   PadPage extraKeys;
   Offered extraKeysOffered = Offered::Always;

@@ -37,8 +37,10 @@ void PropertyPanelView::OnLoadPanel() {
 void PropertyPanelView::Redraw() {
   ui::Component& parts = owner();
   for (const PropertyKey& key : _panel.keys) {
-    if (key.page != PropertyKey::Page::Fixed)
-      parts.Child<ui::Component>(key.child).SetPage("c1", key.PageFor(*_data));
+    if (key.page == PropertyKey::Page::Fixed) continue;
+    // The device reports the page; one that the key lacks changes nothing.
+    ui::Controller& pages = parts.Child<ui::Component>(key.child).controller("c1");
+    if (const int page = key.PageFor(*_data); page >= 0 && page < pages.pageCount()) pages.SetIndex(page);
   }
   for (const PropertyText& line : _panel.texts) parts.SetText(line.child, line.text(*_data));
   if (_panel.stepper) ShowStepper(*_panel.stepper);

@@ -64,7 +64,7 @@ class CustomeButtonAddView5 : public QELSuperScene {
     OnClick("confirmButton", Bind(&CustomeButtonAddView5::Confirm));
     _rows.onRowFilled = [](VoiceStudyRow& row, const EditorRow&) {
       row.setContentBtnEnable(false);
-      row.SetPage("c1", 1);
+      row.SetPage("c1", "order");
     };
   }
 

@@ -66,7 +66,7 @@ class CustomeButtonEditView : public StudyEditorView {
   void Redraw() override {
     const DModelStudy& key = Draft();
     ui::Component& content = Child<ui::Component>("thecontent");
-    if (const std::optional<bool> holds = SupportsLongPress(key)) content.SetPage("c1", *holds);
+    if (const std::optional<bool> holds = SupportsLongPress(key)) content.SetPage("c1", *holds ? "longPress" : "plain");
     content.SetText("nameButton/nameText", key.sentence);
     const DModelStudyProp* bound = BoundProp(key);
     content.SetText("longPressButton/longPressText", bound ? bound->nameDesc + "键" : "未绑定");
@@ -172,6 +172,12 @@ class CModuleCustomButtonAddView1
 struct LongPressChoice {
   enum Mark { kFree, kCurrent, kTaken };
 
+  // That of its row's controller.
+  const char* page() const {
+    constexpr const char* kPages[] = {"free", "current", "taken"};
+    return kPages[type];
+  }
+
   std::string_view value;
   std::string name;
   Mark type = kFree;
@@ -217,7 +223,7 @@ class CustomeButtonLongPressView : public QELSuperScene {
     _list.SetRenderer(Bind([this](ui::Component& row, int index) {
       const LongPressChoice& choice = _choices[index];
       row.SetText("title", choice.name);
-      row.SetPage("c1", choice.type);
+      row.SetPage("c1", choice.page());
       row.SetEnabled(choice.type != LongPressChoice::kTaken);
     }));
     _list.OnItemClick(Bind(&CustomeButtonLongPressView::Choose));

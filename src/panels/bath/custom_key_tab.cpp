@@ -9,7 +9,9 @@
 namespace domovane {
 namespace {
 
-enum Page { kPresets, kList };
+// The pages of "c1".
+constexpr char kPresets[] = "presets";
+constexpr char kList[] = "list";
 
 void RequestKeys() {
   CDataYuba::o().getDeviceKeyStudyList();
@@ -31,7 +33,7 @@ void CustomKeyTab::InitView() {
     if (IsKeyRow(index)) row.As<CustomListButtonItem>().RefreshWithData(_keys[index]);
   }));
   _list.OnItemClick(Bind([this](int index) {
-    if (!IsKeyRow(index)) _page.SetIndex(kPresets);
+    if (!IsKeyRow(index)) _page.SetPage(kPresets);
   }));
   _list.SetCount(1);
 
@@ -53,8 +55,8 @@ void CustomKeyTab::SetHeater(DevicePtr heater) {
 }
 
 bool CustomKeyTab::ReturnToList() {
-  if (_page.index() != kPresets || _keys.empty()) return false;
-  _page.SetIndex(kList);
+  if (_page.page() != kPresets || _keys.empty()) return false;
+  _page.SetPage(kList);
   return true;
 }
 
@@ -62,7 +64,7 @@ void CustomKeyTab::ShowKeys() {
   _keys = CDataYuba::o().keyStudyList;
   std::erase(_keys, nullptr);
   CDataCustomButton::o().SetlistData(_keys);
-  _page.SetIndex(_keys.empty() ? kPresets : kList);
+  _page.SetPage(_keys.empty() ? kPresets : kList);
   _list.SetCount(static_cast<int>(_keys.size()) + 1);
 }
 

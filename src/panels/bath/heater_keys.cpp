@@ -10,17 +10,26 @@ namespace domovane {
 namespace {
 
 constexpr double kLongestTap = 1;
-constexpr int kLockedPage = 2;
+constexpr char kLockedPage[] = "locked";
 constexpr char kFirstVersionWithLock[] = "1.1.0";
 
 // The pages of the heater's picture.
-enum Activity { kVentilating, kStrongHeat, kBlowing, kIdle, kWeakHeat };
+constexpr char kVentilating[] = "ventilating";
+constexpr char kStrongHeat[] = "strongHeat";
+constexpr char kBlowing[] = "blowing";
+constexpr char kIdle[] = "idle";
+constexpr char kWeakHeat[] = "weakHeat";
 
 bool IsOn(const std::string& state) {
   return state == "1";
 }
 
-Activity ActivityOf(const CDataYuba& data) {
+// The page of a key or a lamp.
+const char* PageOf(const std::string& state) {
+  return IsOn(state) ? "on" : "off";
+}
+
+const char* ActivityOf(const CDataYuba& data) {
   // A single motor also runs for the heat, which is then the thing to show.
   const bool heatFirst = data.type == "0" && (IsOn(data.heat1) || IsOn(data.heat2));
   if (!heatFirst && IsOn(data.blow)) return kBlowing;
@@ -103,7 +112,7 @@ void HeaterKeys::Show(const DModelMainDeviceInfo& heater) {
 void HeaterKeys::ShowStatus() {
   const CDataYuba& data = CDataYuba::o();
   if (data.hasTemperature()) return SetText("curTempText", std::to_string(data.curTemp));
-  SetPage("lightShow/c1", IsOn(data.light));
+  SetPage("lightShow/c1", PageOf(data.light));
   SetPage("blowShow/c1", ActivityOf(data));
 }
 
@@ -111,11 +120,11 @@ void HeaterKeys::ShowKeys(const DModelMainDeviceInfo& heater) {
   const CDataYuba& data = CDataYuba::o();
   const CApplicationConfig& config = CApplicationConfig::o();
   const bool locked = IsOn(data.safelock);
-  SetPage("lightCom/c1", IsOn(data.light));
-  SetPage("blowCom/c1", IsOn(data.blow));
-  SetPage("breathCom/c1", IsOn(data.breath));
-  SetPage("heat1Com/c1", locked ? kLockedPage : IsOn(data.heat1));
-  SetPage("heat2Com/c1", locked ? kLockedPage : IsOn(data.heat2));
+  SetPage("lightCom/c1", PageOf(data.light));
+  SetPage("blowCom/c1", PageOf(data.blow));
+  SetPage("breathCom/c1", PageOf(data.breath));
+  SetPage("heat1Com/c1", locked ? kLockedPage : PageOf(data.heat1));
+  SetPage("heat2Com/c1", locked ? kLockedPage : PageOf(data.heat2));
 
   const bool hasLock =
       data.isNuvrel2() || data.isYongqi() || data.isFalcaro() || heater.version >= kFirstVersionWithLock;
@@ -131,7 +140,7 @@ void HeaterKeys::ShowOptionalKey(std::string_view child, bool visible, const std
   auto* key = FindChild<ui::Component>(child);
   if (!key) return;
   key->SetVisible(visible);
-  key->SetPage("c1", IsOn(state));
+  key->SetPage("c1", PageOf(state));
 }
 
 }  // namespace domovane

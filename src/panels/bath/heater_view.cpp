@@ -12,7 +12,7 @@ namespace domovane {
 namespace {
 
 constexpr char kPackage[] = "elections-yuba";
-constexpr int kCustomTab = 1;
+constexpr char kCustomTab[] = "custom";
 
 class YubaView : public ControlBaseView {
   void OnInitPanel() override {
@@ -34,7 +34,7 @@ class YubaView : public ControlBaseView {
   void _OnDeviceDataChanged(const DevicePtr& cached) override { ShowHeater(cached); }
 
   bool OnBackInPanel() override {
-    return controller("c1").index() == kCustomTab && _customKeys->ReturnToList();
+    return controller("c1").page() == kCustomTab && _customKeys->ReturnToList();
   }
 
   void ShowHeater(const DevicePtr& heater) {

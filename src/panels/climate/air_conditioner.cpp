@@ -16,11 +16,15 @@ namespace {
 constexpr std::string_view kAirState[] = {"temperature", "wind", "mode", "status"};
 constexpr SenderRow kDataAir{"CDataAir", CDataConsts::KDataAir, kAirState};
 
-constexpr int kModePages[AirRanges::kModes] = {4, 1, 2, 3, 5};
+// The page of "c2" for each mode that the device reports.
+constexpr std::string_view kModePages[AirRanges::kModes] = {"auto", "cool", "heat", "fan", "dry"};
 constexpr std::string_view kWindTexts[] = {"自动", "小风", "中风", "大风"};
 
-// The pages of "switchController".
-enum PowerPage { kOn, kOff, kSwitching, kExtraKeys };
+// The pages of "switchController". The base opens the extra keys by their index.
+constexpr char kOn[] = "on";
+constexpr char kOff[] = "off";
+constexpr char kSwitching[] = "switching";
+constexpr int kExtraKeys = 3;
 
 // The dial runs from 10 to 30 degrees.
 constexpr int kDialStart = 10;

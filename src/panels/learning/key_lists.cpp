@@ -79,7 +79,7 @@ class KeyListView : public QELSuperScene {
 
     const bool learnt = IsLearnt(*entry.study);
     row.SetText("label", entry.study->label);
-    row.SetPage("c1", learnt ? 0 : 1);
+    row.SetPage("c1", learnt ? "learnt" : "unlearnt");
     row.OnClick(Bind([this, learnt, key = entry.key] {
       if (!learnt) Learn(key);
     }));

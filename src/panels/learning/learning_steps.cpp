@@ -56,9 +56,9 @@ class VovivePressStduyView : public QELSuperScene {
     OnClick("hw", Bind(&VovivePressStduyView::Repeat));
 
     if (_param.type == LearningRoute::Radio) {
-      SetPage("radio/c1", _param.value == kQuickStudy);
+      SetPage("radio/c1", _param.value == kQuickStudy ? "quick" : "key");
     } else {
-      SetPage("c1", _param.type == LearningRoute::Speaker ? 1 : 2);
+      SetPage("c1", _param.type == LearningRoute::Speaker ? "speaker" : "unit");
     }
   }
 

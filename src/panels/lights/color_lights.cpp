@@ -44,10 +44,10 @@ class ColorLightQelView : public ControlBaseView {
   }
 
   void Redraw() override {
-    SetPage("c1", IsOn());
-    SetPage("switchCom/c1", IsOn());
+    SetPage("c1", IsOn() ? "on" : "off");
+    SetPage("switchCom/c1", IsOn() ? "on" : "off");
     const int level = _data->GetPropertyInt("level");
-    for (const Level& row : kLevels) Child<ui::Component>(row.key).SetPage("c1", level == row.level);
+    for (const Level& row : kLevels) Child<ui::Component>(row.key).SetPage("c1", level == row.level ? "on" : "off");
     ShowOn(*this, "brightness", level);
     OnFilterChanged();
   }
@@ -85,7 +85,7 @@ class ColorLightView : public ControlBaseView {
     ShowOn(*this, "brightness", level * 100 / kBrightest);
     ShowOn(*this, "colorTemp", 100 - (mireds - kCoolest) * 100 / kWarmthRange);
     _OnFilterChanged();
-    SetPage("c1", IsOn());
+    SetPage("c1", IsOn() ? "on" : "off");
     SetSelected("switchButton", !IsOn());
   }
 

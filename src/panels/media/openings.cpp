@@ -9,8 +9,10 @@
 namespace domovane {
 namespace {
 
-// The pages of "c1".
-enum Page { kClosed, kOpen, kExtraKeys };
+// The pages of "c1". The base opens the extra keys by their index.
+constexpr char kClosed[] = "closed";
+constexpr char kOpen[] = "open";
+constexpr int kExtraKeys = 2;
 
 struct OpeningKey {
   std::string_view child;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/log.h"
 #include "platform/engine/timers.h"
 #include "platform/ui/internal/items.h"
 #include "platform/ui/internal/scene.h"
@@ -40,12 +41,18 @@ bool Controller::HasPage(std::string_view page) const {
   return Read(item(), "pages").toStringList().contains(ToQt(page));
 }
 
+// A page that the controller lacks is our own fault, so it is said aloud; the controller stays as it is.
 void Controller::SetIndex(int index) {
-  if (index >= 0 && index < pageCount()) Write(liveItem(), "index", index);
+  if (!liveItem()) return;
+  if (index >= 0 && index < pageCount()) return Write(item(), "index", index);
+  CLog::Warning(fmt::format("{} has no page {}", Scene::Get().Describe(item()), index));
 }
 
 void Controller::SetPage(std::string_view page) {
-  SetIndex(static_cast<int>(Read(item(), "pages").toStringList().indexOf(ToQt(page))));
+  if (!liveItem()) return;
+  const int index = static_cast<int>(Read(item(), "pages").toStringList().indexOf(ToQt(page)));
+  if (index >= 0 && index < pageCount()) return Write(item(), "index", index);
+  CLog::Warning(fmt::format("{} has no page \"{}\"", Scene::Get().Describe(item()), page));
 }
 
 Transition::Transition() : Object("Motion") {}

@@ -17,9 +17,13 @@ class Controller : public Object {
   std::string page() const;
   int pageCount() const;
   bool HasPage(std::string_view page) const;
-  // An index out of range or an unknown name changes nothing.
+  // Turns to a page by its name in the QML's `pages`. An index is for what a device reports; where the code
+  // owns the state it names the page. An index out of range or an unknown name changes nothing, and logs a
+  // warning.
   void SetIndex(int index);
   void SetPage(std::string_view page);
+  // A flag is no page: name the two pages instead.
+  void SetIndex(bool) = delete;
 };
 
 // A named animation of a component: a Motion in QML.
@@ -84,9 +88,11 @@ class Component : public Object {
   void SetVisible(std::string_view path, bool visible);
   void SetEnabled(std::string_view path, bool enabled);
   void SetSelected(std::string_view path, bool selected);
-  void SetPage(std::string_view controller, int index);
   void SetPage(std::string_view controller, std::string_view page);
   void SetPage(std::string_view controller, const char* page) { SetPage(controller, std::string_view(page)); }
+  // For an index that a device reports; see Controller.
+  void SetPage(std::string_view controller, int index);
+  void SetPage(std::string_view controller, bool) = delete;
 
   // Children made at run time. The component holds them, and disposes them with
   // itself. Adding one that is already here brings it to the front.

@@ -7,11 +7,13 @@ Key {
     id: root
 
     property alias controllerName: control.name
+    // Where the code turns the pages, it does so by these names.
     property alias pages: control.pages
     property alias count: control.count
     readonly property alias index: control.index
     property list<string> buttons
 
+    pages: ["off", "on"]
     on: index > 0
 
     Controller {

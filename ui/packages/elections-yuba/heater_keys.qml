@@ -17,10 +17,11 @@ Widget {
         opacity: index === 2 ? 0.6 : 1
     }
 
-    // A page for each key in `looks`, which it resembles; null is the page of rest.
+    // A page for each key in `looks`, which it resembles; null is the page of rest. `pages` names them.
     component Picture: Widget {
         id: picture
 
+        property alias pages: control.pages
         property var looks
         property string restIcon
         property string restText
@@ -30,7 +31,7 @@ Widget {
         width: parent.width / 2
         height: parent.height
 
-        Controller { id: control; name: "c1"; count: picture.looks.length }
+        Controller { id: control; name: "c1" }
 
         Hero {
             height: picture.height
@@ -65,9 +66,16 @@ Widget {
             y: (parent.height - height) / 2
             visible: !root.temperature
 
-            Picture { name: "lightShow"; looks: [null, lamp]; restIcon: "lightbulb"; restText: "照明已关闭" }
+            Picture {
+                name: "lightShow"
+                pages: ["off", "on"]
+                looks: [null, lamp]
+                restIcon: "lightbulb"
+                restText: "照明已关闭"
+            }
             Picture {
                 name: "blowShow"
+                pages: ["ventilating", "strongHeat", "blowing", "idle", "weakHeat"]
                 looks: [breath, heat2, blow, null, heat1]
                 index: 3
                 restIcon: "bathtub"

@@ -98,7 +98,7 @@ class DeviceBrandView : public QELSuperScene {
     }
     _list.SetCount(std::ssize(_rows));
     _letters.SetCount(std::ssize(_headers));
-    SetPage("c1", _rows.empty());
+    SetPage("c1", _rows.empty() ? "none" : "brands");
   }
 
   Brands _rows;

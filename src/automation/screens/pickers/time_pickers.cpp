@@ -60,7 +60,7 @@ class TimeLimitView : public QELSuperScene {
   void InitView() override {
     OnClick("back_btn", Screens::Pop);
     for (const char* part : {"week", "time"}) {
-      SetPage(std::string(part) + "/c1", 2);
+      SetPage(std::string(part) + "/c1", "set");
       SetText(std::string(part) + "/status", "无限制");
     }
     OnClick("week", Bind(&TimeLimitView::OnWeekClick));
@@ -134,7 +134,7 @@ class TimeSelectView : public QELSuperScene {
 
   void ShowSwitch(bool on) {
     _switchOn = on;
-    SetPage("c1", on ? 1 : 0);
+    SetPage("c1", on ? "on" : "off");
     SetSelected("n12", on);
   }
 

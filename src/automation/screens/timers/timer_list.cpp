@@ -114,7 +114,7 @@ class SiderbarTimingView : public QELSubScene {
 
   void Redraw() {
     const int count = static_cast<int>(timers().size()) + 1;
-    SetPage("c1", count != 1 ? 1 : 0);
+    SetPage("c1", count != 1 ? "list" : "empty");
     _list.SetCount(count);
   }
 

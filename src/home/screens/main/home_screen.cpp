@@ -89,11 +89,11 @@ class MainIndexSidebar : public QELSuperScene {
 
   // While it is open, the back key closes it and does not ask to quit.
   void SetDrawerOpen(bool open) {
-    SetPage("c1", open);
+    SetPage("c1", open ? "open" : "closed");
     TakeBackKey(open && onStage());
   }
 
-  void OnSceneShow(bool) override { TakeBackKey(controller("c1").index() == 1); }
+  void OnSceneShow(bool) override { TakeBackKey(controller("c1").page() == "open"); }
   void OnSceneBeforeHidden(bool) override { TakeBackKey(false); }
 
   void TakeBackKey(bool take) {

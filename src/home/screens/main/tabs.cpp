@@ -62,7 +62,7 @@ void MainSceneHomeView::initNavigator() {
   _tabs.push_back({"tab_5", &screen::CModuleSidebarPersonCenterSubView});
 
   auto& fourth = Child<ui::Button>("tab_4");
-  fourth.SetPage("c1", HasShop());
+  fourth.SetPage("c1", HasShop() ? "shop" : "tab");
   fourth.SetCheckable(false);
   fourth.SetSelected(false);
   _navigator.Dispose();

@@ -24,7 +24,7 @@ RoomTypeLayerItemView::RoomTypeLayerItemView() {
 void RoomTypeLayerItemView::RefreshWithData(int index, bool canDeleteLayer, const LayerPtr& layer) {
   layerInfo = layer;
   SetVisible("delete_layer_view", canDeleteLayer);
-  SetPage("c1", index == 0 ? 0 : 1);
+  SetPage("c1", index == 0 ? "first" : "later");
   SetText("text_layer_name", layer->name);
 }
 

@@ -100,7 +100,8 @@ struct PhoneNetwork {
 };
 
 class PlatformDeviceAPInit2View : public QELSuperScene {
-  enum class Step { Join, Send, Return };  // The pages of "step".
+  enum class Step { Join, Send, Return };
+  static constexpr const char* kStepPages[] = {"join", "send", "return"};  // Those of "step", by Step.
 
   void InitEvent() override {
     for (const char* event : {CEventConsts::KConnectedToServer, CEventConsts::KReconnectedToServer}) {
@@ -148,7 +149,7 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
     const PhoneNetwork network;
     const bool needsSettings =
         ManufacturerUtils::isAndroid() && _step != Step::Send && !IsWhereWanted(network);
-    SetPage("step", static_cast<int>(_step));
+    SetPage("step", kStepPages[static_cast<int>(_step)]);
     Child<ui::Text>("n3").SetMarkup(Hint());
     SetText("submit", needsSettings ? "去设置" : "下一步");
     SetEnabled("submit", _step != Step::Send);
