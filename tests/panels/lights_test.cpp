@@ -59,11 +59,11 @@ TEST_F(LightPanels, SlidersSendOnReleaseAndOnlyAChange) {
   EXPECT_THAT(Sent(), ElementsAre("colorTemperature=370"));
 
   OpenDevice("study-dimmer");
-  EXPECT_EQ(PageOf("mediumLightingCom"), "1");
+  EXPECT_EQ(PageOf("mediumLightingCom"), "on");
   Tap("breathLightingCom");
-  EXPECT_EQ(PageOf("breathLightingCom"), "1");
+  EXPECT_EQ(PageOf("breathLightingCom"), "on");
   Tap("brightness");
-  EXPECT_EQ(PageOf("breathLightingCom"), "0");
+  EXPECT_EQ(PageOf("breathLightingCom"), "off");
   Tap("switchCom");
   EXPECT_EQ(PageOf("switchCom"), "off");
   EXPECT_THAT(Sent(), ElementsAre("level=255", "level=50", R"(status="0")"));

@@ -35,7 +35,8 @@ VoiceAddStudyDialog::VoiceAddStudyDialog() : QELDialog("voice", "AddStudyDialog"
   // A picker left by its back button still points at the row it was opened on.
   CDataVoiceStudy::o().ClearEditPointers();
 
-  content().SetPage("c1", CDataVoiceStudy::o().type == CDataVoiceStudy::kBodySensorEditing ? "linkage" : "all");
+  content().SetPage("c1",
+                    CDataVoiceStudy::o().type == CDataVoiceStudy::kBodySensorEditing ? "linkage" : "all");
   for (const Offer& offer : kOffers) {
     content().OnClick(offer.button, Bind([this, open = offer.open] {
                         open();

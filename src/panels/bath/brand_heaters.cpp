@@ -86,39 +86,53 @@ constexpr char kCorvane[] = "elections-yubacorvane";
 constexpr char kRacks[] = "electronics-Coathanger";
 constexpr char kGuide[] = "YUBA";
 
+// Each member of the family is known by its view's name: the panel that the row describes.
+constexpr PropertyPanel BathHeater_demoView{.keys = kDemo};
+constexpr PropertyPanel BathHeater_feidiaoView{.keys = kFeidiao, .voiceGuide = kGuide};
+constexpr PropertyPanel BathHeater_mclView{.keys = kMcl, .texts = kMclTexts, .voiceGuide = kGuide};
+constexpr PropertyPanel BathHeater_mcl2View{.keys = kMcl2, .texts = kMclTexts};
+constexpr PropertyPanel BathHeater_migeView{.keys = kMige, .voiceGuide = kGuide};
+constexpr PropertyPanel BathHeater_outamanView{
+    .keys = kOutaman, .stepper = kStepper, .helpPage = "bathHeater_outaman.html"};
+constexpr PropertyPanel BathHeater_pingeView{
+    .keys = kPinge, .stepper = kStepper, .helpPage = "bathHeater_pinge.html"};
+constexpr PropertyPanel BathHeater_pinge2View{
+    .keys = kPinge2, .texts = kPinge2Texts, .stepper = kPinge2Stepper};
+constexpr PropertyPanel BathHeater_sceneView{.keys = kScene};
+constexpr PropertyPanel BathHeater_corvaneQS080View{
+    .keys = kQS080, .texts = kQS080Texts, .stepper = kQS080Stepper};
+constexpr PropertyPanel BathHeater_corvaneQS097View{.keys = kQS097};
+constexpr PropertyPanel BathHeater_yulinView{.keys = kYulin};
+constexpr PropertyPanel BathHeater_zhoujuView{.keys = kZhouju, .texts = kZhoujuTexts, .voiceGuide = kGuide};
+
 struct Model {
   const AnyScreenId& id;
   PanelRow row;
-  PropertyPanel panel;
+  const PropertyPanel& panel;
 };
-
-// A model's screen, component, data module and data key are all named after it.
-#define MODEL(name, package)                             \
-  screen::CModuleBathHeater_##name, PanelRow {           \
-    package, "bathHeater_" #name, SenderRow {            \
-      "CDataBathHeater_" #name, "KDataBathHeater_" #name \
-    }                                                    \
-  }
 
 }  // namespace
 
+// A model's screen, component, data module and data key are all named after it.
 void BindBrandHeaters() {
+  using namespace screen;
+  // clang-format off
   const Model models[] = {
-      {MODEL(demo, kRacks), {.keys = kDemo}},
-      {MODEL(feidiao, kHeaters), {.keys = kFeidiao, .voiceGuide = kGuide}},
-      {MODEL(mcl, kHeaters), {.keys = kMcl, .texts = kMclTexts, .voiceGuide = kGuide}},
-      {MODEL(mcl2, kHeaters), {.keys = kMcl2, .texts = kMclTexts}},
-      {MODEL(mige, kHeaters), {.keys = kMige, .voiceGuide = kGuide}},
-      {MODEL(outaman, kHeaters),
-       {.keys = kOutaman, .stepper = kStepper, .helpPage = "bathHeater_outaman.html"}},
-      {MODEL(pinge, kHeaters), {.keys = kPinge, .stepper = kStepper, .helpPage = "bathHeater_pinge.html"}},
-      {MODEL(pinge2, kHeaters), {.keys = kPinge2, .texts = kPinge2Texts, .stepper = kPinge2Stepper}},
-      {MODEL(scene, kRacks), {.keys = kScene}},
-      {MODEL(corvaneQS080, kCorvane), {.keys = kQS080, .texts = kQS080Texts, .stepper = kQS080Stepper}},
-      {MODEL(corvaneQS097, kCorvane), {.keys = kQS097}},
-      {MODEL(yulin, kHeaters), {.keys = kYulin}},
-      {MODEL(zhouju, kHeaters), {.keys = kZhouju, .texts = kZhoujuTexts, .voiceGuide = kGuide}},
+      {CModuleBathHeater_demo, {kRacks, "bathHeater_demo", SenderRow{"CDataBathHeater_demo", "KDataBathHeater_demo"}}, BathHeater_demoView},
+      {CModuleBathHeater_feidiao, {kHeaters, "bathHeater_feidiao", SenderRow{"CDataBathHeater_feidiao", "KDataBathHeater_feidiao"}}, BathHeater_feidiaoView},
+      {CModuleBathHeater_mcl, {kHeaters, "bathHeater_mcl", SenderRow{"CDataBathHeater_mcl", "KDataBathHeater_mcl"}}, BathHeater_mclView},
+      {CModuleBathHeater_mcl2, {kHeaters, "bathHeater_mcl2", SenderRow{"CDataBathHeater_mcl2", "KDataBathHeater_mcl2"}}, BathHeater_mcl2View},
+      {CModuleBathHeater_mige, {kHeaters, "bathHeater_mige", SenderRow{"CDataBathHeater_mige", "KDataBathHeater_mige"}}, BathHeater_migeView},
+      {CModuleBathHeater_outaman, {kHeaters, "bathHeater_outaman", SenderRow{"CDataBathHeater_outaman", "KDataBathHeater_outaman"}}, BathHeater_outamanView},
+      {CModuleBathHeater_pinge, {kHeaters, "bathHeater_pinge", SenderRow{"CDataBathHeater_pinge", "KDataBathHeater_pinge"}}, BathHeater_pingeView},
+      {CModuleBathHeater_pinge2, {kHeaters, "bathHeater_pinge2", SenderRow{"CDataBathHeater_pinge2", "KDataBathHeater_pinge2"}}, BathHeater_pinge2View},
+      {CModuleBathHeater_scene, {kRacks, "bathHeater_scene", SenderRow{"CDataBathHeater_scene", "KDataBathHeater_scene"}}, BathHeater_sceneView},
+      {CModuleBathHeater_corvaneQS080, {kCorvane, "bathHeater_corvaneQS080", SenderRow{"CDataBathHeater_corvaneQS080", "KDataBathHeater_corvaneQS080"}}, BathHeater_corvaneQS080View},
+      {CModuleBathHeater_corvaneQS097, {kCorvane, "bathHeater_corvaneQS097", SenderRow{"CDataBathHeater_corvaneQS097", "KDataBathHeater_corvaneQS097"}}, BathHeater_corvaneQS097View},
+      {CModuleBathHeater_yulin, {kHeaters, "bathHeater_yulin", SenderRow{"CDataBathHeater_yulin", "KDataBathHeater_yulin"}}, BathHeater_yulinView},
+      {CModuleBathHeater_zhouju, {kHeaters, "bathHeater_zhouju", SenderRow{"CDataBathHeater_zhouju", "KDataBathHeater_zhouju"}}, BathHeater_zhoujuView},
   };
+  // clang-format on
   for (const auto& [id, row, panel] : models) BindPanel<PropertyPanelView>(id, row, panel);
 }
 

@@ -66,7 +66,8 @@ class CustomeButtonEditView : public StudyEditorView {
   void Redraw() override {
     const DModelStudy& key = Draft();
     ui::Component& content = Child<ui::Component>("thecontent");
-    if (const std::optional<bool> holds = SupportsLongPress(key)) content.SetPage("c1", *holds ? "longPress" : "plain");
+    if (const std::optional<bool> holds = SupportsLongPress(key))
+      content.SetPage("c1", *holds ? "longPress" : "plain");
     content.SetText("nameButton/nameText", key.sentence);
     const DModelStudyProp* bound = BoundProp(key);
     content.SetText("longPressButton/longPressText", bound ? bound->nameDesc + "键" : "未绑定");

@@ -14,9 +14,18 @@
 namespace domovane {
 namespace {
 
+// The rows of the lists, each by the name of the row that the system knows: the component that draws it.
+constexpr char StudyItem[] = "学习Item";
+constexpr char StudyAddItem[] = "学习添加Item";
+constexpr char MusicBoxStudyItem[] = "学习Item";
+constexpr char MusicBoxStudyAddItem[] = "学习添加Item";
+
 // A list states how a key counts as learnt and where learning goes, and fills in the hooks it needs.
 class KeyListView : public QELSuperScene {
  protected:
+  // A row for each key, and one at the end that adds a key.
+  KeyListView(std::string_view keyRow, std::string_view addRow) : _keyRow(keyRow), _addRow(addRow) {}
+
   // Binds the list's own children and listeners, once the base's are bound.
   virtual void OnInitList() {}
   // Asks for what the list shows beside the keys, just before the keys are asked for.
@@ -60,8 +69,8 @@ class KeyListView : public QELSuperScene {
     if (const auto device = EnterParam<DevicePtr>()) _data = device;
     OnClick("back", Screens::Pop);
     _list.SetVirtual();
-    _list.SetProvider(Bind(
-        [this](int index) -> std::string { return _studyList[index].study ? "学习Item" : "学习添加Item"; }));
+    _list.SetProvider(
+        Bind([this](int index) { return std::string(_studyList[index].study ? _keyRow : _addRow); }));
     _list.SetRenderer(Bind(&KeyListView::DrawRow));
     OnInitList();
   }
@@ -94,11 +103,17 @@ class KeyListView : public QELSuperScene {
         "是否删除学习记录？", Bind([this, key] { CDataVovive::o().DelStduy(_data->_id, "extKey", key); }));
   }
 
+  const std::string_view _keyRow;
+  const std::string_view _addRow;
   ui::List& _list = Child<ui::List>("list");
   std::vector<StudyData> _studyList;
 };
 
 class VoviveStudyView : public KeyListView {
+ public:
+  VoviveStudyView() : KeyListView(StudyItem, StudyAddItem) {}
+
+ private:
   // These editions hide the brands behind the frequencies, and quick learning with them.
   static bool HidesBrands() {
     return CApplicationConfig::o().IsPlumeraApp() || CApplicationConfig::o().PACKAGE_NAME == "quenlor";
@@ -169,6 +184,10 @@ class VoviveStudyView : public KeyListView {
 };
 
 class MusicBoxIrLearningView : public KeyListView {
+ public:
+  MusicBoxIrLearningView() : KeyListView(MusicBoxStudyItem, MusicBoxStudyAddItem) {}
+
+ private:
   void OnInitList() override { ShowKeys({}); }
 
   bool IsLearnt(const Study& study) const override { return !study.data.empty(); }

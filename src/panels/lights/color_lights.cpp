@@ -47,7 +47,8 @@ class ColorLightQelView : public ControlBaseView {
     SetPage("c1", IsOn() ? "on" : "off");
     SetPage("switchCom/c1", IsOn() ? "on" : "off");
     const int level = _data->GetPropertyInt("level");
-    for (const Level& row : kLevels) Child<ui::Component>(row.key).SetPage("c1", level == row.level ? "on" : "off");
+    for (const Level& row : kLevels)
+      Child<ui::Component>(row.key).SetPage("c1", level == row.level ? "on" : "off");
     ShowOn(*this, "brightness", level);
     OnFilterChanged();
   }

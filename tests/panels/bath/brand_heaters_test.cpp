@@ -32,13 +32,13 @@ TEST_F(BrandHeaters, EveryToggleSendsItsPropertyAndLightsWhenTheDeviceReports) {
     const std::vector<std::string> keys = text::Split(names, " ");
     for (const std::string& key : keys) {
       EXPECT_EQ(SentBy(key + "/n0"), key + R"(="1")");
-      EXPECT_EQ(PageOf("owner/" + key), "1") << key;
+      EXPECT_EQ(PageOf("owner/" + key), "on") << key;
     }
     Shot(Top() + "-on");
     EXPECT_EQ(SentBy(keys.back() + "/n1"), keys.back() + R"(="0")");
     if (model == "demo" || model == "scene") continue;
     EXPECT_EQ(SentBy("close/n0"), "close=null");
-    for (const std::string& key : keys) EXPECT_EQ(PageOf("owner/" + key), "0") << key;
+    for (const std::string& key : keys) EXPECT_EQ(PageOf("owner/" + key), "off") << key;
   }
 }
 
@@ -60,14 +60,16 @@ TEST_F(BrandHeaters, KeysThatAreNoToggles) {
   EXPECT_EQ(SentBy("tempDown"), "tempDown=null");
 
   OpenDevice("bath-corvaneQS097");
-  const auto row = [] { return PageOf("scene1") + PageOf("scene2") + PageOf("scene3") + PageOf("scene4"); };
-  EXPECT_EQ(row(), "0000");
+  const auto row = [] {
+    return PageOf("scene1") + " " + PageOf("scene2") + " " + PageOf("scene3") + " " + PageOf("scene4");
+  };
+  EXPECT_EQ(row(), "off off off off");
   EXPECT_EQ(SentBy("scene3/n0"), R"(scene="3")");
   EXPECT_EQ(SentBy("scene3/n1"), R"(scene="3")");
-  EXPECT_EQ(row(), "0010");
+  EXPECT_EQ(row(), "off off on off");
   Shot("CModuleBathHeater_corvaneQS097-scene");
   Sim("device set bath-corvaneQS097 scene 5");
-  EXPECT_EQ(row(), "0000");
+  EXPECT_EQ(row(), "off off off off");
 }
 
 TEST_F(BrandHeaters, AStepperSendsOnceTheTapsPauseOrThePanelCloses) {
@@ -106,7 +108,7 @@ TEST_F(BrandHeaters, AStaleUpdateUndoesAStepOnlyWhereItIsNotHeldBack) {
     Tap("temperatureDown");
     ASSERT_TRUE(WaitFor([&] { return Sent() == "temperature=34"; }));
     Sim(std::string("device set ") + id + " light 1");
-    EXPECT_EQ(PageOf("light"), "1") << id;
+    EXPECT_EQ(PageOf("light"), "on") << id;
     EXPECT_EQ(TextOf("temperature"), shown) << id;
   }
 }

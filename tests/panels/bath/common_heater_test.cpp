@@ -19,7 +19,7 @@ TEST_F(CommonHeater, KeysSendOnATapAndOnALongHoldButNotInBetween) {
 
   for (const std::string key : {"heat1", "heat2", "blow", "breath", "light"}) {
     EXPECT_EQ(SentBy(key + "Com"), key + R"(="1")");
-    EXPECT_THAT(PageOf(key + "Com"), testing::AnyOf("1", "on"));
+    EXPECT_EQ(PageOf(key + "Com"), "on");
     Hold(key + "Com", 2);
     EXPECT_EQ(Sent(), "");
     Hold(key + "Com", 3.2);
@@ -98,16 +98,17 @@ TEST_F(CommonHeater, TheModelAndEditionChooseTheLayoutAndItsKeys) {
 
 TEST_F(CommonHeater, ThePictureShowsHeatFirstOnlyWithASingleMotor) {
   SignIn();
-  for (const auto& [id, pages] : {std::pair{"bath-sorvik", "30241"}, {"bath-yongqi", "30222"}}) {
+  for (const auto& [id, pages] : {std::pair{"bath-sorvik", "idle ventilating blowing weakHeat strongHeat"},
+                                  {"bath-yongqi", "idle ventilating blowing blowing blowing"}}) {
     OpenDevice(id);
     std::string seen = PageOf("blowShow");
     for (const char* key : {"breathCom", "blowCom", "heat1Com", "heat2Com"}) {
       Tap(key);
-      seen += PageOf("blowShow");
+      seen += " " + PageOf("blowShow");
     }
     EXPECT_EQ(seen, pages);
     Tap("lightCom");
-    EXPECT_EQ(PageOf("lightShow"), "1");
+    EXPECT_EQ(PageOf("lightShow"), "on");
     Shot(std::string("CModuleYuba-") + id);
   }
 }
@@ -120,10 +121,10 @@ TEST_F(CommonHeater, AHeaterInheritsNothingFromTheLastOneAndSurvivesItsRemoval) 
   Sent();
 
   const std::string id = OpenNew("nuvrel2", {{"light", 1}, {"curTemp", "warm"}});
-  EXPECT_EQ(PageOf("heat1Com") + PageOf("blowCom") + PageOf("lightCom"), "off01");
+  EXPECT_EQ(PageOf("heat1Com") + " " + PageOf("blowCom") + " " + PageOf("lightCom"), "off off on");
   EXPECT_EQ(SentBy("blowCom"), R"(blow="1")");
   Sim("device remove " + id);
-  EXPECT_EQ(PageOf("blowCom"), "1");
+  EXPECT_EQ(PageOf("blowCom"), "on");
   Tap("back");
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }

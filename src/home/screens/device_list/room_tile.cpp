@@ -43,7 +43,8 @@ void BaseHouseItemView::ShowOutdoors() {
   _state.SetPage("out");
   const WeatherPtr report = CurrentWeather();
   SetText("text_out_temperature", report ? report->temp : "--");
-  // The weather table numbers its kinds from 1 in the order of the pages; a kind it does not know changes nothing.
+  // The weather table numbers its kinds from 1 in the order of the pages; a kind it does not know changes
+  // nothing.
   ui::Controller& sky = controller("com_weather/c1");
   if (!report) return sky.SetIndex(0);
   if (const int kind = WeatherKind(*report); kind >= 1 && kind <= sky.pageCount()) sky.SetIndex(kind - 1);
