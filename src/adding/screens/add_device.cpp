@@ -25,6 +25,9 @@
 namespace domovane {
 namespace {
 
+// Opens the search among all kinds.
+constexpr char kSearchButton[] = "n8";
+
 constexpr int kMostPanelKeys = 3;
 
 // A table's cell cannot hold commas, so `initProps` has semicolons in their place.
@@ -83,7 +86,7 @@ class AddDeviceView : public QELSuperScene {
     OnClick("back_btn", Bind(&AddDeviceView::OnClickBack));
     CModuleAndroidBack::o().AddListener(Bind(&AddDeviceView::OnClickBack));
     OnClick("codeButton", Bind(&AddDeviceView::Scan));
-    OnClick("n8", Bind([this] {
+    OnClick(kSearchButton, Bind([this] {
               Screens::Enter(screen::CModuleAddDeviceSearch, Bind(&AddDeviceView::searchBack));
             }));
     for (int keys = 1; keys <= kMostPanelKeys; ++keys) {

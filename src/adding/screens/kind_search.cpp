@@ -8,6 +8,8 @@
 namespace domovane {
 namespace {
 
+constexpr char kRowName[] = "n4";
+
 class AddDeviceSearchView : public QELSuperScene {
   void InitEvent() override {
     OnClick("back_btn", Screens::Pop);
@@ -31,10 +33,11 @@ class AddDeviceSearchView : public QELSuperScene {
     SetPage("c1", !typed.empty() && _resultList.empty() ? "nothing" : "results");
   }
 
+  // Each row is an AddDeviceSearchItem.
   void RenderListItem(ui::Component& item, int index) {
     const MainDeviceConfig& hit = _resultList[index];
     item.SetIcon("icon", DeviceManager::IconUrl(hit.icon));
-    item.SetText("n4", hit.name);
+    item.SetText(kRowName, hit.name);
     item.SetText("group", hit.owner);
   }
 

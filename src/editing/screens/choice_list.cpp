@@ -6,6 +6,11 @@
 namespace domovane {
 namespace {
 
+// The search field, the bar that holds it, and the note that shows when there is nothing to choose.
+constexpr char kSearch[] = "n255";
+constexpr char kSearchBar[] = "n256";
+constexpr char kEmptyNote[] = "n257/title";
+
 constexpr int kMostRowsWithoutSearch = 20;
 
 }  // namespace
@@ -26,9 +31,9 @@ ChoiceListView::ChoiceListView() : _list(BuildContent("voice", "电视选择指�
   _list.OnItemClick(Bind([this](int index) { OnClickItem(_searchResult[index]); }));
 
   content().OnClick("backButton", Screens::Pop);
-  content().OnChanged("n255", Bind(&ChoiceListView::OnChangeSearch));
-  content().SetVisible("n256", false);
-  content().SetText("n257/title", "没有可执行的操作");
+  content().OnChanged(kSearch, Bind(&ChoiceListView::OnChangeSearch));
+  content().SetVisible(kSearchBar, false);
+  content().SetText(kEmptyNote, "没有可执行的操作");
 }
 
 void ChoiceListView::SetColumns(int columns) {
@@ -42,12 +47,12 @@ void ChoiceListView::ShowChoices(std::vector<Choice> choices) {
 }
 
 void ChoiceListView::OnChangeSearch() {
-  const std::string wanted = content().text("n255");
+  const std::string wanted = content().text(kSearch);
   _searchResult.clear();
   for (int index = 0; index < std::ssize(_choices); ++index) {
     if (text::Contains(_choices[index].title, wanted)) _searchResult.push_back(index);
   }
-  content().SetVisible("n256", !wanted.empty() || std::ssize(_choices) > kMostRowsWithoutSearch);
+  content().SetVisible(kSearchBar, !wanted.empty() || std::ssize(_choices) > kMostRowsWithoutSearch);
   _list.SetCount(std::ssize(_searchResult));
 }
 

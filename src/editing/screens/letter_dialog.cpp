@@ -3,10 +3,15 @@
 #include "framework/consts/data_consts.h"
 
 namespace domovane {
+namespace {
+
+constexpr char kConfirmKey[] = "n62";
+
+}  // namespace
 
 LetterEditDialog::LetterEditDialog(std::string_view msg) : QELDialog("common", "文字编辑") {
   content().SetText("msgTextField", msg);
-  content().OnClick("n62", Bind(&LetterEditDialog::OnBack));
+  content().OnClick(kConfirmKey, Bind(&LetterEditDialog::OnBack));
 }
 
 void LetterEditDialog::OnBack() {

@@ -12,6 +12,9 @@
 namespace domovane {
 namespace {
 
+// The line that joins a step to the next.
+constexpr char kConnector[] = "n84";
+
 template <class Part>
 bool IsLastOf(std::vector<Part> DModelStudy::*list, const Part& part) {
   const StudyPtr& draft = CDataVoiceStudy::o().GetStudyData();
@@ -37,7 +40,7 @@ void VoiceStudyRow::setContentBtnEnable(bool enable) {
 
 void VoiceStudyRow::Show(std::string_view text, bool isLast) {
   SetText("nameText", text);
-  SetVisible("n84", !isLast);
+  SetVisible(kConnector, !isLast);
 }
 
 VoiceStudyBaseItem::VoiceStudyBaseItem() : VoiceStudyRow("确定要删除该操作吗？") {

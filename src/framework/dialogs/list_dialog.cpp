@@ -4,6 +4,13 @@
 #include "framework/widgets/wheel.h"
 
 namespace domovane {
+namespace {
+
+constexpr char kWheel[] = "n71";
+constexpr char kConfirmKey[] = "n78";
+constexpr char kCancelKey[] = "n75";
+
+}  // namespace
 
 std::shared_ptr<ListDialog> ListDialog::PopWithMessage(Entries listData, Confirm onConfirm,
                                                        int currentIndex) {
@@ -18,10 +25,10 @@ ListDialog::ListDialog(Entries listData, Confirm onConfirm, int currentIndex)
 
 void ListDialog::InitView() {
   CLog::Debug("_InitView");
-  content().OnClick("n78", Bind(&ListDialog::OnConfirm));
-  content().OnClick("n75", Bind(&ListDialog::Dismiss));
+  content().OnClick(kConfirmKey, Bind(&ListDialog::OnConfirm));
+  content().OnClick(kCancelKey, Bind(&ListDialog::Dismiss));
   setData(_listData);
-  content().Child<Wheel>("n71").Choose(_currentIndex);
+  content().Child<Wheel>(kWheel).Choose(_currentIndex);
 }
 
 void ListDialog::setData(Entries listData) {
@@ -30,11 +37,11 @@ void ListDialog::setData(Entries listData) {
   _listData = std::move(listData);
   std::vector<std::string> labels;
   for (const DModelListDialogInfo& entry : _listData) labels.push_back(entry.content);
-  content().Child<Wheel>("n71").SetEntries(std::move(labels));
+  content().Child<Wheel>(kWheel).SetEntries(std::move(labels));
 }
 
 void ListDialog::OnConfirm() {
-  const int choice = content().Child<Wheel>("n71").choice();
+  const int choice = content().Child<Wheel>(kWheel).choice();
   Close();
   if (choice >= 0) _onConfirm(_listData[choice]);
 }

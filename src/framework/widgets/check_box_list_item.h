@@ -6,7 +6,7 @@
 
 namespace domovane {
 
-// The row has the text "title" and the button "n7".
+// The row, a BaseListItemView, has the text "title" and the button "n7".
 class CheckBoxListItem : public QELViewLogic<ui::Component> {
  public:
   using QELViewLogic::QELViewLogic;
@@ -14,8 +14,10 @@ class CheckBoxListItem : public QELViewLogic<ui::Component> {
   void RefreshView(const CModelCheckBoxInfo& data) {
     theData = data;
     content().SetText("title", data.name);
-    content().SetSelected("n7", data.isSelected);
+    content().SetSelected(kArrowButton, data.isSelected);
   }
+
+  static constexpr char kArrowButton[] = "n7";
 
   CModelCheckBoxInfo theData;
 };

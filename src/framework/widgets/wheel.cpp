@@ -11,6 +11,9 @@
 namespace domovane {
 namespace {
 
+// The text of a row.
+constexpr char kRowText[] = "n0";
+
 // Blank rows at each end let the first and last entries reach the middle.
 constexpr int kPadding = 2;
 constexpr double kMiddleGrowth = 0.15;
@@ -46,7 +49,7 @@ void Wheel::Choose(int index, bool animated) {
 }
 
 void Wheel::DrawRow(ui::Component& row, int index) {
-  row.SetText("n0", At(_labels, index - kPadding));
+  row.SetText(kRowText, At(_labels, index - kPadding));
 }
 
 void Wheel::Turn() {
@@ -61,7 +64,7 @@ void Wheel::Turn() {
       nearest = rowsAway;
       choice = std::clamp<int>(IndexOf(*row) - kPadding, 0, _labels.size() - 1);
     }
-    row->SetColor("n0", rowsAway < 1 ? "text" : "hint");
+    row->SetColor(kRowText, rowsAway < 1 ? "text" : "hint");
     row->SetScale(1 + kMiddleGrowth * std::max(1 - rowsAway, 0.0));
   }
   if (std::exchange(_choice, choice) != choice) DispatchEvent(ui::kChanged);

@@ -6,7 +6,8 @@
 namespace domovane {
 
 // `Child<Wheel>("n71")`. A row shows its entry in the text "n0". Raises ui::kChanged whenever the choice
-// changes, by a drag, a tap on a row, or from code.
+// changes, by a drag, a tap on a row, or from code. Its rows are those that the system knows as
+// TimeSelectItem, SelectTimeItem and TimingSetTimeItem.
 class Wheel : public ui::List {
  public:
   Wheel();

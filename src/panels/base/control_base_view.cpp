@@ -21,6 +21,10 @@
 namespace domovane {
 namespace {
 
+// The card of the offline mask, with its reason and its key.
+constexpr char kMaskReason[] = "n148/title";
+constexpr char kMaskButton[] = "n148/confirmButton";
+
 constexpr double kMaskTop = 128;
 constexpr double kMaskShortfall = 88;
 
@@ -143,17 +147,17 @@ void ControlBaseView::_ShowMaskView() {
   if (InTrial()) return;
   const DeviceOnlineStruct state = _data->GetController().CheckCanControl();
   _maskView->SetVisible(!state.isOnline);
-  _maskView->SetText("n148/title", state.notOnlineMsg);
+  _maskView->SetText(kMaskReason, state.notOnlineMsg);
   if (state.isOnline) return;
 
   const ModelDevicePtr culprit = state.notOnlineDevice ? state.notOnlineDevice : _data;
-  ui::Object& button = _maskView->Child("n148/confirmButton");
+  ui::Object& button = _maskView->Child(kMaskButton);
   button.SetText(state.notOnlinebtn);
   if (state.notOnlinebtn == kAddParentButton)
     return button.OnClick(Bind([culprit] { culprit->GetController().AddParent(); }));
 
   if (const auto device = std::dynamic_pointer_cast<DModelMainDeviceInfo>(culprit))
-    _maskView->SetText("n148/title", device->getName() + "不在线");
+    _maskView->SetText(kMaskReason, device->getName() + "不在线");
   button.OnClick(Bind([this, culprit] {
     SetupContext::o().homeGridId = _data->homeGrid;
     culprit->GetController().Reset();

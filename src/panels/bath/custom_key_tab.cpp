@@ -9,6 +9,13 @@
 namespace domovane {
 namespace {
 
+// The keys of the two presets with their descriptions, and the key for a new custom key.
+constexpr char kAllOnKey[] = "n41";
+constexpr char kAllOnNote[] = "n40";
+constexpr char kDryingKey[] = "n46";
+constexpr char kDryingNote[] = "n45";
+constexpr char kNewKey[] = "n51";
+
 // The pages of "c1".
 constexpr char kPresets[] = "presets";
 constexpr char kList[] = "list";
@@ -41,17 +48,17 @@ void CustomKeyTab::InitView() {
     Screens::Enter(screen::CModuleCustomButtonEditView,
                    {.data = makePreset(*_heater, CurrentHeaterVariant())});
   };
-  OnClick("n41", Bind([edit] { edit(bath::AllOnKey); }));
-  OnClick("n46", Bind([edit] { edit(bath::DryingKey); }));
-  OnClick("n51", Bind([this] {
+  OnClick(kAllOnKey, Bind([edit] { edit(bath::AllOnKey); }));
+  OnClick(kDryingKey, Bind([edit] { edit(bath::DryingKey); }));
+  OnClick(kNewKey, Bind([this] {
             Screens::Enter(screen::CModuleCustomButtonAddView1, {.data = bath::BlankKey(*_heater)});
           }));
 }
 
 void CustomKeyTab::SetHeater(DevicePtr heater) {
   _heater = std::move(heater);
-  SetText("n40", bath::DescribeAllOn(*_heater, CurrentHeaterVariant()));
-  SetText("n45", bath::DescribeDrying(*_heater, CurrentHeaterVariant()));
+  SetText(kAllOnNote, bath::DescribeAllOn(*_heater, CurrentHeaterVariant()));
+  SetText(kDryingNote, bath::DescribeDrying(*_heater, CurrentHeaterVariant()));
 }
 
 bool CustomKeyTab::ReturnToList() {

@@ -13,6 +13,9 @@ namespace {
 
 constexpr char kPackage[] = "elections-yuba";
 constexpr char kCustomTab[] = "custom";
+// The title bar's holder of the voice key, and the custom keys' tab.
+constexpr char kVoiceEntry[] = "n35";
+constexpr char kCustomTabButton[] = "n5";
 
 class YubaView : public ControlBaseView {
   void OnInitPanel() override {
@@ -20,8 +23,8 @@ class YubaView : public ControlBaseView {
     _keys = &Child<ui::Component>("ownerPos").AddChild(layout);
     _customKeys = &Child<CustomKeyTab>("customeCom");
 
-    SetVisible("n35", !CApplicationConfig::o().IS_APPSTORE_REWVIEW);
-    OnClick("n5", Bind([this] { _customKeys->ReturnToList(); }));
+    SetVisible(kVoiceEntry, !CApplicationConfig::o().IS_APPSTORE_REWVIEW);
+    OnClick(kCustomTabButton, Bind([this] { _customKeys->ReturnToList(); }));
     OnClick("voiceButton", [] { Screens::Enter(screen::CModuleSoundBoxXiaoduIntro, "YUBA"); });
   }
 

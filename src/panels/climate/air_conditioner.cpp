@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kAirState[] = {"temperature", "wind", "mode", "status"};
 constexpr SenderRow kDataAir{"CDataAir", CDataConsts::KDataAir, kAirState};
 
-// The page of "c2" for each mode that the device reports.
+// The controller that shows the mode, and its page for each mode that the device reports.
+constexpr char kModeController[] = "c2";
 constexpr std::string_view kModePages[AirRanges::kModes] = {"auto", "cool", "heat", "fan", "dry"};
 constexpr std::string_view kWindTexts[] = {"自动", "小风", "中风", "大风"};
 
@@ -90,7 +91,8 @@ class AirCondition : public ControlBaseView {
 
   void Redraw() override {
     if (!_switching) SetPage("switchController", Read("status") == 0 ? kOff : kOn);
-    if (const int mode = Read("mode"); mode >= 0 && mode < AirRanges::kModes) SetPage("c2", kModePages[mode]);
+    if (const int mode = Read("mode"); mode >= 0 && mode < AirRanges::kModes)
+      SetPage(kModeController, kModePages[mode]);
     if (const int wind = Read("wind"); wind >= 0 && wind < std::ssize(kWindTexts))
       SetText("windtext", kWindTexts[wind]);
     _ShowTemperature();

@@ -19,6 +19,8 @@ class LightBoard : public ControlBaseView {
   explicit LightBoard(Light light) : _infrared(light == Light::Infrared) {}
 
  private:
+  // The controller of an infrared light's key pad, its hint in a trial, and its extra keys.
+  static constexpr char kKeyPages[] = "c2";
   static constexpr int kExtraKeysPage = 2;
 
   static const char* Flipped(std::string_view status) { return status == "1" ? "0" : "1"; }
@@ -27,12 +29,12 @@ class LightBoard : public ControlBaseView {
     OnClick("switchButton", Bind(&LightBoard::_OnClickSwitch));
     if (!_infrared) return;
     BindExtraKeys("comList/list");
-    OnClick("extraButton", Bind([this] { OpenExtraKeys("c2", kExtraKeysPage); }));
+    OnClick("extraButton", Bind([this] { OpenExtraKeys(kKeyPages, kExtraKeysPage); }));
   }
 
   void OnLoadPanel() override {
     if (!_infrared || !InTrial()) return;
-    SetPage("c2", "提示框");
+    SetPage(kKeyPages, "提示框");
     _RefreshData();
   }
 

@@ -131,17 +131,22 @@ void FillFailure(ui::Component& page, const SoundBoxSetup& setup) {
 
 }  // namespace
 
+// Each guide page is the row of the view that the system names.
 void BindSmartLinkScreens() {
-  BindGuidePage(screen::CModuleSoundBoxInitChoseView,
-                {kPackage, "配网方式选择", {{"submit", BySmartLink}, {"airsubmit", ByAccessPoint}}});
+  const GuidePage<SetupType> SoundBoxInitChoseView{
+      kPackage, "配网方式选择", {{"submit", BySmartLink}, {"airsubmit", ByAccessPoint}}};
+  const GuidePage<SoundBoxSetup> SoundBoxInitViewFail{
+      kPackage,
+      "添加失败",
+      {{"back_btn", BackToChoice}, {"btn_ok", GoHome}, {"tryAgain", TryAgain}},
+      FillFailure};
+  const GuidePage<NoParam> SoundBoxInitViewSuc{
+      kPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}};
+
+  BindGuidePage(screen::CModuleSoundBoxInitChoseView, SoundBoxInitChoseView);
   BindScreen<SoundBoxInitView3>(screen::CModuleSoundBoxInitView3, {kPackage, "网络连接"});
-  BindGuidePage(screen::CModuleSoundBoxInitViewFail,
-                {kPackage,
-                 "添加失败",
-                 {{"back_btn", BackToChoice}, {"btn_ok", GoHome}, {"tryAgain", TryAgain}},
-                 FillFailure});
-  BindGuidePage(screen::CModuleSoundBoxInitViewSuc,
-                {kPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}});
+  BindGuidePage(screen::CModuleSoundBoxInitViewFail, SoundBoxInitViewFail);
+  BindGuidePage(screen::CModuleSoundBoxInitViewSuc, SoundBoxInitViewSuc);
 }
 
 }  // namespace domovane

@@ -16,6 +16,8 @@
 namespace domovane {
 namespace {
 
+constexpr char kSamplePicture[] = "n7";
+
 constexpr double kSlideSeconds = 0.4;
 constexpr double kModeSeconds = 0.4;
 // Room for the bubble around its text, and for the learn button beside it.
@@ -188,7 +190,7 @@ void VoiceItemTextRobot::_OnClickSelf() {
 
 void VoiceItemPic::RefreshWithData(const ChatEntryPtr& data, bool learning) {
   VoiceItemBase::RefreshWithData(data, learning);
-  SetIcon("n7", SamplePicture());
+  SetIcon(kSamplePicture, SamplePicture());
 }
 
 void VoiceTipsView::InitView() {

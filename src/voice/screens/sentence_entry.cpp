@@ -15,6 +15,10 @@
 namespace domovane {
 namespace {
 
+constexpr char kBackKey[] = "n35";
+// Held while the user speaks.
+constexpr char kRecordKey[] = "n60";
+
 class VoiceStudyEditTextView : public QELSuperScene {
   static constexpr double kEmptyHeight = 82;
   static constexpr double kPadding = 46;
@@ -64,10 +68,10 @@ class VoiceStudyAddWordView : public QELSuperScene {
   }
 
   void InitView() override {
-    OnClick("n35", Screens::Pop);
+    OnClick(kBackKey, Screens::Pop);
     OnClick("confirmButton", Bind(&VoiceStudyAddWordView::OnClickConfirm));
-    Child("n60").On(ui::kTouchBegin, Bind(&VoiceStudyAddWordView::OnRecordDown));
-    Child("n60").On(ui::kTouchEnd, Bind(&VoiceStudyAddWordView::OnRecordUp));
+    Child(kRecordKey).On(ui::kTouchBegin, Bind(&VoiceStudyAddWordView::OnRecordDown));
+    Child(kRecordKey).On(ui::kTouchEnd, Bind(&VoiceStudyAddWordView::OnRecordUp));
   }
 
   void InitData() override {

@@ -16,6 +16,11 @@ using Brands = std::vector<DModelBrandList>;
 
 constexpr double kTallestLetter = 64;
 
+// The rows of the brand list, by the names of the rows that the system knows. Its letters are DeviceAddPyItem
+// rows, and the search page's are DeviceAddBrandSearchItem rows, drawn as DeviceAddBrandItem rows are.
+constexpr char DeviceAddBrandTopItem[] = "Item_选择品牌";
+constexpr char DeviceAddBrandItem[] = "Item_选择品牌按钮";
+
 // The kinds whose own panel tries the code sets. Any other gets the plain code test page.
 struct Trial {
   std::string_view kind;
@@ -70,7 +75,7 @@ class DeviceBrandView : public QELSuperScene {
   void InitView() override {
     _list.SetVirtual();
     _list.SetProvider(
-        Bind([this](int i) { return IsHeader(_rows[i]) ? "Item_选择品牌" : "Item_选择品牌按钮"; }));
+        Bind([this](int i) { return IsHeader(_rows[i]) ? DeviceAddBrandTopItem : DeviceAddBrandItem; }));
     _list.SetRenderer(Bind([this](ui::Component& item, int i) {
       IsHeader(_rows[i]) ? item.SetText("name", _rows[i].firstLetter) : ShowBrand(item, _rows[i]);
     }));

@@ -16,6 +16,10 @@
 namespace domovane {
 namespace {
 
+// The picture of a code going out, and its animation.
+constexpr char kSendingPicture[] = "n30";
+constexpr char kSendingMotion[] = "t0";
+
 class DeviceAddCheckView : public QELSuperScene {
   void InitEvent() override {
     OnClick("back_btn", Screens::Pop);
@@ -48,7 +52,9 @@ class DeviceAddCheckView : public QELSuperScene {
     _context.SendTestIrCodeKukong(_codeSets[_index].remoteId);
     SetText("progress", fmt::format("{}  第 {} / {} 套方案", _context.brand, _index + 1, _codeSets.size()));
     SetEnabled("btn_next", false);
-    Child<ui::Component>("n30").transition("t0").Play(Bind([this] { SetEnabled("btn_next", true); }));
+    Child<ui::Component>(kSendingPicture).transition(kSendingMotion).Play(Bind([this] {
+      SetEnabled("btn_next", true);
+    }));
   }
 
   void Confirm() {

@@ -47,6 +47,7 @@ class DeviceBrandSetTopBoxView : public QELSuperScene {
 
   void InitView() override {
     OnClick("back_btn", Screens::Pop);
+    // Each row is a DeviceSetTopBoxBrandItem.
     _list.SetRenderer(Bind([this](ui::Component& item, int i) {
       item.SetIcon("icon", IconOf(_operators[i]));
       item.SetText("title", _operators[i].spName);

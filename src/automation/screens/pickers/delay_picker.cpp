@@ -13,6 +13,7 @@ namespace {
 constexpr int kHour = 3'600'000;
 constexpr int kMinute = 60'000;
 constexpr int kSecond = 1'000;
+constexpr char kConfirmKey[] = "n258";
 
 class DelayNewView : public QELSuperScene {
   void InitView() override {
@@ -20,7 +21,7 @@ class DelayNewView : public QELSuperScene {
     _minutes.SetRange(0, 59, "{:02}分");
     _seconds.SetRange(0, 59, "{:02}秒");
     OnClick("backButton", Screens::Pop);
-    OnClick("n258", Bind(&DelayNewView::Confirm));
+    OnClick(kConfirmKey, Bind(&DelayNewView::Confirm));
   }
 
   // A delay of three hours or more shows as the most that the wheel has, two hours.
@@ -53,7 +54,7 @@ class DelayView : public QELSuperScene {
   void InitView() override {
     _seconds.SetRange(1, kLongest, "{}s");
     OnClick("backButton", Screens::Pop);
-    OnClick("n258", Bind(&DelayView::Confirm));
+    OnClick(kConfirmKey, Bind(&DelayView::Confirm));
   }
 
   // The delay's row is brought to the top of the wheel, which puts its value in the middle. A second or

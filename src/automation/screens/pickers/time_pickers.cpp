@@ -11,6 +11,10 @@
 namespace domovane {
 namespace {
 
+// The frame that holds the wheels, which is scaled as a whole, and the switch of a time limit.
+constexpr char kWheels[] = "n15";
+constexpr char kSwitch[] = "n12";
+
 using Limit = DModelStudyFilterItem;
 
 constexpr int kHour = 3600;
@@ -116,10 +120,10 @@ class TimeLimitView : public QELSuperScene {
 // "时间限制": a start and an end, or no time limit at all.
 class TimeSelectView : public QELSuperScene {
   void InitView() override {
-    Child("n15").SetScale(WheelScale());
+    Child(kWheels).SetScale(WheelScale());
     for (Wheel* hours : {&_startHour, &_endHour}) hours->SetRange(0, 23, "{}时");
     for (Wheel* minutes : {&_startMin, &_endMin}) minutes->SetRange(0, 59, "{}分");
-    OnClick("n12", Bind(&TimeSelectView::OnSwitchClick));
+    OnClick(kSwitch, Bind(&TimeSelectView::OnSwitchClick));
     OnClick("back_btn", Screens::Pop);
     OnClick("confirmButton", Bind(&TimeSelectView::OnSubmit));
   }
@@ -135,7 +139,7 @@ class TimeSelectView : public QELSuperScene {
   void ShowSwitch(bool on) {
     _switchOn = on;
     SetPage("c1", on ? "on" : "off");
-    SetSelected("n12", on);
+    SetSelected(kSwitch, on);
   }
 
   // Turned on, the range starts from midnight to midnight; turned off, it is midnight alone.
@@ -165,7 +169,7 @@ class TimeSelectView : public QELSuperScene {
 // "时间选择": one time of day.
 class SelectTimeView : public QELSuperScene {
   void InitView() override {
-    Child("n15").SetScale(WheelScale());
+    Child(kWheels).SetScale(WheelScale());
     _hours.SetRange(0, 23, "{}时");
     _minutes.SetRange(0, 59, "{}分");
     OnClick("back_btn", Screens::Pop);

@@ -11,6 +11,15 @@ namespace {
 
 using Timer = DModelTimingModel;
 
+// The rows that open the pickers, the text in each that shows the choice, and the key that saves.
+constexpr char kRepeatRow[] = "n71";
+constexpr char kDateRow[] = "n73";
+constexpr char kTimeRow[] = "n72";
+constexpr char kRepeatText[] = "n71/n7";
+constexpr char kDateText[] = "n73/n7";
+constexpr char kTimeText[] = "n72/n7";
+constexpr char kSaveKey[] = "n53";
+
 const EditorLayout kLayout{
     .list = "thelist",
     .backButton = "back_btn",
@@ -31,10 +40,10 @@ class SiderbarTimingEditView : public StudyEditorView {
   }
 
   void InitView() override {
-    OnClick("n71", [] { Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::Repeat); });
-    OnClick("n73", &SiderbarTimingEditView::OnClickDate);
-    OnClick("n72", &SiderbarTimingEditView::OnClickTime);
-    OnClick("n53", [] { CDataTiming::o().EditTiming(); });
+    OnClick(kRepeatRow, [] { Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::Repeat); });
+    OnClick(kDateRow, &SiderbarTimingEditView::OnClickDate);
+    OnClick(kTimeRow, &SiderbarTimingEditView::OnClickTime);
+    OnClick(kSaveKey, [] { CDataTiming::o().EditTiming(); });
   }
 
   void InitData() override {
@@ -43,11 +52,11 @@ class SiderbarTimingEditView : public StudyEditorView {
 
   void Redraw() override {
     const TimingEditorTexts texts = TimingEditorText(timer());
-    if (!texts.repeat.empty()) SetText("n71/n7", texts.repeat);
-    SetText("n73/n7", texts.date);
+    if (!texts.repeat.empty()) SetText(kRepeatText, texts.repeat);
+    SetText(kDateText, texts.date);
     // A daily timer has no date to choose, and its row says so by looking inactive.
-    SetEnabled("n73", timer().repeat != Timer::kEveryDay);
-    SetText("n72/n7", texts.time);
+    SetEnabled(kDateRow, timer().repeat != Timer::kEveryDay);
+    SetText(kTimeText, texts.time);
     SetText("title", timer().resultStr);
   }
 

@@ -17,6 +17,13 @@
 namespace domovane {
 namespace {
 
+// A timer row's face, which takes the taps, with its date and its actions; and the list's key for a new
+// timer.
+constexpr char kRowFace[] = "n70";
+constexpr char kRowDate[] = "n70/title";
+constexpr char kRowActions[] = "n70/n73";
+constexpr char kNewTimerKey[] = "n87";
+
 constexpr char kPackage[] = "sidebar";
 constexpr int kTabIndex = 2;
 // Above and below the words of the actions: the date line and the margins.
@@ -45,7 +52,10 @@ void DeleteTimer(const std::string& timingId) {
                            true);
 }
 
-// "定时提醒组件"
+// The rows of the list: a SiderbarTimingItem for each timer, and at its end the row that adds one.
+constexpr char kTimerRow[] = "定时提醒组件";
+constexpr char SiderbarTimingAddItem[] = "定时提醒additem";
+
 class SiderbarTimingItem : public QELSprite {
  public:
   SiderbarTimingItem() {
@@ -54,7 +64,7 @@ class SiderbarTimingItem : public QELSprite {
               QuestionDialog::PopWithMessage("您是否要删除该定时操作？",
                                              Unowned([id = _timingID] { DeleteTimer(id); }));
             }));
-    OnClick("n70", Bind([this](EventContext& click) {
+    OnClick(kRowFace, Bind([this](EventContext& click) {
               click.StopPropagation();
               if (_model) Broadcast(CEventConsts::KTimingClickEvent, _model);
             }));
@@ -63,10 +73,10 @@ class SiderbarTimingItem : public QELSprite {
   void RefreshWithData(const TimingPtr& model) {
     _model = model;
     _timingID = model->_id;
-    SetText("n70/title", TimingListDate(*model, TimeConvert::Now()));
+    SetText(kRowDate, TimingListDate(*model, TimeConvert::Now()));
     // Worked out once, and kept in the record.
     if (model->resultStr.empty() && model->studyData) model->resultStr = ItemShow(*model->studyData);
-    ui::Text& actions = Child<ui::Text>("n70/n73");
+    ui::Text& actions = Child<ui::Text>(kRowActions);
     actions.SetText(model->resultStr);
     SetHeight(actions.height() + kRowChrome);
   }
@@ -92,7 +102,7 @@ class SiderbarTimingView : public QELSubScene {
   void InitView() override {
     _list.SetVirtual();
     _list.SetProvider(Bind([](int index) {
-      return ui::ItemUrl(kPackage, index == std::ssize(timers()) ? "定时提醒additem" : "定时提醒组件");
+      return ui::ItemUrl(kPackage, index == std::ssize(timers()) ? SiderbarTimingAddItem : kTimerRow);
     }));
     _list.SetRenderer(Bind([](ui::Component& row, int index) {
       if (index < std::ssize(timers())) row.As<SiderbarTimingItem>().RefreshWithData(timers()[index]);
@@ -101,7 +111,7 @@ class SiderbarTimingView : public QELSubScene {
       if (index == std::ssize(timers())) Broadcast(CEventConsts::KTimingAddClickEvent);
     }));
     _list.SetCount(1);
-    OnClick("n87", OpenNewTimer);
+    OnClick(kNewTimerKey, OpenNewTimer);
     OnClick("back_btn", Screens::Pop);
   }
 

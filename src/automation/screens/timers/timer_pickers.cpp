@@ -14,6 +14,11 @@
 namespace domovane {
 namespace {
 
+// The pickers' title, the mark on a chosen row, and the key that confirms.
+constexpr char kTitle[] = "n5";
+constexpr char kChosenMark[] = "n7";
+constexpr char kConfirmKey[] = "n53";
+
 using Timer = DModelTimingModel;
 
 constexpr std::array<const char*, 4> kRepeatNames = {"单次", "每天", "每周", "每月"};
@@ -88,7 +93,7 @@ class SiderbarTimingCountView : public QELSuperScene {
     _list.SetRenderer(Bind([this](ui::Component& row, int index) {
       const RepeatChoice choice = ChoiceAt(kind(), index);
       row.SetText("title", choice.label);
-      row.SetSelected("n7", choice.selected);
+      row.SetSelected(kChosenMark, choice.selected);
     }));
     _list.OnItemClick(Bind([this](int index) {
       ChoiceAt(kind(), index).apply(index);
@@ -99,7 +104,7 @@ class SiderbarTimingCountView : public QELSuperScene {
   }
 
   void InitData() override {
-    if (kind() != TimingChoice::Repeat) SetText("n5", "定时设置");
+    if (kind() != TimingChoice::Repeat) SetText(kTitle, "定时设置");
     const int count = ChoiceCount(kind());
     _list.SetCount(count);
     // An unset or impossible day has no row to open on.
@@ -116,7 +121,7 @@ class MomentWheelsView : public QELSuperScene {
  protected:
   MomentWheelsView() {
     content().OnClick("back_btn", Screens::Pop);
-    content().OnClick("n53", Bind(&MomentWheelsView::OnClickConfirm));
+    content().OnClick(kConfirmKey, Bind(&MomentWheelsView::OnClickConfirm));
   }
 
   TimingMomentParam start() const { return EnterParam<TimingMomentParam>(); }
@@ -169,7 +174,7 @@ class SiderbarTimingSetDateView : public MomentWheelsView {
 
 class SiderbarTimingSetTimeView : public MomentWheelsView {
   void InitData() override {
-    content().SetText("n5", "选择时间");
+    content().SetText(kTitle, "选择时间");
     // Midnight is a time like any other: only a missing value means the present.
     DateTime base = _nowDateTime;
     if (start().dayTime) {

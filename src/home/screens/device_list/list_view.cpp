@@ -9,6 +9,13 @@
 #include "navigation/home.h"
 
 namespace domovane {
+namespace {
+
+// The key that adds a device to an empty room, and the way back when there is no device to pick.
+constexpr char kAddDeviceKey[] = "com_add_device/n222";
+constexpr char kPromptKey[] = "n228/confirmButton";
+
+}  // namespace
 
 void BaseMainDeviceView::InitEvent() {
   for (const char* event : {CDataConsts::UPDATE_UserHouse, CDataConsts::KDataSensor,
@@ -31,9 +38,9 @@ void BaseMainDeviceView::InitView() {
   _deviceListView.SetVirtual();
   _deviceListView.SetRenderer(Bind(&BaseMainDeviceView::RenderDeviceListItem));
 
-  OnClick("com_add_device/n222", Bind(&BaseMainDeviceView::AddDevice));
+  OnClick(kAddDeviceKey, Bind(&BaseMainDeviceView::AddDevice));
   OnClick("com_add_room", [] { Screens::Enter(screen::CModuleRoomTypeView); });
-  OnClick("n228/confirmButton", Screens::Pop);
+  OnClick(kPromptKey, Screens::Pop);
 }
 
 void BaseMainDeviceView::onRoomDataChanged() {

@@ -13,6 +13,9 @@
 namespace domovane {
 namespace {
 
+// The row's arrow, which says that a tap opens the device.
+constexpr char kArrow[] = "n56";
+
 class RecycleBinItemView : public QELSprite {
  public:
   void RefreshWithData(const DModelRecycleItem& item, bool first, bool last) {
@@ -23,7 +26,7 @@ class RecycleBinItemView : public QELSprite {
     SetIcon("loader_icon", DeviceManager::GetDeviceImgByType(device.e_type, keys));
     SetText("text_room_name", device.getName());
     SetText("text_room", device.homeGridName);
-    SetVisible("n56", !(item.isSubDevice() && isLight));
+    SetVisible(kArrow, !(item.isSubDevice() && isLight));
     SetVisible("line", !last);
     Set("opens", first);
     Set("closes", last);

@@ -19,6 +19,14 @@
 namespace domovane {
 namespace {
 
+// The greeting and the corner beside it, whose taps spell the code of the debug pages; the line of the
+// outdoor weather, which opens the house's address; and, on the store's review copy, the back key to the
+// login.
+constexpr char kGreeting[] = "n232";
+constexpr char kCorner[] = "n238";
+constexpr char kWeatherLine[] = "n230";
+constexpr char kReviewBackKey[] = "n258";
+
 // What both lists have above their rows: the title, the greeting and the weather.
 class GreetingListView : public BaseMainDeviceView {
  protected:
@@ -26,8 +34,8 @@ class GreetingListView : public BaseMainDeviceView {
     BaseMainDeviceView::InitEvent();
     AddGlobalEventListener(CDataConsts::KDataUpdNickName, Bind(&GreetingListView::DrawGreeting));
     AddGlobalEventListener(CEventConsts::KEventCheckModel, Bind(&GreetingListView::ShowFirstRoom));
-    OnClick("n232", Bind(&GreetingListView::OnDebugTap, '0'));
-    OnClick("n238", Bind(&GreetingListView::OnDebugTap, '1'));
+    OnClick(kGreeting, Bind(&GreetingListView::OnDebugTap, '0'));
+    OnClick(kCorner, Bind(&GreetingListView::OnDebugTap, '1'));
   }
 
   void initRoomData() override {
@@ -47,7 +55,7 @@ class GreetingListView : public BaseMainDeviceView {
  private:
   static constexpr std::size_t kDebugCodeLength = 6;
 
-  void DrawGreeting() { SetText("n232", "欢迎回家，" + CDataAuth::o().username()); }
+  void DrawGreeting() { SetText(kGreeting, "欢迎回家，" + CDataAuth::o().username()); }
 
   void DrawWeather() {
     const WeatherPtr report = CurrentWeather();
@@ -102,7 +110,7 @@ class MainDeviceListView : public GreetingListView {
   void InitView() override {
     GreetingListView::InitView();
     OnClick("topbar_right", Bind(&MainDeviceListView::AddDevice));
-    OnClick("n230", [] { Screens::Enter(screen::CModuleSidebarAddrView); });
+    OnClick(kWeatherLine, [] { Screens::Enter(screen::CModuleSidebarAddrView); });
     for (const HardwarePrompt& prompt : kHardwarePrompts) {
       OnClick(prompt.child, Bind([this, &prompt] {
                 if (currentRoom) prompt.start(*currentRoom);
@@ -123,7 +131,7 @@ class MainDeviceListView_ReView : public GreetingListView {
     GreetingListView::InitView();
     KeepFitted(Bind([this] { strenchToScreen(*this); }));
     OnClick("topbar_right", Bind(&MainDeviceListView_ReView::AddBridge));
-    OnClick("n258", [] { Screens::Enter(screen::CModuleLogin); });
+    OnClick(kReviewBackKey, [] { Screens::Enter(screen::CModuleLogin); });
   }
 
   void AddBridge() {

@@ -5,6 +5,9 @@
 namespace domovane {
 namespace {
 
+// The animation of each effect.
+constexpr char kMotion[] = "t0";
+
 // In the order of the kinds.
 constexpr std::string_view kEffects[] = {"晴天动画", "多云动画", "下雨动画", "下雪动画"};
 
@@ -22,19 +25,19 @@ void WeatherSprite::RefreshWeather(int type) {
   if (effect == _shown) return;
   Stop();
   _shown = effect;
-  if (type == CDataWeather::TYPE_CLOUD) effect->transition("t0").SetTimeScale(0.5);
+  if (type == CDataWeather::TYPE_CLOUD) effect->transition(kMotion).SetTimeScale(0.5);
   Play();
 }
 
 void WeatherSprite::Play() {
   if (!_shown) return;
   _shown->SetVisible(true);
-  _shown->transition("t0").Play({}, ui::Transition::kForever);
+  _shown->transition(kMotion).Play({}, ui::Transition::kForever);
 }
 
 void WeatherSprite::Stop() {
   if (!_shown) return;
-  _shown->transition("t0").Stop();
+  _shown->transition(kMotion).Stop();
   _shown->SetVisible(false);
 }
 

@@ -16,13 +16,16 @@
 namespace domovane {
 namespace {
 
+// What the name is of: a floor, a room or a building.
+constexpr char kNameLabel[] = "n14";
+
 constexpr int kNameLength = 4;
 constexpr int kFirstOwnFloorIndex = 35;
 
 class ChangeLayerNameView : public NameEditorView {
   void InitView() override {
     SetText("title", "楼层名称");
-    SetText("n14", "楼层名");
+    SetText(kNameLabel, "楼层名");
   }
 
   std::string Fault(const std::string& name) const override { return NameFault(name, "楼层名", kNameLength); }
@@ -39,7 +42,7 @@ class RoomNameView : public NameEditorView {
  protected:
   explicit RoomNameView(std::string_view doneEvent) {
     AddGlobalEventListener(doneEvent, Bind(&RoomNameView::Leave));
-    SetText("n14", "房间名");
+    SetText(kNameLabel, "房间名");
   }
 
   RoomPtr roomInfo() const { return EnterParam<RoomPtr>(); }
@@ -85,7 +88,7 @@ class RoomChangeNameView : public RoomNameView {
 
 class HomeChangeNameView : public NameEditorView {
   void InitData() override {
-    SetText("n14", "楼名");
+    SetText(kNameLabel, "楼名");
     const HousePtr house = CDataMainData::o().currentHome();
     if (!house) return;
     _homeId = house->_id;

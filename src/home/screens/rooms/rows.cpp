@@ -8,6 +8,11 @@
 #include "navigation/home.h"
 
 namespace domovane {
+namespace {
+
+constexpr char kEditKey[] = "n70";
+
+}  // namespace
 
 void ShowHouseHeading(ui::Component& page) {
   const HousePtr house = CDataMainData::o().currentHome();
@@ -41,7 +46,7 @@ void RoomTypeLayerItemView::AskToDelete() {
 }
 
 RoomTypeItemView::RoomTypeItemView() {
-  OnClick("n70", Bind(&RoomTypeItemView::OnEdit));
+  OnClick(kEditKey, Bind(&RoomTypeItemView::OnEdit));
 }
 
 void RoomTypeItemView::RefreshWithData(const RoomPtr& shown, bool showLine) {

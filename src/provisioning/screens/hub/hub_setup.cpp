@@ -79,14 +79,19 @@ void StartConfiguring(SetupType type) {
 
 }  // namespace
 
+// Each guide page is the row of the view that the system names.
 void BindHubSetupScreens() {
-  BindGuidePage(screen::CModuleCenterBoxInitView1,
-                {kPackage, "添加主控WIFI", {{"submit", Opens(screen::CModuleCenterBoxReset)}}});
-  BindGuidePage(screen::CModuleCenterBoxReset,
-                {kPackage, "重新配置", {{"submit", StartConfiguring}}, NameAdding});
+  const GuidePage<SetupType> CenterBoxInitView1{
+      kPackage, "添加主控WIFI", {{"submit", Opens(screen::CModuleCenterBoxReset)}}};
+  const GuidePage<SetupType> CenterBoxResetView{
+      kPackage, "重新配置", {{"submit", StartConfiguring}}, NameAdding};
+  const GuidePage<std::string> CenterBoxInitFailView{
+      kPackage, "添加主控失败", {{"btn_ok", GoHome}}, ShowFailure};
+
+  BindGuidePage(screen::CModuleCenterBoxInitView1, CenterBoxInitView1);
+  BindGuidePage(screen::CModuleCenterBoxReset, CenterBoxResetView);
   BindScreen<CenterBoxInitView3sv>(screen::CModuleCenterBoxInitView3sv, {kPackage, "配置中"});
-  BindGuidePage(screen::CModuleCenterBoxInitFailView,
-                {kPackage, "添加主控失败", {{"btn_ok", GoHome}}, ShowFailure});
+  BindGuidePage(screen::CModuleCenterBoxInitFailView, CenterBoxInitFailView);
 }
 
 }  // namespace domovane

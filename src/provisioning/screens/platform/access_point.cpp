@@ -27,6 +27,9 @@
 namespace domovane {
 namespace {
 
+// What the step asks of the user.
+constexpr char kHint[] = "n3";
+
 // In seconds.
 constexpr double kRefreshInterval = 1;
 constexpr double kAnswerPatience = 10;
@@ -150,7 +153,7 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
     const bool needsSettings =
         ManufacturerUtils::isAndroid() && _step != Step::Send && !IsWhereWanted(network);
     SetPage("step", kStepPages[static_cast<int>(_step)]);
-    Child<ui::Text>("n3").SetMarkup(Hint());
+    Child<ui::Text>(kHint).SetMarkup(Hint());
     SetText("submit", needsSettings ? "去设置" : "下一步");
     SetEnabled("submit", _step != Step::Send);
     SetVisible("nextstep", needsSettings && network.isUnreadable);

@@ -22,6 +22,9 @@
 namespace domovane {
 namespace {
 
+// Offered once the progress stalls: set the device up through its own access point instead.
+constexpr char kAccessPointKey[] = "n50";
+
 // In seconds.
 constexpr double kSmartConfigTimeOut = 60;
 constexpr double kCandidatesHeadStart = 3;
@@ -51,7 +54,7 @@ class PlatformDeviceInitView : public SmartConfigView {
     _setup = EnterParam<PlatformSetup>();
     ShowPairingPicture(*this, _setup);
     OfferPasswordCheck(*this);
-    OnClick("n50", Bind(&PlatformDeviceInitView::_OtherClick));
+    OnClick(kAccessPointKey, Bind(&PlatformDeviceInitView::_OtherClick));
   }
 
   void InitData() override {
@@ -64,7 +67,7 @@ class PlatformDeviceInitView : public SmartConfigView {
   }
 
   void OnProgressStalled() override {
-    SetVisible("n50", true);
+    SetVisible(kAccessPointKey, true);
     SetVisible("checkPassword", true);
   }
 

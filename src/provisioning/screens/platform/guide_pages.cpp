@@ -8,6 +8,9 @@
 namespace domovane {
 namespace {
 
+// On the failure page: the key that tries again through the device's own access point.
+constexpr char kAccessPointKey[] = "n45";
+
 constexpr std::pair<std::string_view, std::string_view> kKindOfModel[] = {{"wifi485dev", "wifi_485"},
                                                                           {"bathHeater_sorvik", "bathHeater"},
                                                                           {"wifizpdev", "w485"},
@@ -35,7 +38,7 @@ void FillFailure(ui::Component& page, const PlatformSetup& setup) {
   ShowModel(page, setup);
   ShowFailure(page, setup.context);
   OfferPasswordCheck(page);
-  page.SetVisible("n45", !setup.ap && !text::Contains(setup.e_model, "hanger"));
+  page.SetVisible(kAccessPointKey, !setup.ap && !text::Contains(setup.e_model, "hanger"));
 }
 
 void StartOver(const PlatformSetup& setup) {
@@ -48,27 +51,33 @@ void StartOver(const PlatformSetup& setup) {
 
 }  // namespace
 
+// Each page is the row of the view that the system names.
 void BindPlatformGuideScreens() {
+  using Page = GuidePage<PlatformSetup>;
   const auto configure = Opens(screen::CModulePlatformDeviceInitView);
-  BindGuidePage(screen::CModulePlatformDeviceInitView1,
-                {kPlatformPackage,
-                 "开始添加",
-                 {{"submit", Opens(screen::CModulePlatformDeviceChoseView)}},
-                 FillFirstStep});
-  BindGuidePage(screen::CModulePlatformDeviceInitView2,
-                {kPlatformPackage, "进行配置", {{"submit", configure}}, ShowKind});
-  BindGuidePage(screen::CModulePlatformDeviceChoseView,
-                {kPlatformPackage,
-                 "配网方式选择",
-                 {{"submit", configure}, {"airsubmit", Opens(screen::CModulePlatformDeviceAPInitView)}},
-                 ShowPairingInstructions});
-  BindGuidePage(screen::CModulePlatformDeviceInitFailView,
-                {kPlatformPackage,
-                 "配置设备失败",
-                 {{"back_btn", StartOver}, {"btn_ok", StartOver}, {"n45", SwitchToAccessPoint}},
-                 FillFailure});
-  BindGuidePage(screen::CModulePlatformDeviceInitViewSuc,
-                {kPlatformPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}, ShowModel});
+  const Page PlatformDeviceInitView1{kPlatformPackage,
+                                     "开始添加",
+                                     {{"submit", Opens(screen::CModulePlatformDeviceChoseView)}},
+                                     FillFirstStep};
+  const Page PlatformDeviceInitView2{kPlatformPackage, "进行配置", {{"submit", configure}}, ShowKind};
+  const Page PlatformDeviceChoseView{
+      kPlatformPackage,
+      "配网方式选择",
+      {{"submit", configure}, {"airsubmit", Opens(screen::CModulePlatformDeviceAPInitView)}},
+      ShowPairingInstructions};
+  const Page PlatformDeviceInitFailView{
+      kPlatformPackage,
+      "配置设备失败",
+      {{"back_btn", StartOver}, {"btn_ok", StartOver}, {kAccessPointKey, SwitchToAccessPoint}},
+      FillFailure};
+  const Page PlatformDeviceInitViewSuc{
+      kPlatformPackage, "配网成功", {{"back_btn", GoHome}, {"submit", GoHome}}, ShowModel};
+
+  BindGuidePage(screen::CModulePlatformDeviceInitView1, PlatformDeviceInitView1);
+  BindGuidePage(screen::CModulePlatformDeviceInitView2, PlatformDeviceInitView2);
+  BindGuidePage(screen::CModulePlatformDeviceChoseView, PlatformDeviceChoseView);
+  BindGuidePage(screen::CModulePlatformDeviceInitFailView, PlatformDeviceInitFailView);
+  BindGuidePage(screen::CModulePlatformDeviceInitViewSuc, PlatformDeviceInitViewSuc);
 }
 
 }  // namespace domovane

@@ -4,6 +4,12 @@
 #include "home/model/services/device_manager.h"
 
 namespace domovane {
+namespace {
+
+// How to bring the device into pairing.
+constexpr char kInstructions[] = "n3";
+
+}  // namespace
 
 void ShowPairingPicture(ui::Component& page, const PlatformSetup& setup) {
   auto& loader = page.Child<ui::Loader>("loader_type");
@@ -21,8 +27,8 @@ void ShowPairingInstructions(ui::Component& page, const PlatformSetup& setup) {
   ShowPairingPicture(page, setup);
   const SmartDeviceConfig* row = DeviceManager::GetSmartDeviceConfig(setup.e_model);
   // The table writes the "#" of a colour as "&".
-  page.Child<ui::Text>("n3").SetMarkup(row ? text::ReplaceAll(setup.ap ? row->apflow : row->addflow, "&", "#")
-                                           : "");
+  page.Child<ui::Text>(kInstructions)
+      .SetMarkup(row ? text::ReplaceAll(setup.ap ? row->apflow : row->addflow, "&", "#") : "");
 }
 
 void SwitchToAccessPoint(const PlatformSetup& setup) {
