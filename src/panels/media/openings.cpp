@@ -95,14 +95,21 @@ constexpr PanelRow kCurtains_BrenuReview{"electronics-curtains-brenureview", "�
 constexpr PanelRow kWindowOpenerView_BrenuReview{"electronics-WindowOpener-brenureview", "推窗器",
                                                  kDataWindowOpenerView};
 
+// The members of the family, by the names of their views.
+using Curtains = OpeningView;
+using WindowOpenerView = OpeningView;
+using Curtains_BrenuReview = OpeningView;
+using WindowOpenerView_BrenuReview = OpeningView;
+
 }  // namespace
 
 void BindOpeningPanels() {
-  BindPanel<OpeningView>(screen::CModuleCurtains, kCurtains, Pretends::InBathReview);
-  BindPanel<OpeningView>(screen::CModuleWindowOpenerView, kWindowOpenerView, Pretends::Never);
-  BindPanel<OpeningView>(screen::CModuleCurtains_BrenuReview, kCurtains_BrenuReview, Pretends::Always);
-  BindPanel<OpeningView>(screen::CModuleWindowOpenerView_BrenuReview, kWindowOpenerView_BrenuReview,
-                         Pretends::Always);
+  BindPanel<Curtains>(screen::CModuleCurtains, kCurtains, Pretends::InBathReview);
+  BindPanel<WindowOpenerView>(screen::CModuleWindowOpenerView, kWindowOpenerView, Pretends::Never);
+  BindPanel<Curtains_BrenuReview>(screen::CModuleCurtains_BrenuReview, kCurtains_BrenuReview,
+                                  Pretends::Always);
+  BindPanel<WindowOpenerView_BrenuReview>(screen::CModuleWindowOpenerView_BrenuReview,
+                                          kWindowOpenerView_BrenuReview, Pretends::Always);
 }
 
 }  // namespace domovane

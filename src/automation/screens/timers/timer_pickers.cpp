@@ -90,6 +90,7 @@ class SiderbarTimingCountView : public QELSuperScene {
 
   void InitView() override {
     _list.SetVirtual();
+    // Each row is a SoundBoxBlueToothItemView.
     _list.SetRenderer(Bind([this](ui::Component& row, int index) {
       const RepeatChoice choice = ChoiceAt(kind(), index);
       row.SetText("title", choice.label);
