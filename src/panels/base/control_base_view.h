@@ -6,7 +6,7 @@
 //
 //    private:
 //     void OnInitPanel() override { OnClick("power", Bind(&LampView::Toggle)); }
-//     void Redraw() override { SetPage("c1", _data->GetProperty("status") == "1"); }
+//     void Redraw() override { SetPage("c1", _data->GetProperty("status") == "1" ? "on" : "off"); }
 //     void Toggle() { sender().SendData("status", "1"); }
 //   };
 //   BindPanel<LampView>(screen::CModuleLamp, {"electronics-lamp", "灯", kDataLamp});
