@@ -216,6 +216,10 @@ void Cloud::SendBytes(const std::string& bytes) {
   _gateway->WriteToAll(bytes);
 }
 
+void Cloud::SetHeartbeat(int seconds) {
+  _gateway->SetHeartbeat(seconds);
+}
+
 void Cloud::Override(const std::string& route, std::optional<Json> reply) {
   _overrides.erase(route);
   if (reply) _overrides.emplace(route, *std::move(reply));

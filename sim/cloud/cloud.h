@@ -85,6 +85,8 @@ class Cloud : public Owner {
   bool SetReachable(bool reachable);
   // Writes to every socket connection, bypassing the framing.
   void SendBytes(const std::string& bytes);
+  // The heartbeat interval that later handshakes ask for; 0 asks for none.
+  void SetHeartbeat(int seconds);
   // Answers `route` with `reply` instead of running its handler; std::nullopt ends that.
   void Override(const std::string& route, std::optional<Json> reply);
   // Sees, and may change, every JSON reply and push just before it goes out.

@@ -19,13 +19,17 @@ void HangUp(const Delivery& delivery, const std::string& lastBytes) {
 }
 
 // The work is done even when the caller has gone meanwhile, as on a real server.
-void Complete(const Delivery& delivery, std::optional<Fault::Kind> spoilt) {
+void Complete(const Delivery& delivery, const Fault* spoilt) {
+  const auto kind = spoilt ? std::optional(spoilt->kind) : std::nullopt;
   std::string text = delivery.work();
-  if (spoilt == Fault::Kind::Garble) text = "<!>" + text.substr(0, text.size() / 2);
-  if (spoilt != Fault::Kind::Split) {
-    Write(delivery, delivery.frame(text));
-  } else if (const auto peer = delivery.peer.lock()) {
+  if (kind == Fault::Kind::Garble) text = "<!>" + text.substr(0, text.size() / 2);
+  const auto peer = delivery.peer.lock();
+  if (peer && kind == Fault::Kind::Split) {
     peer->WriteInPieces(delivery.frame(text));
+  } else if (peer && kind == Fault::Kind::Trickle) {
+    peer->WriteSlowly(delivery.frame(text), spoilt->seconds);
+  } else {
+    Write(delivery, delivery.frame(text));
   }
   if (delivery.afterwards) delivery.afterwards();
 }
@@ -33,7 +37,7 @@ void Complete(const Delivery& delivery, std::optional<Fault::Kind> spoilt) {
 }  // namespace
 
 void Faults::Deliver(const std::optional<Fault>& fault, Delivery delivery) {
-  if (!fault) return Complete(delivery, std::nullopt);
+  if (!fault) return Complete(delivery, nullptr);
   switch (fault->kind) {
     case Fault::Kind::Drop:
       return HangUp(delivery, delivery.onDrop);
@@ -42,12 +46,13 @@ void Faults::Deliver(const std::optional<Fault>& fault, Delivery delivery) {
     case Fault::Kind::Silent:
       return;
     case Fault::Kind::Delay:
-      return Timers::o().Add(fault->seconds, 1, Bind([delivery] { Complete(delivery, std::nullopt); }));
+      return Timers::o().Add(fault->seconds, 1, Bind([delivery] { Complete(delivery, nullptr); }));
     case Fault::Kind::Refuse:
       return Write(delivery, delivery.frame(json::Write(Refusal{fault->code, fault->text}.AsReply())));
     case Fault::Kind::Garble:
     case Fault::Kind::Split:
-      return Complete(delivery, fault->kind);
+    case Fault::Kind::Trickle:
+      return Complete(delivery, &*fault);
   }
 }
 

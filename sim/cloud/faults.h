@@ -19,13 +19,14 @@ inline constexpr std::string_view kHeartbeatRoute = "heartbeat";
 
 struct Fault {
   enum class Kind {
-    Drop,    // the connection is cut in place of the answer
-    Kick,    // the session is kicked in place of the answer; over HTTP, as Drop
-    Silent,  // nothing is done and nothing answered
-    Delay,   // all happens `seconds` later
-    Refuse,  // nothing is done; the answer is `code` and `text`
-    Garble,  // the work is done, but the answer is not JSON
-    Split,   // the answer comes in pieces, a frame apart
+    Drop,     // the connection is cut in place of the answer
+    Kick,     // the session is kicked in place of the answer; over HTTP, as Drop
+    Silent,   // nothing is done and nothing answered
+    Delay,    // all happens `seconds` later
+    Refuse,   // nothing is done; the answer is `code` and `text`
+    Garble,   // the work is done, but the answer is not JSON
+    Split,    // the answer comes in pieces, a frame apart
+    Trickle,  // all of the answer but its last ten bytes at once, and those one every `seconds`
   };
 
   Kind kind = Kind::Drop;

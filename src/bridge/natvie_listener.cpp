@@ -29,6 +29,7 @@ using Text = const std::string&;
 
 constexpr char kPhotoSizeEvent[] = "KDataPicMsghhh";
 constexpr int kPhotoQuality = 20;
+constexpr std::int64_t kLargestPhoto = 64 << 20;  // Beyond what any phone's camera makes.
 
 // A message that only becomes an event.
 struct Relay {
@@ -78,8 +79,8 @@ void PostJpeg(Text picture) {
 std::optional<std::string> ReadPhoto(Text fileName) {
   if (!io::IsInsidePath(fileName)) return std::nullopt;
   const std::string own = CPathUtils::o().GetStoragePath() + "/" + fileName;
-  return io::ReadFile(io::FileExists(own) ? own
-                                          : CApplicationConfig::o().SHELL_FILES_FOLDER + "/" + fileName);
+  return io::ReadFile(io::FileExists(own) ? own : CApplicationConfig::o().SHELL_FILES_FOLDER + "/" + fileName,
+                      kLargestPhoto);
 }
 
 // The iOS shell sends the picture itself, in Base64, where the Android shell names a file.

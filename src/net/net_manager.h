@@ -42,6 +42,8 @@ class CNetManager : public ServerLink, public Singleton<CNetManager>, public Own
   // Empty until the first Init(). "Connected" holds from before the handshake is complete.
   std::string_view state() const { return _state; }
   bool isConnected() const { return _state == STATE_CONNECTED; }
+  // The last connection ended because the server broke the protocol.
+  bool linkBroken() const { return _pomelo.linkBroken(); }
 
   // The callback runs once: with the reply, with null for an unreadable one, or with a local code.
   void Request(std::string_view route, JsonObject message, JsonCallback callback, bool showLoading) override;

@@ -42,7 +42,10 @@ void DownloadTaskManager::Fetch(const DownloadData& file, std::size_t urlIndex) 
     return;
   }
   auto request = io::HttpRequest::Get(_releaseUrls[urlIndex] + EncodeUrlPath(file.filename));
-  request.maxBytes = std::max(request.maxBytes, file.size);
+  // Held to the listed size, a file may be of any size and still cost no memory.
+  request.maxBytes = file.size;
+  request.deadline = io::DeadlineFor(file.size);
+  request.saveTo = _stagingFolder + file.filename;
   CLog::Debug("start download " + request.url);
   _transfers.Start(request, Bind([this, &file, urlIndex](const io::HttpResponse& response) {
                      CLog::Debug("complete");
@@ -55,8 +58,10 @@ void DownloadTaskManager::Fetch(const DownloadData& file, std::size_t urlIndex) 
 
 bool DownloadTaskManager::Accept(const DownloadData& file, const io::HttpResponse& response) const {
   if (!response.ok()) CLog::Error("download " + file.filename + " failed " + response.error);
-  return response.ok() && crypto::Md5(response.body) == file.remoteMd5 &&
-         io::WriteFile(_stagingFolder + file.filename, response.body);
+  const std::string path = _stagingFolder + file.filename;
+  if (response.ok() && io::FileExists(path) && crypto::Md5OfFile(path) == file.remoteMd5) return true;
+  io::Remove(path);
+  return false;
 }
 
 std::string EncodeUrlPath(std::string_view path) {

@@ -5,7 +5,7 @@
 namespace domovane {
 
 FileList FileList::Load(const std::string& path) {
-  const auto document = json::Parse(io::ReadFile(path).value_or(""));
+  const auto document = json::Parse(io::ReadFile(path, kLargestList).value_or(""));
   return document ? FileList(json::Object(*document)) : FileList();
 }
 

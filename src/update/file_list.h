@@ -13,7 +13,10 @@ class FileList {
   FileList() = default;
   explicit FileList(JsonObject document) : _document(std::move(document)) {}
 
-  // A file that is missing or no JSON object is an empty list.
+  // As large as the HTTP client takes a reply.
+  static constexpr std::int64_t kLargestList = 16 << 20;
+
+  // A file that is missing, larger than that, or no JSON object is an empty list.
   static FileList Load(const std::string& path);
   bool Save(const std::string& path) const;
 

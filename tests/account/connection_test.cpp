@@ -86,6 +86,32 @@ TEST_F(Connection, GarbageOnTheWireLeadsToAFreshOne) {
   EXPECT_TRUE(WaitFor([&] { return cloud().Requests("auth").size() == 1; }));
 }
 
+TEST_F(Connection, AServerThatBreaksEveryLinkAfterTheLoginIsRetriedTwiceAndThenAsked) {
+  using namespace std::string_literals;
+  AllowLog("no package");
+  AllowLog("never finished");
+  std::string breakage;
+  cloud().OnLogin([&](sim::Account&) { sim().After(0.1, [&] { cloud().SendBytes(breakage); }); });
+  const auto logins = [&] { return cloud().Requests("login").size() + cloud().Requests("auth").size(); };
+
+  const std::tuple<const char*, int, std::string> servers[] = {
+      {"a package of no known type", 30, "\x09\0\0\0"s},
+      {"no heartbeat, and a package that never ends", 0, "\x04\0\x10\0{"s},
+  };
+  bool started = false;
+  for (const auto& [server, heartbeat, bytes] : servers) {
+    SCOPED_TRACE(server);
+    cloud().SetHeartbeat(heartbeat);
+    breakage = bytes;
+    cloud().ForgetRequests();
+    std::exchange(started, true) ? Restart() : SignIn();
+    Until(kLost, 120);
+    EXPECT_EQ(logins(), 3U) << "the login and two more";
+    Wait(5);
+    EXPECT_EQ(logins(), 3U) << "and no more unasked";
+  }
+}
+
 TEST_F(Connection, AProvisioningFlowGetsASignalInPlaceOfTheDialog) {
   SignIn();
   const int& signals = Count(CEventConsts::InitSucConnectWifi);

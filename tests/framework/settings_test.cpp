@@ -13,7 +13,7 @@ using testing::ThrowsMessage;
 using Settings = StorageFixture;
 
 TEST_F(Settings, ABadFileIsRefusedWithOneLineThatNamesTheFault) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, const char*> cases[] = {
       {R"({"SERVER_ADR": "a"})", R"(unknown setting "SERVER_ADR")"},
       {R"({"two\nlines": 1})", R"(unknown setting "two\nlines")"},
       {R"({"SERVER_PORT": "13015"})", "SERVER_PORT must be a port"},
@@ -26,6 +26,7 @@ TEST_F(Settings, ABadFileIsRefusedWithOneLineThatNamesTheFault) {
       {R"({"UPDATE_PUBLIC_KEY": "AAAA"})", "UPDATE_PUBLIC_KEY must be"},
       {"[]", "is not one JSON object"},
       {"{", "is not one JSON object"},
+      {json::Write(JsonObject{{"PACKAGE_NAME", std::string(1 << 20, 'a')}}), "is larger than"},
   };
   const std::string path = folder() + "/settings.json";
   for (const auto& [content, complaint] : cases) {

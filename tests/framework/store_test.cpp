@@ -89,6 +89,37 @@ TEST_F(Store, WhatCannotBeReadLoadsAsNothingAndStays) {
   }
 }
 
+TEST_F(Store, AFileLargerThanAnyValueCountsAsDamaged) {
+  // Sound in every other way, so that only its size can refuse it.
+  const std::string text(CToolDataStore::kLargestFile * 3 / 4 + 100, 'a');
+  io::WriteFile(FileOf("key"), CToolDataStore::Encode(json::Write(JsonArray{text})));
+  ASSERT_GT(fs::file_size(FileOf("key")), CToolDataStore::kLargestFile);
+  EXPECT_TRUE(store().LoadData("key").is_null());
+  EXPECT_TRUE(fs::exists(FileOf("key")));
+}
+
+TEST_F(Store, NoLinkInsideTheDataFolderIsFollowed) {
+  const std::string outside = folder() + "-outside";
+  const std::string planted = CToolDataStore::Encode(R"(["planted"])");
+  io::WriteFile(outside + "/data_KDataSensor", planted);
+  fs::create_directories(folder() + "/data");
+  fs::create_directory_symlink(outside, folder() + "/data/13800000000");
+  fs::create_symlink(outside + "/data_KDataSensor", folder() + "/data/data_linked");
+  fs::create_directory_symlink(outside, folder() + "/update-staging");
+
+  EXPECT_TRUE(store().LoadData("KDataSensor", "13800000000").is_null());
+  EXPECT_TRUE(store().LoadData("linked").is_null());
+  store().SaveData(JsonArray{"user"}, "KDataSensor", false, "13800000000");
+  store().SaveData(JsonArray{"linked"}, "linked");
+  store().FlushData();
+  io::Remove(folder() + "/update-staging/");
+
+  EXPECT_EQ(io::ReadFile(outside + "/data_KDataSensor"), planted);
+  EXPECT_EQ(store().LoadData("linked"), JsonArray{"linked"}) << "the link gives way to a file";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder() + "/update-staging")));
+  io::Remove(outside);
+}
+
 TEST_F(Store, AValueThatFailsToEncodeKeepsTheOldOneAndItsNeighbours) {
   store().SaveData(JsonArray{1}, "key", true);
   store().SaveData([]() -> Json { throw std::runtime_error("broken"); }, "key");
@@ -125,6 +156,11 @@ TEST_F(Store, PreferencesSurviveARestartAndADamagedFile) {
   Preferences::o().SetString("currentHome", "second");
   Restart();
   EXPECT_EQ(Preferences::o().GetString("currentHome", "first"), "second");
+
+  io::WriteFile(folder() + "/preferences.json",
+                json::Write(JsonObject{{"currentHome", std::string(1 << 20, 'x')}}));
+  Restart();
+  EXPECT_EQ(Preferences::o().GetString("currentHome", "first"), "first") << "too large to be one";
 }
 
 TEST_F(Store, DigestsOfTextsAreUpperCaseAndOfFilesLowerCase) {

@@ -1,7 +1,11 @@
 // The HTTP clients against the simulated cloud.
+#include <filesystem>
+
 #include "net/http_manager.h"
 #include "net/https_forms.h"
 #include "net/image_uploader.h"
+#include "platform/io/files.h"
+#include "platform/io/http.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -73,6 +77,29 @@ TEST_F(Http, AFormToAThirdPartyReportsOnlyAnAnswer) {
               https.httpsRequestD(cloud().HttpUrl("page"), {}, done);
             }).code,
             "202");
+}
+
+TEST_F(Http, AReplySavedToAFileReplacesItOnlyWhenWhole) {
+  cloud().OnHttp("gone", [](sim::HttpCall& call) { call.status = 404; });
+  const std::string file = dataDir() + "/saved/page";
+  io::WriteFile(file, "old");
+  io::HttpTransfers transfers;
+  const std::tuple<const char*, std::int64_t, const char*, const char*> cases[] = {
+      {"page", 5, "Reply too large", "old"},
+      {"gone", 100, "HTTP 404", "old"},
+      {"page", 6, "", "<html>"},
+  };
+  for (const auto& [route, maxBytes, error, content] : cases) {
+    auto request = io::HttpRequest::Get(cloud().HttpUrl(route));
+    request.maxBytes = maxBytes;
+    request.saveTo = file;
+    const auto response =
+        Await<io::HttpResponse>([&](auto done) { transfers.Start(request, std::move(done)); });
+    EXPECT_EQ(response.error, error);
+    EXPECT_EQ(response.body, "");
+    EXPECT_EQ(io::ReadFile(file), content);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir() + "/saved"), {}), 1) << "no draft";
+  }
 }
 
 TEST_F(Http, UploadsAtOnceEachReportToTheirOwnCaller) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/text.h"
 #include "framework/store/paths.h"
@@ -27,6 +28,15 @@ class ResourceUpdate : public UpdateJourney {
   static bool ShowsWords(const std::string& words) { return Shows("text:" + words); }
   std::string Downloaded(const std::string& name) const { return dataDir() + "/update/" + name; }
 
+  static std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+      if (!entry.is_directory()) names.push_back(entry.path().filename());
+    }
+    return names;
+  }
+
   void StartAndRestart(JsonObject settings = {}) {
     Start(std::move(settings));
     ASSERT_TRUE(CheckEnds());
@@ -39,10 +49,11 @@ class ResourceUpdate : public UpdateJourney {
     cloud().OnHttp("update/Android/" + path, [content](sim::HttpCall& call) { call.Send(content); });
   }
 
-  // The first `failures` requests for the file get other bytes than those listed.
+  // The first `failures` requests for the file get other bytes than those listed, as many of them.
   void ServeBadly(const std::string& name, const std::string& content, int failures) {
-    cloud().OnHttp("update/Android/" + updates().hash() + "/" + name,
-                   [=](sim::HttpCall& call) mutable { call.Send(failures-- > 0 ? "damaged" : content); });
+    cloud().OnHttp("update/Android/" + updates().hash() + "/" + name, [=](sim::HttpCall& call) mutable {
+      call.Send(failures-- > 0 ? std::string(content.size(), '?') : content);
+    });
   }
 };
 
@@ -123,6 +134,21 @@ TEST_F(ResourceUpdate, AFailedRunChangesNothingAndCanBeRepeated) {
   EXPECT_EQ(io::ReadFile(Downloaded("img/a.png")), "second a");
   EXPECT_EQ(CPathUtils::o().GetLocalImgUrl("b.png"), "file://" + Downloaded("img/b.png"));
   EXPECT_TRUE(WaitFor([] { return !Shows("progressText"); }));
+}
+
+TEST_F(ResourceUpdate, AFileThatOutgrowsItsListingIsRefusedAndLeavesNoTrace) {
+  AllowLog("failed Reply too large");
+  AllowLog("_OnDownloadFileError img/a.png");
+  const std::string content = "abcdef";
+  const JsonObject entry{{"md5", crypto::Md5(content)}, {"size", content.size() - 1}};
+  Serve("release/files.txt", json::Write(JsonObject{{"files", JsonObject{{"img/a.png", entry}}}}));
+  Serve("release/img/a.png", content);
+  Serve("files.hash", "release");
+  Start();
+  Until(kFilesFailed);
+  EXPECT_EQ(RequestsEndingIn("a.png"), 3);
+  EXPECT_THAT(FilesIn(dataDir() + "/update-staging"), testing::IsEmpty());
+  EXPECT_FALSE(io::FileExists(Downloaded("img/a.png")));
 }
 
 TEST_F(ResourceUpdate, NamesThatLeaveTheUpdateFolderFailTheRun) {

@@ -94,6 +94,23 @@ TEST_F(VersionCheck, EveryKindOfFailureOffersAnotherTry) {
   EXPECT_TRUE(CheckEnds());
 }
 
+TEST_F(VersionCheck, AServerThatTricklesItsAnswerIsTakenForASilentOne) {
+  AllowLog("checkAppVersion");
+  AllowLog("loadlistfile hash error");
+  // A byte every ten seconds keeps any idle time-out away. The hash is asked of three addresses.
+  const std::pair<const char*, double> requests[] = {{"checkAppVersion", 35},
+                                                     {"update/Android/files.hash", 95}};
+  for (const auto& [route, patience] : requests) {
+    cloud().faults().Clear();
+    cloud().faults().Add({.kind = Fault::Kind::Trickle, .route = route, .seconds = 10});
+    Shows(kConfirm) ? Tap(kConfirm) : Start();
+    Until(kCannotConnect, patience);
+  }
+  cloud().faults().Clear();
+  Tap(kConfirm);
+  EXPECT_TRUE(CheckEnds());
+}
+
 TEST_F(VersionCheck, ASuggestedAppMayBeDeclinedOrTaken) {
   Announce(R"({"isSuggest": true})"_json);
   Start();

@@ -5,8 +5,6 @@
 namespace domovane::sim {
 namespace {
 
-constexpr int kHeartbeatSeconds = 30;
-
 std::string KickPackage() {
   return wire::Pack(wire::Type::Kick, R"({"reason":"kick"})");
 }
@@ -68,7 +66,7 @@ bool Gateway::Greet(Session& session, const std::string& handshake) {
   JsonObject codes;
   for (const std::string& route : _dictionary) codes.emplace(route, codes.size() + 1);
   const JsonObject answer{{"code", kOk},
-                          {"sys", JsonObject{{"heartbeat", kHeartbeatSeconds}, {"dict", std::move(codes)}}}};
+                          {"sys", JsonObject{{"heartbeat", _heartbeatSeconds}, {"dict", std::move(codes)}}}};
   _faults.DeliverOther(kHandshakeRoute, DeliveryTo(session, wire::Type::Handshake, json::Write(answer)));
   return true;
 }

@@ -36,6 +36,9 @@ class Gateway : public Owner {
   Delivery ReplyTo(int session, std::uint32_t id) const;
   std::optional<Delivery> PushTo(const std::string& mobile, const std::string& route) const;
 
+  // What later handshakes ask for; 0 asks for no heartbeat.
+  void SetHeartbeat(int seconds) { _heartbeatSeconds = seconds; }
+
   void WriteToAll(const std::string& bytes);
   void CloseAll();
   void KickAll();
@@ -63,6 +66,7 @@ class Gateway : public Owner {
   Listener _listener;
   std::map<int, Session> _sessions;
   int _lastSession = 0;
+  int _heartbeatSeconds = 30;
 };
 
 }  // namespace domovane::sim

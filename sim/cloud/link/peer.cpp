@@ -52,6 +52,22 @@ void Peer::WriteInPieces(const std::string& bytes) {
   WriteNext();
 }
 
+void Peer::WriteSlowly(const std::string& bytes, double seconds) {
+  constexpr std::size_t kSlowBytes = 10;
+  const std::size_t slow = std::min(kSlowBytes, bytes.size());
+  Write(bytes.substr(0, bytes.size() - slow));
+  _slow = bytes.substr(bytes.size() - slow);
+  _slowSeconds = seconds;
+  Timers::o().Add(_slowSeconds, 1, Bind(&Peer::WriteOneSlowly));
+}
+
+void Peer::WriteOneSlowly() {
+  if (_slow.empty()) return;
+  Write(_slow.substr(0, 1));
+  _slow.erase(0, 1);
+  if (!_slow.empty()) Timers::o().Add(_slowSeconds, 1, Bind(&Peer::WriteOneSlowly));
+}
+
 void Peer::Close() {
   _closing = true;
   if (_waiting.empty() && _socket->qt) _socket->qt->disconnectFromHost();

@@ -28,17 +28,22 @@ class Peer : public Owner {
   void Write(std::string bytes);
   // Three pieces, a frame apart. Later writes keep their turn.
   void WriteInPieces(const std::string& bytes);
+  // All but the last ten bytes, and then those one at a time, `seconds` apart. Meant for one answer.
+  void WriteSlowly(const std::string& bytes, double seconds);
   // Closes after the writes that still wait.
   void Close();
   bool isOpen() const;
 
  private:
   void WriteNext();
+  void WriteOneSlowly();
 
   struct Socket;
   std::unique_ptr<Socket> _socket;
   std::deque<std::string> _waiting;
   bool _closing = false;
+  std::string _slow;
+  double _slowSeconds = 0;
 };
 
 class Listener {

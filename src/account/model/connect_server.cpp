@@ -62,6 +62,7 @@ void CModuleConnectServer::Login(std::string mobile, std::string password) {
   auth.SetPassword(std::move(password));
   auth.SetToken({});
   _disconnectCount = 0;
+  _brokenLinks = 0;
 
   CApplicationConfig::o().IS_APPSTORE_REWVIEW ? DemoLogin() : _ConnectToConnector();
   Broadcast(CDataConsts::KDataAccountChange);
@@ -163,8 +164,10 @@ void CModuleConnectServer::EndAttempt() {
 
 void CModuleConnectServer::OnConnectionLost(bool mayRetry) {
   EndAttempt();
-  if (++_disconnectCount <= kRetries && mayRetry) return _ConnectToConnector();
+  _brokenLinks = CNetManager::o().linkBroken() ? _brokenLinks + 1 : 0;
+  if (++_disconnectCount <= kRetries && _brokenLinks <= kRetries && mayRetry) return _ConnectToConnector();
   _disconnectCount = 0;
+  _brokenLinks = 0;
   _ShowConnectErrorView();
 }
 

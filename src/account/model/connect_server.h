@@ -53,6 +53,8 @@ class CModuleConnectServer : public CModuleSingleton<CModuleConnectServer> {
   std::weak_ptr<ConfirmDialog> _connectErrorDialog;
   std::optional<LoginAttempt> _attempt;
   int _disconnectCount = 0;
+  // Links in a row that the server broke. A login resets the other count, and such a server grants one.
+  int _brokenLinks = 0;
   bool _kicked = false;
   bool _initDevice = false;
 };

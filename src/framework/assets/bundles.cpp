@@ -9,6 +9,9 @@
 namespace domovane {
 namespace {
 
+// A package or the list of them; the largest packed one has a few tens of kilobytes.
+constexpr std::int64_t kLargestFile = 16 << 20;
+
 std::string_view ResourceOf(std::string_view bundle) {
   return bundle.substr(0, bundle.size() - crypto::kSignatureSize);
 }
@@ -25,7 +28,7 @@ bool IsSigned(std::string_view name, std::string_view bundle) {
 }  // namespace
 
 Bundles::Bundles() {
-  const auto text = io::ReadFile(CPathUtils::o().GetStreamingAssetBundlePath("files.txt"));
+  const auto text = io::ReadFile(CPathUtils::o().GetStreamingAssetBundlePath("files.txt"), kLargestFile);
   if (const auto list = json::Parse(text.value_or(""))) _packedFiles = json::Object(*list, "files");
 }
 
@@ -33,11 +36,11 @@ std::optional<std::string> Bundles::Read(const std::string& name) const {
   const std::string packedPath = CPathUtils::o().GetStreamingAssetBundlePath(name);
   const std::string currentPath = CPathUtils::o().GetResourcePath(name);
   if (currentPath != packedPath) {
-    const auto downloaded = io::ReadFile(currentPath);
+    const auto downloaded = io::ReadFile(currentPath, kLargestFile);
     if (downloaded && IsSigned(name, *downloaded)) return std::string(ResourceOf(*downloaded));
     CLog::Error("the downloaded " + name + " has no valid signature; using the packed one");
   }
-  const auto packed = io::ReadFile(packedPath);
+  const auto packed = io::ReadFile(packedPath, kLargestFile);
   if (packed && IsIntact(name, *packed)) return std::string(ResourceOf(*packed));
   CLog::Error("the bundle " + packedPath + " is missing or damaged");
   return std::nullopt;

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kStatusBarHeight = 40;
 constexpr std::size_t kStoreKeySize = 8;
+constexpr std::int64_t kLargestSettingsFile = 1 << 20;  // A full one has a few kilobytes.
 
 void Require(bool holds, std::string_view key, std::string_view expected) {
   if (!holds) throw SettingsError(fmt::format("setting {} must be {}", key, expected));
@@ -54,7 +55,11 @@ void CApplicationConfig::Apply(const JsonObject& settings) {
 }
 
 void CApplicationConfig::ApplyFile(const std::string& path) {
-  const auto text = io::ReadFile(path);
+  if (io::FileSize(path).value_or(0) > kLargestSettingsFile) {
+    throw SettingsError(
+        fmt::format("the settings file {} is larger than {} bytes", path, kLargestSettingsFile));
+  }
+  const auto text = io::ReadFile(path, kLargestSettingsFile);
   if (!text) throw SettingsError(fmt::format("cannot read the settings file {}", path));
   const auto settings = json::Parse(*text);
   if (!settings || !settings->is_object()) {

@@ -14,8 +14,11 @@ namespace {
 constexpr std::string_view kFileScheme = "file://";
 constexpr std::string_view kPackageAssets = "!/assets/";  // As in "jar:file:///app.apk!/assets/img/a.png".
 
+// As large as the HTTP client takes a download.
+constexpr std::int64_t kLargestPicture = 16 << 20;
+
 ui::PicturePtr ReadPicture(const std::string& path) {
-  const auto bytes = io::ReadFile(path);
+  const auto bytes = io::ReadFile(path, kLargestPicture);
   return bytes ? ui::Picture::Decode(*bytes) : nullptr;
 }
 

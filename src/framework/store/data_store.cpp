@@ -62,7 +62,7 @@ void CToolDataStore::Write(const std::string& path, const StoredValue& data) {
 
 Json CToolDataStore::Read(const std::string& path) const {
   if (const StoredValue* cached = _dataDic.Find(path)) return cached->ToJson();
-  const auto file = io::ReadFile(path);
+  const auto file = io::ReadFile(path, kLargestFile);
   const auto text = file ? Decode(*file) : std::nullopt;
   return text ? json::Parse(*text).value_or(Json()) : Json();
 }

@@ -55,6 +55,9 @@ using Loaded = std::conditional_t<detail::Nullable<T>, T, std::optional<T>>;
 class CToolDataStore : public Singleton<CToolDataStore>, public Owner {
  public:
   static constexpr double DELAY_TIME = 3;
+  // What the largest value that the server can send (a body of 16 MiB) takes on disk, with room to spare.
+  // A larger file is damaged.
+  static constexpr std::int64_t kLargestFile = 24 << 20;
 
   CToolDataStore();
 

@@ -11,6 +11,11 @@ namespace domovane {
 
 CPathUtils::CPathUtils() : _assetsPath(io::PackedAssetsFolder()) {}
 
+void CPathUtils::SetStoragePath(std::string folder) {
+  _storagePath = std::move(folder);
+  io::SetPrivateFolder(_storagePath);
+}
+
 const std::string& CPathUtils::GetStoragePath() const {
   if (_storagePath.empty()) throw std::logic_error("CPathUtils::SetStoragePath was not called");
   return _storagePath;
@@ -60,9 +65,9 @@ std::string CPathUtils::Md5(std::string_view text) {
 }
 
 std::string CPathUtils::Md5file(const std::string& path) {
-  const auto bytes = io::ReadFile(path);
-  if (!bytes) throw std::runtime_error("md5file() fail, error:cannot read " + path);
-  return crypto::Md5(*bytes);
+  const auto digest = io::FileExists(path) ? crypto::Md5OfFile(path) : std::nullopt;
+  if (!digest) throw std::runtime_error("md5file() fail, error:cannot read " + path);
+  return *digest;
 }
 
 }  // namespace domovane

@@ -18,7 +18,8 @@ class CPathUtils : public Singleton<CPathUtils> {
   CPathUtils();
 
   // The app's persistent folder. It must be set before any path under it is asked for.
-  void SetStoragePath(std::string folder) { _storagePath = std::move(folder); }
+  // No link inside it is followed.
+  void SetStoragePath(std::string folder);
   const std::string& GetStoragePath() const;
 
   // These three end with a slash. An empty user is the global scope.

@@ -5,9 +5,15 @@
 #include "platform/io/files.h"
 
 namespace domovane {
+namespace {
+
+constexpr std::int64_t kLargestFile = 1 << 20;  // It holds a few short texts.
+
+}  // namespace
 
 Preferences::Preferences() : _path(CPathUtils::o().GetStoragePath() + "/preferences.json") {
-  if (const auto saved = json::Parse(io::ReadFile(_path).value_or(""))) _values = json::Object(*saved);
+  if (const auto saved = json::Parse(io::ReadFile(_path, kLargestFile).value_or("")))
+    _values = json::Object(*saved);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

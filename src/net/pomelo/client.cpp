@@ -8,6 +8,7 @@ namespace domovane {
 
 void PomeloClient::initClient(const std::string& host, int port, Callback<> callback) {
   Dispose();
+  _linkBroken = false;
   SetState(NetWorkState::CONNECTING);
   Timers::o().Add(timeoutMSec / 1000.0, 1, _onTimeout);
   _socket.emplace(io::Endpoint{host, port}, io::TcpSocket::Handlers{
@@ -36,6 +37,7 @@ void PomeloClient::connect(const JsonObject& user, Callback<const JsonObject&> h
 }
 
 void PomeloClient::disconnect(bool dispatchCloseEvent) {
+  _linkBroken = false;
   Dispose();
   if (dispatchCloseEvent) SetState(NetWorkState::DISCONNECTED);
 }
@@ -73,6 +75,11 @@ void PomeloClient::OnProtocolEnd(Protocol::Ending ending) {
       return End(NetWorkState::ERROR);
     case Protocol::Ending::Garbled:
       CLog::Error("The server sent something that is no package");
+      _linkBroken = true;
+      return End(NetWorkState::DISCONNECTED);
+    case Protocol::Ending::Stalled:
+      CLog::Error("The server began a package and never finished it");
+      _linkBroken = true;
       return End(NetWorkState::DISCONNECTED);
     case Protocol::Ending::Silent:
       return End(NetWorkState::DISCONNECTED);

@@ -33,6 +33,9 @@ class PomeloClient : public Owner {
     _eventManager.RemoveOnEvent(eventName, action);
   }
 
+  // Whether the last connection ended because the server broke the protocol, not because the link was lost.
+  bool linkBroken() const { return _linkBroken; }
+
   // Hands a message that `onMessage` reported to whoever waits for it.
   void processMessage(const Message& msg);
 
@@ -47,6 +50,7 @@ class PomeloClient : public Owner {
   void SetState(NetWorkState state);
 
   NetWorkState _netWorkState = NetWorkState::CLOSED;
+  bool _linkBroken = false;
   EventManager _eventManager;
   std::uint32_t _reqId = 1;
   std::optional<io::TcpSocket> _socket;

@@ -38,6 +38,8 @@ class PackageAssembler {
 
   // The next byte is no package type: the stream is out of step and cannot recover.
   bool isGarbled() const;
+  // Part of a package has arrived, and the rest has yet to.
+  bool hasPartial() const { return _offset < _buffer.size(); }
 
  private:
   std::string _buffer;  // grows with what arrives, not with what a header claims

@@ -36,10 +36,21 @@ Protocol::Protocol(const JsonObject& user, Handlers handlers) : _handlers(std::m
 
 void Protocol::Receive(std::string_view bytes) {
   _assembler.Feed(bytes);
+  bool completedOne = false;
   while (const std::optional<Package> package = _assembler.Next()) {
+    completedOne = true;
     if (const std::optional<Ending> ending = processMessage(*package)) return _handlers.onEnd(*ending);
   }
-  if (_assembler.isGarbled()) _handlers.onEnd(isWorking() ? Ending::Garbled : Ending::Refused);
+  if (_assembler.isGarbled()) return _handlers.onEnd(isWorking() ? Ending::Garbled : Ending::Refused);
+  WatchPartialPackage(completedOne);
+}
+
+// With heartbeats a package that never completes shows as silence. Without them nothing else would notice it,
+// and every reply would wait behind it for ever.
+void Protocol::WatchPartialPackage(bool completedOne) {
+  const Callback<> onStalled = Bind(&Protocol::OnStalled);
+  if (!_assembler.hasPartial() || _heartBeatService || !isWorking()) return Timers::o().Remove(onStalled);
+  if (completedOne || !Timers::o().Exists(onStalled)) Timers::o().Add(kPackageDeadline, 1, onStalled);
 }
 
 void Protocol::send(const std::string& route, std::uint32_t id, const JsonObject& msg) {

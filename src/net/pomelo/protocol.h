@@ -28,7 +28,10 @@ class HeartBeatService : public Owner {
 // Knows no socket: bytes come in through Receive() and leave through a handler.
 class Protocol : public Owner {
  public:
-  enum class Ending { Refused, Garbled, Silent, Kicked };
+  enum class Ending { Refused, Garbled, Stalled, Silent, Kicked };
+
+  // Without heartbeats, how long a package may take to arrive whole.
+  static constexpr double kPackageDeadline = 30;
 
   struct Handlers {
     Callback<const std::string&> send;
@@ -50,6 +53,8 @@ class Protocol : public Owner {
  private:
   std::optional<Ending> processMessage(const Package& package);
   std::optional<Ending> FinishHandshake(const Json& reply);
+  void WatchPartialPackage(bool completedOne);
+  void OnStalled() { _handlers.onEnd(Ending::Stalled); }
   void Send(PackageType type, std::string_view body = {}) const;
 
   Handlers _handlers;

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <QCryptographicHash>
+#include <QFile>
 
 #include <array>
 #include <memory>
@@ -55,6 +56,13 @@ std::optional<std::string> Des(std::string_view input, std::string_view key, std
 std::string Md5(std::string_view bytes) {
   const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return QCryptographicHash::hash(view, QCryptographicHash::Md5).toHex().toStdString();
+}
+
+std::optional<std::string> Md5OfFile(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  QCryptographicHash digest(QCryptographicHash::Md5);
+  if (!file.open(QIODevice::ReadOnly) || !digest.addData(&file)) return std::nullopt;
+  return digest.result().toHex().toStdString();
 }
 
 std::string ToBase64(std::string_view bytes) {

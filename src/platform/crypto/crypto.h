@@ -9,6 +9,8 @@ namespace domovane::crypto {
 
 // 32 lower-case hexadecimal digits.
 std::string Md5(std::string_view bytes);
+// Of a file's bytes, read a piece at a time; nothing when it cannot be read.
+std::optional<std::string> Md5OfFile(const std::string& path);
 
 std::string ToBase64(std::string_view bytes);
 // Skips white space; anything else that is not padded standard Base64 gives nothing.

@@ -5,16 +5,53 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "base/singleton.h"
 
 namespace domovane::io {
 namespace {
 
+struct PrivateFolder : Singleton<PrivateFolder> {
+  std::string path;  // absolute, without a final slash
+};
+
+// Whether the path leads through no link below the private folder. Steps that do not exist yet pass,
+// since whatever makes them makes folders, never links.
+bool FollowsNoLink(std::string_view path) {
+  const std::string& root = PrivateFolder::o().path;
+  if (root.empty() || !path.starts_with(root) || (path.size() > root.size() && path[root.size()] != '/'))
+    return true;
+  std::string step = root;
+  for (std::string_view rest = path.substr(root.size()); !rest.empty();) {
+    const size_t end = std::min(rest.find('/', 1), rest.size());
+    step.append(rest.substr(0, end));
+    rest.remove_prefix(end);
+    if (step.back() == '/') continue;
+    struct stat status {};
+    if (::lstat(step.c_str(), &status) != 0) return true;
+    if (S_ISLNK(status.st_mode)) return false;
+  }
+  return true;
+}
+
 // The system would read a path only up to its first NUL, and so reach another file.
 bool IsWellFormed(std::string_view path) {
   return !path.empty() && path.find('\0') == std::string_view::npos;
+}
+
+bool MayUse(std::string_view path) {
+  return IsWellFormed(path) && FollowsNoLink(path);
+}
+
+// Renaming onto a link replaces the link, so only the way to it matters.
+bool MayReplace(std::string_view path) {
+  return IsWellFormed(path) && FollowsNoLink(path.substr(0, path.rfind('/') + 1));
 }
 
 bool MakeFolderOf(const std::string& path) {
@@ -31,9 +68,10 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
-std::optional<std::string> ReadAll(int file) {
+std::optional<std::string> ReadAll(int file, std::int64_t ceiling) {
   struct stat status {};
-  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > ceiling)
+    return std::nullopt;
   std::string bytes(static_cast<size_t>(status.st_size), '\0');
   for (size_t filled = 0; filled < bytes.size();) {
     const ssize_t count = ::read(file, bytes.data() + filled, bytes.size() - filled);
@@ -43,26 +81,46 @@ std::optional<std::string> ReadAll(int file) {
   return bytes;
 }
 
+std::string DraftBeside(const std::string& path) {
+  return path.substr(0, path.rfind('/') + 1) + ".draft-XXXXXX";
+}
+
 }  // namespace
+
+void SetPrivateFolder(const std::string& path) {
+  std::string& root = PrivateFolder::o().path;
+  root = path;
+  while (root.size() > 1 && root.back() == '/') root.pop_back();
+}
 
 bool FileExists(const std::string& path) {
   std::error_code error;
-  return IsWellFormed(path) && std::filesystem::is_regular_file(path, error);
+  return MayUse(path) && std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  if (!IsWellFormed(path)) return std::nullopt;
+std::optional<std::int64_t> FileSize(const std::string& path) {
+  struct stat status {};
+  if (!MayUse(path) || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return status.st_size;
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::int64_t ceiling) {
+  if (!MayUse(path)) return std::nullopt;
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) return std::nullopt;
-  auto bytes = ReadAll(file);
+  auto bytes = ReadAll(file, ceiling);
   ::close(file);
   return bytes;
 }
 
+std::optional<std::string> ReadFile(const std::string& path) {
+  return ReadFile(path, std::numeric_limits<std::int64_t>::max());
+}
+
 bool WriteFile(const std::string& path, std::string_view bytes) {
-  if (!IsWellFormed(path) || !MakeFolderOf(path)) return false;
-  std::string draft = path.substr(0, path.rfind('/') + 1) + ".draft-XXXXXX";
+  if (!MayReplace(path) || !MakeFolderOf(path)) return false;
+  std::string draft = DraftBeside(path);
   const int file = ::mkostemp(draft.data(), O_CLOEXEC);  // made with mode 0600
   if (file < 0) return false;
   const bool written = WriteAll(file, bytes);
@@ -71,13 +129,48 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
   return false;
 }
 
+DraftFile::DraftFile(std::string path) : _path(std::move(path)) {
+  if (!MayReplace(_path) || !MakeFolderOf(_path)) return;
+  _draft = DraftBeside(_path);
+  _file = ::mkostemp(_draft.data(), O_CLOEXEC);  // made with mode 0600
+  if (_file < 0) _draft.clear();
+}
+
+DraftFile::~DraftFile() {
+  Discard();
+}
+
+bool DraftFile::Append(std::string_view bytes) {
+  if (_file < 0 || !WriteAll(_file, bytes)) {
+    Discard();
+    return false;
+  }
+  _size += std::ssize(bytes);
+  return true;
+}
+
+bool DraftFile::Commit() {
+  if (_file < 0) return false;
+  const bool closed = ::close(std::exchange(_file, -1)) == 0;
+  if (closed && MayReplace(_path) && std::rename(_draft.c_str(), _path.c_str()) == 0) {
+    _draft.clear();
+    return true;
+  }
+  Discard();
+  return false;
+}
+
+void DraftFile::Discard() {
+  if (_file >= 0) ::close(std::exchange(_file, -1));
+  if (!_draft.empty()) ::unlink(std::exchange(_draft, {}).c_str());
+}
+
 bool MoveFile(const std::string& from, const std::string& to) {
-  return IsWellFormed(from) && IsWellFormed(to) && MakeFolderOf(to) &&
-         std::rename(from.c_str(), to.c_str()) == 0;
+  return MayReplace(from) && MayReplace(to) && MakeFolderOf(to) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool MakeFolders(const std::string& path) {
-  if (!IsWellFormed(path)) return false;
+  if (!MayUse(path)) return false;
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) return true;
   if (!MakeFolderOf(path)) return false;
@@ -85,8 +178,11 @@ bool MakeFolders(const std::string& path) {
 }
 
 void Remove(const std::string& path) {
+  // A link itself goes, but never what it leads to.
+  std::string_view exact = path;
+  while (exact.size() > 1 && exact.ends_with('/')) exact.remove_suffix(1);
   std::error_code error;
-  if (IsWellFormed(path)) std::filesystem::remove_all(path, error);
+  if (MayReplace(exact)) std::filesystem::remove_all(std::string(exact), error);
 }
 
 bool IsInsidePath(std::string_view path) {

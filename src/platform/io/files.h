@@ -1,18 +1,52 @@
 // Whole-file reading and writing. Nothing here throws: a failure is an empty or false result.
+//
+// Below the private folder no link is followed: a path that passes through one, or ends in one, is
+// refused, so that nothing planted there can lead a read or a write elsewhere.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace domovane::io {
 
+// The app's data folder. The folder itself may be a link.
+void SetPrivateFolder(const std::string& path);
+
 bool FileExists(const std::string& path);
+// Of a file, in bytes.
+std::optional<std::int64_t> FileSize(const std::string& path);
+// Nothing when the file is larger than `ceiling` bytes: it is not even read. Each kind of file that the
+// app reads has a ceiling of its own, past which the file counts as damaged.
+std::optional<std::string> ReadFile(const std::string& path, std::int64_t ceiling);
+// Any size, for the simulator and the tests, which read what they made themselves.
 std::optional<std::string> ReadFile(const std::string& path);
 
 // Replaces the file in one step, so a failed write leaves the old content. The file and any folder
 // made for it are their owner's alone.
 bool WriteFile(const std::string& path, std::string_view bytes);
+
+// A file written piece by piece, which takes the place of `path` only when it is committed. Until then it
+// lies beside it, and is removed if it never is.
+class DraftFile {
+ public:
+  explicit DraftFile(std::string path);
+  DraftFile(const DraftFile&) = delete;
+  ~DraftFile();
+
+  bool Append(std::string_view bytes);
+  bool Commit();
+  std::int64_t size() const { return _size; }
+
+ private:
+  void Discard();
+
+  std::string _path;
+  std::string _draft;
+  int _file = -1;
+  std::int64_t _size = 0;
+};
 
 // Renames within one file system, replacing `to` and making its folder.
 bool MoveFile(const std::string& from, const std::string& to);

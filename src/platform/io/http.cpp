@@ -10,6 +10,7 @@
 
 #include "base/singleton.h"
 #include "base/text.h"
+#include "platform/io/files.h"
 #include "platform/io/in_flight.h"
 #include "platform/io/mailbox.h"
 
@@ -45,6 +46,12 @@ QNetworkRequest ToQt(const QUrl& url, const Fields& headers) {
 
 }  // namespace
 
+double DeadlineFor(std::int64_t bytes) {
+  constexpr double kShortest = 30;
+  constexpr double kSlowestBytesPerSecond = 16 << 10;
+  return kShortest + static_cast<double>(std::max<std::int64_t>(bytes, 0)) / kSlowestBytesPerSecond;
+}
+
 std::string EncodeFields(const Fields& fields) {
   std::string text;
   for (const auto& [name, value] : fields) {
@@ -73,7 +80,8 @@ HttpRequest HttpRequest::Multipart(std::string url, const FilePart& part) {
                               "--{0}--\r\n",
                               boundary, PercentEncode(part.field), PercentEncode(part.fileName),
                               part.contentType, part.bytes),
-          .headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary}}};
+          .headers = {{"Content-Type", "multipart/form-data; boundary=" + boundary}},
+          .deadline = DeadlineFor(std::ssize(part.bytes))};
 }
 
 struct HttpTransfer::Impl : Owner {
@@ -86,6 +94,7 @@ struct HttpTransfer::Impl : Owner {
 
     maxBytes = request.maxBytes;
     idleTimeout = request.idleTimeout;
+    if (!request.saveTo.empty()) draft.emplace(request.saveTo);
     ticket = TakeFlightTicket();
     const QNetworkRequest qtRequest = ToQt(url, request.headers);
     reply = request.body ? manager->post(qtRequest, QByteArray::fromStdString(*request.body))
@@ -94,20 +103,28 @@ struct HttpTransfer::Impl : Owner {
                    QObject::connect(reply, &QNetworkReply::uploadProgress, [this] { RestartIdleTimer(); }),
                    QObject::connect(reply, &QNetworkReply::finished, [this] { Finish(); })};
     RestartIdleTimer();
+    // A server that trickles a byte now and then would otherwise hold the transfer for ever.
+    Timers::o().Add(request.deadline, 1, Bind(&Impl::OnDeadline));
   }
 
   void RestartIdleTimer() { Timers::o().Add(idleTimeout, 1, Bind(&Impl::OnIdle)); }
   void OnIdle() {
     if (reply) Fail("Request timeout");
   }
+  void OnDeadline() { OnIdle(); }
 
   void Read() {
     const QByteArray bytes = reply->readAll();
-    response.body.append(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    const std::string_view piece(bytes.data(), static_cast<std::size_t>(bytes.size()));
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     const std::int64_t total = length.isValid() ? length.toLongLong() : -1;
-    const std::int64_t received = std::ssize(response.body);
+    received += std::ssize(piece);
     if (std::max(received, total) > maxBytes) return Fail("Reply too large");
+    if (!draft) {
+      response.body.append(piece);
+    } else if (!draft->Append(piece)) {
+      return Fail("Cannot write the reply");
+    }
 
     RestartIdleTimer();
     mailbox.Post(onProgress, received, total);
@@ -120,6 +137,7 @@ struct HttpTransfer::Impl : Owner {
     } else if (reply->error() != QNetworkReply::NoError) {
       response.error = reply->errorString().replace(reply->url().toString(), "the URL").toStdString();
     }
+    if (draft && response.ok() && !draft->Commit()) response.error = "Cannot write the reply";
     Stop();
     mailbox.Post(onDone, std::move(response));
   }
@@ -131,6 +149,7 @@ struct HttpTransfer::Impl : Owner {
 
   void Stop() {
     if (!reply) return;
+    draft.reset();  // Gone unless it was committed.
     ticket.reset();
     for (const auto& connection : connections) QObject::disconnect(connection);
     reply->abort();
@@ -143,7 +162,9 @@ struct HttpTransfer::Impl : Owner {
   QNetworkReply* reply = nullptr;
   std::vector<QMetaObject::Connection> connections;
   std::int64_t maxBytes = 0;
+  std::int64_t received = 0;
   double idleTimeout = 0;
+  std::optional<DraftFile> draft;
   HttpResponse response;
   FlightTicket ticket;
   Mailbox mailbox;

@@ -18,6 +18,9 @@ namespace domovane::io {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
+// Thirty seconds, and longer for a large transfer, as though it crept at 16 KiB a second.
+double DeadlineFor(std::int64_t bytes);
+
 // "a=1&b=x%20y": for a query or a form body, percent-encoded as UTF-8.
 std::string EncodeFields(const Fields& fields);
 
@@ -33,7 +36,11 @@ struct HttpRequest {
   std::optional<std::string> body;  // a POST when present
   Fields headers;
   double idleTimeout = 30;           // seconds of silence after which the transfer fails
+  double deadline = 30;              // seconds after which it fails however it goes, on the app's clock
   std::int64_t maxBytes = 16 << 20;  // a longer reply fails the transfer
+  // When given, the reply goes into this file as it arrives, in place of `body`. The file is replaced
+  // only by a whole reply.
+  std::string saveTo = {};
 
   static HttpRequest Get(std::string url);
   static HttpRequest Form(std::string url, const Fields& fields);
