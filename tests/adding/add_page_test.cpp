@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "adding/model/roads.h"
 #include "framework/assets/tables.h"
 #include "framework/config/application_config.h"
 #include "navigation/lock.h"
@@ -73,6 +74,30 @@ TEST_F(AddPage, AKindShowsItsModelsAndBackStepsOutOfThem) {
   EXPECT_EQ(state(), "kinds");
   Tap("back_btn");
   EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+// The back key reaches the add page under the page that covers it, and there it only steps out of the models.
+TEST_F(AddPage, BackUnderACoveringPageStepsOutOfTheModelsAndLeavesThatPage) {
+  SignIn();
+  OpenAddPage("living");
+  Tap("text=浴霸");
+  Tap("codeButton");
+  EXPECT_EQ(Top(), "CModuleMyQRCode");
+  Back();
+  ASSERT_EQ(Top(), "CModuleMyQRCode");
+  EXPECT_EQ(state(), "kinds");
+  Back();
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+// A speaker's model may name more than one maker; the search weighs them in another order than the lists.
+TEST(Roads, TheSearchTriesTheOtherMakersBeforeTheSecondSpeaker) {
+  EXPECT_EQ(RoadFor(Via::OnlyModel, "soundBox", "vesk_xiaoai"), Road::Vesk);
+  EXPECT_EQ(RoadFor(Via::Model, "soundBox", "vesk_baidu"), Road::Vesk);
+  EXPECT_EQ(RoadFor(Via::Search, "soundBox", "vesk_tianmao"), Road::Tianmao);
+  EXPECT_EQ(RoadFor(Via::Search, "soundBox", "xiaoai_vesk"), Road::Xiaoai);
+  EXPECT_EQ(RoadFor(Via::Search, "soundBox", "soundBox_vesk"), Road::Vesk);
+  EXPECT_EQ(RoadFor(Via::Search, "soundBox", "soundBox_v1"), Road::SpeakerV1);
 }
 
 TEST_F(AddPage, EachKindAndModelTakesItsRoad) {

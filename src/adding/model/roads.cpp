@@ -38,10 +38,11 @@ constexpr Rule kRules[] = {
     {"temperatureBox", "*",                     {Models,     Wifi,       _,          _}},
 
     {"soundBox",       "",                      {Models,     _,          _,          Models}},
-    {"soundBox",       "*vesk*",                {_,          Vesk,       Vesk,       Vesk}},
+    {"soundBox",       "*vesk*",                {_,          Vesk,       Vesk,       _}},
     {"soundBox",       "*baidu*",               {_,          Baidu,      Baidu,      Baidu}},
     {"soundBox",       "*tianmao*",             {_,          Tianmao,    Tianmao,    Tianmao}},
     {"soundBox",       "*xiaoai*",              {_,          Xiaoai,     Xiaoai,     Xiaoai}},
+    {"soundBox",       "*vesk*",                {_,          _,          _,          Vesk}},  // The search asks last.
     {"soundBox",       "*",                     {_,          SpeakerV1,  SpeakerV1,  SpeakerV1}},
 
     {"lock",           "lock_qvm",              {_,          _,          JoinViaV2,  JoinViaV2}},

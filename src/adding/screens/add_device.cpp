@@ -108,9 +108,10 @@ class AddDeviceView : public QELSuperScene {
   // Nothing added from here belongs to a speaker.
   void InitData() override { CDataDev::o().soundboxInfo = nullptr; }
 
-  // The back key comes here from the pages above this one too, and then gives the whole road up.
+  // The back key comes here from the pages above this one too. Out of a list of models it only steps
+  // back to the kinds, and leaves whatever page covers this one where it is.
   void OnClickBack() {
-    if (_c1.page() != kKinds && Screens::IsOnTop(screen::CModuleAddDevice)) return _c1.SetPage(kKinds);
+    if (_c1.page() != kKinds) return _c1.SetPage(kKinds);
     ReturnHome();
   }
 
