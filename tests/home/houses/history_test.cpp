@@ -1,4 +1,6 @@
 // Sensor history: the hourly means, their cache, and the charts.
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_bus.h"
 #include "framework/tools/time_convert.h"
 #include "home/model/history/monitor.h"
 #include "home/model/setup/setup_context.h"
@@ -87,6 +89,23 @@ TEST_F(History, DropsOldDaysAndCompletesShortOnes) {
   Tap(Date(0));
   Tap(Date(-1));
   EXPECT_EQ(CDataMonitor::o().GetSensorDataList(Day(-1), "hub-1")->size(), 24U);
+}
+
+// The chart is taken away only while the day it lacks is being asked for.
+TEST_F(History, OnlyADayBeingFetchedHidesTheChart) {
+  SignIn();
+  CDataMonitor::o().SaveData(JsonObject{{Key(-1), R"({"hub-1": []})"_json}}, "KDataMonitor");
+  Open(screen::CModuleMonitor);
+  Until("valueText0");
+  Tap(Date(-1));
+  EXPECT_TRUE(Shows("diagram")) << "an empty day";
+
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "getSensorDataHistory", .once = true});
+  Tap(Date(-2));
+  EXPECT_FALSE(Shows("diagram")) << "a day on its way";
+  Broadcast(CDataConsts::KDataMonitor, CDataMonitor::o().monitorDic());
+  Wait(0.2);
+  EXPECT_TRUE(Shows("diagram")) << "a redraw that asks for nothing";
 }
 
 }  // namespace

@@ -185,8 +185,12 @@ class MonitorView : public QELSubScene {
     SetVisible("addTerminalButton", !measured && room().lacksOnlyUnit);
     SetVisible("addCenterBoxButton", !measured && !room().lacksOnlyUnit);
     SetVisible("bottom", measured);
-    SetVisible("diagram", measured && hours && !hours->empty());
-    if (!measured || (hours && hours->empty())) return;
+    SetVisible("diagram", measured);
+    if (!measured) return;
+
+    // The chart goes only while its day is on its way; a redraw that asks for nothing keeps it up.
+    if (!hours && fetch == Fetch::IfNeeded) SetVisible("diagram", false);
+    if (hours && hours->empty()) return;
 
     if (hours) DrawCurves(*hours);
     const bool complete = hours && std::ssize(*hours) >= CDataMonitor::HoursBegun(*_date);
