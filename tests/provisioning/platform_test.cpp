@@ -207,6 +207,24 @@ TEST_F(PlatformDevice, TheAccessPointRoadHandsOverAReservedIdentity) {
   EXPECT_THAT(log(), Not(Contains(HasSubstr(kPassword))));
 }
 
+// It was told its identity over the air, and may report in while its registration is still on its way.
+TEST_F(PlatformDevice, OnTheAccessPointRoadTheDeviceMayBeOnlineBeforeTheRegistrationIsAnswered) {
+  SignIn();
+  Sim("pairing device hanger_hlt");
+  Sim("pairing flaw offline");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "addPlatformDevice", .once = true, .seconds = 3});
+  Add("hanger_hlt");
+  JoinAccessPoint();
+  ReturnHome();
+  WaitFor([&] { return !cloud().Requests("addPlatformDevice").empty(); }, kLongWait);
+  const std::string id = json::Text(cloud().LastRequest("addPlatformDevice"), "deviceId");
+  ASSERT_FALSE(id.empty());
+  cloud().Push(sim().account(), "onDeviceStatusData",
+               JsonObject{{"devices", JsonArray{JsonObject{{"_id", id}, {"isOnline", true}}}}});
+  Succeed();
+}
+
 TEST_F(PlatformDevice, ASilentAccessPointAndAHiddenNameDoNotStopTheRoad) {
   SignIn();
   Sim("pairing flaw no-answer");

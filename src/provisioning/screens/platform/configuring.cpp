@@ -135,6 +135,10 @@ class PlatformDeviceInitView : public SmartConfigView {
     _e_model_key = match->e_key;
 
     if (_setup.type != SetupType::TYPE_PLATFORM_DEVICE) return _SendToDevice(_setup.data);
+    // A device on the access-point road has been told all already, and may be online before the
+    // server answers the registration of its reserved identity.
+    if (_setup.ap && !_setup.deviceId.empty())
+      AwaitOnline(_setup.deviceId, Bind(&PlatformDeviceInitView::OnOnline));
     CDataQelDevice::o().RequestAddPlatformDevice(match->e_model, _serialno, _setup.ap ? _setup.deviceId : "",
                                                  _setup.homeGridId, _setup.deviceNameType, _setup.props);
   }
