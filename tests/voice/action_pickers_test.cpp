@@ -91,6 +91,19 @@ TEST_F(ActionPickers, ADeviceWithNothingToOfferSaysSo) {
   Shot("CModuleFirstVoiceStudyCommand-empty");
 }
 
+// Only the instruction list has a page for nothing; a list of no values stays on its own.
+TEST_F(ActionPickers, AnInstructionWithoutValuesOpensAnEmptyList) {
+  OpenNewCommand();
+  cloud().Override("deviceInstList", R"({"code": 200, "data": [
+    {"name": "mode", "cnName": "模式", "type": "enum", "enumList": []}]})"_json);
+  ChooseDevice("客厅", "吊灯");
+  Tap("text=模式");
+  EXPECT_EQ(Top(), "CModuleSecondVoiceStudyEnumCommand");
+  EXPECT_FALSE(Shows("text=没有可执行的操作"));
+  EXPECT_TRUE(Shows("list"));
+  EXPECT_FALSE(Shows("list/0"));
+}
+
 TEST_F(ActionPickers, AnAbandonedEditDoesNotCatchTheNextAdd) {
   OpenList();
   Tap("text=有点热");

@@ -42,7 +42,6 @@ void ChoiceListView::SetColumns(int columns) {
 
 void ChoiceListView::ShowChoices(std::vector<Choice> choices) {
   _choices = std::move(choices);
-  content().SetPage("c1", _choices.empty() ? "empty" : "list");
   OnChangeSearch();
 }
 

@@ -28,7 +28,8 @@ class ChoiceListView : public QELSuperScene {
   // The line above the list that says what a tap does.
   void SetHint(std::string_view hint) { content().SetText("hint", hint); }
   void SetColumns(int columns);
-  // A long list gets a search box.
+  // A long list gets a search box. An empty one stays on the list's page; only the instruction list
+  // says that there is nothing to do.
   void ShowChoices(std::vector<Choice> choices);
 
   // `index` is within the whole list, whatever a search hides.

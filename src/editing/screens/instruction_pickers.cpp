@@ -92,6 +92,7 @@ class FirstVoiceStudyCommandView : public ChoiceListView {
     std::vector<Choice> choices;
     for (const auto& inst : _commands) choices.push_back(InstructionChoice(*inst));
     SetHint(choices.empty() ? "" : "选择这个设备要执行的操作");
+    content().SetPage("c1", choices.empty() ? "empty" : "list");
     ShowChoices(std::move(choices));
   }
 
