@@ -1,8 +1,12 @@
 #include "lan/udp.h"
 
+#include <set>
+
 #include "framework/config/application_config.h"
 #include "lan/smart_config/esp_touch.h"
 #include "lan/smart_config/smart_config.h"
+#include "platform/engine/timers.h"
+#include "platform/io/udp.h"
 #include "sim/devices/provisioning/pairing_mode.h"
 #include "tests/lan/lan_fixture.h"
 
@@ -101,6 +105,36 @@ TEST_F(Lan, SmartConfigKeepsItsScheduleAndGivesUpAfterAMinute) {
   EXPECT_TRUE(events.empty() && lengths.empty());
   Wait(0.4);
   EXPECT_THAT(events, ElementsAre("SmartConfigFail"));
+}
+
+// A group takes the next address as it is made. Stopped runs must still send it, or the addresses that the
+// device hears would leave one out.
+TEST_F(Lan, RunsThatAreStoppedUseTheMulticastAddressesInTurn) {
+  constexpr int kAddresses = 100;
+  CApplicationConfig::o().SMART_CONFIG_ADDR = Address(0).substr(0, Address(0).size() - 1) + "n";
+  std::set<int> heard;
+  std::vector<std::unique_ptr<io::UdpSocket>> devices;
+  for (int n = 1; n <= kAddresses; ++n) {
+    devices.push_back(
+        std::make_unique<io::UdpSocket>(io::UdpOptions{.local = {Address(n), 7001}},
+                                        Bind([&heard, n](const io::Datagram&) { heard.insert(n); })));
+  }
+  SmartConfig sender;
+  for (int frames = 3; frames <= 12; ++frames) {
+    int left = frames;
+    sender.smartConnect("Home", kBssid, "secret");
+    // Right after the run has handed its frame's datagrams over, before they are all out.
+    const Callback<> stop = Bind([&] {
+      if (--left == 0) sender.stopConnect();
+    });
+    Timers::o().AddFrame(stop);
+    WaitFor([&] { return left <= 0; });
+    Timers::o().Remove(stop);
+  }
+  Flow();
+  ASSERT_GT(heard.size(), 10u);
+  const auto ends = std::ranges::count_if(heard, [&](int n) { return !heard.contains(n % kAddresses + 1); });
+  EXPECT_EQ(ends, 1) << "the addresses heard are one run of values";
 }
 
 TEST_F(Lan, ARunThatIsStoppedOrCannotStartFailsButADestroyedOneIsSilent) {

@@ -6,6 +6,12 @@ using std::chrono::steady_clock;
 
 PacedSender::PacedSender() : _thread([this](const std::stop_token& stop) { Run(stop); }) {}
 
+PacedSender::~PacedSender() {
+  _thread.request_stop();
+  _thread.join();
+  while (!_waiting.empty()) SendOldest();
+}
+
 void PacedSender::Send(const std::vector<Datagram>& datagrams) {
   const std::scoped_lock lock(_mutex);
   while (!_waiting.empty()) SendOldest();

@@ -22,6 +22,8 @@ class PacedSender {
   };
 
   PacedSender();
+  // Whatever still waits leaves at once: its group has taken its address already.
+  ~PacedSender();
 
   // Whatever still waits from the last call leaves first, at once.
   void Send(const std::vector<Datagram>& datagrams);
