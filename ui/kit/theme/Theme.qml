@@ -19,6 +19,12 @@ QtObject {
     readonly property color secondary: "#5c6673"
     readonly property color hint: "#8b95a1"
     readonly property color inverse: "#ffffff"
+    // Texts whose colours the system has always had.
+    readonly property color ink: "#1b1b4e"       // the chosen row of a wheel, a typed sentence
+    readonly property color inkFaint: "#8a8aa4"  // the other rows of a wheel
+    readonly property color grey: "#808080"      // a sentence not yet typed
+    readonly property color reply: "#666666"     // what the assistant says
+    readonly property color link: "#3a67cc"      // an answer of the assistant that opens a page
 
     // Meaning
     readonly property color accent: "#1668dc"
