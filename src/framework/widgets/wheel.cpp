@@ -64,7 +64,7 @@ void Wheel::Turn() {
       nearest = rowsAway;
       choice = std::clamp<int>(IndexOf(*row) - kPadding, 0, _labels.size() - 1);
     }
-    row->SetColor(kRowText, rowsAway < 1 ? "text" : "hint");
+    row->SetColor(kRowText, rowsAway < 1 ? "ink" : "inkFaint");
     row->SetScale(1 + kMiddleGrowth * std::max(1 - rowsAway, 0.0));
   }
   if (std::exchange(_choice, choice) != choice) DispatchEvent(ui::kChanged);

@@ -169,7 +169,7 @@ VoiceItemTextRobot::VoiceItemTextRobot() {
 
 void VoiceItemTextRobot::RefreshWithData(const ChatEntryPtr& data, bool learning) {
   VoiceItemTextBase::RefreshWithData(data, learning);
-  _speakText.SetColor(data->url.empty() ? "text" : "accent");
+  _speakText.SetColor(data->url.empty() ? "reply" : "link");
 }
 
 void VoiceItemTextRobot::ShowText() {

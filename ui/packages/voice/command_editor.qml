@@ -52,7 +52,7 @@ ListPage {
             width: (edit.visible ? edit.x - Theme.gap : card.width - Theme.margin) - x
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignTop
-            color: said.page === "empty" ? Theme.hint : Theme.text
+            color: said.page === "empty" ? Theme.grey : Theme.ink
             font.pixelSize: edit.visible ? Theme.titleSize : Theme.bodySize
         }
 
