@@ -22,12 +22,13 @@ Box {
     radius: Theme.radius
     color: Theme.card
 
+    // On whole pixels and of an even size: a disc that is not is drawn with a seam down its middle.
     IconDisc {
         id: disc
 
-        x: root._beside ? 56 : (root.width - size) / 2
-        y: (root.height - size - (root._beside ? 0 : figure.height * 1.4)) / 2
-        size: root._beside ? Math.min(220, root.height - 64) : Math.min(320, root.height * 0.62)
+        x: root._beside ? 56 : Math.round((root.width - size) / 2)
+        y: Math.round((root.height - size - (root._beside ? 0 : figure.height * 1.4)) / 2)
+        size: 2 * Math.round((root._beside ? Math.min(220, root.height - 64) : Math.min(320, root.height * 0.62)) / 2)
         glyphSize: size * 0.6
         tint: root.tint
         muted: !root.on
