@@ -22,6 +22,42 @@ Group {
     width: size * (_valued || caption ? 4.2 : 2.9)
     height: size
 
+    // A key that is hidden at its bound keeps its place, spent, and a value not yet known shows as a dash: the
+    // stepper keeps its shape.
+    Repeater {
+        model: [minus, plus]
+
+        Item {
+            required property RoundButton modelData
+
+            x: modelData.x
+            width: root.size
+            height: root.size
+            visible: !modelData.visible
+            opacity: Theme.disabledOpacity
+
+            Surface {
+                base: Theme.wash(root.tint)
+                radius: width / 2
+            }
+
+            Icon {
+                anchors.centerIn: parent
+                icon: parent.modelData.icon
+                size: Math.round(root.size * 0.54)
+                color: root.tint
+            }
+        }
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: root._valued && root.value === ""
+        text: "--"
+        color: Theme.hint
+        font.pixelSize: root.size * 0.5
+    }
+
     RoundButton {
         id: minus
 
