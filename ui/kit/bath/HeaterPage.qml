@@ -95,6 +95,10 @@ PanelPage {
                     required property string modelData
                     readonly property var titles: root.titles[modelData] ?? [label]
 
+                    // A heater of one key has it for its main control, and shares the page with its picture.
+                    height: root.keys.length === 1 ? Math.round(root.room * 0.36)
+                                                   : Theme.keyHeight - (grid.compact ? Theme.gap : 0)
+                    discSize: root.keys.length === 1 ? 160 : Theme.discSize
                     name: modelData
                     title: titles[index] ?? titles[0]
                     buttons: titles.length === 3 ? ["n0", "n1", "n45"] : ["n0", "n1"]

@@ -12,6 +12,7 @@ Button {
     property bool tinted: false
     property alias titleName: label.name
     property alias iconName: disc.name
+    property alias discSize: disc.size
     property color color: Theme.card
     readonly property bool _hasIcon: disc.url !== ""
 
