@@ -21,7 +21,7 @@ Input {
 
     width: parent?.width ?? Theme.contentWidth
     height: 104
-    leftPadding: head.width
+    leftPadding: head.x + head.width
     rightPadding: width - tail.x
     font.pixelSize: _masked && length > 0 ? 20 : Theme.bodySize
     font.letterSpacing: _masked && length > 0 ? 6 : 0
@@ -35,10 +35,15 @@ Input {
         color: root.ground
     }
 
-    // Both ends are painted over, since a long text scrolls through the padding.
+    // Both ends are painted over, since a long text scrolls through the padding. They keep inside the
+    // rounded ends, which a pill curves across their corners.
+    readonly property real _endInset: radius > Theme.gap ? radius - Math.sqrt(radius ** 2 - (radius - Theme.gap) ** 2)
+                                                         : 0
+
     Rectangle {
         id: head
 
+        x: root._endInset
         y: Theme.gap
         width: lead.x + lead.width + (lead.width > 0 ? Theme.smallGap : 0)
         height: root.height - 2 * y
@@ -47,7 +52,7 @@ Input {
         Row {
             id: lead
 
-            x: Theme.radius
+            x: Theme.radius - head.x
             spacing: Theme.smallGap
 
             Icon {
@@ -70,9 +75,9 @@ Input {
     Rectangle {
         id: tail
 
-        x: root.width - width
+        x: root.width - width - root._endInset
         y: Theme.gap
-        width: Math.max(Theme.radius, ends.width + Theme.smallGap)
+        width: Math.max(Theme.radius, ends.width + Theme.smallGap) - root._endInset
         height: root.height - 2 * y
         color: root.ground
     }
