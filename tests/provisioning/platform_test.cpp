@@ -205,6 +205,8 @@ TEST_F(PlatformDevice, TheAccessPointRoadHandsOverAReservedIdentity) {
                   device->deviceKey, device->_id));
   EXPECT_THAT(log(), Not(Contains(HasSubstr(device->deviceKey))));
   EXPECT_THAT(log(), Not(Contains(HasSubstr(kPassword))));
+  EXPECT_THAT(log(), Contains(HasSubstr("进入模块 CModulePlatformDeviceInitViewSuc")).Times(1))
+      << "one success";
 }
 
 // It was told its identity over the air, and may report in while its registration is still on its way.

@@ -46,7 +46,9 @@ void SetupProgressView::OnTimeOut() {
   _onTimeOut();
 }
 
+// Waiting again replaces the wait: one report must not end the set-up twice.
 void SetupProgressView::AwaitOnline(std::string deviceId, Callback<const DevicePtr&> onOnline) {
+  StopAwaiting();
   _awaitedId = std::move(deviceId);
   _onOnline = std::move(onOnline);
   AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&SetupProgressView::OnDeviceData));
