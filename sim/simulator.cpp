@@ -8,7 +8,8 @@ namespace domovane::sim {
 #include "sim/families.def"
 #undef SIM_FAMILY
 
-Simulator::Simulator(const std::string& dataFolder) : _cloud(dataFolder + "/simulator"), _devices(_cloud) {
+Simulator::Simulator(const std::string& dataFolder, std::uint32_t seed)
+    : _seed(seed), _cloud(dataFolder + "/simulator"), _devices(_cloud) {
   _settings = {{"SERVER_ADDR", kLoopback},      {"SERVER_PORT", _cloud.socketPort()},
                {"HTTP_SERVER_ADDR", kLoopback}, {"PORT", _cloud.httpPort()},
                {"WEZ_SERVER_ADDR", kLoopback},  {"DOWNLOAD_URL", _cloud.HttpUrl("update/")}};

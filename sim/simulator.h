@@ -2,6 +2,7 @@
 // docs/simulator.md is the guide.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,8 +24,9 @@ namespace domovane::sim {
 // made anew on the same folder.
 class Simulator : public Owner {
  public:
-  // Keeps its state under `dataFolder`/simulator, and makes the demo account when that has none.
-  explicit Simulator(const std::string& dataFolder);
+  // Keeps its state under `dataFolder`/simulator, and makes the demo account when that has none. Whatever
+  // it draws by chance comes from `seed`, so that a run with the same seed draws the same.
+  explicit Simulator(const std::string& dataFolder, std::uint32_t seed = 1);
   Simulator(const Simulator&) = delete;
   ~Simulator();
 
@@ -36,6 +38,7 @@ class Simulator : public Owner {
   Cloud& cloud() { return _cloud; }
   Devices& devices() { return _devices; }
   Commands& commands() { return _commands; }
+  std::uint32_t seed() const { return _seed; }
 
   // Whom commands and tests mean: the account of the latest login, or before any the demo account.
   Account& account();
@@ -57,6 +60,7 @@ class Simulator : public Owner {
   }
 
  private:
+  std::uint32_t _seed;
   JsonObject _settings;
   Commands _commands;
   Cloud _cloud;

@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "bridge/android_manager.h"
+#include "bridge/consts.h"
 #include "bridge/speech_manager.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"

@@ -4,10 +4,13 @@
 
 #include "framework/config/application_config.h"
 #include "framework/consts/event_consts.h"
+#include "framework/core/event_bus.h"
+#include "framework/dialogs/tips.h"
 #include "framework/scene/android_back.h"
 #include "framework/store/data_store.h"
 #include "framework/store/paths.h"
 #include "framework/view/root_node.h"
+#include "framework/view/window.h"
 #include "platform/engine/application.h"
 #include "platform/ui/stage.h"
 
@@ -44,6 +47,10 @@ void CEngineBase::Start(Application& application) {
                         .focus = Bind(&CEngineBase::OnFocus),
                         .resize = Bind(&CEngineBase::OnStageReSized),
                         .quit = Bind(&CEngineBase::OnApplicationDeactive)});
+  // The hooks through which the framework's lower layers reach its higher ones.
+  CEventBus::SetReportShow(&Tips::Show);
+  QELDialog::SetBackKeyTaker(
+      [](Callback<> onBack) { CModuleAndroidBack::o().AddListener(std::move(onBack)); });
   OnBeforeStart();
   OnStart();
 }

@@ -7,6 +7,7 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
+#include "lan/consts.h"
 #include "platform/engine/timers.h"
 
 namespace domovane {

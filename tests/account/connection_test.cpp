@@ -1,6 +1,7 @@
 // Staying on the server: lost connections, kicks, and servers that misbehave at the login.
 #include "account/model/auth.h"
 #include "account/model/connect_server.h"
+#include "account/model/consts.h"
 #include "base/text.h"
 #include "debug/model/debug_data.h"
 #include "framework/consts/event_consts.h"

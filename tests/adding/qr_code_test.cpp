@@ -1,6 +1,6 @@
 #include "adding/model/qr_code.h"
 #include "adding/model/central_air.h"
-#include "framework/consts/event_consts.h"
+#include "adding/model/consts.h"
 #include "home/model/cache/main_data.h"
 #include "platform/image/qr.h"
 #include "sim/phone/camera.h"

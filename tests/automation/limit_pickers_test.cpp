@@ -1,7 +1,7 @@
 // The pickers of an automation's time and weather limits and of its delays, opened from the timer editor.
+#include "automation/model/consts.h"
 #include "automation/model/week_choice.h"
 #include "editing/model/editing_state.h"
-#include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "platform/ui/inspect.h"
 #include "tests/automation/timer_journey.h"

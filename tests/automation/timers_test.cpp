@@ -1,8 +1,8 @@
 // The timer list, the timer editor and the pickers of its repeat kind, date and time.
+#include "automation/model/consts.h"
 #include "automation/model/timing.h"
 #include "automation/model/timing_text.h"
 #include "editing/model/editing_state.h"
-#include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/tools/time_convert.h"
 #include "home/model/cache/main_data.h"

@@ -1,8 +1,8 @@
 #include "debug/model/debug_data.h"
+#include "debug/model/consts.h"
 
 #include <gmock/gmock.h>
 
-#include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 
 namespace domovane {

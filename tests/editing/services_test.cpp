@@ -1,8 +1,8 @@
 // The editing state, the cache of recorded commands and the chat history, against the simulated cloud.
 #include "editing/model/chat_history.h"
+#include "editing/model/consts.h"
 #include "editing/model/editing_state.h"
 #include "editing/model/study_list.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "navigation/home.h"
 #include "tests/support/journey.h"

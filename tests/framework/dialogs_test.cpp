@@ -1,11 +1,11 @@
 #include "framework/dialogs/dialogs.h"
 
 #include "framework/core/event_bus.h"
-#include "framework/dialogs/list_dialog.h"
 #include "framework/dialogs/loading_view.h"
 #include "framework/dialogs/tips.h"
 #include "framework/view/window.h"
 #include "framework/widgets/gesture.h"
+#include "framework/widgets/list_dialog.h"
 #include "framework/widgets/navigator.h"
 #include "framework/widgets/pull_edges.h"
 #include "framework/widgets/ui_tools.h"

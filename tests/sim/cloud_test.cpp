@@ -203,6 +203,24 @@ TEST_F(SimCloud, SetsAnUnreadableStateFileAside) {
   EXPECT_EQ(io::ReadFile(folder + "/simulator/accounts.json.unreadable"), "{\"1380");
 }
 
+TEST_F(SimCloud, TextsTheSameCodesForTheSameSeed) {
+  const auto codes = [&](std::uint32_t seed) {
+    client.reset();
+    sim.reset();
+    sim.emplace(folder, seed);
+    std::vector<std::string> sent;
+    for (const char* mobile : {"13800000001", "13800000002", "13800000001"}) {
+      EXPECT_TRUE(
+          Fetch(io::HttpRequest::Form(sim->cloud().HttpUrl("sendVerify"), {{"userMobile", mobile}})).ok());
+      sent.push_back(json::Text(sim->Command({"sms", mobile}), "code"));
+    }
+    return sent;
+  };
+  const std::vector<std::string> first = codes(7);
+  EXPECT_EQ(codes(7), first);
+  EXPECT_NE(codes(8), first);
+}
+
 TEST_F(SimCloud, BadCommandsGetAnError) {
   const Words bad[] = {{},
                        {"device"},

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Holds every #include under src/ to the layers that src/CMakeLists.txt declares."""
+"""Holds every #include under src/ to the layers that src/CMakeLists.txt declares, and sees that no name of
+the namespaces that features reopen in their consts.h is declared twice."""
 
 import pathlib
 import re
@@ -41,10 +42,28 @@ def faults(path, layers):
                 yield f"src/{name}: {layer} does not use the folder of {header} (see src/CMakeLists.txt)"
 
 
+def twice_declared(sources):
+    """Two headers that are never included together could give one name two values, and no compiler sees it."""
+    seen = {}
+    for path in sources:
+        if path.name != "consts.h" and path.parent != SRC / "framework" / "consts":
+            continue
+        space = None
+        for line in path.read_text().splitlines():
+            if opened := re.match(r"namespace (?:domovane::)?(\w+) \{", line):
+                space = opened[1]
+            elif declared := re.match(r"inline constexpr char (\w+)\[\]", line):
+                key = f"{space}::{declared[1]}"
+                name = path.relative_to(SRC).as_posix()
+                if key in seen:
+                    yield f"src/{name}: {key} is declared in src/{seen[key]} too"
+                seen.setdefault(key, name)
+
+
 def main():
     layers = read_layers()
     sources = sorted(path for path in SRC.rglob("*") if path.suffix in (".h", ".cpp"))
-    found = [fault for path in sources for fault in faults(path, layers)]
+    found = [fault for path in sources for fault in faults(path, layers)] + list(twice_declared(sources))
     sys.exit("\n".join(found) or None)
 
 

@@ -25,7 +25,7 @@ void Admit(Cloud& cloud, Call& call, Account& account, const std::string& token)
 // sent or it has been used.
 class TextMessages {
  public:
-  explicit TextMessages(Simulator&) {}
+  explicit TextMessages(Simulator& sim) : _random(sim.seed()) {}
 
   std::string Send(const std::string& mobile) {
     // Without a leading zero, since a registration sends the code as a number.
@@ -51,7 +51,7 @@ class TextMessages {
   }
 
  private:
-  std::mt19937 _random{std::random_device()()};
+  std::mt19937 _random;
   std::map<std::string, std::string> _codes;
 };
 

@@ -1,8 +1,8 @@
 #include "account/model/auth.h"
 
+#include "account/model/consts.h"
 #include "base/log.h"
 #include "framework/config/application_config.h"
-#include "framework/consts/data_consts.h"
 
 namespace domovane {
 

@@ -1,6 +1,7 @@
 #include "account/model/connect_server.h"
 
 #include "account/model/auth.h"
+#include "account/model/consts.h"
 #include "account/model/login_state.h"
 #include "account/model/push_notice.h"
 #include "account/model/shop.h"

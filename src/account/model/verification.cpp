@@ -1,7 +1,7 @@
 #include "account/model/verification.h"
 
+#include "account/model/consts.h"
 #include "framework/config/application_config.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "net/http_manager.h"
 #include "net/net_return.h"

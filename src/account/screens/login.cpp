@@ -1,6 +1,7 @@
 // The login screen: the root of the app, which every later screen covers and a logout uncovers.
 #include "account/model/auth.h"
 #include "account/model/connect_server.h"
+#include "account/model/consts.h"
 #include "account/model/location.h"
 #include "account/model/login_state.h"
 #include "account/screens/privacy_dialog.h"

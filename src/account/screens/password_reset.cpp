@@ -1,8 +1,8 @@
 // A forgotten password: the number is proved by a texted code, then a new password is set for it.
+#include "account/model/consts.h"
 #include "account/model/verification.h"
 #include "account/screens/code_form.h"
 #include "framework/config/application_config.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/dialogs/tips.h"
 #include "framework/scene/scene_module.h"

@@ -4,9 +4,8 @@
 #include <cctype>
 
 #include "adding/model/central_air.h"
+#include "adding/model/consts.h"
 #include "base/text.h"
-#include "framework/consts/data_consts.h"
-#include "framework/consts/event_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"

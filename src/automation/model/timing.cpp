@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <tuple>
 
+#include "automation/model/consts.h"
 #include "base/date_time.h"
 #include "base/log.h"
 #include "editing/model/editing_state.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"

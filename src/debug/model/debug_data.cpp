@@ -1,6 +1,6 @@
 #include "debug/model/debug_data.h"
 
-#include "framework/consts/event_consts.h"
+#include "debug/model/consts.h"
 #include "framework/core/event_bus.h"
 #include "platform/engine/clock.h"
 

@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "editing/model/chat_history.h"
+#include "editing/model/consts.h"
 #include "editing/model/study_list.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"

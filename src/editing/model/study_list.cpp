@@ -1,6 +1,7 @@
 #include "editing/model/study_list.h"
 
 #include "editing/model/chat_history.h"
+#include "editing/model/consts.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "home/model/cache/main_data.h"

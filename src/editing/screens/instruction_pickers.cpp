@@ -3,12 +3,12 @@
 
 #include "base/containers.h"
 #include "base/text.h"
+#include "editing/model/consts.h"
 #include "editing/model/instruction_actions.h"
 #include "editing/model/study_list.h"
 #include "editing/screens/choice_list.h"
 #include "editing/screens/editor_view.h"
 #include "editing/screens/letter_dialog.h"
-#include "framework/consts/data_consts.h"
 #include "home/model/cache/main_data.h"
 
 namespace domovane {

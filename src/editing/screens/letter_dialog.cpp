@@ -1,6 +1,6 @@
 #include "editing/screens/letter_dialog.h"
 
-#include "framework/consts/data_consts.h"
+#include "editing/model/consts.h"
 
 namespace domovane {
 namespace {

@@ -1,284 +1,197 @@
 // Names of the events that data modules raise; some double as keys of the store.
+// Here are the names that several features use, and those that none uses yet. A name that one feature
+// alone uses lives in that feature's consts.h, which reopens this namespace, so that adding one rebuilds that
+// feature only.
 #pragma once
 
 namespace domovane {
 
-struct CDataConsts {
-  // Device panels
-  static constexpr char KDataYubaS8[] = "KDataYubaS8";
-  static constexpr char KDataBed[] = "KDataBed";
-  static constexpr char KDataYubaCorvane[] = "KDataYubaCorvane";
-  static constexpr char KDataYubaHuadi[] = "KDataYubaHuadi";
-  static constexpr char KDataControlElec[] = "KDataControlElec";
-  static constexpr char KDataTV[] = "KDataTV";
-  static constexpr char KDataTVRepair[] = "KDataTVRepair";
-  static constexpr char KDataAir[] = "KDataAir";
-  static constexpr char KDataLight[] = "KDataLight";
-  static constexpr char KDataWin[] = "KDataWin";
-  static constexpr char KDataFireplace[] = "KDataFireplace";
-  static constexpr char KDataTheatreCurtain[] = "KDataTheatreCurtain";
-  static constexpr char KDataSweeperRobot[] = "KDataSweeperRobot";
-  static constexpr char KDataProjector[] = "KDataProjector";
-  static constexpr char KDataSetTopBox[] = "KDataSetTopBox";
-  static constexpr char KDataBox[] = "KDataBox";
-  static constexpr char KDataDVD[] = "KDataDVD";
-  static constexpr char KDataFanner[] = "KDataFanner";
-  static constexpr char KDataHeater[] = "KDataHeater";
-  static constexpr char KDataCamera[] = "KDataCamera";
-  static constexpr char KDataPowerAmplifier[] = "KDataPowerAmplifier";
-  static constexpr char KDataAirCleaner[] = "KDataAirCleaner";
-  static constexpr char KDataDoor[] = "KDataDoor";
-  static constexpr char KDataRobot[] = "KDataRobot";
-  static constexpr char KDataCustomSP[] = "KDataCustomSP";
-  static constexpr char KDataStoveMars[] = "KDataStoveMars";
-  static constexpr char KDataLightIR[] = "KDataLightIR";
-  static constexpr char KDataHander[] = "KDataHander";
-  static constexpr char KDataPlug[] = "KDataPlug";
-  static constexpr char KDataSmartLock[] = "KDataSmartLock";
-  static constexpr char KDataSmartLockOpen[] = "KDataSmartLockOpen";
-  static constexpr char KDataWindowOpener[] = "KDataWindowOpener";
-  static constexpr char KDataColorLight[] = "KDataColorLight";
-  static constexpr char KDataLockqvm[] = "KDataLockqvm";
-  static constexpr char KDataYuba[] = "KDataYuba";
-  static constexpr char KDataCube[] = "KDataCube";
-  static constexpr char KDataTowelRack[] = "KDataTowelRack";
-  static constexpr char KDataYubaCorvane8[] = "KDataYubaCorvane8";
-  static constexpr char KDataCoolMasterZH[] = "KDataCoolMasterZH";
-  static constexpr char KDataColorLightQel[] = "KDataColorLightQel";
-  static constexpr char KDataFanWifi[] = "KDataFanWifi";
-  static constexpr char KDataAirDutedTimer[] = "KDataAirDutedTimer";
-  static constexpr char KDataAirDutedTimerEdit[] = "KDataAirDutedTimerEdit";
-  static constexpr char KDataKuKongTemprature[] = "KDataKuKongTemprature";
-  static constexpr char KDataGetExtraKeys[] = "KDataGetExtraKeys";
-  static constexpr char KDataGetTVChannelList[] = "KDataGetTVChannelList";
-  static constexpr char KDataStoveMarsConfig[] = "KDataStoveMarsConfig";
-  static constexpr char KDataStoveMarsSend[] = "KDataStoveMarsSend";
-  static constexpr char KDataCustomeIconSelect[] = "KDataCustomeIconSelect";
-  static constexpr char KDataYubaConfig[] = "KDataYubaConfig";
-  static constexpr char KDataReleaseLock[] = "KDataReleaseLock";
+namespace CDataConsts {
 
-  // Camera cloud
-  static constexpr char CameraBrokenin[] = "CameraBrokenin";
-  static constexpr char UPDATE_YSUserInfo[] = "UPDATE_YSUserInfo";
-  static constexpr char YSInitEZO[] = "YSInitEZO";
-  static constexpr char YSProbeDeviceInfo[] = "YSProbeDeviceInfo";
-  static constexpr char YSConfigWifiCallback[] = "YSConfigWifiCallback";
-  static constexpr char YSOnEZGetDeviceInfo[] = "YSOnEZGetDeviceInfo";
-  static constexpr char YsSetHomeDeviceDefenceFaild[] = "YsSetHomeDeviceDefenceFaild";
-  static constexpr char AddCameraInfo[] = "YsAddDeviceSuccess";
-  static constexpr char YsAddDevice[] = "YsAddDevice";
-  static constexpr char YsAddDeviceFail[] = "YsAddDeviceFail";
-  static constexpr char YsUpdDeviceName[] = "YsUpdateDevice";
-  static constexpr char YsUpdDeviceNameFail[] = "YsUpdDeviceNameFail";
-  static constexpr char YsDeleteDevice[] = "YsDeleteDevice";
-  static constexpr char YsSetHomeDeviceDefence[] = "YsSetHomeDeviceDefence";
-  static constexpr char YsDetectorName[] = "YsUpdateDevice";
-  static constexpr char YsDeleteDetector[] = "YsDeleteDetector";
-  static constexpr char YsGetIpcBindableList[] = "YsGetIpcBindableList";
-  static constexpr char YsGetIpcBindList[] = "YsGetIpcBindList";
-  static constexpr char YsGetSetIpcRelation[] = "YsGetSetIpcRelation";
-  static constexpr char YsGetDefencePlan[] = "YsGetDefencePlan";
-  static constexpr char YsSetDefencePlan[] = "YsSetDefencePlan";
-  static constexpr char YsIpcOff[] = "YsIpcOff";
-  static constexpr char YS_SEND_STREAM_FLOW[] = "YS_SEND_STREAM_FLOW";
-  static constexpr char YSDeleteDevice[] = "YSDeleteDevice";
-  static constexpr char YSDeleteDeviceFail[] = "YSDeleteDeviceFail";
-  static constexpr char YSGetHomelistCamera[] = "YSGetHomelistCamera";
-  static constexpr char UPDATE_YSCameraDefencePlan[] = "UPDATE_YSCameraDefencePlan";
+// Device panels
+inline constexpr char KDataYubaS8[] = "KDataYubaS8";
+inline constexpr char KDataBed[] = "KDataBed";
+inline constexpr char KDataYubaCorvane[] = "KDataYubaCorvane";
+inline constexpr char KDataYubaHuadi[] = "KDataYubaHuadi";
+inline constexpr char KDataTVRepair[] = "KDataTVRepair";
+inline constexpr char KDataLight[] = "KDataLight";
+inline constexpr char KDataTheatreCurtain[] = "KDataTheatreCurtain";
+inline constexpr char KDataDoor[] = "KDataDoor";
+inline constexpr char KDataRobot[] = "KDataRobot";
+inline constexpr char KDataCustomSP[] = "KDataCustomSP";
+inline constexpr char KDataStoveMars[] = "KDataStoveMars";
+inline constexpr char KDataHander[] = "KDataHander";
+inline constexpr char KDataPlug[] = "KDataPlug";
+inline constexpr char KDataSmartLock[] = "KDataSmartLock";
+inline constexpr char KDataSmartLockOpen[] = "KDataSmartLockOpen";
+inline constexpr char KDataLockqvm[] = "KDataLockqvm";
+inline constexpr char KDataCube[] = "KDataCube";
+inline constexpr char KDataTowelRack[] = "KDataTowelRack";
+inline constexpr char KDataYubaCorvane8[] = "KDataYubaCorvane8";
+inline constexpr char KDataCoolMasterZH[] = "KDataCoolMasterZH";
+inline constexpr char KDataFanWifi[] = "KDataFanWifi";
+inline constexpr char KDataAirDutedTimer[] = "KDataAirDutedTimer";
+inline constexpr char KDataKuKongTemprature[] = "KDataKuKongTemprature";
+inline constexpr char KDataGetExtraKeys[] = "KDataGetExtraKeys";
+inline constexpr char KDataStoveMarsConfig[] = "KDataStoveMarsConfig";
+inline constexpr char KDataStoveMarsSend[] = "KDataStoveMarsSend";
+inline constexpr char KDataCustomeIconSelect[] = "KDataCustomeIconSelect";
+inline constexpr char KDataReleaseLock[] = "KDataReleaseLock";
 
-  // Account
-  static constexpr char KDataUserInfo[] = "KDataUserInfo";
-  static constexpr char KDataClearUserInfo[] = "KDataClearUserInfo";
-  static constexpr char KDataUserLoginOut[] = "KDataUserLoginOut";
-  static constexpr char KisSoundEnable[] = "KisSoundEnable";
-  static constexpr char KDataAuthUser[] = "KDataAuthUser";
-  static constexpr char KDataUserInfoAll[] = "KDataUserInfoAll";
-  static constexpr char KDataRegister[] = "KDataRegister";
-  static constexpr char KDataGetUserInfo[] = "KDataGetUserInfo";
-  static constexpr char KDataLoginResetPassword[] = "KDataLoginResetPassword";
-  static constexpr char UPDATE_UserInfo[] = "UPDATE_UserInfo";
-  static constexpr char KDataAddSonAccount[] = "KDataAddSonAccount";
-  static constexpr char KDataRelativeAccount[] = "KDataRelativeAccount";
-  static constexpr char KDataUpdPassword[] = "KDataUpdPassword";
-  static constexpr char KDataUpdNickName[] = "KDataUpdNickName";
-  static constexpr char KDataReplacePhoto[] = "KDataReplacePhoto";
-  static constexpr char KDataChangePWSendCode[] = "KDataChangePWSendCode";
-  static constexpr char KDataChangePWVerifyCode[] = "KDataChangePWVerifyCode";
-  static constexpr char KDataAccountChange[] = "KDataAccountChange";
-  static constexpr char KFeedback[] = "KFeedback";
+// Camera cloud
+inline constexpr char CameraBrokenin[] = "CameraBrokenin";
+inline constexpr char UPDATE_YSUserInfo[] = "UPDATE_YSUserInfo";
+inline constexpr char YSInitEZO[] = "YSInitEZO";
+inline constexpr char YsSetHomeDeviceDefenceFaild[] = "YsSetHomeDeviceDefenceFaild";
+inline constexpr char AddCameraInfo[] = "YsAddDeviceSuccess";
+inline constexpr char YsAddDevice[] = "YsAddDevice";
+inline constexpr char YsAddDeviceFail[] = "YsAddDeviceFail";
+inline constexpr char YsDeleteDevice[] = "YsDeleteDevice";
+inline constexpr char YsSetHomeDeviceDefence[] = "YsSetHomeDeviceDefence";
+inline constexpr char YsDetectorName[] = "YsUpdateDevice";
+inline constexpr char YsDeleteDetector[] = "YsDeleteDetector";
+inline constexpr char YsGetIpcBindableList[] = "YsGetIpcBindableList";
+inline constexpr char YsGetIpcBindList[] = "YsGetIpcBindList";
+inline constexpr char YsGetSetIpcRelation[] = "YsGetSetIpcRelation";
+inline constexpr char YsGetDefencePlan[] = "YsGetDefencePlan";
+inline constexpr char YsSetDefencePlan[] = "YsSetDefencePlan";
+inline constexpr char YsIpcOff[] = "YsIpcOff";
+inline constexpr char YSGetHomelistCamera[] = "YSGetHomelistCamera";
+inline constexpr char UPDATE_YSCameraDefencePlan[] = "UPDATE_YSCameraDefencePlan";
 
-  // Messages and notices
-  static constexpr char KDataNotice[] = "KDataNotice";
-  static constexpr char KDataHint[] = "KDataHint";
-  static constexpr char KDataHasGreenPoint[] = "KDataHasGreenPoint";
-  static constexpr char KDataMsg[] = "KDataMsg";
-  static constexpr char KDataMsgAllRead[] = "KDataMsgAllRead";
-  static constexpr char KDataMsgAgain[] = "KDataMsgAgain";
-  static constexpr char KDataMsgEditNone[] = "KDataMsgEditNone";
-  static constexpr char KDataMsgCount[] = "KDataMsgCount";
-  static constexpr char KDataMsgDetail[] = "KDataMsgDetail";
-  static constexpr char KDataMsgLastTime[] = "KDataMsgLastTime";
-  static constexpr char KDataHintMsgWin[] = "KDataHintMsgWin";
-  static constexpr char KDataMessageRefresh[] = "KDataMessageRefresh";
-  static constexpr char KMsgDeletedCallback[] = "KMsgDeletedCallback";
-  static constexpr char KMsgReadCallback[] = "KMsgReadCallback";
-  static constexpr char KMsgInfo[] = "KMsgInfo";
-  static constexpr char KDataMsgHasReadCount[] = "KDataMsgHasReadCount";
-  static constexpr char KDataMsgSelectedCount[] = "KDataMsgSelectedCount";
-  static constexpr char KDataNewMessageCount[] = "KDataNewMessageCount";
+// Account
+inline constexpr char KDataClearUserInfo[] = "KDataClearUserInfo";
+inline constexpr char KDataUserLoginOut[] = "KDataUserLoginOut";
+inline constexpr char KDataUserInfoAll[] = "KDataUserInfoAll";
+inline constexpr char KDataRegister[] = "KDataRegister";
+inline constexpr char KDataGetUserInfo[] = "KDataGetUserInfo";
+inline constexpr char UPDATE_UserInfo[] = "UPDATE_UserInfo";
+inline constexpr char KDataRelativeAccount[] = "KDataRelativeAccount";
+inline constexpr char KDataUpdPassword[] = "KDataUpdPassword";
+inline constexpr char KDataAccountChange[] = "KDataAccountChange";
+inline constexpr char KFeedback[] = "KFeedback";
 
-  // Estate services
-  static constexpr char KDataExpress[] = "KDataExpress";
-  static constexpr char KDataEstateRefreshInfo[] = "KDataEstateRefreshInfo";
-  static constexpr char UPDATE_ESTATEMYANSWER[] = "UPDATE_ESTATEMYANSWER";
-  static constexpr char KDataCommunityReportRefresh[] = "KDataCommunityReportRefresh";
-  static constexpr char KDataMaintainRefresh[] = "KDataMaintainRefresh";
-  static constexpr char KDataFamilyServiceRefresh[] = "KDataFamilyServiceRefresh";
-  static constexpr char KDataFamilyServiceHeadRefresh[] = "KDataFamilyServiceHeadRefresh";
-  static constexpr char KDataMyExpressRefresh[] = "KDataMyExpressRefresh";
-  static constexpr char KDataAddPic[] = "KDataPicMsg";
-  static constexpr char KDataPicRefresh[] = "KDataPicRefresh";
-  static constexpr char KDataAnswerDetailRefresh[] = "KDataAnswerDetailRefresh";
+// Messages and notices
+inline constexpr char KDataNotice[] = "KDataNotice";
+inline constexpr char KDataHint[] = "KDataHint";
+inline constexpr char KDataHasGreenPoint[] = "KDataHasGreenPoint";
+inline constexpr char KDataMsg[] = "KDataMsg";
+inline constexpr char KDataMsgAllRead[] = "KDataMsgAllRead";
+inline constexpr char KDataMsgAgain[] = "KDataMsgAgain";
+inline constexpr char KDataMsgEditNone[] = "KDataMsgEditNone";
+inline constexpr char KDataMsgCount[] = "KDataMsgCount";
+inline constexpr char KDataMsgDetail[] = "KDataMsgDetail";
+inline constexpr char KDataMsgLastTime[] = "KDataMsgLastTime";
+inline constexpr char KDataHintMsgWin[] = "KDataHintMsgWin";
+inline constexpr char KDataMessageRefresh[] = "KDataMessageRefresh";
+inline constexpr char KMsgDeletedCallback[] = "KMsgDeletedCallback";
+inline constexpr char KMsgReadCallback[] = "KMsgReadCallback";
+inline constexpr char KMsgInfo[] = "KMsgInfo";
+inline constexpr char KDataMsgHasReadCount[] = "KDataMsgHasReadCount";
+inline constexpr char KDataMsgSelectedCount[] = "KDataMsgSelectedCount";
+inline constexpr char KDataNewMessageCount[] = "KDataNewMessageCount";
 
-  // Voice commands and speakers
-  static constexpr char KDataVoiceListAdd[] = "KDataVoiceListAdd";
-  static constexpr char KDataVoice[] = "KDataVoice";
-  static constexpr char KDataVoiceStudy[] = "KDataVoiceStudy";
-  static constexpr char KDataVoiceStudyData[] = "KDataVoiceStudyData";
-  static constexpr char KDataVoiceStudyCommandList[] = "KDataVoiceStudyCommandList";
-  static constexpr char KDataBodySensorStudy[] = "KDataBodySensorStudy";
-  static constexpr char KDataDeleteStudySuc[] = "KDataDeleteStudySuc";
-  static constexpr char KDataSoundBoxSpeak[] = "KDataSoundBoxSpeak";
-  static constexpr char KDataSoundBoxSlience[] = "KDataSoundBoxSlience";
-  static constexpr char KDataVoiceReq[] = "KDataVoiceReq";
-  static constexpr char KDataFindStudy[] = "KDataFindStudy";
-  static constexpr char KDataDuerAddSuc[] = "KDataDuerAddSuc";
-  static constexpr char KDataDuerAddFail[] = "KDataDuerAddFail";
-  static constexpr char KDataVoiceExit[] = "KDataVoiceExit";
+// Estate services
+inline constexpr char KDataExpress[] = "KDataExpress";
+inline constexpr char KDataEstateRefreshInfo[] = "KDataEstateRefreshInfo";
+inline constexpr char UPDATE_ESTATEMYANSWER[] = "UPDATE_ESTATEMYANSWER";
+inline constexpr char KDataCommunityReportRefresh[] = "KDataCommunityReportRefresh";
+inline constexpr char KDataMaintainRefresh[] = "KDataMaintainRefresh";
+inline constexpr char KDataFamilyServiceRefresh[] = "KDataFamilyServiceRefresh";
+inline constexpr char KDataFamilyServiceHeadRefresh[] = "KDataFamilyServiceHeadRefresh";
+inline constexpr char KDataMyExpressRefresh[] = "KDataMyExpressRefresh";
+inline constexpr char KDataPicRefresh[] = "KDataPicRefresh";
+inline constexpr char KDataAnswerDetailRefresh[] = "KDataAnswerDetailRefresh";
 
-  // Timers and automations
-  static constexpr char KDataWeatherRealTime[] = "KDataWeatherRealTime";
-  static constexpr char KDataTimingRefresh[] = "KDataTimingRefresh";
-  static constexpr char KDataEditTimingSuccess[] = "KDataEditTimingSuccess";
-  static constexpr char KDataGetCanTriggerItem[] = "KDataGetCanTriggerItem";
-  static constexpr char KDataGetHumanDetectionControlItems[] = "KDataGetHumanDetectionControlItems";
-  static constexpr char KDataGetHumanDetectionControlProps[] = "KDataGetHumanDetectionControlProps";
-  static constexpr char KDataTimingCount[] = "KDataTimingCount";
-  static constexpr char KDataNewTimingCount[] = "KDataNewTimingCount";
-  static constexpr char KDataTimeSelect[] = "KDataTimeSelect";
-  static constexpr char KDataSelectTime[] = "KDataSelectTime";
-  static constexpr char KDataTimeLimit[] = "KDataTimeLimit";
-  static constexpr char KDataWeekSelect[] = "KDataWeekSelect";
-  static constexpr char KDataWeatherSelect[] = "KDataWeatherSelect";
-  static constexpr char KDataDetectionMode[] = "KDataDetectionMode";
-  static constexpr char KDataAddDetection[] = "KDataAddDetection";
+// Voice commands and speakers
+inline constexpr char KDataVoiceStudy[] = "KDataVoiceStudy";
+inline constexpr char KDataVoiceStudyData[] = "KDataVoiceStudyData";
+inline constexpr char KDataBodySensorStudy[] = "KDataBodySensorStudy";
+inline constexpr char KDataDeleteStudySuc[] = "KDataDeleteStudySuc";
+inline constexpr char KDataVoiceReq[] = "KDataVoiceReq";
+inline constexpr char KDataFindStudy[] = "KDataFindStudy";
+inline constexpr char KDataDuerAddSuc[] = "KDataDuerAddSuc";
+inline constexpr char KDataDuerAddFail[] = "KDataDuerAddFail";
+inline constexpr char KDataVoiceExit[] = "KDataVoiceExit";
 
-  // Sensors and weather
-  static constexpr char KDataSensor[] = "KDataSensor";
-  static constexpr char KDataMonitor[] = "KDataMonitor";
-  static constexpr char WeatherChange[] = "WeatherChange";
+// Timers and automations
+inline constexpr char KDataGetCanTriggerItem[] = "KDataGetCanTriggerItem";
+inline constexpr char KDataGetHumanDetectionControlItems[] = "KDataGetHumanDetectionControlItems";
+inline constexpr char KDataGetHumanDetectionControlProps[] = "KDataGetHumanDetectionControlProps";
+inline constexpr char KDataNewTimingCount[] = "KDataNewTimingCount";
+inline constexpr char KDataTimeLimit[] = "KDataTimeLimit";
+inline constexpr char KDataWeatherSelect[] = "KDataWeatherSelect";
+inline constexpr char KDataAddDetection[] = "KDataAddDetection";
 
-  // Provisioning
-  static constexpr char KFirstInit[] = "KFirstInit";
-  static constexpr char KFirstInitCentx[] = "KFirstInitCentx";
-  static constexpr char KDataCenterBoxOnLine[] = "KDataCenterBoxOnLine";
-  static constexpr char KDataSetCenterBoxOrTerminalWifi[] = "KDataSetCenterBoxOrTerminalWifi";
-  static constexpr char KDataGetCenterBoxOrTerminalWifi[] = "KDataGetCenterBoxOrTerminalWifi";
-  static constexpr char KDataAddDeviceTerminal[] = "KDataAddDeviceTerminal";
-  static constexpr char KDataAddDeviceTerminalFail[] = "KDataAddDeviceTerminalFail";
-  static constexpr char KDataAddDeviceCenterBox[] = "KDataAddDeviceCenterBox";
-  static constexpr char KDataAddDeviceCenterBoxFail[] = "KDataAddDeviceCenterBoxFail";
-  static constexpr char KDataAddBedControllerDevice[] = "KDataAddBedControllerDevice";
-  static constexpr char KDataAddPlatformCurrentStatus[] = "KDataAddPlatformCurrentStatus";
-  static constexpr char KDataAddPlatformDevice[] = "KDataAddPlatformDevice";
-  static constexpr char KDataWifi485Add[] = "KDataWifi485Add";
-  static constexpr char KDataZhonghongAdd[] = "KDataZhonghongAdd";
-  static constexpr char KDataZhonghongAirAdd[] = "KDataZhonghongAirAdd";
-  static constexpr char KDataWifi485SetData[] = "KDataWifi485SetData";
-  static constexpr char KDataShenpinStudy[] = "KDataShenpinStudy";
-  static constexpr char KDataAddShenpinSubDeviceSuc[] = "KDataAddShenpinSubDeviceSuc";
-  static constexpr char KDataShenpinConfig[] = "KDataShenpinConfig";
-  static constexpr char KDataWifi485Config[] = "KDataWifi485Config";
-  static constexpr char KDataShenpinDataList[] = "KDataShenpinDataList";
-  static constexpr char KDataWifiChange[] = "KDataWifiChange";
-  static constexpr char KDataAddPlatformDevicePrevErr[] = "KDataAddPlatformDevicePrevErr";
-  static constexpr char KDataAddPlatformDevicePrev[] = "KDataAddPlatformDevicePrev";
+// Sensors and weather
+inline constexpr char WeatherChange[] = "WeatherChange";
 
-  // Homes, floors and rooms
-  static constexpr char KDataSchoolName[] = "KDataSchoolName";
-  static constexpr char KDataSetSchoolName[] = "KDataSetSchoolName";
-  static constexpr char KChangeRoom[] = "KChangeRoom";
-  static constexpr char KDataMainHouseTitle[] = "KDataMainHouseTitle";
-  static constexpr char KDataMainHouse[] = "KDataMainHouse";
-  static constexpr char KDataLayerHouse[] = "KDataLayerHouse";
-  static constexpr char KDataMainSpreadHouse[] = "KDataMainSpreadHouse";
-  static constexpr char KDataMainSpreadHouseJump[] = "KDataMainSpreadHouseJump";
-  static constexpr char KDataMainSpreadHouseJump2[] = "KDataMainSpreadHouseJump2";
-  static constexpr char KDataLayerHomes[] = "KDataLayerHomes";
-  static constexpr char KDataLayerHomes2[] = "KDataLayerHomes2";
-  static constexpr char KDataHomeMore[] = "KDataHomeMore";
-  static constexpr char KDataHomeStatus[] = "KDataHomeStatus";
-  static constexpr char KDataHouseControlPop[] = "KDataHouseControlPop";
-  static constexpr char KDataHousePop[] = "KDataHousePop";
-  static constexpr char KDataCounties[] = "KDataCounties";
-  static constexpr char KDataCommunities[] = "KDataCommunities";
-  static constexpr char KDataChoseCommunities[] = "KChoseDataCommunities";
-  static constexpr char KDataHouseRefresh[] = "KDataHouseRefresh";
-  static constexpr char RefreshTermialGridData[] = "RefreshTermialGridData";
-  static constexpr char UPDATE_LayerList[] = "UPDATE_LayerList";
-  static constexpr char UPDATE_HouseTitle[] = "UPDATE_HouseTitle";
-  static constexpr char UPDATE_HouseList[] = "UPDATE_HouseList";
-  static constexpr char UPDATE_UserHouse[] = "UPDATE_UserHouse";
-  static constexpr char UPDATE_HouseDeviceList[] = "UPDATE_HouseDeviceList";
-  static constexpr char UPDATE_HouseTerminalOnline[] = "UPDATE_HouseTerminalOnline";
-  static constexpr char KDataUpdateHomeInfo[] = "KDataUpdateHomeInfo";
-  static constexpr char KDataRefreshHomeInfo[] = "KDataRefreshHomeInfo";
-  static constexpr char KDataDeleteRoom[] = "KDataDeleteRoom";
-  static constexpr char KDataAddRoom[] = "KDataAddRoom";
-  static constexpr char KDataUpdateRoom[] = "KDataUpdateRoom";
-  static constexpr char KDataAddCommunities[] = "KDataAddCommunities";
-  static constexpr char KDataAddHomesSuc[] = "KDataAddHomesSuc";
-  static constexpr char KDataSwitchHouse[] = "KDataSwitchHouse";
-  static constexpr char KDataDeleteTerminal[] = "KDataDeleteTerminal";
-  static constexpr char KDataDeleteCenterBox[] = "KDataDeleteCenterBox";
+// Provisioning
+inline constexpr char KFirstInit[] = "KFirstInit";
+inline constexpr char KFirstInitCentx[] = "KFirstInitCentx";
+inline constexpr char KDataAddDeviceCenterBox[] = "KDataAddDeviceCenterBox";
+inline constexpr char KDataAddBedControllerDevice[] = "KDataAddBedControllerDevice";
+inline constexpr char KDataWifi485Add[] = "KDataWifi485Add";
+inline constexpr char KDataZhonghongAdd[] = "KDataZhonghongAdd";
+inline constexpr char KDataZhonghongAirAdd[] = "KDataZhonghongAirAdd";
+inline constexpr char KDataWifi485SetData[] = "KDataWifi485SetData";
+inline constexpr char KDataShenpinStudy[] = "KDataShenpinStudy";
+inline constexpr char KDataShenpinConfig[] = "KDataShenpinConfig";
+inline constexpr char KDataWifi485Config[] = "KDataWifi485Config";
+inline constexpr char KDataShenpinDataList[] = "KDataShenpinDataList";
 
-  // Devices: adding, matching and managing
-  static constexpr char KDataDeviceStatus[] = "KDataDeviceStatus";
-  static constexpr char KDataDeviceChange[] = "KDataDeviceChange";
-  static constexpr char KDataDeviceDataUpload[] = "KDataDeviceDataUpload";
-  static constexpr char KDataDeviceModels[] = " KDataDeviceModels";
-  static constexpr char KDataSendTestIrCode[] = "KDataSendTestIrCode";
-  static constexpr char KDataDeviceAddSuc[] = "KDataDeviceAddSuc";
-  static constexpr char KDataBrandDataLoad[] = "KDataBrandDataLoad";
-  static constexpr char KDataSetTopBoxBrandDataLoad[] = "KDataSetTopBoxBrandDataLoad";
-  static constexpr char KDataSetTopBoxManualMatchResult[] = "KDataSetTopBoxManualMatchResult";
-  static constexpr char KDataSetTopBoxManualMatchList[] = "KDataSetTopBoxManualMatchList";
-  static constexpr char KDataSetTopBoxManualMatchSuc[] = "KDataSetTopBoxManualMatchSuc";
-  static constexpr char KDataSetTopBoxAreaId[] = "KDataSetTopBoxAreaId";
-  static constexpr char KDataUpdateDeviceName[] = "KDataUpdateDeviceName";
-  static constexpr char KDataDelDevice[] = "KDataDelDevice";
-  static constexpr char KDataControlLightAddFail[] = "KDataControlLightAddFail";
-  static constexpr char KDataControlLightAddSucess[] = "KDataControlLightAddSucess";
-  static constexpr char KDataSmartDeviceAddFail[] = "KDataSmartDeviceAddFail";
-  static constexpr char KDataBindLightSucess[] = "KDataBindLightSucess";
-  static constexpr char KDataUnBindLightSucess[] = "KDataUnBindLightSucess";
-  static constexpr char KDataNewRecycleCount[] = "KDataNewRecycleCount";
-  static constexpr char KDataRecycleData[] = "KDataRecycleData";
-  static constexpr char KDataRecycleDelete[] = "KDataRecycleDelete";
-  static constexpr char KDataGetSwitchBindList[] = "KDataGetSwitchBindList";
-  static constexpr char KDataGetLightBindList[] = "KDataGetLightBindList";
-  static constexpr char KDataChangeSwitchName[] = "KDataChangeSwitchName";
-  static constexpr char KDataAddZigbeeStatus[] = "KDataAddZigbeeStatus";
+// Homes, floors and rooms
+inline constexpr char KDataSchoolName[] = "KDataSchoolName";
+inline constexpr char KDataSetSchoolName[] = "KDataSetSchoolName";
+inline constexpr char KDataMainHouseTitle[] = "KDataMainHouseTitle";
+inline constexpr char KDataMainHouse[] = "KDataMainHouse";
+inline constexpr char KDataLayerHouse[] = "KDataLayerHouse";
+inline constexpr char KDataMainSpreadHouse[] = "KDataMainSpreadHouse";
+inline constexpr char KDataMainSpreadHouseJump[] = "KDataMainSpreadHouseJump";
+inline constexpr char KDataMainSpreadHouseJump2[] = "KDataMainSpreadHouseJump2";
+inline constexpr char KDataLayerHomes[] = "KDataLayerHomes";
+inline constexpr char KDataLayerHomes2[] = "KDataLayerHomes2";
+inline constexpr char KDataHomeMore[] = "KDataHomeMore";
+inline constexpr char KDataHomeStatus[] = "KDataHomeStatus";
+inline constexpr char KDataHouseControlPop[] = "KDataHouseControlPop";
+inline constexpr char KDataHousePop[] = "KDataHousePop";
+inline constexpr char KDataCounties[] = "KDataCounties";
+inline constexpr char KDataCommunities[] = "KDataCommunities";
+inline constexpr char KDataChoseCommunities[] = "KChoseDataCommunities";
+inline constexpr char KDataHouseRefresh[] = "KDataHouseRefresh";
+inline constexpr char RefreshTermialGridData[] = "RefreshTermialGridData";
+inline constexpr char UPDATE_LayerList[] = "UPDATE_LayerList";
+inline constexpr char UPDATE_HouseTitle[] = "UPDATE_HouseTitle";
+inline constexpr char UPDATE_HouseList[] = "UPDATE_HouseList";
+inline constexpr char UPDATE_UserHouse[] = "UPDATE_UserHouse";
+inline constexpr char UPDATE_HouseDeviceList[] = "UPDATE_HouseDeviceList";
+inline constexpr char KDataUpdateHomeInfo[] = "KDataUpdateHomeInfo";
+inline constexpr char KDataSwitchHouse[] = "KDataSwitchHouse";
 
-  // Views
-  static constexpr char KDataTest[] = "KDataTest";
-  static constexpr char KDataTitleName[] = "KDataTitleName";
-  static constexpr char KDataTitleControl[] = "KDataTitleControl";
-  static constexpr char KDataTitleMain[] = "KDataTitleMain";
-  static constexpr char KDataSubPopBackControl[] = "KDataSubPopBackControl";
-  static constexpr char KDataRightButtonClick[] = "KDataRightButtonClick";
-  static constexpr char WebRefresh[] = "WebRefresh";
-  static constexpr char WebViewPopBack[] = "WebViewPopBack";
-};
+// Devices: adding, matching and managing
+inline constexpr char KDataDeviceStatus[] = "KDataDeviceStatus";
+inline constexpr char KDataDeviceChange[] = "KDataDeviceChange";
+inline constexpr char KDataDeviceDataUpload[] = "KDataDeviceDataUpload";
+inline constexpr char KDataDeviceModels[] = " KDataDeviceModels";
+inline constexpr char KDataDeviceAddSuc[] = "KDataDeviceAddSuc";
+inline constexpr char KDataBrandDataLoad[] = "KDataBrandDataLoad";
+inline constexpr char KDataSetTopBoxBrandDataLoad[] = "KDataSetTopBoxBrandDataLoad";
+inline constexpr char KDataSetTopBoxManualMatchList[] = "KDataSetTopBoxManualMatchList";
+inline constexpr char KDataSetTopBoxManualMatchSuc[] = "KDataSetTopBoxManualMatchSuc";
+inline constexpr char KDataSetTopBoxAreaId[] = "KDataSetTopBoxAreaId";
+inline constexpr char KDataUpdateDeviceName[] = "KDataUpdateDeviceName";
+inline constexpr char KDataDelDevice[] = "KDataDelDevice";
+inline constexpr char KDataNewRecycleCount[] = "KDataNewRecycleCount";
+
+// Views
+inline constexpr char KDataTest[] = "KDataTest";
+inline constexpr char KDataTitleControl[] = "KDataTitleControl";
+inline constexpr char KDataTitleMain[] = "KDataTitleMain";
+inline constexpr char KDataSubPopBackControl[] = "KDataSubPopBackControl";
+inline constexpr char KDataRightButtonClick[] = "KDataRightButtonClick";
+inline constexpr char WebRefresh[] = "WebRefresh";
+inline constexpr char WebViewPopBack[] = "WebViewPopBack";
+
+}  // namespace CDataConsts
 
 }  // namespace domovane

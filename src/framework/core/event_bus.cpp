@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "framework/dialogs/tips.h"
+#include "base/singleton.h"
 
 namespace domovane {
 namespace {
@@ -13,6 +13,10 @@ constexpr std::string_view kLastingEvents[] = {
     "SIZE_CHANGED",    "KOnGetuiClientID", "KOnGetuiMessage", "KOnGetuiNotification",  "KConnectError",
     "KOnHomepageShow", "KDataUserInfo",    "KDebugError",     "KItemAnimationComplete"};
 
+struct ReportShow : Singleton<ReportShow> {
+  void (*show)(std::string_view text) = nullptr;
+};
+
 }  // namespace
 
 void CEventBus::CheckNotUnregisterEvent() const {
@@ -21,7 +25,17 @@ void CEventBus::CheckNotUnregisterEvent() const {
   for (const std::string& type : ListenedTypes()) {
     if (std::ranges::count(kLastingEvents, type) == 0) report += type + " ";
   }
-  if (!report.empty()) Tips::Show("以下事件没有删除: " + report);
+  if (report.empty()) return;
+  report = "以下事件没有删除: " + report;
+  if (auto* show = ReportShow::o().show) {
+    show(report);
+  } else {
+    CLog::Warning(report);
+  }
+}
+
+void CEventBus::SetReportShow(void (*show)(std::string_view text)) {
+  ReportShow::o().show = show;
 }
 
 void Broadcast(std::string_view type, std::any data) {

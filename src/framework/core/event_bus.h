@@ -10,6 +10,9 @@ class CEventBus : public EventDispatcher, public Singleton<CEventBus> {
  public:
   // In debug builds, shows which events still have listeners that a logout should have removed.
   void CheckNotUnregisterEvent() const;
+  // How the report is shown. The toast lies a layer above, and the engine's start sets it; unset, the
+  // report goes to the log.
+  static void SetReportShow(void (*show)(std::string_view text));
 };
 
 // Short for CEventBus::o().DispatchEvent(...).

@@ -53,4 +53,42 @@ void SceneModuleBase::CreateView() {
   ListenToScene(*_view, *this);
 }
 
+PlainSceneModule::PlainSceneModule(std::string_view name, const PlainScreen& screen, ViewFactory makeView,
+                                   DataLink data)
+    : SceneModuleBase(name, screen.package, screen.component, std::move(makeView)),
+      _data(std::move(data)),
+      _alsoUses(screen.alsoUses),
+      _tab(screen.tab) {
+  if (!_data.find && screen.data) _data.find = [module = screen.data] { return &module(); };
+}
+
+void PlainSceneModule::OnEnter(const Param& param) {
+  SceneModuleBase::OnEnter(param);
+  HoldSecondPackage(true);
+  if (CModuleBase* data = _data.find ? _data.find() : nullptr) {
+    data->Enter(param);
+    if (_data.attach) _data.attach(*view(), *data);
+  }
+  if (_tab > 0) {
+    director()->ReplaceWithNavigation(view(), _tab);
+  } else {
+    PushView();
+  }
+}
+
+void PlainSceneModule::OnExit() {
+  SceneModuleBase::OnExit();
+  HoldSecondPackage(false);
+  if (CModuleBase* data = _data.find ? _data.find() : nullptr) data->Exit();
+}
+
+void PlainSceneModule::HoldSecondPackage(bool hold) {
+  if (_alsoUses.empty() || std::exchange(_holding, hold) == hold) return;
+  if (hold) {
+    CAssetManager::o().AddPackage(_alsoUses);
+  } else {
+    CAssetManager::o().RemovePackage(_alsoUses);
+  }
+}
+
 }  // namespace domovane

@@ -41,8 +41,6 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   void OnExit() override;
 
   void PushView() { _director->PushScene(view()); }
-  // For a module whose component depends on what it is entered with; call it before OnEnter() above.
-  void SetComponent(std::string_view objectName) { _objectName = objectName; }
 
  private:
   void CreateView();
@@ -82,6 +80,33 @@ struct PlainScreen {
   CModuleBase& (*data)() = nullptr;
   // The screen's place among tabs, from 1: it then replaces the running scene instead of covering it.
   int tab = 0;
+  // A second package whose components the screen shows, held while it is open.
+  std::string_view alsoUses = {};
+};
+
+// The module that BindScreen gives, and that a family's binder gives each member: it makes the view, enters
+// the data module with the screen's parameter, and shows the view.
+class PlainSceneModule : public SceneModuleBase {
+ public:
+  // What a family changes: where its data module is found on each entry and exit (in place of
+  // PlainScreen::data), and what the view does with it once it is entered.
+  struct DataLink {
+    std::function<CModuleBase*()> find;
+    std::function<void(QELScene& view, CModuleBase& data)> attach;
+  };
+
+  PlainSceneModule(std::string_view name, const PlainScreen& screen, ViewFactory makeView,
+                   DataLink data = {});
+
+ private:
+  void OnEnter(const Param& param) override;
+  void OnExit() override;
+  void HoldSecondPackage(bool hold);
+
+  DataLink _data;
+  std::string _alsoUses;
+  int _tab;
+  bool _holding = false;
 };
 
 void BindScreen(const AnyScreenId& id, const PlainScreen& screen, SceneModuleBase::ViewFactory makeView);

@@ -27,33 +27,6 @@ CModuleBase* BoundModule(const AnyScreenId& id) {
   return found->second.singleton ? &found->second.singleton() : found->second.owned.get();
 }
 
-class PlainSceneModule : public SceneModuleBase {
- public:
-  PlainSceneModule(std::string_view name, const PlainScreen& screen, ViewFactory makeView)
-      : SceneModuleBase(name, screen.package, screen.component, std::move(makeView)),
-        _data(screen.data),
-        _tab(screen.tab) {}
-
- private:
-  void OnEnter(const Param& param) override {
-    SceneModuleBase::OnEnter(param);
-    if (_data) _data().Enter(param);
-    if (_tab > 0) {
-      director()->ReplaceWithNavigation(view(), _tab);
-    } else {
-      PushView();
-    }
-  }
-
-  void OnExit() override {
-    SceneModuleBase::OnExit();
-    if (_data) _data().Exit();
-  }
-
-  CModuleBase& (*_data)();
-  int _tab;
-};
-
 }  // namespace
 
 void BindScreen(const AnyScreenId& id, const PlainScreen& screen, SceneModuleBase::ViewFactory makeView) {

@@ -1,10 +1,17 @@
 #include "framework/view/window.h"
 
+#include "base/singleton.h"
 #include "framework/config/application_config.h"
-#include "framework/scene/android_back.h"
 #include "platform/ui/stage.h"
 
 namespace domovane {
+namespace {
+
+struct BackKeyTaker : Singleton<BackKeyTaker> {
+  void (*take)(Callback<> onBack) = nullptr;
+};
+
+}  // namespace
 
 QELWindow::QELWindow(std::string_view package, std::string_view component) {
   BuildContent(package, component).SetY(-CApplicationConfig::o().DEVICE_STATUSBAR_HEIGHT);
@@ -54,9 +61,13 @@ void QELWindow::OnBeforeDispose() {
   QELScene::OnBeforeDispose();
 }
 
+void QELDialog::SetBackKeyTaker(void (*take)(Callback<> onBack)) {
+  BackKeyTaker::o().take = take;
+}
+
 void QELDialog::OnInitialize() {
   ui::Stage::o().ClearFocus();
-  CModuleAndroidBack::o().AddListener(Bind(&QELDialog::OnBack));
+  if (auto* take = BackKeyTaker::o().take) take(Bind(&QELDialog::OnBack));
   QELWindow::OnInitialize();
 }
 

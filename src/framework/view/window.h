@@ -44,6 +44,11 @@ class QELWindow : public QELScene {
 
 // A window that takes the back key for as long as it is open.
 class QELDialog : public QELWindow {
+ public:
+  // How an opening dialog hands `onBack` to the back key. The key lies a layer above, and the engine's
+  // start sets this; unset, dialogs do not hear the key.
+  static void SetBackKeyTaker(void (*take)(Callback<> onBack));
+
  protected:
   using QELWindow::QELWindow;
 

@@ -6,6 +6,7 @@
 #include "home/model/control/commands.h"
 #include "home/model/records/added_devices.h"
 #include "home/model/services/service_request.h"
+#include "panels/base/consts.h"
 
 namespace domovane {
 namespace {

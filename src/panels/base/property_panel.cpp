@@ -1,7 +1,7 @@
 #include "panels/base/property_panel.h"
 
 #include "framework/config/application_config.h"
-#include "framework/dialogs/list_dialog.h"
+#include "framework/widgets/list_dialog.h"
 #include "navigation/speakers.h"
 
 namespace domovane {

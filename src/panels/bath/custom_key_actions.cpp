@@ -4,6 +4,7 @@
 #include "framework/consts/event_consts.h"
 #include "framework/dialogs/tips.h"
 #include "navigation/panels.h"
+#include "panels/bath/consts.h"
 #include "panels/bath/custom_key_editor.h"
 #include "panels/bath/install.h"
 

@@ -10,6 +10,7 @@
 #include "home/model/cache/main_data.h"
 #include "navigation/panels.h"
 #include "panels/base/custom_keys.h"
+#include "panels/bath/consts.h"
 #include "panels/bath/heater_data.h"
 #include "panels/bath/install.h"
 

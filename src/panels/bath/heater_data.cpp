@@ -4,9 +4,9 @@
 
 #include "base/text.h"
 #include "framework/config/application_config.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "panels/base/custom_keys.h"
+#include "panels/bath/consts.h"
 
 namespace domovane {
 namespace {

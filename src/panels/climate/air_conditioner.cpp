@@ -9,6 +9,7 @@
 #include "home/model/services/data_dev.h"
 #include "panels/base/control_base_view.h"
 #include "panels/climate/air_ranges.h"
+#include "panels/climate/consts.h"
 
 namespace domovane {
 namespace {

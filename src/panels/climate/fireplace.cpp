@@ -1,7 +1,7 @@
 // The panel of a fireplace: one key.
 
-#include "framework/consts/data_consts.h"
 #include "panels/base/key_pad.h"
+#include "panels/climate/consts.h"
 
 namespace domovane {
 namespace {

@@ -1,7 +1,7 @@
 // The infrared remotes of a fan, an air cleaner and a water heater.
 
-#include "framework/consts/data_consts.h"
 #include "panels/base/key_pad.h"
+#include "panels/climate/consts.h"
 
 namespace domovane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "framework/consts/data_consts.h"
 #include "panels/base/control_base_view.h"
+#include "panels/lights/consts.h"
 
 namespace domovane {
 namespace {

@@ -3,6 +3,7 @@
 #include "editing/model/editing_state.h"
 #include "framework/consts/data_consts.h"
 #include "panels/base/control_base_view.h"
+#include "panels/lights/consts.h"
 
 namespace domovane {
 namespace {

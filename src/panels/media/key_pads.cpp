@@ -1,6 +1,6 @@
 // The infrared remotes of a DVD player, a TV box, an amplifier, a projector, a sweeper robot and a camera.
 
-#include "framework/consts/data_consts.h"
+#include "panels/media/consts.h"
 #include "panels/media/screen_keys.h"
 
 namespace domovane {

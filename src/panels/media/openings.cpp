@@ -5,6 +5,7 @@
 #include "framework/dialogs/tips.h"
 #include "panels/base/control_base_view.h"
 #include "panels/base/learnt_code_gate.h"
+#include "panels/media/consts.h"
 
 namespace domovane {
 namespace {

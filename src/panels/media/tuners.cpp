@@ -1,10 +1,10 @@
 // The remotes of a television and a set-top box: key pads with a list of channels.
 
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/dialogs/tips.h"
 #include "net/net_return.h"
 #include "panels/base/rows.h"
+#include "panels/media/consts.h"
 #include "panels/media/screen_keys.h"
 
 namespace domovane {

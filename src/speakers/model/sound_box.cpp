@@ -1,8 +1,6 @@
 #include "speakers/model/sound_box.h"
 
 #include "framework/config/application_config.h"
-#include "framework/consts/data_consts.h"
-#include "framework/consts/event_consts.h"
 #include "framework/consts/request_urls.h"
 #include "home/model/control/commands.h"
 #include "home/model/records/added_devices.h"
@@ -10,6 +8,7 @@
 #include "home/model/services/service_request.h"
 #include "lan/tcp_servers.h"
 #include "provisioning/model/hand_over.h"
+#include "speakers/model/consts.h"
 
 namespace domovane {
 

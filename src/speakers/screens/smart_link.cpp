@@ -11,6 +11,7 @@
 #include "provisioning/model/wifi_init.h"
 #include "provisioning/screens/common/guide_page.h"
 #include "provisioning/screens/common/progress_view.h"
+#include "speakers/model/consts.h"
 #include "speakers/model/sound_box.h"
 
 namespace domovane {

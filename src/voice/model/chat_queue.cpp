@@ -2,11 +2,10 @@
 
 #include <regex>
 
-#include "framework/consts/data_consts.h"
-#include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "platform/engine/timers.h"
 #include "platform/ui/text.h"
+#include "voice/model/consts.h"
 
 namespace domovane {
 namespace {

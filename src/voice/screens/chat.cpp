@@ -20,6 +20,7 @@
 #include "net/net_return.h"
 #include "platform/shell/shell.h"
 #include "voice/model/chat_queue.h"
+#include "voice/model/consts.h"
 #include "voice/screens/chat_rows.h"
 #include "voice/screens/wave.h"
 

@@ -12,6 +12,7 @@
 #include "framework/core/event_bus.h"
 #include "platform/shell/shell.h"
 #include "voice/model/chat_queue.h"
+#include "voice/model/consts.h"
 
 namespace domovane {
 namespace {

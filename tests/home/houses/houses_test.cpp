@@ -1,6 +1,6 @@
 // Making and renaming houses, and finding their addresses.
-#include "framework/consts/data_consts.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/model/houses/communities.h"
 #include "navigation/account.h"
 #include "navigation/home.h"

@@ -1,8 +1,7 @@
 // Editing floors and rooms, and picking a room.
-#include "framework/consts/data_consts.h"
-#include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/screens/rooms/dialogs.h"
 #include "navigation/home.h"
 #include "tests/support/journey.h"

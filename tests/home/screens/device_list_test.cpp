@@ -2,10 +2,10 @@
 
 #include "base/record.h"
 #include "framework/config/application_config.h"
-#include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/model/rules/device_controller.h"
 #include "home/model/setup/setup_context.h"
 #include "home/screens/device_list/dispatch.h"

@@ -6,6 +6,7 @@
 #include "framework/core/event_bus.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "navigation/home.h"
 #include "navigation/voice.h"
 #include "sim/phone/phone.h"

@@ -1,5 +1,6 @@
 // The scan page. It hands a code's text to whoever opened it, and stays beneath what that opens.
 
+#include "adding/model/consts.h"
 #include "adding/screens/scan/scanner.h"
 #include "base/text.h"
 #include "bridge/android_manager.h"

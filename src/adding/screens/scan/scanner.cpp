@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "adding/model/consts.h"
 #include "base/log.h"
-#include "framework/consts/event_consts.h"
 
 namespace domovane {
 namespace {

@@ -1,5 +1,6 @@
 // The week and weather pickers: the caller's entries to tick, handed back with the ticks when confirmed.
 
+#include "automation/model/consts.h"
 #include "automation/model/week_choice.h"
 #include "base/log.h"
 #include "editing/model/editing_state.h"

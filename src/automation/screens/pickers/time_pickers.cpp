@@ -1,6 +1,7 @@
 // The pickers of times of day for automations: the time limit with its days, the range of the day on four
 // wheels, and one time on two. Times are seconds after midnight, in whole minutes.
 
+#include "automation/model/consts.h"
 #include "base/log.h"
 #include "editing/model/editing_state.h"
 #include "framework/config/application_config.h"

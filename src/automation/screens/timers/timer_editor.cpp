@@ -1,10 +1,9 @@
 // The editor of a timer: when it fires, under which limits, and what it does.
 
+#include "automation/model/consts.h"
 #include "automation/model/timing.h"
 #include "automation/model/timing_text.h"
 #include "editing/screens/editor_view.h"
-#include "framework/consts/data_consts.h"
-#include "framework/consts/event_consts.h"
 
 namespace domovane {
 namespace {

@@ -1,10 +1,10 @@
 // The timers of the current home: the home screen's second tab.
 
+#include "automation/model/consts.h"
 #include "automation/model/timing.h"
 #include "automation/model/timing_text.h"
 #include "editing/model/study_text.h"
 #include "framework/consts/data_consts.h"
-#include "framework/consts/event_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/dialogs.h"

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "automation/model/consts.h"
 #include "automation/model/timing.h"
-#include "framework/consts/event_consts.h"
 #include "framework/scene/scene_module.h"
 #include "framework/tools/time_convert.h"
 #include "framework/widgets/wheel.h"

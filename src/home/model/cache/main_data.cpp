@@ -8,6 +8,7 @@
 #include "framework/store/preferences.h"
 #include "home/model/cache/security_modes.h"
 #include "home/model/cache/sensors.h"
+#include "home/model/consts.h"
 
 namespace domovane {
 namespace {

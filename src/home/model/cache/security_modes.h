@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
+#include "home/model/consts.h"
 #include "home/model/records/detection_mode.h"
 
 namespace domovane {

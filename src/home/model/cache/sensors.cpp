@@ -1,7 +1,7 @@
 #include "home/model/cache/sensors.h"
 
-#include "framework/consts/data_consts.h"
 #include "framework/consts/net_msg_consts.h"
+#include "home/model/consts.h"
 
 namespace domovane {
 

@@ -1,8 +1,8 @@
 #include "home/model/cache/weather.h"
 
 #include "base/log.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/net_msg_consts.h"
+#include "home/model/consts.h"
 
 namespace domovane {
 

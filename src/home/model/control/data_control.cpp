@@ -1,8 +1,8 @@
 #include "home/model/control/data_control.h"
 
 #include "base/log.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
+#include "home/model/consts.h"
 #include "home/model/control/commands.h"
 
 namespace domovane {

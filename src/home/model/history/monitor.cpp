@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "framework/consts/data_consts.h"
 #include "framework/tools/time_convert.h"
+#include "home/model/consts.h"
 #include "net/http_manager.h"
 #include "net/net_return.h"
 

@@ -2,10 +2,10 @@
 
 #include "account/model/auth.h"
 #include "base/log.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
+#include "home/model/consts.h"
 #include "home/model/houses/areas.h"
 #include "net/net_return.h"
 

@@ -1,8 +1,8 @@
 #include "home/model/houses/communities.h"
 
 #include "base/log.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
+#include "home/model/consts.h"
 #include "home/model/houses/areas.h"
 #include "net/http_manager.h"
 

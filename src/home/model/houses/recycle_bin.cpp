@@ -1,8 +1,8 @@
 #include "home/model/houses/recycle_bin.h"
 
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/model/services/service_request.h"
 
 namespace domovane {

@@ -1,10 +1,10 @@
 #include "home/model/houses/room_type.h"
 
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/model/services/service_request.h"
 
 namespace domovane {

@@ -2,6 +2,7 @@
 
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
+#include "home/model/consts.h"
 #include "home/model/control/commands.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"

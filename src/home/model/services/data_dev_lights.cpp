@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "base/log.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/dialogs/tips.h"
+#include "home/model/consts.h"
 #include "home/model/control/commands.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"

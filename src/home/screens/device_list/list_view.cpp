@@ -4,6 +4,7 @@
 #include "framework/core/screens.h"
 #include "framework/dialogs/tips.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/screens/device_list/room_tile.h"
 #include "navigation/adding.h"
 #include "navigation/home.h"

@@ -8,6 +8,7 @@
 #include "framework/tools/time_convert.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/sensors.h"
+#include "home/model/consts.h"
 #include "home/model/history/monitor.h"
 #include "home/model/setup/hardware_flows.h"
 #include "home/screens/history/parts.h"

@@ -2,6 +2,7 @@
 #include "framework/consts/data_consts.h"
 #include "framework/scene/android_back.h"
 #include "framework/scene/scene_module.h"
+#include "home/model/consts.h"
 #include "home/model/houses/adding_house.h"
 #include "navigation/account.h"
 #include "navigation/home.h"

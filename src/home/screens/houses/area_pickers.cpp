@@ -1,10 +1,10 @@
 // The chain that finds where a house lies: province, city, county, community. Each choice goes into the
 // draft.
 #include "framework/assets/tables.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
 #include "framework/scene/scene_module.h"
+#include "home/model/consts.h"
 #include "home/model/houses/areas.h"
 #include "home/model/houses/communities.h"
 #include "navigation/account.h"

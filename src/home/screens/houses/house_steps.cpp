@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
 #include "framework/scene/scene_module.h"
+#include "home/model/consts.h"
 #include "home/model/houses/adding_house.h"
 #include "navigation/home.h"
 #include "platform/text/unicode.h"

@@ -2,10 +2,10 @@
 #include "home/model/houses/recycle_bin.h"
 
 #include "base/text.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/scene/scene_module.h"
+#include "home/model/consts.h"
 #include "home/model/services/device_manager.h"
 #include "home/screens/rooms/rows.h"
 #include "navigation/home.h"

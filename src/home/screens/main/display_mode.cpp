@@ -1,10 +1,10 @@
 // The choice of the device list's display mode, and the way into the camera cloud.
-#include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/scene/scene_module.h"
 #include "framework/store/data_module.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "framework/view/root_node.h"
+#include "home/model/consts.h"
 #include "navigation/home.h"
 
 namespace domovane {

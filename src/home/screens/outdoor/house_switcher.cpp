@@ -8,6 +8,7 @@
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/weather.h"
+#include "home/model/consts.h"
 #include "home/model/houses/adding_house.h"
 #include "home/model/services/service_request.h"
 #include "home/screens/climate.h"

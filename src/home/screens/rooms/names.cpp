@@ -2,13 +2,13 @@
 #include <limits>
 
 #include "framework/config/application_config.h"
-#include "framework/consts/data_consts.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
 #include "framework/scene/scene_module.h"
 #include "framework/tools/string_utils.h"
 #include "framework/widgets/name_editor.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/model/houses/room_type.h"
 #include "navigation/home.h"
 #include "net/net_return.h"

@@ -1,7 +1,7 @@
 // Offers a device one of the usual room names. Whoever hears the choice closes the page.
 #include "framework/assets/tables.h"
-#include "framework/consts/event_consts.h"
 #include "framework/scene/scene_module.h"
+#include "home/model/consts.h"
 #include "home/model/records/device.h"
 #include "navigation/home.h"
 

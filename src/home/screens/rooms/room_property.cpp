@@ -4,6 +4,7 @@
 #include "framework/dialogs/dialogs.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/model/houses/room_type.h"
 #include "home/model/services/device_manager.h"
 #include "navigation/home.h"

@@ -4,6 +4,7 @@
 #include "framework/dialogs/dialogs.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "home/screens/rooms/dialogs.h"
 #include "home/screens/rooms/rows.h"
 #include "navigation/home.h"

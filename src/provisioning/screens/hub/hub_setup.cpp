@@ -7,6 +7,7 @@
 #include "framework/consts/data_consts.h"
 #include "home/model/cache/main_data.h"
 #include "navigation/provisioning.h"
+#include "provisioning/model/consts.h"
 #include "provisioning/model/hand_over.h"
 #include "provisioning/model/qel_device.h"
 #include "provisioning/model/wifi_init.h"

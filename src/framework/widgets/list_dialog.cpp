@@ -1,4 +1,4 @@
-#include "framework/dialogs/list_dialog.h"
+#include "framework/widgets/list_dialog.h"
 
 #include "base/log.h"
 #include "framework/widgets/wheel.h"

@@ -1,8 +1,8 @@
 // A sheet with one wheel, for picking an entry of a list.
 #pragma once
 
-#include "framework/dialogs/list_dialog_info.h"
 #include "framework/view/window.h"
+#include "framework/widgets/list_dialog_info.h"
 
 namespace domovane {
 

@@ -1,0 +1,19 @@
+// The event names that this feature alone uses. They join the shared ones of framework/consts in the
+// same namespaces, so they are spelled the same, and adding one rebuilds this feature only.
+#pragma once
+
+namespace domovane::CDataConsts {
+
+// Voice commands and speakers
+inline constexpr char KDataSoundBoxSlience[] = "KDataSoundBoxSlience";
+
+}  // namespace domovane::CDataConsts
+
+namespace domovane::CEventConsts {
+
+// Provisioning
+inline constexpr char SmartLinkSuccess[] = "SmartLinkSuccess";
+inline constexpr char SmartLinkFail[] = "SmartLinkFail";
+inline constexpr char KSelectBlueDevice[] = "KSelectBlueDevice";
+
+}  // namespace domovane::CEventConsts
