@@ -2,6 +2,7 @@
 #include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/tools/time_convert.h"
+#include "home/model/consts.h"
 #include "home/model/history/monitor.h"
 #include "home/model/setup/setup_context.h"
 #include "navigation/home.h"
