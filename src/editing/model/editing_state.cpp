@@ -173,7 +173,7 @@ void CDataVoiceStudy::AddStudy(JsonObject param) {
 void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply) {
   if (!CNetReturn::CheckReturn(reply)) return;
   const StudyPtr& stored = reply.data.studyData;
-  if (CApplicationConfig::o().PACKAGE_NAME == "corvane") {
+  if (CApplicationConfig::o().edition().pushesStudyToDevice) {
     Request(
         kPushStudyToDevice, {{"studyId", (stored ? stored : draft)->_id}},
         [](const Json& pushed) { CNetReturn::CheckReturn(pushed); }, true);

@@ -94,12 +94,11 @@ bool CDataYuba::isYongqi2() const {
 }
 
 bool CDataYuba::isPirv() const {
-  return isNuvrel2() && CApplicationConfig::o().PACKAGE_NAME == "pirv";
+  return isNuvrel2() && CApplicationConfig::o().edition().pirvHeater;
 }
 
 bool CDataYuba::isTirsel() const {
-  return isNuvrel2() &&
-         text::IsOneOf(CApplicationConfig::o().PACKAGE_NAME, {"tirsel", "gostrel", "tirsel2", "selvok"});
+  return isNuvrel2() && CApplicationConfig::o().edition().tirselHeater;
 }
 
 }  // namespace domovane

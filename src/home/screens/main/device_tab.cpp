@@ -48,7 +48,7 @@ class GreetingListView : public BaseMainDeviceView {
   void DrawTitle() {
     const HousePtr house = CDataMainData::o().currentHome();
     if (!house) return;
-    const bool namesRoom = currentRoom && CApplicationConfig::o().PACKAGE_NAME == "vostra";
+    const bool namesRoom = currentRoom && CApplicationConfig::o().IsSchoolApp();
     SetText("topbar_title", namesRoom ? house->floorName + " " + currentRoom->name : house->floorName);
   }
 

@@ -56,7 +56,7 @@ class RoomNameView : public NameEditorView {
 
   // The schools' edition numbers its classrooms.
   std::string Fault(const std::string& name) const override {
-    if (CApplicationConfig::o().PACKAGE_NAME != "vostra") return NameFault(name, "房间名", kNameLength);
+    if (!CApplicationConfig::o().IsSchoolApp()) return NameFault(name, "房间名", kNameLength);
     const bool isNumber = std::ssize(name) == kNameLength && StringUtils::isNumeric(name);
     return isNumber ? "" : CDataStringConsts::schoolnamelength(kNameLength);
   }
