@@ -48,7 +48,7 @@ class Services : public Journey {
   // Gives the assistant's answer.
   std::string Say(const std::string& words) {
     EventCollection::Request("main.userHandler.userSaySomething", {{"words", words}, {"homeId", "home"}}, {},
-                             true);
+                             Busy::Shown);
     AfterAction();
     return FetchChat().back();
   }

@@ -6,6 +6,7 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
+#include "net/net_return.h"
 #include "panels/base/custom_keys.h"
 
 namespace domovane {
@@ -39,12 +40,12 @@ void CDataYuba::OnEnter(const Param& param) {
 
 void CDataYuba::_RealSendData() {
   const auto onReply = [](const Json& reply) {
-    if (!CheckCommandReply(reply)) Broadcast(CDataConsts::KDataYubaConfig);
+    if (!CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataYubaConfig);
   };
   JsonArray props;
   AddOpertaionProp(props, "status", _controlData->GetPropertyInt("status"));
   Request(CAppRequestUrlConfig::remoteControll, CommandBody(_controlData->_id, std::move(props)),
-          Bind(onReply), false);
+          Bind(onReply), Busy::Hidden);
 }
 
 void CDataYuba::runStudy(const std::string& studyId) {

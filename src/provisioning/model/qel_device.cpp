@@ -8,6 +8,7 @@
 #include "home/model/records/home_tree.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"
+#include "net/net_return.h"
 #include "provisioning/model/wifi_init.h"
 
 namespace domovane {
@@ -26,7 +27,7 @@ void RequestBinding(std::string_view route, JsonObject body, std::string_view su
       return Broadcast(failure, reply.errorText());
     Broadcast(success, record != Record::Ignored && reply.hasData ? std::any(reply.data) : std::any());
   };
-  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), /*showLoading=*/true);
+  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 JsonObject WithTypedWifi(JsonObject body) {
@@ -41,7 +42,7 @@ void Unbind(std::string_view route, JsonObject body, const std::string& what, st
     Tips::Show("解绑" + what + (done ? "成功" : "失败"));
     if (done) Broadcast(event);
   };
-  EventCollection::Request(route, std::move(body), Unowned(onReply), /*showLoading=*/true);
+  EventCollection::Request(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 }  // namespace
@@ -79,13 +80,12 @@ void CDataQelDevice::ReRegisterTerminal(Text terminalId, Text ssid, Text passwd)
 
 void CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
   const auto onReply = [](const ResponseData<DModelDeviceWifiInfo>& reply) {
-    if (!SucceededOrToast(reply)) return;
+    if (!CNetReturn::SucceededOrToast(reply)) return;
     const std::string& ssid = reply.data.ssid;
     Broadcast(CDataConsts::KDataGetCenterBoxOrTerminalWifi, ssid.empty() ? std::any() : std::any(ssid));
   };
   Request<DModelDeviceWifiInfo>(Url::getCenterBoxOrTerminalWifi, {{"type", type}, {"serialno", serialno}},
-                                onReply,
-                                /*showLoading=*/true);
+                                onReply, Busy::Shown);
 }
 
 void CDataQelDevice::SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd) {
@@ -98,7 +98,7 @@ void CDataQelDevice::clearCenterBox(Text centerBoxId) {
   const auto onReply = [](const Json& reply) {
     if (ResponseStatus(reply).ok()) Tips::Show("操作成功！");
   };
-  Request("main.homeHandler.clearCenterBox", {{"centerBoxId", centerBoxId}}, onReply, /*showLoading=*/true);
+  Request("main.homeHandler.clearCenterBox", {{"centerBoxId", centerBoxId}}, onReply, Busy::Shown);
 }
 
 void CDataQelDevice::RequestAddPlatformDevice(Text e_model, Text serialno, Text deviceid, Text roomId,

@@ -44,12 +44,12 @@ void OpenTimer(const TimingPtr& timer) {
 
 void DeleteTimer(const std::string& timingId) {
   const auto onDeleted = [](const Json& reply) {
-    if (!CNetReturn::CheckReturn(reply)) return;
+    if (!CNetReturn::Succeeded(reply)) return;
     Broadcast(CEventConsts::KDeleteTimingSuc);
     Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
   };
   EventCollection::Request(CAppRequestUrlConfig::deleteTiming, {{"timingID", timingId}}, Unowned(onDeleted),
-                           true);
+                           Busy::Shown);
 }
 
 // The rows of the list: a SiderbarTimingItem for each timer, and at its end the row that adds one.

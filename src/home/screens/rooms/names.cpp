@@ -97,11 +97,11 @@ class HomeChangeNameView : public NameEditorView {
 
   void Submit(const std::string& name) override {
     Request("main.homeHandler.editHome", {{"homeId", _homeId}, {"name", name}},
-            Bind(&HomeChangeNameView::OnReply), true);
+            Bind(&HomeChangeNameView::OnReply), Busy::Shown);
   }
 
   void OnReply(const Json& reply) {
-    if (!CNetReturn::CheckReturn(reply)) return;
+    if (!CNetReturn::Succeeded(reply)) return;
     Screens::Remove(screen::CModuleHomeChangeNameView);
     Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
   }
