@@ -76,7 +76,7 @@ void CheckUpdate::OnVersion(const Json& reply) {
   CLog::Debug("servers:=======" + json::Write(reply));
   CDataVersion::o().SetVersionData(*version);
   ApplyServerList(json::Object(*version, "servers"));
-  if (IsUnderAppleReview(*version)) CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
+  if (IsUnderAppleReview(*version)) CApplicationConfig::o().EnterStoreReview();
   NatvieListener::updateIpv6();
   OfferNewApp(*version);
 }

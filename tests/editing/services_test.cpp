@@ -68,7 +68,7 @@ TEST_F(Services, EditingLeavesTheCallersRecordAlone) {
   EXPECT_EQ(draft->items[0]->firstProp().name, "mode");
   EXPECT_EQ(Editing().GetOriginStudyData()->items[0]->delayTime, 9);
 
-  Editing().editItem = draft->items[0];
+  Editing().SetEditItem(draft->items[0]);
   Editing().Enter();
   EXPECT_EQ(Editing().editItem, nullptr);
   EXPECT_TRUE(Editing().GetStudyData()->items.empty());

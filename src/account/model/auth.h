@@ -59,6 +59,8 @@ class CDataAuth : public CDataModuleBase<CDataAuth> {
   bool IsSoundEnable() const;
   void saveSoundEnable(bool isEnable);
 
+  // STATE_LOGIN from the login state's entry to its exit; read it, and change it only here.
+  void SetLoginState(int state) { loginState = state; }
   int loginState = STATE_NOTLOGIN;
 
  private:

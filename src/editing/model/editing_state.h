@@ -63,7 +63,9 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   static std::string getWeekText(int weekday);
   static bool hasClose(const DModelStudyProp& prop);
 
-  // What the open picker edits; null while it adds.
+  // What the open picker edits; null while it adds. A row points them before it opens its picker.
+  void SetEditItem(StudyItemPtr item) { editItem = std::move(item); }
+  void SetEditFilterItem(StudyFilterPtr item) { editFilterItem = std::move(item); }
   StudyItemPtr editItem;
   StudyFilterPtr editFilterItem;
   StudyItemPtr _currentSelectedSensor;

@@ -49,6 +49,18 @@ class CApplicationConfig : public Singleton<CApplicationConfig> {
 #include "framework/config/settings.def"
 #undef SETTING
 
+  // What is learnt while the app runs, each by one setter so that who changes it can be found.
+  void SetIpv6(bool onIpv6) {
+    isIpv6 = onIpv6 ? 1 : 0;
+  }
+  void SetEZOAccessToken(std::string token) {
+    EZOAccessToken = std::move(token);
+  }
+  // The server may say that the store is reviewing this version; the setting cannot be turned off again.
+  void EnterStoreReview() {
+    IS_APPSTORE_REWVIEW = true;
+  }
+
   int STAGE_WIDTH = 0;  // Both are 0 until the stage is fitted to the screen.
   int STAGE_HEIGHT = 0;
   int DEVICE_STATUSBAR_HEIGHT = 0;

@@ -40,7 +40,9 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
                     std::optional<Text> roomName = {});
   void AddBed(Text parentDeviceId);
 
-  std::string errormsg;  // Why the last attempt failed; empty when nobody said.
+  // Why the last attempt failed; empty when nobody said. The learning steps set it with each result.
+  void SetErrorMessage(std::string message) { errormsg = std::move(message); }
+  std::string errormsg;
 };
 
 }  // namespace domovane

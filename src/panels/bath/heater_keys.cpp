@@ -44,7 +44,7 @@ Callback<> Toggle(std::string CDataYuba::*key) {
 
 void ToggleVentilation() {
   CDataYuba::o().Toggle(&CDataYuba::breath);
-  CDataYuba::o().breath = "1";
+  CDataYuba::o().SetBreath("1");
 }
 
 void Stop() {

@@ -17,6 +17,11 @@ class CDataWifiInit : public CUserDataModule<CDataWifiInit> {
   // Puts the network's name for "{1}" and its password for "{2}". What they hold is never read as a pattern.
   std::string Fill(std::string_view pattern) const;
 
+  // The network that the Wi-Fi entry screen takes, for the set-up screens after it.
+  void SetNetwork(std::string name, std::string passWord) {
+    username = std::move(name);
+    password = std::move(passWord);
+  }
   std::string username;  // The network's name.
   std::string password;
 };

@@ -30,7 +30,6 @@ constexpr int kTabIndex = 2;
 constexpr double kRowChrome = 136;
 
 void OpenNewTimer() {
-  CDataTiming::o().isEdit = false;
   Screens::Enter(screen::CModuleSiderbarTimingEdit, {});
 }
 
@@ -38,7 +37,6 @@ void OpenTimer(const TimingPtr& timer) {
   CDataTiming& timing = CDataTiming::o();
   timing.editModel = DModelTimingModel::CopyModel(*timer);
   timing.originalModel = timer;
-  timing.isEdit = true;
   Screens::Enter(screen::CModuleSiderbarTimingEdit, {.isEdit = true, .data = timer->studyData});
 }
 

@@ -52,7 +52,9 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   // Writes a locally changed record, or a copy of one, back into the tree.
   void SetSingleDeviceData(const DevicePtr& data);
 
-  // The room tab last chosen in a device list; the pickers open on it.
+  // The room tab last chosen in a device list; the pickers open on it. Each list sets it when its tab
+  // changes.
+  void SetCurrentRoomIndex(int index) { currentRoomIndex = index; }
   int currentRoomIndex = 0;
 
  private:

@@ -135,7 +135,7 @@ class MainDeviceListView_ReView : public GreetingListView {
   }
 
   void AddBridge() {
-    CDataDev::o().currentRoom = currentRoom;
+    CDataDev::o().SetCurrentRoom(currentRoom);
     Screens::Enter(screen::CModuleWifiInitView,
                    {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = "wifi485dev"});
   }
