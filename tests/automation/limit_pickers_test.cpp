@@ -157,7 +157,7 @@ TEST_F(LimitPickers, ASecondsDelayOpensOnItsSecondAndIsChangedInPlace) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
   ASSERT_EQ(study().items.size(), 1U);
   EXPECT_EQ(delay->delayTime, 45'000);
-  EXPECT_EQ(CDataVoiceStudy::o().editItem, nullptr);
+  EXPECT_EQ(CDataVoiceStudy::o().editItem(), nullptr);
 }
 
 // By the stage's height over the designed 1334, cut to two decimals; the block stays within the margins.

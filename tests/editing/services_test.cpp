@@ -70,7 +70,7 @@ TEST_F(Services, EditingLeavesTheCallersRecordAlone) {
 
   Editing().SetEditItem(draft->items[0]);
   Editing().Enter();
-  EXPECT_EQ(Editing().editItem, nullptr);
+  EXPECT_EQ(Editing().editItem(), nullptr);
   EXPECT_TRUE(Editing().GetStudyData()->items.empty());
 }
 

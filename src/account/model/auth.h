@@ -59,9 +59,9 @@ class CDataAuth : public CDataModuleBase<CDataAuth> {
   bool IsSoundEnable() const;
   void saveSoundEnable(bool isEnable);
 
-  // STATE_LOGIN from the login state's entry to its exit; read it, and change it only here.
-  void SetLoginState(int state) { loginState = state; }
-  int loginState = STATE_NOTLOGIN;
+  // STATE_LOGIN from the login state's entry to its exit.
+  int loginState() const { return _loginState; }
+  void SetLoginState(int state) { _loginState = state; }
 
  private:
   void OnEnter(const Param&) override;
@@ -76,6 +76,7 @@ class CDataAuth : public CDataModuleBase<CDataAuth> {
 
   DModelUserInfo _modelUserInfo;
   std::string _mainMobile;
+  int _loginState = STATE_NOTLOGIN;
 };
 
 }  // namespace domovane

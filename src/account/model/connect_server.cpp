@@ -21,7 +21,7 @@ namespace {
 constexpr int kRetries = 2;
 
 bool IsLoggedIn() {
-  return CDataAuth::o().loginState == CDataAuth::STATE_LOGIN;
+  return CDataAuth::o().loginState() == CDataAuth::STATE_LOGIN;
 }
 
 // The server said no, as opposed to saying nothing that could be understood.

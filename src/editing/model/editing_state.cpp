@@ -90,12 +90,12 @@ void CDataVoiceStudy::UpdateItem(const StudyItemPtr& newItem, const StudyItemPtr
 }
 
 void CDataVoiceStudy::ApplyAction(const StudyItemPtr& action) {
-  UpdateItem(action, std::exchange(editItem, nullptr));
+  UpdateItem(action, std::exchange(_editItem, nullptr));
 }
 
 DModelStudyFilterItem& CDataVoiceStudy::TakeEditedLimit(int kind) {
   std::vector<StudyFilterPtr>& limits = Draft().filterItems;
-  const auto edited = std::ranges::find(limits, std::exchange(editFilterItem, nullptr));
+  const auto edited = std::ranges::find(limits, std::exchange(_editFilterItem, nullptr));
   if (edited != limits.end()) return **edited;
   limits.push_back(std::make_shared<Limit>());
   limits.back()->type = kind;
@@ -116,8 +116,8 @@ void CDataVoiceStudy::ApplyWeatherLimit(const CheckList& weathers) {
 }
 
 void CDataVoiceStudy::ClearEditPointers() {
-  editItem = nullptr;
-  editFilterItem = nullptr;
+  _editItem = nullptr;
+  _editFilterItem = nullptr;
 }
 
 void CDataVoiceStudy::RemoveAction(const StudyItemPtr& action) {

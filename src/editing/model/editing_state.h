@@ -64,15 +64,18 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   static bool hasClose(const DModelStudyProp& prop);
 
   // What the open picker edits; null while it adds. A row points them before it opens its picker.
-  void SetEditItem(StudyItemPtr item) { editItem = std::move(item); }
-  void SetEditFilterItem(StudyFilterPtr item) { editFilterItem = std::move(item); }
-  StudyItemPtr editItem;
-  StudyFilterPtr editFilterItem;
+  const StudyItemPtr& editItem() const { return _editItem; }
+  const StudyFilterPtr& editFilterItem() const { return _editFilterItem; }
+  void SetEditItem(StudyItemPtr item) { _editItem = std::move(item); }
+  void SetEditFilterItem(StudyFilterPtr item) { _editFilterItem = std::move(item); }
   StudyItemPtr _currentSelectedSensor;
   int type = 0;
 
  private:
   using SaveReply = ResponseData<DModelStudyResp>;
+
+  StudyItemPtr _editItem;
+  StudyFilterPtr _editFilterItem;
 
   void OnEnter(const Param& param) override;
   void OnExit() override;

@@ -41,8 +41,11 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
   void AddBed(Text parentDeviceId);
 
   // Why the last attempt failed; empty when nobody said. The learning steps set it with each result.
-  void SetErrorMessage(std::string message) { errormsg = std::move(message); }
-  std::string errormsg;
+  const std::string& errormsg() const { return _errormsg; }
+  void SetErrorMessage(std::string message) { _errormsg = std::move(message); }
+
+ private:
+  std::string _errormsg;
 };
 
 }  // namespace domovane

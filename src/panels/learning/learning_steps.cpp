@@ -153,7 +153,7 @@ class VoviveStduySucView : public QELSuperScene {
 
 class VoviveStduyFailView : public VoviveStduySucView {
   void InitData() override {
-    if (const std::string& reason = CDataVovive::o().errormsg; !reason.empty()) SetText("errorMsg", reason);
+    if (const std::string& reason = CDataVovive::o().errormsg(); !reason.empty()) SetText("errorMsg", reason);
   }
 };
 

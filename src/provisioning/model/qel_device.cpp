@@ -31,8 +31,8 @@ void RequestBinding(std::string_view route, JsonObject body, std::string_view su
 }
 
 JsonObject WithTypedWifi(JsonObject body) {
-  body["ssid"] = CDataWifiInit::o().username;
-  body["passwd"] = CDataWifiInit::o().password;
+  body["ssid"] = CDataWifiInit::o().username();
+  body["passwd"] = CDataWifiInit::o().password();
   return body;
 }
 

@@ -19,11 +19,15 @@ class CDataWifiInit : public CUserDataModule<CDataWifiInit> {
 
   // The network that the Wi-Fi entry screen takes, for the set-up screens after it.
   void SetNetwork(std::string name, std::string passWord) {
-    username = std::move(name);
-    password = std::move(passWord);
+    _username = std::move(name);
+    _password = std::move(passWord);
   }
-  std::string username;  // The network's name.
-  std::string password;
+  const std::string& username() const { return _username; }  // The network's name.
+  const std::string& password() const { return _password; }
+
+ private:
+  std::string _username;
+  std::string _password;
 };
 
 }  // namespace domovane

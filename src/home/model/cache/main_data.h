@@ -54,8 +54,8 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
 
   // The room tab last chosen in a device list; the pickers open on it. Each list sets it when its tab
   // changes.
-  void SetCurrentRoomIndex(int index) { currentRoomIndex = index; }
-  int currentRoomIndex = 0;
+  int currentRoomIndex() const { return _currentRoomIndex; }
+  void SetCurrentRoomIndex(int index) { _currentRoomIndex = index; }
 
  private:
   enum class Trigger { Others, OwnCommand, Device };
@@ -93,6 +93,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   HouseList _homeInfos;
   HousePtr _currentHome;
   Index _index;
+  int _currentRoomIndex = 0;
 };
 
 }  // namespace domovane
