@@ -21,28 +21,24 @@
 namespace domovane {
 namespace {
 
-// What an edition shows to an app store's reviewers in place of the home screen.
+// The screen of each demo that an edition shows to an app store's reviewers (its row's reviewDemo).
 struct Demo {
-  std::string_view edition;
+  ReviewDemo demo;
   const AnyScreenId& screen;
   const char* deviceId = nullptr;  // The device of the demo home that the screen is about.
 };
 
 constexpr Demo kDemos[] = {
-    {"wendimar", screen::CModuleZhongHongInfoView, kReviewGatewayId},
-    {"harwick", screen::CModuleSmartLockView, kReviewLockId},
-    {"kelumi", screen::CModuleSecurity},
-    {"brenu", screen::CModuleEstateMainView},
-    {"backup", screen::CModuleEstateMainView},
-    {"dabrine", screen::CModuleEstateMainView},
-    {"ruvello", screen::CModuleEstateMainView},
+    {ReviewDemo::Gateway, screen::CModuleZhongHongInfoView, kReviewGatewayId},
+    {ReviewDemo::Lock, screen::CModuleSmartLockView, kReviewLockId},
+    {ReviewDemo::Security, screen::CModuleSecurity},
+    {ReviewDemo::Estate, screen::CModuleEstateMainView},
 };
 
 bool OpenDemoScreen() {
   const CApplicationConfig& config = CApplicationConfig::o();
-  const std::string edition = config.IsWendimarApp() ? "wendimar" : config.PACKAGE_NAME;
   for (const Demo& demo : kDemos) {
-    if (demo.edition != edition || !Screens::IsBound(demo.screen)) continue;
+    if (demo.demo != config.edition().reviewDemo || !Screens::IsBound(demo.screen)) continue;
     Screens::EnterAny(demo.screen,
                       demo.deviceId ? Param(CDataMainData::o().GetDeviceByID(demo.deviceId)) : Param());
     return true;

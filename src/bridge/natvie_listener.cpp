@@ -102,12 +102,12 @@ void OnGetuiNotification(Text notice) {
 }
 
 void OnIpv6Check(Text result) {
-  CApplicationConfig::o().isIpv6 = result == "1" ? 1 : 0;
+  CApplicationConfig::o().SetIpv6(result == "1");
   NatvieListener::updateIpv6();
 }
 
 void EzoOauthSuc(Text token) {
-  CApplicationConfig::o().EZOAccessToken = token;
+  CApplicationConfig::o().SetEZOAccessToken(std::string(token));
   Broadcast(CEventConsts::KDataEzoOauthSuc);
 }
 

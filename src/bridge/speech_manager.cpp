@@ -44,8 +44,7 @@ void SpeechManager::OnVolumeChanged(const std::string& data) {
 }
 
 std::string SynthesizeManager::_GetSpeaker() {
-  const std::string& edition = CApplicationConfig::o().PACKAGE_NAME;
-  return edition == "falcaro" || edition == "wkp" ? "xiaoyan" : "mengmeng";
+  return std::string(CApplicationConfig::o().edition().speaker);
 }
 
 void SynthesizeManager::Init() {

@@ -46,22 +46,22 @@ std::string CHttpManager::MallUrl(std::string_view route) {
 }
 
 void CHttpManager::RequestCameraCloud(std::string_view route, const JsonObject& message,
-                                      JsonCallback callback, bool isGet, bool showLoading) {
+                                      JsonCallback callback, bool isGet, Busy busy) {
   CLog::Debug("message：" + json::Write(message));
   const CApplicationConfig& config = CApplicationConfig::o();
   _DoRequest(Url(config.EZO_WEB_SERVER, config.EZO_WEB_SERVER_PORT, route), message,
-             {std::move(callback), ReadTypedReply, "msg"}, isGet, showLoading);
+             {std::move(callback), ReadTypedReply, "msg"}, isGet, busy);
 }
 
 void CHttpManager::_DoRequest(std::string url, const JsonObject& message, ReplyAdapter adapter, bool isGet,
-                              bool showLoading) {
+                              Busy busy) {
   CLog::Debug("_DoRequest url:" + url);
   DebugData::AddNetworkLog("http request " + url, message);
 
   const io::HttpRequest request = (isGet ? Get : Post)(std::move(url), ToFields(message));
-  if (showLoading) LoadingView::Show(true, false, true, 5);
-  _transfers.Start(request, Bind([url = request.url, adapter, showLoading](const io::HttpResponse& response) {
-                     if (showLoading) LoadingView::Hide();
+  if (busy == Busy::Shown) LoadingView::Show(true, false, true, 5);
+  _transfers.Start(request, Bind([url = request.url, adapter, busy](const io::HttpResponse& response) {
+                     if (busy == Busy::Shown) LoadingView::Hide();
                      if (!response.ok()) CLog::Debug("_DoRequest failed: " + response.error);
                      DebugData::AddNetworkLog("http response " + url, response.body);
                      adapter.callback(adapter.read(response, adapter.reasonKey));

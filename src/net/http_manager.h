@@ -13,45 +13,45 @@ class CHttpManager : public Singleton<CHttpManager>, public Owner {
  public:
   // An empty `server` or `port` is that of the app's own HTTP server.
   void Request(std::string_view server, std::string_view port, std::string_view route,
-               const JsonObject& message, JsonCallback callback, bool isGet, bool showLoading) {
-    _DoRequest(Url(server, port, route), message, {std::move(callback), ReadReply}, isGet, showLoading);
+               const JsonObject& message, JsonCallback callback, bool isGet, Busy busy) {
+    _DoRequest(Url(server, port, route), message, {std::move(callback), ReadReply}, isGet, busy);
   }
 
   void Request(std::string_view route, const JsonObject& message, JsonCallback callback, bool isGet,
-               bool showLoading) {
-    Request({}, {}, route, message, std::move(callback), isGet, showLoading);
+               Busy busy) {
+    Request({}, {}, route, message, std::move(callback), isGet, busy);
   }
 
   template <class T>
   void Request(std::string_view server, std::string_view port, std::string_view route,
-               const JsonObject& message, const ResponseCallback<T>& callback, bool isGet, bool showLoading) {
-    _DoRequest(Url(server, port, route), message, {Untyped(callback), ReadTypedReply}, isGet, showLoading);
+               const JsonObject& message, const ResponseCallback<T>& callback, bool isGet, Busy busy) {
+    _DoRequest(Url(server, port, route), message, {Untyped(callback), ReadTypedReply}, isGet, busy);
   }
 
   template <class T>
   void Request(std::string_view route, const JsonObject& message, const ResponseCallback<T>& callback,
-               bool isGet, bool showLoading) {
-    Request<T>({}, {}, route, message, callback, isGet, showLoading);
+               bool isGet, Busy busy) {
+    Request<T>({}, {}, route, message, callback, isGet, busy);
   }
 
   template <class T>
   void RequestEstate(std::string_view route, const JsonObject& message, const ResponseCallback<T>& callback,
-                     bool isGet, bool showLoading) {
-    _DoRequest(EstateUrl(route), message, {Untyped(callback), ReadTypedReply}, isGet, showLoading);
+                     bool isGet, Busy busy) {
+    _DoRequest(EstateUrl(route), message, {Untyped(callback), ReadTypedReply}, isGet, busy);
   }
 
   template <class T>
   void RequestMall(std::string_view route, const JsonObject& message, const ResponseCallback<T>& callback,
-                   bool isGet, bool showLoading) {
-    _DoRequest(MallUrl(route), message, {Untyped(callback), ReadTypedReply}, isGet, showLoading);
+                   bool isGet, Busy busy) {
+    _DoRequest(MallUrl(route), message, {Untyped(callback), ReadTypedReply}, isGet, busy);
   }
 
   // To the camera cloud.
   template <class T>
   void RequestYS(std::string_view route, const JsonObject& message, const ResponseCallbackYS<T>& callback,
-                 bool isGet, bool showLoading) {
+                 bool isGet, Busy busy) {
     const auto map = [](const Json& reply) { return ResponseDataYS<T>(reply); };
-    RequestCameraCloud(route, message, FromJsonCallback(callback, map), isGet, showLoading);
+    RequestCameraCloud(route, message, FromJsonCallback(callback, map), isGet, busy);
   }
 
  private:
@@ -66,9 +66,8 @@ class CHttpManager : public Singleton<CHttpManager>, public Owner {
   static std::string MallUrl(std::string_view route);
 
   void RequestCameraCloud(std::string_view route, const JsonObject& message, JsonCallback callback,
-                          bool isGet, bool showLoading);
-  void _DoRequest(std::string url, const JsonObject& message, ReplyAdapter adapter, bool isGet,
-                  bool showLoading);
+                          bool isGet, Busy busy);
+  void _DoRequest(std::string url, const JsonObject& message, ReplyAdapter adapter, bool isGet, Busy busy);
 
   io::HttpTransfers _transfers;
 };

@@ -64,8 +64,7 @@ void CNetManager::Disconnect(bool dispatchCloseEvent) {
   _pomelo.disconnect(dispatchCloseEvent);
 }
 
-void CNetManager::Request(std::string_view route, JsonObject message, JsonCallback callback,
-                          bool showLoading) {
+void CNetManager::Request(std::string_view route, JsonObject message, JsonCallback callback, Busy busy) {
   if (CLog::isDebug()) CLog::Debug(fmt::format("route:{};senddata:{}", route, json::Write(message)));
   DebugData::AddNetworkLog(fmt::format("pomelo request {}", route), message);
   if (!isConnected()) return callback(LocalReply(ERROR_NOTCONNECT));
@@ -77,8 +76,8 @@ void CNetManager::Request(std::string_view route, JsonObject message, JsonCallba
 
   const Callback<> onTimeout = Bind([this, id] { Complete(id, LocalReply(ERROR_TIMEOUT)); });
   Timers::o().Add(kReplyTimeout, 1, onTimeout);
-  _pending.emplace(id, PendingRequest{std::move(callback), showLoading, onTimeout});
-  if (showLoading) LoadingView::Show(true, false, true, 5);
+  _pending.emplace(id, PendingRequest{std::move(callback), busy, onTimeout});
+  if (busy == Busy::Shown) LoadingView::Show(true, false, true, 5);
 }
 
 void CNetManager::SendMessage(std::string_view route, JsonObject message) {
@@ -135,7 +134,7 @@ void CNetManager::Complete(std::uint32_t requestId, const Json& reply) {
 void CNetManager::PendingRequest::Finish(const Json& reply) const {
   Timers::o().Remove(onTimeout);
   Guarded([&] { callback(reply); });
-  if (showLoading) LoadingView::Hide();
+  if (busy == Busy::Shown) LoadingView::Hide();
 }
 
 }  // namespace domovane

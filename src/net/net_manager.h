@@ -46,11 +46,10 @@ class CNetManager : public ServerLink, public Singleton<CNetManager>, public Own
   bool linkBroken() const { return _pomelo.linkBroken(); }
 
   // The callback runs once: with the reply, with null for an unreadable one, or with a local code.
-  void Request(std::string_view route, JsonObject message, JsonCallback callback, bool showLoading) override;
+  void Request(std::string_view route, JsonObject message, JsonCallback callback, Busy busy) override;
   template <class T>
-  void Request(std::string_view route, JsonObject message, const ResponseCallback<T>& callback,
-               bool showLoading) {
-    Request(route, std::move(message), Untyped(callback), showLoading);
+  void Request(std::string_view route, JsonObject message, const ResponseCallback<T>& callback, Busy busy) {
+    Request(route, std::move(message), Untyped(callback), busy);
   }
   void SendMessage(std::string_view route, JsonObject message) override;
 
@@ -60,7 +59,7 @@ class CNetManager : public ServerLink, public Singleton<CNetManager>, public Own
  private:
   struct PendingRequest {
     JsonCallback callback;
-    bool showLoading;
+    Busy busy;
     Callback<> onTimeout;
 
     void Finish(const Json& reply) const;

@@ -9,6 +9,7 @@ namespace {
 constexpr int kNoCode = 0;
 
 void ShowFailure(const std::string& text, bool showErrorTip, bool showErrorDialog) {
+  if (text.empty()) return;  // A tip or a dialog with no words tells the user nothing.
   if (showErrorDialog) {
     ConfirmDialog::PopWithMessage(text, nullptr, true);
   } else if (showErrorTip) {
@@ -18,29 +19,33 @@ void ShowFailure(const std::string& text, bool showErrorTip, bool showErrorDialo
 
 }  // namespace
 
-bool CNetReturn::CheckReturn(const Json& data, bool, bool showErrorTip, bool showErrorDialog) {
+bool CNetReturn::Succeeded(const Json& data, ReplyTips tips) {
   const ResponseStatus reply(data);
   if (reply.ok() || !reply.codetxt) return reply.ok();
 
   if (reply.code == ResponseStatus::kTimeout) {
-    if (showErrorTip) Tips::Show(reply.errorText());
+    ShowFailure(tips.reason ? *reply.codetxt : reply.errorText(), tips.error, false);
   } else {
-    ShowFailure(*reply.codetxt, showErrorTip, showErrorDialog && reply.code != kNoCode);
+    ShowFailure(*reply.codetxt, tips.error, tips.dialog && reply.code != kNoCode);
   }
   return false;
 }
 
-bool CNetReturn::CheckReturn(const ResponseStatus& data, bool showSuccTip, bool showErrorTip,
-                             bool showErrorDialog) {
+bool CNetReturn::NotFailed(const ResponseStatus& data, ReplyTips tips) {
   const bool isSuccess = data.ok() || data.code == kNoCode;
   if (data.ok() || !data.codetxt) return isSuccess;
 
   if (data.code == kNoCode || data.code == ResponseStatus::kTimeout) {
-    if (showSuccTip) Tips::Show(isSuccess ? *data.codetxt : "203超时");
+    if (tips.success) Tips::Show(isSuccess ? *data.codetxt : "203超时");
   } else {
-    ShowFailure(*data.codetxt, showErrorTip, showErrorDialog);
+    ShowFailure(*data.codetxt, tips.error, tips.dialog);
   }
   return isSuccess;
+}
+
+bool CNetReturn::SucceededOrToast(const ResponseStatus& reply) {
+  if (!reply.ok()) Tips::Show(reply.errorText());
+  return reply.ok();
 }
 
 }  // namespace domovane

@@ -64,7 +64,7 @@ void CheckUpdate::CheckVersion() {
                          {"platform", PlatformName() + "_" + config.PACKAGE_NAME},
                          {"version", config.APP_VERSION}};
   CHttpManager::o().Request(CAppRequestUrlConfig::httpVersionCheck, query, Bind(&CheckUpdate::OnVersion),
-                            /*isGet=*/true, /*showLoading=*/true);
+                            /*isGet=*/true, Busy::Shown);
 }
 
 void CheckUpdate::OnVersion(const Json& reply) {
@@ -76,7 +76,7 @@ void CheckUpdate::OnVersion(const Json& reply) {
   CLog::Debug("servers:=======" + json::Write(reply));
   CDataVersion::o().SetVersionData(*version);
   ApplyServerList(json::Object(*version, "servers"));
-  if (IsUnderAppleReview(*version)) CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
+  if (IsUnderAppleReview(*version)) CApplicationConfig::o().EnterStoreReview();
   NatvieListener::updateIpv6();
   OfferNewApp(*version);
 }

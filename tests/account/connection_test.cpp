@@ -138,7 +138,7 @@ TEST_F(Connection, ALoginThatGetsNoVerdictEndsInOneDialogAndKeepsThePassword) {
     Tap("content/confirmButton");
     Wait(16);
     EXPECT_FALSE(Shows(kUnreachable));
-    EXPECT_EQ(CDataAuth::o().loginState, CDataAuth::STATE_NOTLOGIN);
+    EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_NOTLOGIN);
     EXPECT_EQ(CDataAuth::o().password(), sim::demo::kPassword);
   };
 
@@ -183,7 +183,7 @@ TEST_F(Connection, WhatTheReplyLeavesOutIsTakenFromWhatWasTyped) {
   Wait(2);
   EXPECT_TRUE(cloud().Requests("auth").empty());
   EXPECT_EQ(json::Text(cloud().LastRequest("login"), "password"), sim::demo::kPassword);
-  EXPECT_EQ(CDataAuth::o().loginState, CDataAuth::STATE_LOGIN);
+  EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_LOGIN);
 }
 
 TEST_F(Connection, TheEndOfASupersededLoginDoesNotDisturbTheNext) {
@@ -202,7 +202,7 @@ TEST_F(Connection, TheBusyIndicatorGoesThoughTheLoginDataNeverEnds) {
   Start();
   TryLogin();
   Wait(6);
-  EXPECT_EQ(CDataAuth::o().loginState, CDataAuth::STATE_LOGIN);
+  EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_LOGIN);
   EXPECT_EQ(LoadingView::showCount(), 0);
 }
 

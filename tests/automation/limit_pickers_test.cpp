@@ -143,13 +143,13 @@ TEST_F(LimitPickers, ASecondsDelayOpensOnItsSecondAndIsChangedInPlace) {
   for (const auto& [delayTime, second] :
        {std::pair{0, 1}, {1000, 1}, {1999, 1}, {30'000, 30}, {62'000, 60}, {64'000, 60}, {65'000, 1}}) {
     delay->delayTime = delayTime;
-    CDataVoiceStudy::o().editItem = delay;
+    CDataVoiceStudy::o().SetEditItem(delay);
     Open(screen::DelayView);
     EXPECT_EQ(WheelValue(screen::DelayView, "list"), second) << delayTime;
     Back();
   }
 
-  CDataVoiceStudy::o().editItem = delay;
+  CDataVoiceStudy::o().SetEditItem(delay);
   Open(screen::DelayView);
   EXPECT_TRUE(Shows("text=2s"));
   Turn("list", 44);
@@ -157,7 +157,7 @@ TEST_F(LimitPickers, ASecondsDelayOpensOnItsSecondAndIsChangedInPlace) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
   ASSERT_EQ(study().items.size(), 1U);
   EXPECT_EQ(delay->delayTime, 45'000);
-  EXPECT_EQ(CDataVoiceStudy::o().editItem, nullptr);
+  EXPECT_EQ(CDataVoiceStudy::o().editItem(), nullptr);
 }
 
 // By the stage's height over the designed 1334, cut to two decimals; the block stays within the margins.

@@ -48,7 +48,7 @@ class Services : public Journey {
   // Gives the assistant's answer.
   std::string Say(const std::string& words) {
     EventCollection::Request("main.userHandler.userSaySomething", {{"words", words}, {"homeId", "home"}}, {},
-                             true);
+                             Busy::Shown);
     AfterAction();
     return FetchChat().back();
   }
@@ -68,9 +68,9 @@ TEST_F(Services, EditingLeavesTheCallersRecordAlone) {
   EXPECT_EQ(draft->items[0]->firstProp().name, "mode");
   EXPECT_EQ(Editing().GetOriginStudyData()->items[0]->delayTime, 9);
 
-  Editing().editItem = draft->items[0];
+  Editing().SetEditItem(draft->items[0]);
   Editing().Enter();
-  EXPECT_EQ(Editing().editItem, nullptr);
+  EXPECT_EQ(Editing().editItem(), nullptr);
   EXPECT_TRUE(Editing().GetStudyData()->items.empty());
 }
 

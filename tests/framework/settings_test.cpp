@@ -55,5 +55,31 @@ TEST_F(Settings, WhatIsLeftUnsetFollowsTheServerAndItsType) {
   EXPECT_EQ(config.DEVICE_STATUSBAR_HEIGHT, 0);
 }
 
+// The editions that share a rule share it through their rows; one without a row has none.
+TEST_F(Settings, EachEditionReadsItsRow) {
+  struct Case {
+    const char* edition;
+    bool wendimar, bath, school;
+    std::string_view family;
+  };
+  const Case cases[] = {
+      {"wendimar3", true, false, false, "wendimar"},
+      {"bath2", false, true, false, "bath2"},
+      {"vostra", false, false, true, "vostra"},
+      {"no-such-edition", false, false, false, ""},
+  };
+  CApplicationConfig& config = CApplicationConfig::o();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition);
+    config.Apply({{"PACKAGE_NAME", c.edition}});
+    EXPECT_EQ(config.IsWendimarApp(), c.wendimar);
+    EXPECT_EQ(config.Isbath1App(), c.bath);
+    EXPECT_EQ(config.IsRealbath1App(), false);
+    EXPECT_EQ(config.IsSchoolApp(), c.school);
+    EXPECT_EQ(config.edition().Family(), c.family);
+  }
+  EXPECT_EQ(config.edition().speaker, "mengmeng");
+}
+
 }  // namespace
 }  // namespace domovane

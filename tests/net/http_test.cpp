@@ -29,7 +29,7 @@ class Http : public Journey {
   }
 
   Json Ask(std::string_view route, const JsonObject& message, bool isGet) {
-    return Await([&](auto done) { CHttpManager::o().Request(route, message, done, isGet, true); });
+    return Await([&](auto done) { CHttpManager::o().Request(route, message, done, isGet, Busy::Shown); });
   }
 };
 
@@ -47,11 +47,11 @@ TEST_F(Http, EachReplyShapeHasItsOwnFailures) {
   cloud().OnHttp("gone", [](sim::HttpCall& call) { call.status = 404; });
   const auto typed = [&](const char* route) {
     return Await<ResponseData<Json>>(
-        [&](auto done) { CHttpManager::o().RequestEstate(route, {}, done, true, false); });
+        [&](auto done) { CHttpManager::o().RequestEstate(route, {}, done, true, Busy::Hidden); });
   };
   const auto camera = [&](const char* route) {
     return Await<ResponseDataYS<Json>>(
-        [&](auto done) { CHttpManager::o().RequestYS(route, {}, done, false, false); });
+        [&](auto done) { CHttpManager::o().RequestYS(route, {}, done, false, Busy::Hidden); });
   };
 
   EXPECT_EQ(Ask("gone", {}, true), R"({"code": 203, "codetxt": "HTTP 404"})"_json);

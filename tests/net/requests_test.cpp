@@ -19,7 +19,7 @@ class Requests : public Journey {
   }
 
   void Echo(JsonObject message = {}) {
-    CNetManager::o().Request("test.echo", std::move(message), Bind(&Requests::Hear), true);
+    CNetManager::o().Request("test.echo", std::move(message), Bind(&Requests::Hear), Busy::Shown);
   }
   void Push(Json body) { cloud().Push(sim().account(), "onTest", std::move(body)); }
 
@@ -126,6 +126,7 @@ TEST_F(ReplyCheck, ShowsWhatWasAskedFor) {
       {R"({"code": 500})", false, true, true, true, false, ""},
       {R"({"code": 500, "codetxt": "why"})", true, false, true, false, false, "why"},
       {R"({"code": 500, "codetxt": "why"})", false, false, true, true, false, "why", true},
+      {R"({"code": 500, "codetxt": ""})", false, false, true, true, false, ""},
       {"null", false, true, true, true, false, ""},
       {"null", true, true, true, true, false, ""},
   };
@@ -133,9 +134,10 @@ TEST_F(ReplyCheck, ShowsWhatWasAskedFor) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << "case " << &c - kCases);
     const Json reply = json::Parse(c.reply).value();
-    EXPECT_EQ(c.typed ? CNetReturn::CheckReturn(ResponseStatus(reply), c.succTip, c.errorTip, c.errorDialog)
-                      : CNetReturn::CheckReturn(reply, c.succTip, c.errorTip, c.errorDialog),
-              c.passes);
+    const ReplyTips tips{.success = c.succTip, .error = c.errorTip, .dialog = c.errorDialog};
+    EXPECT_EQ(
+        c.typed ? CNetReturn::NotFailed(ResponseStatus(reply), tips) : CNetReturn::Succeeded(reply, tips),
+        c.passes);
     Wait(0.5);
     EXPECT_EQ(Shows("messageText") ? TextOf("messageText") : "", c.shown);
     EXPECT_EQ(Shows("confirmButton"), c.inDialog);

@@ -139,8 +139,7 @@ TEST_F(HubSetup, TheOtherBindingsSendTheirBodiesAndPostTheirOutcomes) {
   CDataCenterBoxTernimal& unbinding = CDataCenterBoxTernimal::o();
   service.layerId = "floor-1";
   service.homeGridId = "kitchen";
-  CDataWifiInit::o().username = "s";
-  CDataWifiInit::o().password = "p";
+  CDataWifiInit::o().SetNetwork("s", "p");
   const struct {
     std::function<void()> operation;
     const char *route, *body, *event;

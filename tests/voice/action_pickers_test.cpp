@@ -119,7 +119,7 @@ TEST_F(ActionPickers, AGroupActionMovesBetweenTheWholeHomeAndARoom) {
   OpenNewCommand();
   Add("一类设备");
   Tap("text=全部");
-  EXPECT_EQ(CDataMainData::o().currentRoomIndex, 0);  // The other lists have no whole home.
+  EXPECT_EQ(CDataMainData::o().currentRoomIndex(), 0);  // The other lists have no whole home.
   Tap("text=关闭所有空调");
   const Json wholeHome = R"({"type": 3, "deviceType": "aircondition", "homeId": "home",
                              "props": [{"name": "status", "method": "set", "value": "0"}]})"_json;

@@ -76,7 +76,7 @@ TEST_F(Commands, LimitsAreAddedChangedAndDeleted) {
   EXPECT_TRUE(Shows("text=天气为晴天、下雨"));
   Shot("CModuleVoiceStudy-limits");
 
-  CDataVoiceStudy::o().editFilterItem = CDataVoiceStudy::o().GetStudyData()->filterItems[1];
+  CDataVoiceStudy::o().SetEditFilterItem(CDataVoiceStudy::o().GetStudyData()->filterItems[1]);
   Broadcast(CDataConsts::KDataWeatherSelect, WeatherChoices(16).list);
   Tap("thelist/1/deleteButton");
   EXPECT_TRUE(Shows("text=确定要删除该限制吗？"));

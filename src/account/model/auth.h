@@ -59,7 +59,9 @@ class CDataAuth : public CDataModuleBase<CDataAuth> {
   bool IsSoundEnable() const;
   void saveSoundEnable(bool isEnable);
 
-  int loginState = STATE_NOTLOGIN;
+  // STATE_LOGIN from the login state's entry to its exit.
+  int loginState() const { return _loginState; }
+  void SetLoginState(int state) { _loginState = state; }
 
  private:
   void OnEnter(const Param&) override;
@@ -74,6 +76,7 @@ class CDataAuth : public CDataModuleBase<CDataAuth> {
 
   DModelUserInfo _modelUserInfo;
   std::string _mainMobile;
+  int _loginState = STATE_NOTLOGIN;
 };
 
 }  // namespace domovane

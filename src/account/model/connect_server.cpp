@@ -22,7 +22,7 @@ namespace {
 constexpr int kRetries = 2;
 
 bool IsLoggedIn() {
-  return CDataAuth::o().loginState == CDataAuth::STATE_LOGIN;
+  return CDataAuth::o().loginState() == CDataAuth::STATE_LOGIN;
 }
 
 // The server said no, as opposed to saying nothing that could be understood.
@@ -118,14 +118,15 @@ void CModuleConnectServer::SendLogin() {
   };
   // The attempt keeps the busy indicator up itself.
   Request<RespUser>(hasToken ? CAppRequestUrlConfig::auth : CAppRequestUrlConfig::login, std::move(body),
-                    _attempt->Bind(onReply), false);
+                    _attempt->Bind(onReply), Busy::Hidden);
 }
 
 void CModuleConnectServer::OnLoginReply(const ResponseData<RespUser>& reply, const std::string& clientId) {
   EndAttempt();
   _disconnectCount = 0;
   // The check lets a reply without a code pass, which will not do for a login.
-  if (!CNetReturn::CheckReturn(reply, true, false, true) || !reply.ok()) return OnLoginFailed(reply);
+  if (!CNetReturn::NotFailed(reply, {.success = true, .error = false, .dialog = true}) || !reply.ok())
+    return OnLoginFailed(reply);
 
   if (!reply.token.empty()) RememberUser(reply, clientId);
   OnLoggedIn();

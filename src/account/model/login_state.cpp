@@ -14,7 +14,7 @@
 namespace domovane {
 
 void CModuleLoginState::OnEnter(const Param&) {
-  CDataAuth::o().loginState = CDataAuth::STATE_LOGIN;
+  CDataAuth::o().SetLoginState(CDataAuth::STATE_LOGIN);
   for (CModuleBase* module : userModules) module->Enter();
   CEngineBase::SetCrashUserId(CDataAuth::o().mobile());
   AndroidManager::InitWeChat(CApplicationConfig::o().URL_SCHEME_WEIXIN);
@@ -34,7 +34,7 @@ void CModuleLoginState::OnLoginInfoEnd() {
 
 void CModuleLoginState::OnExit() {
   CDataAuth& auth = CDataAuth::o();
-  auth.loginState = CDataAuth::STATE_NOTLOGIN;
+  auth.SetLoginState(CDataAuth::STATE_NOTLOGIN);
   QELDirector::o().PopToTargetScene(Screens::View(screen::CModuleLogin), ScreenTransitionNone);
   CNetManager::o().Disconnect(false);
   auth.SetPassword({});

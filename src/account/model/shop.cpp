@@ -13,7 +13,7 @@ void CDataShop::RequestURL() {
   };
   CHttpManager::o().Request("getShopAddr", {{"packageName", CApplicationConfig::o().PACKAGE_NAME}},
                             Bind(onReply),
-                            /*isGet=*/false, /*showLoading=*/false);
+                            /*isGet=*/false, Busy::Hidden);
 }
 
 }  // namespace domovane

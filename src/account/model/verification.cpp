@@ -13,9 +13,9 @@ namespace {
 template <class OnSuccess>
 void Post(std::string_view route, const JsonObject& fields, const OnSuccess& onSuccess) {
   const auto onReply = [onSuccess](const Json& reply) {
-    if (CNetReturn::CheckReturn(reply)) onSuccess(reply);
+    if (CNetReturn::Succeeded(reply)) onSuccess(reply);
   };
-  CHttpManager::o().Request(route, fields, Unowned(onReply), /*isGet=*/false, /*showLoading=*/true);
+  CHttpManager::o().Request(route, fields, Unowned(onReply), /*isGet=*/false, Busy::Shown);
 }
 
 }  // namespace

@@ -22,9 +22,6 @@
 namespace domovane {
 namespace {
 
-constexpr double kTamvelSplashSeconds = 2;
-constexpr double kKelumiSplashSeconds = 1.5;
-
 // These stores require consent before the first use.
 bool NeedsConsent() {
   const std::string& channel = CApplicationConfig::o().CHANNEL_NAME;
@@ -54,7 +51,7 @@ class LoginView : public QELSuperScene {
     if (NeedsConsent()) PrivacyDialog::PopWithMessage(*this);
 
     if (WaitsForReviewMode()) return ShowSplash(true);
-    ShowEditionAfter(_config.PACKAGE_NAME == "tamvel" ? kTamvelSplashSeconds : 0);
+    ShowEditionAfter(_config.edition().splashSeconds);
     if (ManufacturerUtils::isAndroid()) StartLocation();
   }
 
@@ -92,7 +89,7 @@ class LoginView : public QELSuperScene {
   void OnUpdateComplete() {
     RemoveGlobalEventListener(CEventConsts::KDownloadUpdateComplete, Bind(&LoginView::OnUpdateComplete));
     if (!ManufacturerUtils::isAndroid()) StartLocation();
-    if (WaitsForReviewMode()) ShowEditionAfter(_config.PACKAGE_NAME == "kelumi" ? kKelumiSplashSeconds : 0);
+    if (WaitsForReviewMode()) ShowEditionAfter(_config.edition().reviewSplashSeconds);
 
     if (_auth.mobile().empty() || _auth.password().empty()) return AndroidManager::DeleteGeTuiJson();
     CModuleConnectServer::o().Login(_auth.mobile(), _auth.password());

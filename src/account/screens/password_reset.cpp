@@ -33,13 +33,13 @@ class SiderbarChangePasswordView : public QELSuperScene {
     if (_isUser) return SendCode(mobile);
 
     const auto onReply = [this, mobile](const Json& reply) {
-      if (!CNetReturn::CheckReturn(reply)) return;
+      if (!CNetReturn::Succeeded(reply)) return;
       _isUser = json::AsBool(json::Get(reply, "data")).value_or(false);
       _isUser ? SendCode(mobile) : Tips::Show("此账号还未注册，请先注册");
     };
     const JsonObject fields{{"userMobile", mobile}, {"packageName", CApplicationConfig::o().PACKAGE_NAME}};
     CHttpManager::o().Request(CAppRequestUrlConfig::LoginResetProveUser, fields, Bind(onReply),
-                              /*isGet=*/false, /*showLoading=*/true);
+                              /*isGet=*/false, Busy::Shown);
   }
 
   void SendCode(const std::string& mobile) {

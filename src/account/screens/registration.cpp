@@ -53,16 +53,13 @@ class LoginRegisterView : public QELSuperScene {
     if (!_isUser) return SendCode(mobile);
 
     const auto onReply = [this, mobile](const Json& reply) {
-      if (json::Int(reply, "code") != 200) {
-        if (const std::string said = json::Text(reply, "codetxt"); !said.empty()) Tips::Show(said);
-        return Tips::Show(kUnsteady);
-      }
+      if (!CNetReturn::Succeeded(reply, {.reason = true})) return Tips::Show(kUnsteady);
       _isUser = json::AsBool(json::Get(reply, "data")).value_or(false);
       if (_isUser) return Tips::Show("此手机号已经被注册，请使用其他手机号!");
       SendCode(mobile);
     };
     CHttpManager::o().Request(CAppRequestUrlConfig::LoginResetProveUser, UserFields(mobile), Bind(onReply),
-                              /*isGet=*/false, /*showLoading=*/true);
+                              /*isGet=*/false, Busy::Shown);
   }
 
   void SendCode(const std::string& mobile) {
@@ -87,14 +84,11 @@ class LoginRegisterView : public QELSuperScene {
                    {"latitude", position.latitude},
                    {"longitude", position.longitude}});
     const auto onReply = [this, mobile, password](const Json& reply) {
-      if (json::Int(reply, "code") != 200) {
-        if (const std::string said = json::Text(reply, "codetxt"); !said.empty()) Tips::Show(said);
-        return;
-      }
+      if (!CNetReturn::Succeeded(reply, {.reason = true})) return;
       Registered(mobile, password);
     };
     CHttpManager::o().Request(CAppRequestUrlConfig::httpRegister, fields, Bind(onReply), /*isGet=*/false,
-                              /*showLoading=*/true);
+                              Busy::Shown);
   }
 
   void Registered(const std::string& mobile, const std::string& password) {

@@ -13,6 +13,7 @@
 #include "home/model/services/service_request.h"
 #include "home/model/setup/setup_context.h"
 #include "navigation/provisioning.h"
+#include "net/net_return.h"
 #include "platform/image/qr.h"
 
 namespace domovane {
@@ -135,9 +136,9 @@ void CDataQRCode::BindAccount(const std::string& qrcode) {
   if (person.mobile.empty()) return Tips::Show(kMalformed);
 
   const auto onReply = [](const Json& reply) {
-    Broadcast(CDataConsts::KDataAddSonAccount, SucceededOrToast(ResponseStatus(reply)));
+    Broadcast(CDataConsts::KDataAddSonAccount, CNetReturn::SucceededOrToast(ResponseStatus(reply)));
   };
-  Request(CAppRequestUrlConfig::addSonAccount, json::Object(ToJson(person)), onReply, true);
+  Request(CAppRequestUrlConfig::addSonAccount, json::Object(ToJson(person)), onReply, Busy::Shown);
 }
 
 ui::PicturePtr CDataQRCode::Encode(std::string_view textForEncoding, int width, int height) {

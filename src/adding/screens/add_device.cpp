@@ -78,7 +78,7 @@ class AddDeviceView : public QELSuperScene {
 
   void OnSetEnterParam(const Param& param) override {
     _room = RoomHardware(ParamAs<RoomPtr>(param));
-    CDataDev::o().currentRoom = _room.currentRoom;
+    CDataDev::o().SetCurrentRoom(_room.currentRoom);
     SetText("roomName", _room.currentRoom->name.empty() ? "" : "添加到：" + _room.currentRoom->name);
   }
 
@@ -106,7 +106,7 @@ class AddDeviceView : public QELSuperScene {
   }
 
   // Nothing added from here belongs to a speaker.
-  void InitData() override { CDataDev::o().soundboxInfo = nullptr; }
+  void InitData() override { CDataDev::o().SetSoundboxInfo(nullptr); }
 
   // The back key comes here from the pages above this one too. Out of a list of models it only steps
   // back to the kinds, and leaves whatever page covers this one where it is.
@@ -128,8 +128,8 @@ class AddDeviceView : public QELSuperScene {
   // The choice is a copy, since a road may rebuild the list that it came from.
   void Take(Via via, const SmartDeviceConfig choice) {
     const RoomPtr& room = _room.currentRoom;
-    CDataDev::o().currentRoom = room;
-    CDataDev::o().provider = {};
+    CDataDev::o().SetCurrentRoom(room);
+    CDataDev::o().SetProvider({});
 
     switch (RoadFor(via, choice.type, choice.model)) {
       case Road::None:
@@ -234,7 +234,7 @@ class AddDeviceView : public QELSuperScene {
   }
 
   void Scan() {
-    CDataDev::o().currentRoom = _room.currentRoom;
+    CDataDev::o().SetCurrentRoom(_room.currentRoom);
     Screens::Enter(screen::CModuleMyQRCode, Bind([this](const std::string& text) { _room.AddByCode(text); }));
   }
 

@@ -74,8 +74,8 @@ void RoomHardware::AddByCode(const std::string& scanned) const {
     return CDataQRCode::AddSwitchPanel(hardware->keys, Hardware::PanelModel(hardware->generation));
   }
 
-  SetupContext::o().layerId = currentRoom->layer;
-  SetupContext::o().homeGridId = currentRoom->_id;
+  SetupContext::o().SetLayer(currentRoom->layer);
+  SetupContext::o().SetHomeGrid(currentRoom->_id);
   if (hardware->kind == Hub) return CDataQRCode::o().QRCenterBox(text);
   CDataQRCode::o().QRTerminal(text);
 }

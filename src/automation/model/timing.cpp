@@ -51,11 +51,11 @@ void CDataTiming::OnExit() {
 void CDataTiming::GetTimingList() {
   Request<std::vector<TimingPtr>>(CAppRequestUrlConfig::getTimingList,
                                   {{"homeId", CDataMainData::o().currentHomeId()}},
-                                  Bind(&CDataTiming::OnList), true);
+                                  Bind(&CDataTiming::OnList), Busy::Shown);
 }
 
 void CDataTiming::OnList(const ResponseData<std::vector<TimingPtr>>& reply) {
-  if (!CNetReturn::CheckReturn(reply)) return;
+  if (!CNetReturn::NotFailed(reply)) return;
   if (reply.hasData) timingList = reply.data;
   Broadcast(CDataConsts::KDataTimingRefresh);
 }
@@ -69,11 +69,11 @@ void CDataTiming::RequestCount() {
   const auto onCount = [this](const ResponseData<JsonObject>& reply) {
     if (reply.ok()) SetNewCount(json::Int(reply.data, "count"));
   };
-  Request<JsonObject>(CAppRequestUrlConfig::checkTiming, {}, Bind(onCount), true);
+  Request<JsonObject>(CAppRequestUrlConfig::checkTiming, {}, Bind(onCount), Busy::Shown);
 }
 
 void CDataTiming::HasRead() {
-  Request(CAppRequestUrlConfig::setAllTimingStateNormal, {}, Bind(&CDataTiming::SetNewCount, 0), true);
+  Request(CAppRequestUrlConfig::setAllTimingStateNormal, {}, Bind(&CDataTiming::SetNewCount, 0), Busy::Shown);
 }
 
 void CDataTiming::initAdd() {
@@ -103,9 +103,9 @@ void CDataTiming::EditTiming() {
   const std::string_view route =
       editModel->_id.empty() ? CAppRequestUrlConfig::addTimingInfo : CAppRequestUrlConfig::editTimingInfo;
   const auto onSaved = [](const Json& reply) {
-    if (CNetReturn::CheckReturn(reply)) Broadcast(CDataConsts::KDataEditTimingSuccess);
+    if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataEditTimingSuccess);
   };
-  Request(route, {{"timingData", std::move(timingData)}}, onSaved, true);
+  Request(route, {{"timingData", std::move(timingData)}}, onSaved, Busy::Shown);
 }
 
 std::optional<JsonObject> CDataTiming::handleData() {

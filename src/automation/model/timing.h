@@ -70,7 +70,6 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
   std::vector<TimingPtr> timingList;
   TimingPtr editModel;
   TimingPtr originalModel;
-  bool isEdit = false;
 
  private:
   void OnExit() override;

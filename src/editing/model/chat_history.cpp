@@ -64,7 +64,7 @@ void CDataVoice::ForgetStudy(const std::string& studyId) {
 void CDataVoice::UserWordsHistory() {
   Request<DModelVoiceData>(CAppRequestUrlConfig::userWordsConfirmList,
                            {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataVoice::OnHistory),
-                           true);
+                           Busy::Shown);
 }
 
 void CDataVoice::OnHistory(const ResponseData<DModelVoiceData>& reply) {
@@ -84,11 +84,11 @@ void CDataVoice::OnHistory(const ResponseData<DModelVoiceData>& reply) {
 
 void CDataVoice::getLearningData(const std::string& sentence) {
   Request(CAppRequestUrlConfig::findStudy, {{"sentence", sentence}},
-          Bind(&CDataVoice::OnStudyFound, sentence), true);
+          Bind(&CDataVoice::OnStudyFound, sentence), Busy::Shown);
 }
 
 void CDataVoice::OnStudyFound(const std::string& sentence, const Json& reply) {
-  _studyData = CNetReturn::CheckReturn(reply) ? EditParamOf(sentence, reply) : StudyEditParam();
+  _studyData = CNetReturn::Succeeded(reply) ? EditParamOf(sentence, reply) : StudyEditParam();
   Broadcast(CDataConsts::KDataFindStudy, _studyData);
 }
 

@@ -91,12 +91,12 @@ void CDataVoiceStudy::UpdateItem(const StudyItemPtr& newItem, const StudyItemPtr
 }
 
 void CDataVoiceStudy::ApplyAction(const StudyItemPtr& action) {
-  UpdateItem(action, std::exchange(editItem, nullptr));
+  UpdateItem(action, std::exchange(_editItem, nullptr));
 }
 
 DModelStudyFilterItem& CDataVoiceStudy::TakeEditedLimit(int kind) {
   std::vector<StudyFilterPtr>& limits = Draft().filterItems;
-  const auto edited = std::ranges::find(limits, std::exchange(editFilterItem, nullptr));
+  const auto edited = std::ranges::find(limits, std::exchange(_editFilterItem, nullptr));
   if (edited != limits.end()) return **edited;
   limits.push_back(std::make_shared<Limit>());
   limits.back()->type = kind;
@@ -117,8 +117,8 @@ void CDataVoiceStudy::ApplyWeatherLimit(const CheckList& weathers) {
 }
 
 void CDataVoiceStudy::ClearEditPointers() {
-  editItem = nullptr;
-  editFilterItem = nullptr;
+  _editItem = nullptr;
+  _editFilterItem = nullptr;
 }
 
 void CDataVoiceStudy::RemoveAction(const StudyItemPtr& action) {
@@ -168,16 +168,16 @@ void CDataVoiceStudy::AddStudy(JsonObject param) {
   param["currentHomeId"] = CDataMainData::o().currentHomeId();
   Draft();
   Request<DModelStudyResp>(CAppRequestUrlConfig::study, std::move(param),
-                           Bind(&CDataVoiceStudy::OnStudyAdded, _studyData), true);
+                           Bind(&CDataVoiceStudy::OnStudyAdded, _studyData), Busy::Shown);
 }
 
 void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply) {
-  if (!CNetReturn::CheckReturn(reply)) return;
+  if (!CNetReturn::NotFailed(reply)) return;
   const StudyPtr& stored = reply.data.studyData;
-  if (CApplicationConfig::o().PACKAGE_NAME == "corvane") {
+  if (CApplicationConfig::o().edition().pushesStudyToDevice) {
     Request(
         kPushStudyToDevice, {{"studyId", (stored ? stored : draft)->_id}},
-        [](const Json& pushed) { CNetReturn::CheckReturn(pushed); }, true);
+        [](const Json& pushed) { CNetReturn::Succeeded(pushed); }, Busy::Shown);
   }
   Screens::PopTo(screen::CModuleMainIndex);
   if (!stored) return;
@@ -192,20 +192,20 @@ void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply
 void CDataVoiceStudy::AddKeyStudy(JsonObject param) {
   param["currentHomeId"] = CDataMainData::o().currentHomeId();
   Request(CAppRequestUrlConfig::study, std::move(param), Bind([draft = _studyData](const Json& reply) {
-            if (CNetReturn::CheckReturn(reply)) Broadcast(CEventConsts::KKeyStudyConfirm, draft);
+            if (CNetReturn::Succeeded(reply)) Broadcast(CEventConsts::KKeyStudyConfirm, draft);
           }),
-          true);
+          Busy::Shown);
 }
 
 void CDataVoiceStudy::AddTimer(JsonObject param, Callback<const StudyPtr&> keep) {
   const auto onSaved = [draft = _studyData, keep](const SaveReply& reply) {
-    if (!CNetReturn::CheckReturn(reply) || !reply.data.studyData) return;
+    if (!CNetReturn::NotFailed(reply) || !reply.data.studyData) return;
     if (draft) draft->_id = reply.data.studyData->_id;
     keep(reply.data.studyData);
     Broadcast(CDataConsts::KDataAirDutedTimerEdit);
   };
   Request<DModelStudyResp>(CAppRequestUrlConfig::setAirconditionDuctedTiming, std::move(param), Bind(onSaved),
-                           true);
+                           Busy::Shown);
 }
 
 std::string CDataVoiceStudy::doublestring(int d) {

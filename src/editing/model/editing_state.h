@@ -63,14 +63,19 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   static std::string getWeekText(int weekday);
   static bool hasClose(const DModelStudyProp& prop);
 
-  // What the open picker edits; null while it adds.
-  StudyItemPtr editItem;
-  StudyFilterPtr editFilterItem;
+  // What the open picker edits; null while it adds. A row points them before it opens its picker.
+  const StudyItemPtr& editItem() const { return _editItem; }
+  const StudyFilterPtr& editFilterItem() const { return _editFilterItem; }
+  void SetEditItem(StudyItemPtr item) { _editItem = std::move(item); }
+  void SetEditFilterItem(StudyFilterPtr item) { _editFilterItem = std::move(item); }
   StudyItemPtr _currentSelectedSensor;
   int type = 0;
 
  private:
   using SaveReply = ResponseData<DModelStudyResp>;
+
+  StudyItemPtr _editItem;
+  StudyFilterPtr _editFilterItem;
 
   void OnEnter(const Param& param) override;
   void OnExit() override;

@@ -42,11 +42,11 @@ void CDataVoiceStudyList::DeleteSingleData(const std::string& studyId) {
 
 void CDataVoiceStudyList::RequestRemoteListData() {
   Request<DModelStudyList>(CAppRequestUrlConfig::studyList, {{"homeId", CDataMainData::o().currentHomeId()}},
-                           Bind(&CDataVoiceStudyList::OnList), true);
+                           Bind(&CDataVoiceStudyList::OnList), Busy::Shown);
 }
 
 void CDataVoiceStudyList::OnList(const ResponseData<DModelStudyList>& reply) {
-  if (!CNetReturn::CheckReturn(reply) || !reply.data.studyList) return;
+  if (!CNetReturn::NotFailed(reply) || !reply.data.studyList) return;
   Dictionary records;
   for (const StudyPtr& record : *reply.data.studyList) {
     if (!record->_id.empty()) records.insert_or_assign(record->_id, record);
@@ -64,9 +64,9 @@ void CDataVoiceStudyCommandList::RequestHumanDetetionCommondListData(const std::
 
 void CDataVoiceStudyCommandList::RequestList(std::string_view route, const std::string& deviceId) {
   const auto announce = [](const ResponseData<InstructionList>& reply) {
-    if (CNetReturn::CheckReturn(reply)) Broadcast(CDataConsts::KDataVoiceStudyCommandList, reply.data);
+    if (CNetReturn::NotFailed(reply)) Broadcast(CDataConsts::KDataVoiceStudyCommandList, reply.data);
   };
-  Request<InstructionList>(route, {{"deviceId", deviceId}}, announce, true);
+  Request<InstructionList>(route, {{"deviceId", deviceId}}, announce, Busy::Shown);
 }
 
 }  // namespace domovane

@@ -96,7 +96,7 @@ class VoiceStudyCommandList : public RoomPickerList {
 
   void RefreshMiddleContent() override {
     // The whole home has no tab in the other lists, which start on their first room instead.
-    CDataMainData::o().currentRoomIndex = std::max(currentRoomIndex - 1, 0);
+    CDataMainData::o().SetCurrentRoomIndex(std::max(currentRoomIndex - 1, 0));
     const std::vector<RoomPtr> rooms = isHome() ? AllRooms() : std::vector{currentRoom};
     _typeArr = OneOfEachKind(rooms);
     ShowRowCount(2 * std::ssize(_typeArr));

@@ -6,7 +6,7 @@ namespace domovane {
 
 void RoomPickerList::InitView() {
   BaseMainDeviceView::InitView();
-  currentRoomIndex = CDataMainData::o().currentRoomIndex;
+  currentRoomIndex = CDataMainData::o().currentRoomIndex();
 }
 
 void RoomPickerList::initRoomData() {

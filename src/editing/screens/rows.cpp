@@ -59,7 +59,7 @@ void VoiceStudyBaseItem::RefreshWithDataAndindex(const StudyItemPtr& data, int i
 }
 
 void VoiceStudyBaseItem::OpenPicker() {
-  CDataVoiceStudy::o().editItem = _data;
+  CDataVoiceStudy::o().SetEditItem(_data);
   EnterPicker();
 }
 
@@ -125,7 +125,7 @@ void VoiceStudyFilterItem::RefreshWithData(const StudyFilterPtr& data) {
 }
 
 void VoiceStudyFilterItem::OpenPicker() {
-  CDataVoiceStudy::o().editFilterItem = _data;
+  CDataVoiceStudy::o().SetEditFilterItem(_data);
   if (_data->type == DModelStudyFilterItem::kTime) {
     Screens::Enter(screen::CModuleTimeLimit, _data);
   } else {

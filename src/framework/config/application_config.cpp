@@ -68,14 +68,6 @@ void CApplicationConfig::ApplyFile(const std::string& path) {
   Apply(settings->get_object());
 }
 
-bool CApplicationConfig::Isbath1App() const {
-  return PACKAGE_NAME == "bath1" || PACKAGE_NAME == "bath2" || PACKAGE_NAME == "bath3";
-}
-
-bool CApplicationConfig::IsWendimarApp() const {
-  return PACKAGE_NAME == "wendimar" || PACKAGE_NAME == "wendimar2" || PACKAGE_NAME == "wendimar3";
-}
-
 void CApplicationConfig::Set(std::string_view key, const Json& value) {
 #define SETTING(kind, name, fallback) \
   if (key == #name) return Read##kind(key, value, name);

@@ -6,6 +6,7 @@
 
 #include "base/json.h"
 #include "base/singleton.h"
+#include "framework/config/editions.h"
 
 namespace domovane {
 
@@ -34,16 +35,31 @@ class CApplicationConfig : public Singleton<CApplicationConfig> {
   // What those calls have set, whatever became of the fields since.
   const JsonObject& given() const { return _given; }
 
-  bool IsBrenuApp() const { return PACKAGE_NAME == "brenu"; }
-  bool IsMorvelaApp() const { return PACKAGE_NAME == "morvela"; }
-  bool IsPlumeraApp() const { return PACKAGE_NAME == "plumera"; }
-  bool IsRealbath1App() const { return PACKAGE_NAME == "bath1"; }
-  bool Isbath1App() const;
-  bool IsWendimarApp() const;
+  // The row of PACKAGE_NAME in the editions table: what sets this edition apart.
+  const Edition& edition() const { return FindEdition(PACKAGE_NAME); }
+  bool IsBrenuApp() const { return edition().name == "brenu"; }
+  bool IsMorvelaApp() const { return edition().name == "morvela"; }
+  bool IsPlumeraApp() const { return edition().name == "plumera"; }
+  bool IsRealbath1App() const { return edition().name == "bath1"; }
+  bool Isbath1App() const { return edition().isBath; }
+  bool IsWendimarApp() const { return edition().Family() == "wendimar"; }
+  bool IsSchoolApp() const { return edition().isSchool; }
 
 #define SETTING(kind, name, fallback) kind name = fallback;
 #include "framework/config/settings.def"
 #undef SETTING
+
+  // What is learnt while the app runs, each by one setter so that who changes it can be found.
+  void SetIpv6(bool onIpv6) {
+    isIpv6 = onIpv6 ? 1 : 0;
+  }
+  void SetEZOAccessToken(std::string token) {
+    EZOAccessToken = std::move(token);
+  }
+  // The server may say that the store is reviewing this version; the setting cannot be turned off again.
+  void EnterStoreReview() {
+    IS_APPSTORE_REWVIEW = true;
+  }
 
   int STAGE_WIDTH = 0;  // Both are 0 until the stage is fitted to the screen.
   int STAGE_HEIGHT = 0;

@@ -84,9 +84,8 @@ void EventCollection::RemoveAllNetListner() {
   }
 }
 
-void EventCollection::Request(std::string_view route, JsonObject message, JsonCallback callback,
-                              bool showLoading) {
-  ServerLink::Current().Request(route, std::move(message), std::move(callback), showLoading);
+void EventCollection::Request(std::string_view route, JsonObject message, JsonCallback callback, Busy busy) {
+  ServerLink::Current().Request(route, std::move(message), std::move(callback), busy);
 }
 
 void EventCollection::SendMessage(std::string_view route, JsonObject message) {

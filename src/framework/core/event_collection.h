@@ -38,11 +38,11 @@ class EventCollection {
   void RemoveAllNetListner();
 
   // Requests are not recorded: the reply comes as long as the callback's owner lives.
-  static void Request(std::string_view route, JsonObject message, JsonCallback callback, bool showLoading);
+  static void Request(std::string_view route, JsonObject message, JsonCallback callback, Busy busy);
   template <class T>
   static void Request(std::string_view route, JsonObject message, const ResponseCallback<T>& callback,
-                      bool showLoading) {
-    Request(route, std::move(message), Untyped(callback), showLoading);
+                      Busy busy) {
+    Request(route, std::move(message), Untyped(callback), busy);
   }
   static void SendMessage(std::string_view route, JsonObject message);
 

@@ -41,6 +41,9 @@ struct ResponseData : ResponseStatus {
   bool hasData = false;  // False when "data" was missing, null or unfit to be a T.
 };
 
+// Whether the busy indicator covers the screen while a request is open.
+enum class Busy : bool { Hidden, Shown };
+
 // Takes a reply or a push: a JSON object, or null when the body could not be read.
 using JsonCallback = Callback<const Json&>;
 

@@ -7,7 +7,7 @@ namespace {
 
 class NoServer : public ServerLink, public Singleton<NoServer> {
  public:
-  void Request(std::string_view, JsonObject, JsonCallback callback, bool) override {
+  void Request(std::string_view, JsonObject, JsonCallback callback, Busy) override {
     callback(JsonObject{{"code", ResponseStatus::kNotConnected}});
   }
   void SendMessage(std::string_view, JsonObject) override {}

@@ -16,8 +16,7 @@ class ServerLink {
 
   virtual ~ServerLink() = default;
 
-  virtual void Request(std::string_view route, JsonObject message, JsonCallback callback,
-                       bool showLoading) = 0;
+  virtual void Request(std::string_view route, JsonObject message, JsonCallback callback, Busy busy) = 0;
   virtual void SendMessage(std::string_view route, JsonObject message) = 0;
   virtual void AddEventListener(std::string_view route, JsonCallback callback) = 0;
   virtual void RemoveEventListener(std::string_view route, const JsonCallback& callback) = 0;

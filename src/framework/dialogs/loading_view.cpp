@@ -9,7 +9,7 @@ constexpr double kPatienceSeconds = 1;
 
 class IndicatorWindow : public QELWindow {};
 
-struct Busy : Singleton<Busy>, Owner, EventCollection {
+struct Indicator : Singleton<Indicator>, Owner, EventCollection {
   void Appear() {
     QELRootNode& root = QELRootNode::o();
     if (!window) window = ui::Create<IndicatorWindow>("common", "通用loading");
@@ -27,27 +27,27 @@ struct Busy : Singleton<Busy>, Owner, EventCollection {
 }  // namespace
 
 void LoadingView::Show(bool noClick, bool immediate, bool autoHide, double autoTime) {
-  Busy& busy = Busy::o();
+  Indicator& busy = Indicator::o();
   // The end of the last wait must not take this one with it.
-  if (busy.HasTimer(busy.Bind(&Busy::Finish))) Clear();
+  if (busy.HasTimer(busy.Bind(&Indicator::Finish))) Clear();
 
   if (noClick) QELRootNode::o().setBelowLoadingTouchEnabled(false);
   if (busy.showCount++ == 0) {
-    immediate ? busy.Appear() : busy.DelayCall(kPatienceSeconds, busy.Bind(&Busy::Appear));
+    immediate ? busy.Appear() : busy.DelayCall(kPatienceSeconds, busy.Bind(&Indicator::Appear));
   }
   busy.shouldAutoHide &= autoHide;
-  if (busy.shouldAutoHide) busy.DelayCall(autoTime, busy.Bind(&Busy::TimeOut));
+  if (busy.shouldAutoHide) busy.DelayCall(autoTime, busy.Bind(&Indicator::TimeOut));
 }
 
 void LoadingView::Hide() {
-  Busy& busy = Busy::o();
+  Indicator& busy = Indicator::o();
   if (--busy.showCount > 0) return;
   busy.showCount = 0;
-  busy.CallInNextFrame(busy.Bind(&Busy::Finish));
+  busy.CallInNextFrame(busy.Bind(&Indicator::Finish));
 }
 
 void LoadingView::Clear() {
-  Busy& busy = Busy::o();
+  Indicator& busy = Indicator::o();
   busy.showCount = 0;
   busy.shouldAutoHide = true;
   busy.RemoveAllGlobalEventListener();
@@ -56,7 +56,7 @@ void LoadingView::Clear() {
 }
 
 int LoadingView::showCount() {
-  return Busy::o().showCount;
+  return Indicator::o().showCount;
 }
 
 }  // namespace domovane

@@ -159,7 +159,7 @@ void ControlBaseView::_ShowMaskView() {
   if (const auto device = std::dynamic_pointer_cast<DModelMainDeviceInfo>(culprit))
     _maskView->SetText(kMaskReason, device->getName() + "不在线");
   button.OnClick(Bind([this, culprit] {
-    SetupContext::o().homeGridId = _data->homeGrid;
+    SetupContext::o().SetHomeGrid(_data->homeGrid);
     culprit->GetController().Reset();
   }));
 }

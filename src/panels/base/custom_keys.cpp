@@ -8,6 +8,7 @@
 #include "framework/dialogs/tips.h"
 #include "home/model/control/commands.h"
 #include "navigation/panels.h"
+#include "net/net_return.h"
 
 namespace domovane {
 namespace {
@@ -19,11 +20,12 @@ std::string KeyTitle(const DModelStudy& record) {
 // The row may be gone, or show another key, by the time of the reply.
 void DeleteCustomKey(const std::string& studyId) {
   const auto onReply = [studyId](const Json& reply) {
-    if (!CheckCommandReply(reply)) return;
+    if (!CNetReturn::Succeeded(reply)) return;
     Broadcast(CDataConsts::KDataDeleteStudySuc, studyId);
     Tips::Show("您已经删除该操作");
   };
-  EventCollection::Request(CAppRequestUrlConfig::studyDelete, {{"studyId", studyId}}, Unowned(onReply), true);
+  EventCollection::Request(CAppRequestUrlConfig::studyDelete, {{"studyId", studyId}}, Unowned(onReply),
+                           Busy::Shown);
 }
 
 }  // namespace
@@ -49,7 +51,8 @@ std::vector<DModelStudyProp> CDataCustomButton::getLongPressKeyUsed() const {
 }
 
 void RunCustomKey(std::string_view studyId) {
-  EventCollection::Request(CAppRequestUrlConfig::runStudy, {{"studyId", studyId}}, &CheckCommandReply, false);
+  EventCollection::Request(CAppRequestUrlConfig::runStudy, {{"studyId", studyId}}, &CNetReturn::ToastFailure,
+                           Busy::Hidden);
 }
 
 CustomListButtonItem::CustomListButtonItem() {

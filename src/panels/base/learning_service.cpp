@@ -7,6 +7,7 @@
 #include "home/model/records/added_devices.h"
 #include "home/model/services/service_request.h"
 #include "panels/base/consts.h"
+#include "net/net_return.h"
 
 namespace domovane {
 namespace {
@@ -51,7 +52,7 @@ void OnPropSet(const Json& reply) {
 }
 
 void OnSubDeviceAdded(const ResponseData<DModelDeviceId>& reply) {
-  if (!SucceededOrToast(reply)) return;
+  if (!CNetReturn::SucceededOrToast(reply)) return;
   Tips::Show(kAdded);
   Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, reply.data);
 }
@@ -70,16 +71,16 @@ void CDataVovive::DelStduy(Text deviceId, Text name, Text val) {
 void CDataVovive::SetProp(Text deviceId, Text name, PropValue val) {
   JsonArray props;
   AddOpertaionProp(props, name, std::move(val));
-  Request(Routes::remoteControll, CommandBody(deviceId, std::move(props)), &OnPropSet, true);
+  Request(Routes::remoteControll, CommandBody(deviceId, std::move(props)), &OnPropSet, Busy::Shown);
 }
 
 void CDataVovive::GetDeviceStudyList(Text deviceId) {
   Request<std::vector<std::shared_ptr<Study>>>(Routes::deviceStudyList, {{"deviceId", deviceId}},
-                                               &OnStudyList, true);
+                                               &OnStudyList, Busy::Shown);
 }
 
 void CDataVovive::getDeviceConfig(Text emodel) {
-  Request(Routes::getDeviceConfig, {{"e_model", emodel}}, &OnDeviceConfig, true);
+  Request(Routes::getDeviceConfig, {{"e_model", emodel}}, &OnDeviceConfig, Busy::Shown);
 }
 
 void CDataVovive::AddSubDevice(Text e_model, Text parentDeviceId, std::optional<JsonArray> props,
@@ -87,7 +88,7 @@ void CDataVovive::AddSubDevice(Text e_model, Text parentDeviceId, std::optional<
   JsonObject body = {{"e_model", e_model}, {"parentDeviceId", parentDeviceId}};
   if (props) body["props"] = std::move(*props);
   if (roomName) body["roomName"] = *roomName;
-  Request<DModelDeviceId>(Routes::addSubDevice, std::move(body), &OnSubDeviceAdded, true);
+  Request<DModelDeviceId>(Routes::addSubDevice, std::move(body), &OnSubDeviceAdded, Busy::Shown);
 }
 
 void CDataVovive::AddBed(Text parentDeviceId) {

@@ -40,7 +40,12 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
                     std::optional<Text> roomName = {});
   void AddBed(Text parentDeviceId);
 
-  std::string errormsg;  // Why the last attempt failed; empty when nobody said.
+  // Why the last attempt failed; empty when nobody said. The learning steps set it with each result.
+  const std::string& errormsg() const { return _errormsg; }
+  void SetErrorMessage(std::string message) { _errormsg = std::move(message); }
+
+ private:
+  std::string _errormsg;
 };
 
 }  // namespace domovane

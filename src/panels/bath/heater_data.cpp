@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/request_urls.h"
+#include "net/net_return.h"
 #include "panels/base/custom_keys.h"
 #include "panels/bath/consts.h"
 
@@ -39,12 +40,12 @@ void CDataYuba::OnEnter(const Param& param) {
 
 void CDataYuba::_RealSendData() {
   const auto onReply = [](const Json& reply) {
-    if (!CheckCommandReply(reply)) Broadcast(CDataConsts::KDataYubaConfig);
+    if (!CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataYubaConfig);
   };
   JsonArray props;
   AddOpertaionProp(props, "status", _controlData->GetPropertyInt("status"));
   Request(CAppRequestUrlConfig::remoteControll, CommandBody(_controlData->_id, std::move(props)),
-          Bind(onReply), false);
+          Bind(onReply), Busy::Hidden);
 }
 
 void CDataYuba::runStudy(const std::string& studyId) {
@@ -94,12 +95,11 @@ bool CDataYuba::isYongqi2() const {
 }
 
 bool CDataYuba::isPirv() const {
-  return isNuvrel2() && CApplicationConfig::o().PACKAGE_NAME == "pirv";
+  return isNuvrel2() && CApplicationConfig::o().edition().pirvHeater;
 }
 
 bool CDataYuba::isTirsel() const {
-  return isNuvrel2() &&
-         text::IsOneOf(CApplicationConfig::o().PACKAGE_NAME, {"tirsel", "gostrel", "tirsel2", "selvok"});
+  return isNuvrel2() && CApplicationConfig::o().edition().tirselHeater;
 }
 
 }  // namespace domovane

@@ -33,6 +33,9 @@ class CDataYuba : public CDataControlBase<CDataYuba> {
   bool isPirv() const;
   bool isTirsel() const;
 
+  // Ventilation shows as on once asked for, before the heater says so.
+  void SetBreath(std::string state) { breath = std::move(state); }
+
   // The properties of these names, "1" for on; empty until first seen.
   std::string heat1;
   std::string heat2;

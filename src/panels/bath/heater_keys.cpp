@@ -44,7 +44,7 @@ Callback<> Toggle(std::string CDataYuba::*key) {
 
 void ToggleVentilation() {
   CDataYuba::o().Toggle(&CDataYuba::breath);
-  CDataYuba::o().breath = "1";
+  CDataYuba::o().SetBreath("1");
 }
 
 void Stop() {
@@ -132,7 +132,7 @@ void HeaterKeys::ShowKeys(const DModelMainDeviceInfo& heater) {
   SetVisible("childlockText", hasLock);
   ShowOptionalKey("swingwindCom", data.isNuvrel2() || data.isYongqi2() || data.isFalcaroSwing(),
                   data.swingwind);
-  ShowOptionalKey("autoTest", config.SERVER_TYPE == "develop" && config.PACKAGE_NAME == "lomarind",
+  ShowOptionalKey("autoTest", config.SERVER_TYPE == "develop" && config.edition().heaterAutoTest,
                   data.autoTest);
 }
 

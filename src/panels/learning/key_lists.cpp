@@ -115,9 +115,7 @@ class VoviveStudyView : public KeyListView {
 
  private:
   // These editions hide the brands behind the frequencies, and quick learning with them.
-  static bool HidesBrands() {
-    return CApplicationConfig::o().IsPlumeraApp() || CApplicationConfig::o().PACKAGE_NAME == "quenlor";
-  }
+  static bool HidesBrands() { return CApplicationConfig::o().edition().hidesBrands; }
 
   static std::string ShownLabel(const std::string& label) {
     if (HidesBrands() && label == "杜亚") return "433MHz";

@@ -73,7 +73,7 @@ class VovivePressStduyView : public QELSuperScene {
   void Send(int type) { CDataVovive::o().SetStduy(_param.deviceId, _param.name, _param.value, type); }
 
   void Start(int type) {
-    CDataVovive::o().errormsg.clear();
+    CDataVovive::o().SetErrorMessage("");
     Send(type);
     DelayCall(kWaitSeconds, Bind(&VovivePressStduyView::Fail));
   }
@@ -89,14 +89,14 @@ class VovivePressStduyView : public QELSuperScene {
 
     const int code = json::Int(push, "code");
     if (code == ResponseStatus::kSuccess) {
-      CDataVovive::o().errormsg.clear();
+      CDataVovive::o().SetErrorMessage("");
       if (namesDevice && json::Get(push, "studyKey").is_string()) Succeed();
     } else if (code == kPressAgain) {
       SetText("v2MsgShow", json::Text(push, "msgShow"));
       Send(CDataVovive::kLearn);
       _inSecondStep = true;
     } else {
-      if (json::Has(push, "msgShow")) CDataVovive::o().errormsg = json::Text(push, "msgShow");
+      if (json::Has(push, "msgShow")) CDataVovive::o().SetErrorMessage(json::Text(push, "msgShow"));
       Fail();
     }
   }
@@ -153,7 +153,7 @@ class VoviveStduySucView : public QELSuperScene {
 
 class VoviveStduyFailView : public VoviveStduySucView {
   void InitData() override {
-    if (const std::string& reason = CDataVovive::o().errormsg; !reason.empty()) SetText("errorMsg", reason);
+    if (const std::string& reason = CDataVovive::o().errormsg(); !reason.empty()) SetText("errorMsg", reason);
   }
 };
 

@@ -21,14 +21,14 @@ class TunerSender : public CommandSender {
   // Raises KDataGetTVChannelList.
   void GetChannelList() {
     Request<Channels>(CAppRequestUrlConfig::getChannelList, {{"deviceId", _controlData->_id}},
-                      Bind(&TunerSender::OnChannelList, _controlData->_id), false);
+                      Bind(&TunerSender::OnChannelList, _controlData->_id), Busy::Hidden);
   }
 
   Channels channelList;
 
  private:
   void OnChannelList(const std::string& deviceId, const ResponseData<Channels>& reply) {
-    if (!CNetReturn::CheckReturn(reply)) return;
+    if (!CNetReturn::NotFailed(reply)) return;
     // By now the panel may show another device, whose channels these are not.
     if (!_controlData || _controlData->_id != deviceId) return;
     channelList = reply.data;

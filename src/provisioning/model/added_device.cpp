@@ -39,9 +39,9 @@ void CDataAddedDevice::Send(Fields optionalFields, Text data) {
 
 void CDataAddedDevice::_RealSendData() {
   const auto onRemoteAir = [](const Json& reply) {
-    if (CNetReturn::CheckReturn(reply)) Tips::Show("发送成功");
+    if (CNetReturn::Succeeded(reply)) Tips::Show("发送成功");
   };
-  Request(CAppRequestUrlConfig::remoteControll, GetOperationData(), onRemoteAir, /*showLoading=*/false);
+  Request(CAppRequestUrlConfig::remoteControll, GetOperationData(), onRemoteAir, Busy::Hidden);
 }
 
 JsonObject CDataAddedDevice::GetOperationData() const {

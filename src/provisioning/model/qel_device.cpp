@@ -9,6 +9,7 @@
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"
 #include "provisioning/model/consts.h"
+#include "net/net_return.h"
 #include "provisioning/model/wifi_init.h"
 
 namespace domovane {
@@ -27,12 +28,12 @@ void RequestBinding(std::string_view route, JsonObject body, std::string_view su
       return Broadcast(failure, reply.errorText());
     Broadcast(success, record != Record::Ignored && reply.hasData ? std::any(reply.data) : std::any());
   };
-  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), /*showLoading=*/true);
+  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 JsonObject WithTypedWifi(JsonObject body) {
-  body["ssid"] = CDataWifiInit::o().username;
-  body["passwd"] = CDataWifiInit::o().password;
+  body["ssid"] = CDataWifiInit::o().username();
+  body["passwd"] = CDataWifiInit::o().password();
   return body;
 }
 
@@ -42,7 +43,7 @@ void Unbind(std::string_view route, JsonObject body, const std::string& what, st
     Tips::Show("解绑" + what + (done ? "成功" : "失败"));
     if (done) Broadcast(event);
   };
-  EventCollection::Request(route, std::move(body), Unowned(onReply), /*showLoading=*/true);
+  EventCollection::Request(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 }  // namespace
@@ -80,13 +81,12 @@ void CDataQelDevice::ReRegisterTerminal(Text terminalId, Text ssid, Text passwd)
 
 void CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
   const auto onReply = [](const ResponseData<DModelDeviceWifiInfo>& reply) {
-    if (!SucceededOrToast(reply)) return;
+    if (!CNetReturn::SucceededOrToast(reply)) return;
     const std::string& ssid = reply.data.ssid;
     Broadcast(CDataConsts::KDataGetCenterBoxOrTerminalWifi, ssid.empty() ? std::any() : std::any(ssid));
   };
   Request<DModelDeviceWifiInfo>(Url::getCenterBoxOrTerminalWifi, {{"type", type}, {"serialno", serialno}},
-                                onReply,
-                                /*showLoading=*/true);
+                                onReply, Busy::Shown);
 }
 
 void CDataQelDevice::SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd) {
@@ -99,7 +99,7 @@ void CDataQelDevice::clearCenterBox(Text centerBoxId) {
   const auto onReply = [](const Json& reply) {
     if (ResponseStatus(reply).ok()) Tips::Show("操作成功！");
   };
-  Request("main.homeHandler.clearCenterBox", {{"centerBoxId", centerBoxId}}, onReply, /*showLoading=*/true);
+  Request("main.homeHandler.clearCenterBox", {{"centerBoxId", centerBoxId}}, onReply, Busy::Shown);
 }
 
 void CDataQelDevice::RequestAddPlatformDevice(Text e_model, Text serialno, Text deviceid, Text roomId,

@@ -12,8 +12,8 @@ bool CDataWifiInit::HasChinese(std::string_view str) {
 
 std::string CDataWifiInit::Fill(std::string_view pattern) const {
   std::vector<std::string> pieces = text::Split(pattern, "{1}");
-  for (std::string& piece : pieces) piece = text::ReplaceAll(piece, "{2}", password);
-  return text::Join(pieces, username);
+  for (std::string& piece : pieces) piece = text::ReplaceAll(piece, "{2}", _password);
+  return text::Join(pieces, _username);
 }
 
 }  // namespace domovane

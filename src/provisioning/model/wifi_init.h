@@ -17,8 +17,17 @@ class CDataWifiInit : public CUserDataModule<CDataWifiInit> {
   // Puts the network's name for "{1}" and its password for "{2}". What they hold is never read as a pattern.
   std::string Fill(std::string_view pattern) const;
 
-  std::string username;  // The network's name.
-  std::string password;
+  // The network that the Wi-Fi entry screen takes, for the set-up screens after it.
+  void SetNetwork(std::string name, std::string passWord) {
+    _username = std::move(name);
+    _password = std::move(passWord);
+  }
+  const std::string& username() const { return _username; }  // The network's name.
+  const std::string& password() const { return _password; }
+
+ private:
+  std::string _username;
+  std::string _password;
 };
 
 }  // namespace domovane

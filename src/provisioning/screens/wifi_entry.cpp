@@ -180,8 +180,7 @@ class WifiInitView : public QELSuperScene {
     const std::string password = text("password");
     if (ssid.empty()) return Tips::Show("请输入Wi-Fi账号");
     if (CDataWifiInit::HasChinese(password)) return Tips::Show("Wi-Fi密码不能包含中文");
-    CDataWifiInit::o().username = ssid;
-    CDataWifiInit::o().password = password;
+    CDataWifiInit::o().SetNetwork(ssid, password);
     CDataAuth::o().SaveWifiPassWord(_layId + ssid, password);
 
     if (_road.next) return Screens::Enter(*_road.next, _road.type);

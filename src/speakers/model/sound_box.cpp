@@ -28,7 +28,7 @@ void SoundBoxService::AddSoundBox(Text serialno) {
     _id = reply.data.deviceId;
     SocketSend(serialno, reply.data.deviceKey);
   };
-  EventCollection::Request<DModelDeviceId>(Url::adddevice, body, Unowned(onReply), /*showLoading=*/true);
+  EventCollection::Request<DModelDeviceId>(Url::adddevice, body, Unowned(onReply), Busy::Shown);
 }
 
 void SoundBoxService::SocketSend(Text serialno, Text pwd) {

@@ -48,7 +48,7 @@ class SoundBoxInitView3 : public SetupProgressView {
     CDataSoundBox::o()._id.clear();
     StartProgress({.interval = 1, .ticks = kMacTimeOut, .step = 1, .most = 95});
     if (!_setup.ap) {
-      NativeManager::StartSmartLink(CDataWifiInit::o().username, CDataWifiInit::o().password,
+      NativeManager::StartSmartLink(CDataWifiInit::o().username(), CDataWifiInit::o().password(),
                                     SmartConfig::GetIP());
     }
     Listen();

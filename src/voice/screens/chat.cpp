@@ -231,7 +231,7 @@ class VoiceView : public QELSuperScene {
   static void _RequestRobot(const std::string& words) {
     Request(CAppRequestUrlConfig::userSaySomething,
             {{"words", words}, {"homeId", CDataMainData::o().currentHomeId()}},
-            Unowned([](const Json& reply) { CNetReturn::CheckReturn(reply); }), true);
+            Unowned([](const Json& reply) { CNetReturn::Succeeded(reply); }), Busy::Shown);
   }
 
   void _OnClickTips() {

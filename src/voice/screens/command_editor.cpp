@@ -46,11 +46,11 @@ class VoiceStudyView : public StudyEditorView {
     Screens::Remove(screen::CModuleVoiceStudyScene);
     if (!isScene()) return;
     Request("main.voiceHandler.getStudySceneDetail", {{"scene", study().key}},
-            Bind(&VoiceStudyView::OnSceneDetail), true);
+            Bind(&VoiceStudyView::OnSceneDetail), Busy::Shown);
   }
 
   void OnSceneDetail(const Json& reply) {
-    if (CNetReturn::CheckReturn(reply)) _msgText.SetText(json::Text(json::Get(reply, "data"), "detail"));
+    if (CNetReturn::Succeeded(reply)) _msgText.SetText(json::Text(json::Get(reply, "data"), "detail"));
   }
 
   void Redraw() override {
@@ -84,11 +84,11 @@ class VoiceStudyView : public StudyEditorView {
     JsonObject body = editing.SaveBody();
     body["currentHomeId"] = study().homeId;
     Request<DModelStudyResp>(CAppRequestUrlConfig::study, std::move(body),
-                             Bind(&VoiceStudyView::OnSaved, editing.GetStudyData()), true);
+                             Bind(&VoiceStudyView::OnSaved, editing.GetStudyData()), Busy::Shown);
   }
 
   void OnSaved(const StudyPtr& draft, const ResponseData<DModelStudyResp>& reply) {
-    if (!CNetReturn::CheckReturn(reply)) return;
+    if (!CNetReturn::NotFailed(reply)) return;
     // The back key may have begun to close the editor while the server answered.
     if (Screens::IsOnTop(screen::CModuleVoiceStudy)) Screens::Pop();
     const StudyPtr& stored = reply.data.studyData;

@@ -116,11 +116,11 @@ class VoiceStudyListView : public QELSubScene {
 
   void Delete(const std::string& studyId) {
     const auto onDeleted = [studyId](const Json& reply) {
-      if (!CNetReturn::CheckReturn(reply)) return;
+      if (!CNetReturn::Succeeded(reply)) return;
       CDataVoiceStudyList::o().DeleteSingleData(studyId);
       Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
     };
-    Request(CAppRequestUrlConfig::studyDelete, {{"studyId", studyId}}, Unowned(onDeleted), true);
+    Request(CAppRequestUrlConfig::studyDelete, {{"studyId", studyId}}, Unowned(onDeleted), Busy::Shown);
   }
 
   ui::List& _list = Child<ui::List>("list");

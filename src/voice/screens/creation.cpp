@@ -32,13 +32,13 @@ class VoiceStudySceneView : public QELSuperScene {
   }
 
   void OnSceneShow(bool) override {
-    Request("main.voiceHandler.getStudySceneList", {}, Bind(&VoiceStudySceneView::OnScenes), true);
+    Request("main.voiceHandler.getStudySceneList", {}, Bind(&VoiceStudySceneView::OnScenes), Busy::Shown);
   }
 
   void OnScenes(const Json& reply) {
     // Only once the server has answered, so that nothing is said while it is being asked.
     Set("emptyText", "暂时没有可以录制的场景");
-    if (!CNetReturn::CheckReturn(reply)) return;
+    if (!CNetReturn::Succeeded(reply)) return;
     _data = json::Array(reply, "data");
     _list.SetCount(std::ssize(_data));
   }

@@ -75,7 +75,7 @@ class VoiceStudyAddWordView : public QELSuperScene {
   }
 
   void InitData() override {
-    if (const StudyItemPtr& edited = CDataVoiceStudy::o().editItem)
+    if (const StudyItemPtr& edited = CDataVoiceStudy::o().editItem())
       _msgTextField.SetText(edited->targetSentence);
   }
 

@@ -22,8 +22,8 @@ class ScriptedServer : public ServerLink, public Singleton<ScriptedServer> {
     bool showsLoading = false;
   };
 
-  void Request(std::string_view route, JsonObject message, JsonCallback callback, bool showLoading) override {
-    calls.push_back({std::string(route), std::move(message), std::move(callback), showLoading});
+  void Request(std::string_view route, JsonObject message, JsonCallback callback, Busy busy) override {
+    calls.push_back({std::string(route), std::move(message), std::move(callback), busy == Busy::Shown});
   }
   void SendMessage(std::string_view, JsonObject) override {}
   void AddEventListener(std::string_view route, JsonCallback callback) override;

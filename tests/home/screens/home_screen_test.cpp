@@ -102,7 +102,7 @@ TEST_F(HomeScreenJourney, ANewDisplayModeReturnsToTheFirstRoom) {
     Open(screen::CModuleCheckModel);
     Tap(option);
     EXPECT_EQ(Top(), "CModuleMainIndex");
-    EXPECT_EQ(CDataMainData::o().currentRoomIndex, room);
+    EXPECT_EQ(CDataMainData::o().currentRoomIndex(), room);
   }
   Open(screen::CModuleCheckModel);
   Tap("ezo");

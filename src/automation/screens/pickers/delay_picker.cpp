@@ -26,7 +26,7 @@ class DelayNewView : public QELSuperScene {
 
   // A delay of three hours or more shows as the most that the wheel has, two hours.
   void InitData() override {
-    const StudyItemPtr& edited = CDataVoiceStudy::o().editItem;
+    const StudyItemPtr& edited = CDataVoiceStudy::o().editItem();
     const int delay = edited ? edited->delayTime : 0;
     _hours.SetValue(delay / kHour);
     _minutes.SetValue(delay / kMinute - delay / kHour * 60);
@@ -60,7 +60,7 @@ class DelayView : public QELSuperScene {
   // The delay's row is brought to the top of the wheel, which puts its value in the middle. A second or
   // less, or more seconds than the wheel has rows, opens on the first second.
   void InitData() override {
-    const StudyItemPtr& edited = CDataVoiceStudy::o().editItem;
+    const StudyItemPtr& edited = CDataVoiceStudy::o().editItem();
     const int seconds = edited ? edited->delayTime / kSecond : 0;
     const bool fits = edited && edited->delayTime > kSecond && seconds <= kRows;
     _seconds.SetValue(fits ? std::min(seconds, kLongest) : 1);

@@ -46,7 +46,7 @@ class SiderbarTimingEditView : public StudyEditorView {
   }
 
   void InitData() override {
-    if (!CDataTiming::o().isEdit || !CDataTiming::o().editModel) CDataTiming::o().initAdd();
+    if (!EnterParam<StudyEditParam>().isEdit || !CDataTiming::o().editModel) CDataTiming::o().initAdd();
   }
 
   void Redraw() override {

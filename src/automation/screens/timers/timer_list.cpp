@@ -30,7 +30,6 @@ constexpr int kTabIndex = 2;
 constexpr double kRowChrome = 136;
 
 void OpenNewTimer() {
-  CDataTiming::o().isEdit = false;
   Screens::Enter(screen::CModuleSiderbarTimingEdit, {});
 }
 
@@ -38,18 +37,17 @@ void OpenTimer(const TimingPtr& timer) {
   CDataTiming& timing = CDataTiming::o();
   timing.editModel = DModelTimingModel::CopyModel(*timer);
   timing.originalModel = timer;
-  timing.isEdit = true;
   Screens::Enter(screen::CModuleSiderbarTimingEdit, {.isEdit = true, .data = timer->studyData});
 }
 
 void DeleteTimer(const std::string& timingId) {
   const auto onDeleted = [](const Json& reply) {
-    if (!CNetReturn::CheckReturn(reply)) return;
+    if (!CNetReturn::Succeeded(reply)) return;
     Broadcast(CEventConsts::KDeleteTimingSuc);
     Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
   };
   EventCollection::Request(CAppRequestUrlConfig::deleteTiming, {{"timingID", timingId}}, Unowned(onDeleted),
-                           true);
+                           Busy::Shown);
 }
 
 // The rows of the list: a SiderbarTimingItem for each timer, and at its end the row that adds one.

@@ -16,7 +16,8 @@ constexpr const char* kHousePictures[] = {"icon:apartment/accent", "icon:villa/a
 
 std::string OwnName(const DModelMainDeviceInfo& device) {
   if (device.e_name.empty() || device.e_name == "未命名") return device.getTypeName();
-  if (CApplicationConfig::o().PACKAGE_NAME == "vqn") return text::ReplaceAll(device.e_name, "月光", "柔风");
+  if (CApplicationConfig::o().edition().renamesMoonlight)
+    return text::ReplaceAll(device.e_name, "月光", "柔风");
   return device.e_name;
 }
 

@@ -52,7 +52,7 @@ void CDataMainData::OnExit() {
   _homeInfos.clear();
   _currentHome = nullptr;
   _index = {};
-  currentRoomIndex = 0;
+  _currentRoomIndex = 0;
 }
 
 HouseList CDataMainData::homeInfos() {

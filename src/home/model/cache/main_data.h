@@ -52,8 +52,10 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   // Writes a locally changed record, or a copy of one, back into the tree.
   void SetSingleDeviceData(const DevicePtr& data);
 
-  // The room tab last chosen in a device list; the pickers open on it.
-  int currentRoomIndex = 0;
+  // The room tab last chosen in a device list; the pickers open on it. Each list sets it when its tab
+  // changes.
+  int currentRoomIndex() const { return _currentRoomIndex; }
+  void SetCurrentRoomIndex(int index) { _currentRoomIndex = index; }
 
  private:
   enum class Trigger { Others, OwnCommand, Device };
@@ -91,6 +93,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   HouseList _homeInfos;
   HousePtr _currentHome;
   Index _index;
+  int _currentRoomIndex = 0;
 };
 
 }  // namespace domovane

@@ -10,11 +10,8 @@ namespace {
 
 // Empty for an edition that shares the common home.
 std::string OwnHomeAsset(const CApplicationConfig& config) {
-  if (config.IsWendimarApp()) return "appReview-wendimar";
-  for (const char* edition : {"brenu", "harwick", "morvela", "kelumi"}) {
-    if (config.PACKAGE_NAME == edition) return "appReview-" + config.PACKAGE_NAME;
-  }
-  return {};
+  const Edition& edition = config.edition();
+  return edition.ownReviewHome ? "appReview-" + std::string(edition.Family()) : std::string();
 }
 
 }  // namespace
@@ -26,7 +23,7 @@ void RaiseReviewData() {
   const std::string own = OwnHomeAsset(config);
 
   Broadcast(CNetMsgConsts::onHomeInfo, own.empty() ? common : bundle.LoadText(own));
-  if (config.PACKAGE_NAME == "kelumi")
+  if (config.edition().reviewDetectionModes)
     Broadcast(CNetMsgConsts::onDetectionList, bundle.LoadText(own + "-modes"));
 }
 

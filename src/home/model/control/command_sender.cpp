@@ -155,7 +155,7 @@ void CommandSender::SendToServer(std::string_view inst, PropValue value, SendOpt
 
 void CommandSender::SendCommand(JsonObject body) {
   CLog::Debug(json::Write(body) + "-----------设备   request");
-  Request(CAppRequestUrlConfig::remoteControll, std::move(body), &CheckCommandReply, false);
+  Request(CAppRequestUrlConfig::remoteControll, std::move(body), &CNetReturn::ToastFailure, Busy::Hidden);
 }
 
 void CommandSender::GetExtendKeys(bool enforce) {
@@ -167,14 +167,14 @@ void CommandSender::GetExtendKeys(bool enforce) {
     if (auto stored = StoredExtendKeys(deviceId)) return HoldExtendKeys(std::move(*stored));
   }
   Request<ExtendKeys>(CAppRequestUrlConfig::getExtraKeys, {{"deviceId", deviceId}},
-                      Bind(&CommandSender::OnRemoteExtendKeysData, deviceId), false);
+                      Bind(&CommandSender::OnRemoteExtendKeysData, deviceId), Busy::Hidden);
 }
 
 // By now the panel may have closed, or opened again for another device.
 void CommandSender::OnRemoteExtendKeysData(const std::string& deviceId,
                                            const ResponseData<ExtendKeys>& reply) {
   CLog::DebugJson(json::Write(ToJson(reply.data)));
-  if (!CNetReturn::CheckReturn(reply, false, true, false)) return;
+  if (!CNetReturn::NotFailed(reply)) return;
 
   StoreExtendKeys(deviceId, reply.data);
   if (Controls(deviceId)) HoldExtendKeys(reply.data);
@@ -201,7 +201,7 @@ void CommandSender::getDeviceKeyStudyList() {
     Broadcast(CEventConsts::KDeviceKeyStudyList, keyStudyList);
   };
   Request<DModelStudyList>(CAppRequestUrlConfig::getDeviceKeyStudyList, {{"deviceId", _controlData->_id}},
-                           Bind(onReply), false);
+                           Bind(onReply), Busy::Hidden);
 }
 
 }  // namespace domovane

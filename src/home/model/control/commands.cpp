@@ -1,7 +1,5 @@
 #include "home/model/control/commands.h"
 
-#include "net/net_return.h"
-
 namespace domovane {
 
 JsonObject Operation(std::string_view name, PropValue value, std::string_view method) {
@@ -14,10 +12,6 @@ void AddOpertaionProp(JsonArray& props, std::string_view name, PropValue value, 
 
 JsonObject CommandBody(std::string_view deviceId, JsonArray props) {
   return {{"deviceId", deviceId}, {"props", std::move(props)}};
-}
-
-bool CheckCommandReply(const Json& reply) {
-  return CNetReturn::CheckReturn(reply, false, true, false);
 }
 
 }  // namespace domovane

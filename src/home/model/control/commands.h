@@ -15,7 +15,4 @@ void AddOpertaionProp(JsonArray& props, std::string_view name, PropValue value,
 // {"deviceId", "props"}
 JsonObject CommandBody(std::string_view deviceId, JsonArray props);
 
-// Whether a reply is a success; if not, the server's text shows as a toast.
-bool CheckCommandReply(const Json& reply);
-
 }  // namespace domovane

@@ -4,6 +4,7 @@
 #include "framework/consts/request_urls.h"
 #include "home/model/consts.h"
 #include "home/model/control/commands.h"
+#include "net/net_return.h"
 
 namespace domovane {
 
@@ -19,9 +20,9 @@ void CDataControl::RequestControlElec(JsonObject param) {
   CLog::Debug("----------" + json::Write(param));
   const auto onReply = [](const Json& reply) {
     CLog::Debug("开关之后数据回调---------" + json::Write(reply));
-    CheckCommandReply(reply);
+    CNetReturn::Succeeded(reply);
   };
-  Request(CAppRequestUrlConfig::remoteControll, std::move(param), onReply, true);
+  Request(CAppRequestUrlConfig::remoteControll, std::move(param), onReply, Busy::Shown);
 }
 
 }  // namespace domovane

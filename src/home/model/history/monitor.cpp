@@ -60,7 +60,7 @@ void CDataMonitor::RequestMonitorData(DateTime day, const std::string& sensorID,
                         user = CToolDataStore::o().currentUser()](const ResponseData<SensorList>& reply) {
     _requested.erase({day, sensorID});
     if (user != CToolDataStore::o().currentUser()) return;
-    if (CNetReturn::CheckReturn(reply) && reply.hasData)
+    if (CNetReturn::NotFailed(reply) && reply.hasData)
       Store(day, sensorID, _CalAverageMonitorData(reply.data, day));
   };
   const bool hub = roomType == DMonitorRoomType::CenterBox;
@@ -68,7 +68,7 @@ void CDataMonitor::RequestMonitorData(DateTime day, const std::string& sensorID,
                                         {{"startTime", TimeConvert::GetTimeStamp(day)},
                                          {"endTime", TimeConvert::GetTimeStamp(day.AddDays(1))},
                                          {hub ? "centerBoxId" : "terminalId", sensorID}},
-                                        Bind(onReply), true, true);
+                                        Bind(onReply), true, Busy::Shown);
 }
 
 int CDataMonitor::HoursBegun(DateTime day) {

@@ -36,7 +36,7 @@ void CDataAddingHouse::RequestAddingHouse(const DModelCommunity& com, Callback<>
                   {"city", place->city},          {"area", place->county}};
   CLog::Debug("-----初始化参数请求添加新房子-----" + json::Write(body));
   Request(CAppRequestUrlConfig::addHome, std::move(body),
-          Bind(&CDataAddingHouse::OnRemoteCommunity, std::move(onFailure)), true);
+          Bind(&CDataAddingHouse::OnRemoteCommunity, std::move(onFailure)), Busy::Shown);
 }
 
 void CDataAddingHouse::RequestDefaultHouse(Callback<> onFailure) {
@@ -58,7 +58,7 @@ void CDataAddingHouse::RequestDefaultHouse(Callback<> onFailure) {
 void CDataAddingHouse::OnRemoteCommunity(const Callback<>& onFailure, const Json& reply) {
   CLog::Debug("=============onRemoteCommunity===============" + json::Write(reply));
   const bool direct = std::exchange(CDataCommunities::o().directCreate, 0) == 1;
-  if (!CNetReturn::CheckReturn(reply)) return onFailure();
+  if (!CNetReturn::Succeeded(reply)) return onFailure();
 
   if (!direct) Tips::Show(CDataStringConsts::SHOW_ADD_SUCCESS);
   Broadcast(CDataConsts::KDataAddHomesSuc);

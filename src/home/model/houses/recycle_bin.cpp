@@ -4,6 +4,7 @@
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
 #include "home/model/services/service_request.h"
+#include "net/net_return.h"
 
 namespace domovane {
 namespace {
@@ -24,19 +25,19 @@ std::vector<DModelRecycleDetail> DModelRecycleItem::details() const {
 void CDataRecycleBinView::GetRecycleDeviceList() {
   Request<DModelRecycle>(CAppRequestUrlConfig::getRecycleDeviceList,
                          {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataRecycleBinView::OnList),
-                         true);
+                         Busy::Shown);
 }
 
 void CDataRecycleBinView::DeleteDevice(const std::string& id) {
   Request(CAppRequestUrlConfig::removeRecycleDevice, {{"recycleDeviceId", id}},
-          Bind(&CDataRecycleBinView::OnTakenOut), true);
+          Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
 }
 
 void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
                                               const std::string& recycleDeviceId) {
   Request(CAppRequestUrlConfig::rebindRecycleDevice,
           {{"homeGridId", homeGridId}, {"recycleDeviceId", recycleDeviceId}},
-          Bind(&CDataRecycleBinView::OnTakenOut), true);
+          Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
 }
 
 void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
@@ -47,7 +48,7 @@ void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
 }
 
 void CDataRecycleBinView::OnTakenOut(const Json& reply) {
-  if (!SucceededOrToast(ResponseStatus(reply))) return;
+  if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
   GetRecycleDeviceList();
   Broadcast(CDataConsts::KDataRecycleDelete);
 }

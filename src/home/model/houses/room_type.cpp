@@ -6,6 +6,7 @@
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
 #include "home/model/services/service_request.h"
+#include "net/net_return.h"
 
 namespace domovane {
 namespace {
@@ -13,11 +14,11 @@ namespace {
 // The event comes first, so that the screen that waits for it is leaving when the toast shows.
 void EditRoom(std::string_view route, JsonObject body, OnSuccess success) {
   const auto onReply = [success](const Json& reply) {
-    if (!SucceededOrToast(ResponseStatus(reply))) return;
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
     Broadcast(success.event);
     Tips::Show(success.toast);
   };
-  EventCollection::Request(route, std::move(body), Unowned(onReply), true);
+  EventCollection::Request(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 }  // namespace

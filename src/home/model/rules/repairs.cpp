@@ -50,14 +50,14 @@ void ShowUnitHelp(IModelDevice& unit) {
 
 void ReconnectHub(IModelDevice& hub) {
   const CenterBoxPtr record = hub.As<DModelCenterbox>();
-  SetupContext::o().layerId = record->layer;
-  SetupContext::o().Data = {{"deviceType", record->deviceType}};
+  SetupContext::o().SetLayer(record->layer);
+  SetupContext::o().SetData({{"deviceType", record->deviceType}});
   AskForWifi(record->isV2() ? TYPE_CENTERBOXV2_RESET : TYPE_CENTERBOX_RESET);
 }
 
 void ReconnectUnit(IModelDevice& unit) {
   const TerminalPtr record = unit.As<DModelTerminal>();
-  SetupContext::o().homeGridId = record->homeGrid;
+  SetupContext::o().SetHomeGrid(record->homeGrid);
   if (record->isV2()) return AskForWifi(TYPE_TERMINALV2_RESET);
   Screens::Enter(screen::CModuleTerminalSVResetView, record->_id);
 }

@@ -12,6 +12,7 @@
 #include "home/model/control/commands.h"
 #include "home/model/rules/device_controller.h"
 #include "home/model/services/service_request.h"
+#include "net/net_return.h"
 
 namespace domovane {
 
@@ -57,10 +58,10 @@ JsonObject CDataDev::NewRemote(JsonObject body, Text typeCode, Text typeName, Te
 
 void CDataDev::RequestAdd(Text route, JsonObject body) {
   const auto onReply = [](const ResponseData<DModelDeviceId>& reply) {
-    if (!SucceededOrToast(reply)) return;
+    if (!CNetReturn::SucceededOrToast(reply)) return;
     Broadcast(CDataConsts::KDataDeviceAddSuc, reply.hasData ? std::any(reply.data.deviceId) : std::any());
   };
-  Request<DModelDeviceId>(route, std::move(body), onReply, true);
+  Request<DModelDeviceId>(route, std::move(body), onReply, Busy::Shown);
 }
 
 void CDataDev::AddDevice(Text typeCode, Text typeName, Text emodel) {
@@ -104,11 +105,12 @@ void CDataDev::UpdateDeviceName(Text deviceId, Text newName) {
 
 void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
   const auto onReply = [device, renamed = std::string(newName)](const Json& reply) {
-    if (!SucceededOrToast(ResponseStatus(reply))) return;
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
     device->e_name = renamed;
     Broadcast(CDataConsts::KDataUpdateDeviceName);
   };
-  Request(Routes::updateDeviceName, {{"deviceId", device->_id}, {"newName", newName}}, Bind(onReply), true);
+  Request(Routes::updateDeviceName, {{"deviceId", device->_id}, {"newName", newName}}, Bind(onReply),
+          Busy::Shown);
 }
 
 void CDataDev::MoveDevice(Text deviceId, Text homeGridId) {

@@ -82,6 +82,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void AddDeviceStudyData(Text deviceId, Text operation, Text code);
 
   // The adding context; it stays as the adding screens last wrote it.
+  void SetCurrentRoom(RoomPtr room) { currentRoom = std::move(room); }
+  void SetProvider(DModelProvider chosen) { provider = std::move(chosen); }
   RoomPtr currentRoom;
   std::string name;
   std::string type;  // The kind.
@@ -93,6 +95,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::string parentDeviceId;
 
   // The speaker context, reset by Exit().
+  void SetSoundboxInfo(DevicePtr speaker) { soundboxInfo = std::move(speaker); }
   DevicePtr soundboxInfo;        // The speaker above the entered device, or else that device itself.
   bool isSoundboxSub = true;     // What is added goes directly under `soundboxInfo`.
   bool isMainIndexClick = true;  // Panels enter and exit this module. The speaker screens turn that off.

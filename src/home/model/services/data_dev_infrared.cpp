@@ -6,6 +6,7 @@
 #include "home/model/control/commands.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"
+#include "net/net_return.h"
 
 namespace domovane {
 namespace {
@@ -15,11 +16,12 @@ using Brands = std::vector<DModelKKBrand>;
 using RemoteIds = std::vector<std::string>;
 
 void OnBrands(const ResponseData<Brands>& reply) {
-  if (SucceededOrToast(reply)) Broadcast(CDataConsts::KDataBrandDataLoad, GroupBrands(reply.data));
+  if (CNetReturn::SucceededOrToast(reply))
+    Broadcast(CDataConsts::KDataBrandDataLoad, GroupBrands(reply.data));
 }
 
 void OnOlderBrands(const ResponseData<std::vector<DModelBrand>>& reply) {
-  if (!SucceededOrToast(reply)) return;
+  if (!CNetReturn::SucceededOrToast(reply)) return;
   Brands brands;
   for (const DModelBrand& brand : reply.data)
     brands.push_back({.brandName = brand.name, .pinyin = brand.pinyin});
@@ -29,21 +31,21 @@ void OnOlderBrands(const ResponseData<std::vector<DModelBrand>>& reply) {
 }  // namespace
 
 void CDataDev::RequestKKDeviceBrandList() {
-  Request<Brands>(Routes::getKKDeviceBrand, {{"deviceType", type}}, &OnBrands, true);
+  Request<Brands>(Routes::getKKDeviceBrand, {{"deviceType", type}}, &OnBrands, Busy::Shown);
 }
 
 void CDataDev::RequestgetKKIPTVList() {
-  Request<Brands>(Routes::getKKIPTV, {{"deviceType", type}}, &OnBrands, true);
+  Request<Brands>(Routes::getKKIPTV, {{"deviceType", type}}, &OnBrands, Busy::Shown);
 }
 
 void CDataDev::RequestEBrankList() {
-  Request<std::vector<DModelBrand>>(Routes::getDeviceBrands, {{"type", type}}, &OnOlderBrands, true);
+  Request<std::vector<DModelBrand>>(Routes::getDeviceBrands, {{"type", type}}, &OnOlderBrands, Busy::Shown);
 }
 
 void CDataDev::RequestKKServicProvider(Text cityName) {
   using Providers = std::vector<DModelProvider>;
   const auto onReply = [this](const ResponseData<Providers>& reply) {
-    if (!SucceededOrToast(reply)) return;
+    if (!CNetReturn::SucceededOrToast(reply)) return;
     Providers providers = reply.data;
     if (type == "setTopBox") {
       providers.push_back({.spName = "IPTV(电信、联通、移动)"});
@@ -51,7 +53,7 @@ void CDataDev::RequestKKServicProvider(Text cityName) {
     }
     Broadcast(CDataConsts::KDataSetTopBoxBrandDataLoad, providers);
   };
-  Request<Providers>(Routes::getKKServicProvider, {{"cityName", cityName}}, Bind(onReply), true);
+  Request<Providers>(Routes::getKKServicProvider, {{"cityName", cityName}}, Bind(onReply), Busy::Shown);
 }
 
 void CDataDev::RequestKKDeviceBrandRemoteList() {

@@ -10,6 +10,7 @@
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"
 #include "home/model/setup/setup_context.h"
+#include "net/net_return.h"
 
 namespace domovane {
 namespace {
@@ -26,7 +27,7 @@ JsonObject KeyBinding(std::string_view switchID, int switchIndex, std::string_vi
 
 void OnSwitchReply(const Json& reply) {
   CLog::Debug("---------HandleSwitch  " + json::Write(reply));
-  CheckCommandReply(reply);
+  CNetReturn::Succeeded(reply);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ void CDataDev::AddControlLight() {
     Broadcast(CDataConsts::KDataControlLightAddFail);
     Tips::Show(reply.errorText());
   };
-  Request<DModelControl>(Routes::addControlLight, scanned, onReply, true);
+  Request<DModelControl>(Routes::addControlLight, scanned, onReply, Busy::Shown);
 }
 
 void CDataDev::RegisterControlLight(Text controlLightId) {
@@ -82,39 +83,40 @@ void CDataDev::HandleSwitch(Text switchID, int switchIndex, const PropValue& val
   JsonObject body = CommandBody(switchID, {Operation(OfKey("switchStatus", switchIndex), value),
                                            Operation(OfKey("switchTrigger", switchIndex), value)});
   CLog::Debug(json::Write(body) + "-----------HandleSwitch   request");
-  Request(Routes::remoteControll, std::move(body), &OnSwitchReply, false);
+  Request(Routes::remoteControll, std::move(body), &OnSwitchReply, Busy::Hidden);
 }
 
 void CDataDev::HandleSceneSelectorHA(Text switchID, int switchIndex) {
   const JsonObject trigger = {{"name", OfKey("switchTrigger", switchIndex)}};
-  Request(Routes::remoteControll, CommandBody(switchID, {trigger}), &OnSwitchReply, false);
+  Request(Routes::remoteControll, CommandBody(switchID, {trigger}), &OnSwitchReply, Busy::Hidden);
 }
 
 void CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
   JsonObject body = CommandBody(switchID, {Operation(OfKey("switchName", switchIndex), newName)});
   CLog::Debug(json::Write(body) + "-----------ChangeSwitchName   request");
   const auto onReply = [](const Json& reply) {
-    if (CheckCommandReply(reply)) Broadcast(CDataConsts::KDataChangeSwitchName);
+    if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataChangeSwitchName);
   };
-  Request(Routes::remoteControll, std::move(body), onReply, false);
+  Request(Routes::remoteControll, std::move(body), onReply, Busy::Hidden);
 }
 
 void CDataDev::AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount) {
   JsonObject body = {{"centerBoxId", centerBoxId}, {"homeGridId", homeGridId}, {"addMulti", addMulti}};
   if (lightcount != "0") body["lightcount"] = lightcount;
   const auto onReply = [](const Json& reply) {
-    if (!SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataSmartDeviceAddFail);
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataSmartDeviceAddFail);
   };
-  Request(Routes::addZigbeeSubDevice, std::move(body), onReply, false);
+  Request(Routes::addZigbeeSubDevice, std::move(body), onReply, Busy::Hidden);
 }
 
 void CDataDev::GetAddZigbeeStatus(Text centerBoxId) {
   RequestAndRaise<DModelAddZigbeeList>(Routes::getAddZigbeeStatus, {{"centerBoxId", centerBoxId}},
-                                       CDataConsts::KDataAddZigbeeStatus, false);
+                                       CDataConsts::KDataAddZigbeeStatus, Busy::Hidden);
 }
 
 void CDataDev::StopAddZigbeeSubDevice(Text centerBoxId) {
-  Request(Routes::stopAddZigbeeSubDevice, {{"centerBoxId", centerBoxId}}, &CheckCommandReply, false);
+  Request(Routes::stopAddZigbeeSubDevice, {{"centerBoxId", centerBoxId}}, &CNetReturn::ToastFailure,
+          Busy::Hidden);
 }
 
 }  // namespace domovane

@@ -4,11 +4,9 @@
 #include <string_view>
 
 #include "framework/core/event_collection.h"
+#include "net/net_return.h"
 
 namespace domovane {
-
-// Whether the reply is a success; if not, its error text shows as a toast.
-bool SucceededOrToast(const ResponseStatus& reply);
 
 // What follows a success. Either may be left out; both must be literals or constants.
 struct OnSuccess {
@@ -21,11 +19,11 @@ void RequestThen(std::string_view route, JsonObject body, OnSuccess success = {}
 // Raises `event` with the reply's data, which is a T.
 template <class T>
 void RequestAndRaise(std::string_view route, JsonObject body, std::string_view event,
-                     bool showLoading = true) {
+                     Busy busy = Busy::Shown) {
   const auto onReply = [event](const ResponseData<T>& reply) {
-    if (SucceededOrToast(reply)) Broadcast(event, reply.data);
+    if (CNetReturn::SucceededOrToast(reply)) Broadcast(event, reply.data);
   };
-  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), showLoading);
+  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), busy);
 }
 
 }  // namespace domovane

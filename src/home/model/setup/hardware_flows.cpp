@@ -9,8 +9,8 @@ namespace {
 
 SetupContext& AimAt(const std::string& layerId, const std::string& homeGridId) {
   SetupContext& context = SetupContext::o();
-  context.layerId = layerId;
-  context.homeGridId = homeGridId;
+  context.SetLayer(layerId);
+  context.SetHomeGrid(homeGridId);
   return context;
 }
 
@@ -45,7 +45,7 @@ void OpenTerminalOfflineHelp(const DModelRoomInfo& room) {
   if (!room.terminal) return OpenCenterBoxOfflineHelp(room);
   if (room.terminal->isSorVik()) return Screens::Enter(screen::CModuleTerminalSVOfflineHelpView);
 
-  SetupContext::o().homeGridId = room._id;
+  SetupContext::o().SetHomeGrid(room._id);
   Screens::Enter(screen::CModuleOfflineHelpView,
                  room.terminal->isV2() ? SetupType::TYPE_TERMINALV2_RESET : SetupType::TYPE_TERMINAL_RESET);
 }

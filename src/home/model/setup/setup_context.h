@@ -16,6 +16,11 @@ struct SpeakerSetup {
 };
 
 struct SetupContext : Singleton<SetupContext> {
+  // The screen or rule that starts a set-up says where it goes, with these alone.
+  void SetLayer(std::string layer) { layerId = std::move(layer); }
+  void SetHomeGrid(std::string homeGrid) { homeGridId = std::move(homeGrid); }
+  void SetData(JsonObject data) { Data = std::move(data); }
+
   std::string layerId;     // The floor that a hub is bound to.
   std::string homeGridId;  // The room that a unit is bound to.
   JsonObject Data;         // What the scanned code said about the device, or the chosen model.

@@ -148,7 +148,7 @@ void MainDeviceListDeviceItem::RealOpenClose(bool on) {
       {{"deviceId", deviceInfo()->_id},
        {"deviceType", deviceInfo()->e_type},
        {"props", JsonArray(1, status)}},
-      [](const Json& reply) { CNetReturn::CheckReturn(reply); }, false);
+      [](const Json& reply) { CNetReturn::Succeeded(reply); }, Busy::Hidden);
 }
 
 }  // namespace domovane

@@ -48,7 +48,7 @@ void BaseMainDeviceView::onRoomDataChanged() {
   _stale = true;
   if (std::string homeId = CDataMainData::o().currentHomeId(); homeId != _homeId) {
     _homeId = std::move(homeId);
-    CDataMainData::o().currentRoomIndex = currentRoomIndex = 0;
+    CDataMainData::o().SetCurrentRoomIndex(currentRoomIndex = 0);
   }
   // Scheduling it anew would put it off for as long as pushes keep coming.
   const Callback<> redraw = Bind(&BaseMainDeviceView::RedrawIfStale);
@@ -102,7 +102,7 @@ void BaseMainDeviceView::OnRoomChosen(const EventContext& event) {
 }
 
 void BaseMainDeviceView::changeDeviceData(int index) {
-  CDataMainData::o().currentRoomIndex = currentRoomIndex = index;
+  CDataMainData::o().SetCurrentRoomIndex(currentRoomIndex = index);
   currentRoom = _userHouseList[index];
   _houseListView.SetSelectedIndex(index);
   RefreshMiddleContent();

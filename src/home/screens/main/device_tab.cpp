@@ -47,7 +47,7 @@ class GreetingListView : public BaseMainDeviceView {
   void DrawTitle() {
     const HousePtr house = CDataMainData::o().currentHome();
     if (!house) return;
-    const bool namesRoom = currentRoom && CApplicationConfig::o().PACKAGE_NAME == "vostra";
+    const bool namesRoom = currentRoom && CApplicationConfig::o().IsSchoolApp();
     SetText("topbar_title", namesRoom ? house->floorName + " " + currentRoom->name : house->floorName);
   }
 
@@ -134,7 +134,7 @@ class MainDeviceListView_ReView : public GreetingListView {
   }
 
   void AddBridge() {
-    CDataDev::o().currentRoom = currentRoom;
+    CDataDev::o().SetCurrentRoom(currentRoom);
     Screens::Enter(screen::CModuleWifiInitView,
                    {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = "wifi485dev"});
   }

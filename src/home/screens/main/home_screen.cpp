@@ -27,12 +27,12 @@ bool OutsideReview(const Config& config) {
 
 // These stores want the legal texts within reach at all times.
 bool ShowsLegalTexts(const Config& config) {
-  return config.PACKAGE_NAME == "ravendo" &&
+  return config.edition().legalTextsInMenu &&
          (config.CHANNEL_NAME == "yyb" || config.CHANNEL_NAME == "huawei");
 }
 
 bool IsSchool(const Config& config) {
-  return config.PACKAGE_NAME == "vostra";
+  return config.IsSchoolApp();
 }
 
 struct MenuEntry {

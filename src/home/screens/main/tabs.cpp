@@ -46,7 +46,7 @@ void MainSceneHomeView::InitEvent() {
 void MainSceneHomeView::InitView() {
   const CApplicationConfig& config = CApplicationConfig::o();
   SetVisible("topbar_left", !config.IS_APPSTORE_REWVIEW);
-  Child("tabBar").Set("shown", !config.IS_APPSTORE_REWVIEW || config.PACKAGE_NAME == "plumera");
+  Child("tabBar").Set("shown", !config.IS_APPSTORE_REWVIEW || config.edition().tabsInReview);
   initNavigator();
 }
 

@@ -56,7 +56,7 @@ class RoomNameView : public NameEditorView {
 
   // The schools' edition numbers its classrooms.
   std::string Fault(const std::string& name) const override {
-    if (CApplicationConfig::o().PACKAGE_NAME != "vostra") return NameFault(name, "房间名", kNameLength);
+    if (!CApplicationConfig::o().IsSchoolApp()) return NameFault(name, "房间名", kNameLength);
     const bool isNumber = std::ssize(name) == kNameLength && StringUtils::isNumeric(name);
     return isNumber ? "" : CDataStringConsts::schoolnamelength(kNameLength);
   }
@@ -97,11 +97,11 @@ class HomeChangeNameView : public NameEditorView {
 
   void Submit(const std::string& name) override {
     Request("main.homeHandler.editHome", {{"homeId", _homeId}, {"name", name}},
-            Bind(&HomeChangeNameView::OnReply), true);
+            Bind(&HomeChangeNameView::OnReply), Busy::Shown);
   }
 
   void OnReply(const Json& reply) {
-    if (!CNetReturn::CheckReturn(reply)) return;
+    if (!CNetReturn::Succeeded(reply)) return;
     Screens::Remove(screen::CModuleHomeChangeNameView);
     Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
   }

@@ -21,10 +21,10 @@ void SmartConfigView::InitEvent() {
 void SmartConfigView::_startSmartConfig() {
   std::string ssid = WifiManager::o().GetCurrentWifiSSID();
   // Without the location permission the phone hides the name, which the user has then typed.
-  if (!WifiManager::IsReadable(ssid)) ssid = CDataWifiInit::o().username;
+  if (!WifiManager::IsReadable(ssid)) ssid = CDataWifiInit::o().username();
   const std::string bssid = WifiManager::o().GetCurrentWifiBSSID();
   DebugData::AddNetworkLog("smartConnect", JsonObject{{"ssid", ssid}, {"bssid", bssid}});
-  _smartf.emplace().smartConnect(ssid, bssid, CDataWifiInit::o().password);
+  _smartf.emplace().smartConnect(ssid, bssid, CDataWifiInit::o().password());
 }
 
 void SmartConfigView::_smartConfigSuccess(const EventContext& event) {

@@ -49,8 +49,8 @@ class CenterBoxInitView3sv : public SmartConfigView {
     const LayerPtr floor = CDataMainData::o().GetLayerByID(service.layerId);
     if (!floor || !floor->centerBox) return Fail("当前楼层没有绑定主控");
     const CDataWifiInit& wifi = CDataWifiInit::o();
-    service.SetCenterBoxOrTerminalWifi(CDataQelDevice::kCenterBox, floor->centerBox->serialno, wifi.username,
-                                       wifi.password);
+    service.SetCenterBoxOrTerminalWifi(CDataQelDevice::kCenterBox, floor->centerBox->serialno,
+                                       wifi.username(), wifi.password());
   }
 
   void _OnAddCenterBoxSccess() {

@@ -165,7 +165,7 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
     if (_step == Step::Send) return "正在配置Wi-Fi,请稍等......";
     if (_step == Step::Return) {
       return fmt::format("请断开\"{}\"再次切换至手机Wi-Fi设置界面 \n重新连接网络\"{}\"", accessPoint,
-                         ui::EscapeMarkup(CDataWifiInit::o().username));
+                         ui::EscapeMarkup(CDataWifiInit::o().username()));
     }
     return fmt::format(
         "请切换至手机Wi-Fi设置界面\n选择指定网络\"[color=#FF0000]{}[/color]\",\n"
@@ -193,7 +193,7 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
     }
     const bool joining = _step == Step::Join;
     SetText("error", fmt::format("未连接到网络\"{}\"", joining ? CApplicationConfig::o().DEVICE_AP_SSID
-                                                               : CDataWifiInit::o().username));
+                                                               : CDataWifiInit::o().username()));
   }
 
   void _forceNextClick() {
@@ -205,8 +205,8 @@ class PlatformDeviceAPInit2View : public QELSuperScene {
     GoTo(Step::Send);
     const CApplicationConfig& config = CApplicationConfig::o();
     const std::string message = HandOver()
-                                    .With("ssid", CDataWifiInit::o().username)
-                                    .With("password", CDataWifiInit::o().password)
+                                    .With("ssid", CDataWifiInit::o().username())
+                                    .With("password", CDataWifiInit::o().password())
                                     .With("deviceid", _param.deviceId)
                                     .With("devicekey", _param.deviceKey)
                                     .WithCloud(config.WEZ_PLATFORM_PORT)

@@ -76,12 +76,12 @@ class PlatformDeviceInitView : public SmartConfigView {
   // Asks for one model's type key after another.
   void _RequestDeviceConfig() {
     Request(CAppRequestUrlConfig::getPlatformDeviceInitConfig, {{"e_model", _models[_emodelsList.size()]}},
-            Bind(&PlatformDeviceInitView::OnDeviceConfig), /*showLoading=*/true);
+            Bind(&PlatformDeviceInitView::OnDeviceConfig), Busy::Shown);
   }
 
   void OnDeviceConfig(const Json& reply) {
     if (ended()) return;
-    if (!CNetReturn::CheckReturn(reply)) return Fail("");
+    if (!CNetReturn::Succeeded(reply)) return Fail("");
     const std::string key(text::Trim(json::Text(json::Get(reply, "data"), "appID")));
     const Candidate& added = _emodelsList.emplace_back(Candidate{_models[_emodelsList.size()], key});
     DebugData::AddNetworkLog("emodelsList", JsonObject{{"e_key", added.e_key}, {"e_model", added.e_model}});
