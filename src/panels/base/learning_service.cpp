@@ -6,8 +6,8 @@
 #include "home/model/control/commands.h"
 #include "home/model/records/added_devices.h"
 #include "home/model/services/service_request.h"
-#include "panels/base/consts.h"
 #include "net/net_return.h"
+#include "panels/base/consts.h"
 
 namespace domovane {
 namespace {

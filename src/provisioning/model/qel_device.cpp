@@ -8,8 +8,8 @@
 #include "home/model/records/home_tree.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"
-#include "provisioning/model/consts.h"
 #include "net/net_return.h"
+#include "provisioning/model/consts.h"
 #include "provisioning/model/wifi_init.h"
 
 namespace domovane {
