@@ -201,17 +201,18 @@ const DModelKKRemoteList* ControlBaseView::trialCandidate() const {
   return _trialBar ? _trialBar->candidate() : nullptr;
 }
 
-void ControlBaseView::OpenInnerPage(std::string_view controllerName, int page) {
+void ControlBaseView::OpenInnerPage(std::string_view controllerName, std::string_view page) {
   CloseInnerPage();
   ui::Controller& pages = controller(controllerName);
-  _innerPage = InnerPage{&pages, page, pages.index()};
-  pages.SetIndex(page);
+  // A controller that names the inner page names the others too, so the one before is found by its name.
+  _innerPage = InnerPage{&pages, std::string(page), pages.page()};
+  pages.SetPage(page);
 }
 
 bool ControlBaseView::CloseInnerPage() {
   const auto inner = std::exchange(_innerPage, std::nullopt);
-  if (!inner || inner->controller->index() != inner->page) return false;
-  inner->controller->SetIndex(inner->previous);
+  if (!inner || inner->controller->page() != inner->page) return false;
+  inner->controller->SetPage(inner->previous);
   return true;
 }
 
@@ -233,7 +234,7 @@ ui::List& ControlBaseView::BindExtraKeys(std::string_view path, ExtraKeySend sen
   return list;
 }
 
-void ControlBaseView::OpenExtraKeys(std::string_view controllerName, int page) {
+void ControlBaseView::OpenExtraKeys(std::string_view controllerName, std::string_view page) {
   sender().GetExtendKeys(false);
   OpenInnerPage(controllerName, page);
 }

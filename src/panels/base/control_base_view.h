@@ -93,15 +93,16 @@ class ControlBaseView : public QELSuperScene {
   // The code set under trial; null outside a trial, and while there is none.
   const DModelKKRemoteList* trialCandidate() const;
 
-  // Turns a controller to a page that "back" closes again, returning to the page that shows now.
-  void OpenInnerPage(std::string_view controllerName, int page);
+  // Turns a controller to the page of that name, which "back" closes again, returning to the page that shows
+  // now. A page that the controller lacks changes nothing, and "back" then leaves as it would have.
+  void OpenInnerPage(std::string_view controllerName, std::string_view page);
   // False when none is open, as after a redraw has turned the controller elsewhere.
   bool CloseInnerPage();
 
   // Keeps the list at `path` filled with the data module's extra keys, and sends the one that is tapped.
   ui::List& BindExtraKeys(std::string_view path, ExtraKeySend send = ExtraKeySend::AsKey);
   // Asks for the extra keys and opens their page.
-  void OpenExtraKeys(std::string_view controllerName, int page);
+  void OpenExtraKeys(std::string_view controllerName, std::string_view page);
 
   // A stepper's tap: shows the new integer at once, and sends it when the taps pause or the panel hides.
   void Step(std::string_view property, int by, int whenMissing, double pause = kStepPause);
@@ -123,8 +124,8 @@ class ControlBaseView : public QELSuperScene {
 
   struct InnerPage {
     ui::Controller* controller;
-    int page;
-    int previous;
+    std::string page;
+    std::string previous;
   };
 
   void ShowRecordBar();

@@ -32,10 +32,10 @@ struct PadToggle {
   Selected selected = Selected::Never;
 };
 
-// A key that opens an inner page, and the path of what that page shows.
+// A key that opens an inner page, the page's name, and the path of what that page shows.
 struct PadPage {
   std::string_view child;
-  int page = 0;
+  std::string_view page;
   std::string_view content;
 };
 

@@ -22,11 +22,11 @@ constexpr char kModeController[] = "c2";
 constexpr std::string_view kModePages[AirRanges::kModes] = {"auto", "cool", "heat", "fan", "dry"};
 constexpr std::string_view kWindTexts[] = {"自动", "小风", "中风", "大风"};
 
-// The pages of "switchController". The base opens the extra keys by their index.
+// The pages of "switchController".
 constexpr char kOn[] = "on";
 constexpr char kOff[] = "off";
 constexpr char kSwitching[] = "switching";
-constexpr int kExtraKeys = 3;
+constexpr char kExtraKeys[] = "extra";
 
 // The dial runs from 10 to 30 degrees.
 constexpr int kDialStart = 10;

@@ -16,7 +16,7 @@ constexpr KeyPad kFannerBoard = {
     .keys = {kFanKeys},
     .power = {"n80", Selected::UnlessOff},
     .pages = "c2",
-    .extraKeys = {"n82", 1, "n85/list"},
+    .extraKeys = {"n82", "extra", "n85/list"},
     .extraKeysOffered = Offered::OutsideTrial,
 };
 constexpr KeyPad kFannerBoard_Review = [] {
@@ -36,7 +36,7 @@ constexpr KeyPad kAirCleaner = {
     .trialZoom = 99,
     .keys = {kAirCleanerKeys},
     .power = {"switchButton"},
-    .extraKeys = {"extraButton", 2, "comList/list"},
+    .extraKeys = {"extraButton", "extra", "comList/list"},
 };
 
 constexpr SenderRow kDataHeater{"CDataHeater", CDataConsts::KDataHeater, kStatusOnly};
@@ -45,7 +45,7 @@ constexpr KeyPad kHeater = {
     .panel = {"electronics-heater", "热水器-V1", kDataHeater},
     .keys = {kHeaterKeys},
     .power = {"switchButton"},
-    .extraKeys = {"extraButton", 2, "comList/list"},
+    .extraKeys = {"extraButton", "extra", "comList/list"},
 };
 
 }  // namespace

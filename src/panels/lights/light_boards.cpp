@@ -22,7 +22,7 @@ class LightBoard : public ControlBaseView {
  private:
   // The controller of an infrared light's key pad, its hint in a trial, and its extra keys.
   static constexpr char kKeyPages[] = "c2";
-  static constexpr int kExtraKeysPage = 2;
+  static constexpr char kExtraKeysPage[] = "扩展";
 
   static const char* Flipped(std::string_view status) { return status == "1" ? "0" : "1"; }
 

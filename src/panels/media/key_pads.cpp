@@ -21,9 +21,9 @@ constexpr KeyPad kDVDBoard = {
     .power = {"n166", Selected::UnlessOff},
     .mute = {"n167"},
     .pages = "c2",
-    .extraKeys = {"n168", 2, "n174/list"},
+    .extraKeys = {"n168", "extra", "n174/list"},
     .extraKeysOffered = Offered::OutsideTrial,
-    .digits = {"n152", 1, "n172"},
+    .digits = {"n152", "digits", "n172"},
     .digitNames = {"n114", "n105", "n106", "n107", "n108", "n109", "n110", "n111", "n112", "n113"},
     .digitsOffered = Offered::OutsideTrial,
 };
@@ -37,7 +37,7 @@ constexpr KeyPad kBoxBoard = {
     .keys = {kCursorKeys, kScreenKeys, kBoxKeys},
     .power = {"closeButton"},
     .mute = {"muteButton"},
-    .extraKeys = {"extraButton", 2, "extraList"},
+    .extraKeys = {"extraButton", "extra", "extraList"},
     .extraKeysOffered = Offered::OutsideTrial,
 };
 
@@ -56,7 +56,7 @@ constexpr KeyPad kPowerAmplifierBoard = {
     .power = {"n116", Selected::UnlessOff},
     .mute = {"n117"},
     .pages = "c2",
-    .extraKeys = {"n137", 1, "n140/list"},
+    .extraKeys = {"n137", "extra", "n140/list"},
     .extraKeysOffered = Offered::OutsideTrial,
 };
 
@@ -74,7 +74,7 @@ constexpr KeyPad kProjectorBoard = {
     .power = {"n132", Selected::UnlessOff},
     .mute = {"n133"},
     .pages = "c2",
-    .extraKeys = {"n146", 1, "n150/list"},
+    .extraKeys = {"n146", "extra", "n150/list"},
     .extraKeysOffered = Offered::OutsideTrial,
     .records = true,
 };
@@ -93,7 +93,7 @@ constexpr PadKey kShutterKey[] = {{"shutterButton", "P_KEY"}};
 constexpr KeyPad kSLRCamera = {
     .panel = {"electronics-camera", "单反-V1", kDataCamera},
     .keys = {kShutterKey},
-    .extraKeys = {"extraButton", 2, "comList/list"},
+    .extraKeys = {"extraButton", "extra", "comList/list"},
 };
 
 }  // namespace

@@ -10,10 +10,10 @@
 namespace domovane {
 namespace {
 
-// The pages of "c1". The base opens the extra keys by their index.
+// The pages of "c1".
 constexpr char kClosed[] = "closed";
 constexpr char kOpen[] = "open";
-constexpr int kExtraKeys = 2;
+constexpr char kExtraKeys[] = "extra";
 
 struct OpeningKey {
   std::string_view child;

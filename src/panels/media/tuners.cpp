@@ -10,7 +10,7 @@
 namespace domovane {
 namespace {
 
-constexpr int kChannelPage = 3;
+constexpr char kChannelPage[] = "channels";
 
 using Channels = std::vector<DModelChannel>;
 
@@ -101,9 +101,9 @@ constexpr KeyPad kTelevision = {
     .power = {"closeButton", Selected::AtZero},
     .powerSendsAtOnce = true,
     .mute = {"muteButton", Selected::AtZero},
-    .extraKeys = {"extraButton", 2, "extraList"},
+    .extraKeys = {"extraButton", "extra", "extraList"},
     .extraKeysOffered = Offered::OutsideTrial,
-    .digits = {"numberButton", 4, "numberBoard"},
+    .digits = {"numberButton", "digits", "numberBoard"},
 };
 
 constexpr PadKey kSetTopBoxKeys[] = {
@@ -116,9 +116,9 @@ constexpr KeyPad kSetTopBoxBoard = {
     .keys = {kCursorKeys, kScreenKeys, kSetTopBoxKeys},
     .power = {"closeButton", Selected::AtZero},
     .mute = {"muteButton"},
-    .extraKeys = {"extraButton", 2, "extraList"},
+    .extraKeys = {"extraButton", "extra", "extraList"},
     .extraKeysOffered = Offered::OutsideTrial,
-    .digits = {"numberButton", 4, "numberBoard"},
+    .digits = {"numberButton", "digits", "numberBoard"},
 };
 
 }  // namespace

@@ -77,6 +77,7 @@ TEST_F(AirConditioner, EachKeySendsTheWholeState) {
   EXPECT_EQ(Press("plusButton"), "");
 
   Tap("extraButton");
+  EXPECT_EQ(Page("switchController"), "extra");
   Tap("back");
   EXPECT_EQ(Page("switchController"), "on");
   Tap("extraButton");

@@ -186,6 +186,7 @@ TEST_F(KeyPads, ATrialKeepsItsOwnTogglesAndItsLayout) {
   EXPECT_EQ(Try("muteButton"), R"(tv_ismute="0")");
   EXPECT_EQ(Try("closeButton"), R"(status="1")");
   Tap("numberButton");
+  EXPECT_EQ(Page(), "digits");
   EXPECT_EQ(Try("text=7"), "T_7=null");
   Tap("back");
   EXPECT_EQ(Page(), "trial");

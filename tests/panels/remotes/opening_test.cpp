@@ -27,6 +27,7 @@ TEST_F(Openings, ACurtainFollowsItsDevice) {
                    R"({"code": 200, "data": [{"name": "half", "display_name": "半开"}]})"_json);
   EXPECT_EQ(Press("openButton"), R"(status="1")");
   Tap("extra");
+  EXPECT_EQ(Page(), "extra");
   EXPECT_EQ(Press("text=半开"), R"(extKey="half")");
   Tap("back");
   EXPECT_EQ(Page(), "open");
