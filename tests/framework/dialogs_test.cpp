@@ -268,14 +268,14 @@ TEST_F(Widgets, ThePullHeaderFollowsItsHeightUntilItRefreshes) {
   auto& header = holder.AddChild(ui::Create<ListHeader>("common", "ListHeader"));
   const double design = header.sourceHeight();
   header.SetHeight(design + 10);
-  EXPECT_EQ(header.controller("c1").index(), 1);
+  EXPECT_EQ(header.controller("c1").page(), "release");
   const double green = header.Child("green").x();
   header.SetHeight(75);
-  EXPECT_EQ(header.controller("c1").index(), 0);
+  EXPECT_EQ(header.controller("c1").page(), "pull");
   EXPECT_NEAR(header.Child("green").x(), green - 16, 0.01);
   header.Refreshing();
   header.SetHeight(design + 10);
-  EXPECT_EQ(header.controller("c1").index(), 2);
+  EXPECT_EQ(header.controller("c1").page(), "refreshing");
 }
 
 }  // namespace

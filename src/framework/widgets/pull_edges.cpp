@@ -6,6 +6,7 @@ namespace domovane {
 namespace {
 
 constexpr double kSpreadPerHeight = 32.0 / 60;
+constexpr char kPull[] = "pull";
 
 }  // namespace
 
@@ -19,14 +20,14 @@ void PullEdge::Refreshing() {
 }
 
 void PullEdge::RefreshOver() {
-  SetRefreshStatus(0);
+  SetRefreshStatus(kPull);
   if (_list) (_list->*_kind.hold)(0);
 }
 
 void PullEdge::OnSizeChanged() {
-  if (_c1.index() == _kind.refreshingPage || height() <= _kind.startHeight) return;
+  if (_c1.page() == _kind.refreshingPage || height() <= _kind.startHeight) return;
   if (height() > sourceHeight()) return SetRefreshStatus(_kind.pulledFarPage);
-  SetRefreshStatus(0);
+  SetRefreshStatus(kPull);
   const double spread = (height() - std::exchange(_lastHeight, height())) * kSpreadPerHeight;
   Child("green").SetX(Child("green").x() - spread);
   Child("yellow").SetX(Child("yellow").x() + spread);

@@ -1,6 +1,8 @@
 // What a list shows when it is pulled beyond its start, to reload, or beyond its end, to load more.
 #pragma once
 
+#include <string_view>
+
 #include "framework/view/node.h"
 
 namespace domovane {
@@ -13,13 +15,14 @@ class PullEdge : public QELNode {
 
   void Refreshing();
   void RefreshOver();
-  void SetRefreshStatus(int value) { _c1.SetIndex(value); }
+  void SetRefreshStatus(std::string_view page) { _c1.SetPage(page); }
 
  protected:
+  // The pages that a kind turns to; its first is always "pull".
   struct Kind {
     double startHeight;  // Up to this height nothing reacts.
-    int pulledFarPage;
-    int refreshingPage;
+    std::string_view pulledFarPage;
+    std::string_view refreshingPage;
     double heldPart;  // Of the design height.
     void (ui::ScrollPane::*hold)(double);
   };
@@ -35,16 +38,16 @@ class PullEdge : public QELNode {
   ui::ScrollPane* _list = nullptr;
 };
 
-// `list.header()->As<ListHeader>()`. Page 0 is "pull", 1 "release", 2 "refreshing".
+// `list.header()->As<ListHeader>()`. Its pages are "pull", "release" and "refreshing".
 class ListHeader : public PullEdge {
  public:
-  ListHeader() : PullEdge({45, 1, 2, 1, &ui::ScrollPane::LockHeader}) {}
+  ListHeader() : PullEdge({45, "release", "refreshing", 1, &ui::ScrollPane::LockHeader}) {}
 };
 
-// Page 0 is "pull", 1 "loading".
+// Its pages are "pull" and "loading"; pulled far, it still says "pull".
 class ListFooter : public PullEdge {
  public:
-  ListFooter() : PullEdge({0, 0, 1, 0.5, &ui::ScrollPane::LockFooter}) {}
+  ListFooter() : PullEdge({0, "pull", "loading", 0.5, &ui::ScrollPane::LockFooter}) {}
 };
 
 }  // namespace domovane

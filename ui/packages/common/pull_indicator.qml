@@ -7,6 +7,8 @@ Widget {
 
     // One for each page of the controller; the last is shown while the data loads.
     property var hints: []
+    // The names of those pages, by which the code turns them.
+    property alias pages: c1.pages
     property bool atEnd: false
     readonly property bool loading: c1.index === hints.length - 1
 
