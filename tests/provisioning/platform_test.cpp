@@ -164,18 +164,42 @@ TEST_F(PlatformDevice, ALongWaitOffersThePasswordAndTheOtherRoad) {
   EXPECT_EQ(Top(), "CModulePlatformDeviceChoseView");
 }
 
-TEST_F(PlatformDevice, AKnownDeviceCountsAsOnlineOnlyAfterTheHandOver) {
+TEST_F(PlatformDevice, AKnownDeviceIsHandedItsOwnIdentityAndNotRegisteredAgain) {
   SignIn({{"PACKAGE_NAME", "plumera"}});
   std::string primed;
   SetupContext::o().primeBathHeater = Bind([&](const DevicePtr& device) { primed = device->_id; });
   Reconnect("bath-heater");
   Tap("submit");
-  Sim("device online bath-heater");
-  EXPECT_EQ(Top(), "CModulePlatformDeviceInitView");
   Succeed();
   EXPECT_EQ(HandedDevice()->_id, "bath-heater");
   EXPECT_THAT(cloud().Requests("addPlatformDevice"), IsEmpty());
   EXPECT_EQ(primed, "bath-heater");
+}
+
+// It keeps its identity, so on either road it may be online again before the page has told it anything.
+TEST_F(PlatformDevice, AKnownDeviceMayBeOnlineBeforeTheHandOver) {
+  SignIn();
+  for (const bool ap : {false, true}) {
+    SCOPED_TRACE(ap ? "access point" : "smart-config");
+    Sim("pairing flaw offline");
+    cloud().ForgetRequests();
+    cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
+                          .route = "getPlatformDeviceInitConfig",
+                          .once = true,
+                          .seconds = 3});
+    Reconnect("bath-heater");
+    if (ap) {
+      Tap("airsubmit");
+      JoinAccessPoint();
+      ReturnHome();
+    } else {
+      Tap("submit");
+    }
+    ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("getPlatformDeviceInitConfig").empty(); }, kLongWait));
+    Sim("device online bath-heater");
+    Succeed();
+    ExpectQuietNetwork();  // The late type key starts nothing.
+  }
 }
 
 TEST_F(PlatformDevice, TheAccessPointRoadHandsOverAReservedIdentity) {

@@ -63,6 +63,9 @@ class PlatformDeviceInitView : public SmartConfigView {
     if (hasCandidates && !_setup.ap)
       DelayCall(kCandidatesHeadStart, Bind(&PlatformDeviceInitView::SendNetwork));
     _models = hasCandidates ? _setup.e_models : std::vector{_setup.e_model};
+    // A known device keeps its identity, and may be back online before this page has told it anything.
+    if (_setup.type != SetupType::TYPE_PLATFORM_DEVICE && _setup.data)
+      AwaitOnline(_setup.data->_id, Bind(&PlatformDeviceInitView::OnOnline));
     _RequestDeviceConfig();
   }
 
@@ -147,7 +150,7 @@ class PlatformDeviceInitView : public SmartConfigView {
     if (_e_model_key) _SendToDevice(event.Data<DevicePtr>());  // Or else it answers an earlier set-up.
   }
 
-  // Until the device has been told of its new network, its being online says nothing of this set-up.
+  // A new device on the smart-config road is known by its id only from here on.
   void _SendToDevice(const DevicePtr& device) {
     if (!device) return Fail("");
     AwaitOnline(device->_id, Bind(&PlatformDeviceInitView::OnOnline));
