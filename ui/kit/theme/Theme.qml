@@ -91,6 +91,13 @@ QtObject {
         return accent;
     }
 
+    // What a screen reader calls a glyph given by name or address, for a control that has no words:
+    // "lightbulb" for "icon:lightbulb/light", nothing for a picture.
+    function glyphName(icon: string): string {
+        const glyph = /^(?:icon:)?([a-z0-9_]+)(?:\/\w+)?$/.exec(icon);
+        return glyph ? glyph[1] : "";
+    }
+
     // The pale ground on which a glyph of this colour stands.
     function wash(tint: color): color {
         return Qt.rgba(tint.r, tint.g, tint.b, 0.13);
