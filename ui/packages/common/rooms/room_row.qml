@@ -1,3 +1,4 @@
+// A room in the picker's list: its icon and name, and a key that renames it.
 import QtQuick
 import Kit
 

@@ -1,3 +1,4 @@
+// Asks for the building, unit and door number of the home.
 import QtQuick
 import Kit
 

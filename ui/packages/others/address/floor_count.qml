@@ -1,3 +1,4 @@
+// Asks how many floors the home has.
 import QtQuick
 import Kit
 

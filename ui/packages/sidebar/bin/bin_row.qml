@@ -1,3 +1,4 @@
+// A removed room or device in the recycle bin, a device indented under its room.
 import QtQuick
 import Kit
 

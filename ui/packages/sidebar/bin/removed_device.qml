@@ -1,3 +1,4 @@
+// A removed device: put it back in a room, or delete it for good.
 import QtQuick
 import Kit
 
