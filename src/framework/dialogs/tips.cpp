@@ -18,6 +18,8 @@ constexpr double kToastSeconds = 3;
 // what they keep clear of.
 constexpr double kStackGap = 16;
 constexpr double kLiftSeconds = 0.15;
+// How often the newest toast looks again at the screen below.
+constexpr double kWatchSeconds = 0.25;
 // The name of each toast's window, by which the search for free room leaves the toasts themselves out.
 constexpr std::string_view kToastName = "tip框";
 
@@ -29,6 +31,7 @@ class TipsWindow : public QELWindow {
     SetTouchable(false);
     content().SetText("content/messageText", message);
     Renew();
+    AddTimerForever(kWatchSeconds, Bind(&TipsWindow::Watch));
   }
 
   const std::string& message() const { return _message; }
@@ -57,6 +60,7 @@ class TipsWindow : public QELWindow {
     return {corner.x, corner.y, part.width(), part.height()};
   }
   void Expire() { Close(); }
+  void Watch();
 
   std::string _message;
   std::optional<double> _usualBottom;
@@ -103,50 +107,63 @@ Obstacles Survey(const ui::Rect& room) {
   return found;
 }
 
-// The top of a stack `height` high and spanning `left` to `right` that lies in the room, covers none of
-// `avoid` and is nearest to `usual`; none when there is no such place.
-std::optional<double> FreeTop(double usual, double height, double left, double right, const ui::Rect& room,
-                              const std::vector<const std::vector<ui::Rect>*>& avoid) {
-  std::vector<double> tops{usual};
-  for (const auto* rects : avoid) {
-    for (const ui::Rect& rect : *rects) {
-      tops.push_back(rect.y - kStackGap - height);
-      tops.push_back(rect.y + rect.height + kStackGap);
-    }
-  }
-  std::ranges::sort(tops, {}, [usual](double top) { return std::abs(top - usual); });
-  for (const double top : tops) {
-    if (top < room.y || top + height > room.y + room.height) continue;
-    const bool clear = std::ranges::none_of(avoid, [&](const auto* rects) {
+using Tiers = std::vector<const std::vector<ui::Rect>*>;
+
+// The toasts' column: how high the stack is and how far it spans.
+struct Column {
+  double height = -kStackGap;
+  double left = 0;
+  double right = 0;
+
+  // Whether the stack with its top here lies in the room and covers none of `avoid`.
+  bool ClearAt(double top, const ui::Rect& room, const Tiers& avoid) const {
+    if (top < room.y || top + height > room.y + room.height) return false;
+    return std::ranges::none_of(avoid, [&](const auto* rects) {
       return std::ranges::any_of(*rects, [&](const ui::Rect& rect) {
         return Overlap(left, right, rect.x, rect.x + rect.width) &&
                Overlap(top - kStackGap, top + height + kStackGap, rect.y, rect.y + rect.height);
       });
     });
-    if (clear) return top;
   }
-  return std::nullopt;
-}
+
+  // The clear top nearest to `usual`: there, or just above or below one of `avoid`.
+  std::optional<double> FreeTop(double usual, const ui::Rect& room, const Tiers& avoid) const {
+    std::vector<double> tops{usual};
+    for (const auto* rects : avoid) {
+      for (const ui::Rect& rect : *rects) {
+        tops.push_back(rect.y - kStackGap - height);
+        tops.push_back(rect.y + rect.height + kStackGap);
+      }
+    }
+    std::ranges::sort(tops, {}, [usual](double top) { return std::abs(top - usual); });
+    const auto found = std::ranges::find_if(tops, [&](double top) { return ClearAt(top, room, avoid); });
+    return found == tops.end() ? std::nullopt : std::optional(*found);
+  }
+};
 
 // Lays the toasts out one above another, the newest lowest, at the place nearest to their usual one that
 // covers no control and, where it can, no text of the screen below. `fresh` is there at once, the others
-// glide.
-void Arrange(const std::vector<std::shared_ptr<TipsWindow>>& toasts, const TipsWindow* fresh) {
-  double height = -kStackGap;
-  double left = 0;
-  double right = 0;
+// glide. With `settled`, toasts that cover nothing they could keep clear of stay where they are.
+void Arrange(const std::vector<std::shared_ptr<TipsWindow>>& toasts, const TipsWindow* fresh, bool settled) {
+  if (toasts.empty()) return;
+  Column column;
   for (const auto& toast : toasts) {
     const ui::Rect pill = toast->pill();
-    height += pill.height + kStackGap;
-    left = toast == toasts.front() ? pill.x : std::min(left, pill.x);
-    right = std::max(right, pill.x + pill.width);
+    column.height += pill.height + kStackGap;
+    column.left = toast == toasts.front() ? pill.x : std::min(column.left, pill.x);
+    column.right = std::max(column.right, pill.x + pill.width);
   }
   const ui::Rect room = toasts.back()->room();
-  const double usual = toasts.back()->usualBottom() - height;
+  const double usual = toasts.back()->usualBottom() - column.height;
   const Obstacles obstacles = Survey(room);
-  std::optional<double> top =
-      FreeTop(usual, height, left, right, room, {&obstacles.controls, &obstacles.shown});
-  if (!top) top = FreeTop(usual, height, left, right, room, {&obstacles.controls});
+  const Tiers all{&obstacles.controls, &obstacles.shown};
+  const Tiers controls{&obstacles.controls};
+  std::optional<double> top = column.FreeTop(usual, room, all);
+  if (settled) {
+    const double now = toasts.front()->pill().y;
+    if (column.ClearAt(now, room, all) || (!top && column.ClearAt(now, room, controls))) return;
+  }
+  if (!top) top = column.FreeTop(usual, room, controls);
   double y = top.value_or(usual);
   for (const auto& toast : toasts) {
     toast->PlaceAt(y, toast.get() != fresh);
@@ -154,12 +171,22 @@ void Arrange(const std::vector<std::shared_ptr<TipsWindow>>& toasts, const TipsW
   }
 }
 
+std::vector<std::shared_ptr<TipsWindow>> ShownToasts() {
+  std::vector<std::shared_ptr<TipsWindow>> toasts;
+  for (const auto& weak : LiveToasts()) toasts.push_back(weak.lock());
+  return toasts;
+}
+
+// The screen below may change while toasts are up: they move off what it brings under them.
+void TipsWindow::Watch() {
+  const auto toasts = ShownToasts();
+  if (!toasts.empty() && toasts.back().get() == this) Arrange(toasts, nullptr, true);
+}
+
 }  // namespace
 
 void Tips::Show(std::string_view message) {
-  auto& live = LiveToasts();
-  std::vector<std::shared_ptr<TipsWindow>> toasts;
-  for (const auto& weak : live) toasts.push_back(weak.lock());
+  std::vector<std::shared_ptr<TipsWindow>> toasts = ShownToasts();
   // The same words again while they are up renew them rather than stand twice. The screen below may have
   // changed since, so they find their place again.
   const auto same = std::ranges::find(toasts, message, &TipsWindow::message);
@@ -168,10 +195,10 @@ void Tips::Show(std::string_view message) {
     (*same)->Renew();
   } else {
     fresh = QELWindow::Open<TipsWindow>(message);
-    live.push_back(fresh);
+    LiveToasts().push_back(fresh);
     toasts.push_back(fresh);
   }
-  Arrange(toasts, fresh.get());
+  Arrange(toasts, fresh.get(), false);
 }
 
 }  // namespace domovane
