@@ -5,7 +5,7 @@ import Kit
 StepPage {
     title: "房屋层数"
     icon: "layers"
-    illustration.height: 300
+    illustration.height: Theme.illustrationHeight
     heading: "您的家一共有几层？"
     mainText: "确定"
 

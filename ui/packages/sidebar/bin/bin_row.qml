@@ -14,7 +14,7 @@ JoinedRow {
         height: root.height
         visible: c1.page === "sub"
         icon: "subdirectory_arrow_right"
-        size: 36
+        size: Theme.smallIconSize
         color: Theme.hint
     }
 

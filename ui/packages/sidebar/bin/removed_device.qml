@@ -14,7 +14,7 @@ ListPage {
     Stack {
         spacing: 4
 
-        Illustration { iconName: "pic"; height: 300 }
+        Illustration { iconName: "pic"; height: Theme.illustrationHeight }
         Title { name: "text_name"; centered: true }
         Note { name: "text_type"; centered: true }
     }
