@@ -19,7 +19,8 @@ void CEngine::OnBeforeStart() {
 }
 
 void CEngine::OnStart() {
-  ui::Stage::o().SetBackground("#ffffff");
+  // A window wider than the stage shows this at the sides: the pages' own ground, so that they seem to go on.
+  ui::Stage::o().SetBackground("page");
   CModuleStartLoading::o().Enter();
 }
 

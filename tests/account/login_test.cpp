@@ -54,6 +54,27 @@ TEST_F(Login, NeedsBothFields) {
   EXPECT_TRUE(cloud().Requests("login").empty());
 }
 
+TEST_F(Login, TapsWithEmptyFieldsRenewOneToastThatCoversNoControl) {
+  Start();
+  for (int tap = 0; tap < 3; ++tap) Tap("loginButton");
+  Shot("CModuleLogin-emptyTaps");
+
+  const auto toasts =
+      std::ranges::count(ui::inspect::Tree(), std::string("用户名和密码不能为空"), &ui::inspect::Shown::text);
+  EXPECT_EQ(toasts, 1);
+  const auto toast = Find("tip框/content");
+  ASSERT_TRUE(toast);
+  for (const char* control : {"mobileText", "passwordText", "loginButton", "register", "forgetPassword"}) {
+    const auto shown = Find(control);
+    ASSERT_TRUE(shown) << control;
+    const ui::Rect& a = toast->rect;
+    const ui::Rect& b = shown->rect;
+    EXPECT_TRUE(a.y + a.height <= b.y || b.y + b.height <= a.y || a.x + a.width <= b.x ||
+                b.x + b.width <= a.x)
+        << "the toast covers " << control;
+  }
+}
+
 TEST_F(Login, ARefusedPasswordIsExplainedAndNotTriedAgain) {
   Start();
   Submit(kMobile, "wrong");

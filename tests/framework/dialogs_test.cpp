@@ -130,6 +130,16 @@ TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
   EXPECT_FALSE(Shows("text:操作成功"));
 }
 
+TEST_F(Dialogs, TheSameWordsAgainRenewTheirToastInsteadOfAddingOne) {
+  Tips::Show("操作成功");
+  Wait(2);
+  Tips::Show("操作成功");
+  Wait(2);
+  EXPECT_EQ(std::ranges::count(ui::inspect::Tree(), std::string("操作成功"), &ui::inspect::Shown::text), 1);
+  Wait(1.5);
+  EXPECT_FALSE(Shows("text:操作成功"));
+}
+
 TEST_F(Dialogs, ToastsThatAreUpTogetherStandOneAboveAnother) {
   Tips::Show("添加房间成功!");
   Wait(0.5);

@@ -5,6 +5,7 @@
 #include "framework/store/data_store.h"
 #include "platform/io/files.h"
 #include "platform/ui/inspect.h"
+#include "platform/ui/stage.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -45,6 +46,13 @@ TEST_F(Engine, OnlyAPortraitScreenThatChangesShapeSaysSo) {
   Wait(0.1);
   EXPECT_EQ(heard.size(), 2u);
   listeners.RemoveAllGlobalEventListener();
+}
+
+TEST_F(Engine, AWindowWiderThanTheStageShowsThePageGroundAtItsSides) {
+  ui::inspect::ResizeWindow(1000, 1334);
+  Wait(0.1);
+  Shot("CModuleLogin-wide");
+  EXPECT_EQ(ui::Stage::o().background(), "#f3f5f8");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <private/qquickitem_p.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QTextDocumentFragment>
 
@@ -90,6 +91,37 @@ class Survey {
   std::vector<Shown> _shown;
 };
 
+QAccessibleInterface* ReadBy(QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(item);
+    if (face && face->isValid() && face->role() != QAccessible::Client && face->role() != QAccessible::NoRole)
+      return face;
+  }
+  return nullptr;
+}
+
+std::string RoleName(QAccessible::Role role) {
+  switch (role) {
+    case QAccessible::Button:
+      return "button";
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+      return "check box";
+    case QAccessible::EditableText:
+      return "text field";
+    case QAccessible::Slider:
+      return "slider";
+    case QAccessible::ComboBox:
+      return "list box";
+    case QAccessible::ProgressBar:
+      return "progress";
+    case QAccessible::PageTab:
+      return "tab";
+    default:
+      return "other";
+  }
+}
+
 bool PlaysToAnEnd(QQuickItem* item) {
   const Node* node = Scene::Get().Find(item);
   for (Object* object : node ? node->objects : std::vector<Object*>()) {
@@ -137,6 +169,23 @@ std::optional<std::string> PathAt(Point point) {
   std::string path;
   for (; hit; hit = hit->parentItem()) path = Join(NameOf(hit), path);
   return path;
+}
+
+std::optional<Spoken> SpokenOf(const Shown& target) {
+  QAccessibleInterface* face = ReadBy(target.item);
+  if (!face) return std::nullopt;
+  // A password field withholds its name and says its description in its place.
+  const QString name = face->text(QAccessible::Name);
+  return Spoken{.role = RoleName(face->role()),
+                .name = (name.isEmpty() ? face->text(QAccessible::Description) : name).toStdString()};
+}
+
+bool PressAsAScreenReader(const Shown& target) {
+  QAccessibleInterface* face = ReadBy(target.item);
+  QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+  if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) return false;
+  actions->doAction(QAccessibleActionInterface::pressAction());
+  return true;
 }
 
 void Reveal(const Shown& target) {

@@ -42,6 +42,17 @@ std::vector<Shown> Tree();
 bool Reaches(const Shown& target, Point point);
 // The path of what a touch at `point` would hit.
 std::optional<std::string> PathAt(Point point);
+// What a screen reader finds at the item or the nearest above it that it reads: a role ("button",
+// "check box", "text field", "slider", "list box", "progress", "tab" or "other") and a name (for a
+// password field, which withholds it, the description). None where no item up to the stage has a role.
+struct Spoken {
+  std::string role;
+  std::string name;
+  bool operator==(const Spoken&) const = default;
+};
+std::optional<Spoken> SpokenOf(const Shown& target);
+// Presses what SpokenOf() finds, through the screen reader's own action; false when it has none.
+bool PressAsAScreenReader(const Shown& target);
 // Scrolls the panes around `target` until it is in view.
 void Reveal(const Shown& target);
 // Whether a tween, a transition with an end or a scroll is running.

@@ -44,6 +44,10 @@ void Stage::SetBackground(std::string_view color) {
   Scene::Get().window().setColor(Scene::Get().library().Color(ToQt(color)));
 }
 
+std::string Stage::background() const {
+  return Scene::Get().window().color().name().toStdString();
+}
+
 void Stage::SetButtonSound(std::string wav, double volume) {
   Scene::Get().library().SetSound(std::move(wav), volume);
 }

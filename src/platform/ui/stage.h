@@ -23,7 +23,10 @@ class Stage : public Singleton<Stage> {
   void SetContentScale(double scale);
   // Scales the stage so that this size just fits the window.
   void FitContent(double width, double height);
+  // The colour of the window around and behind the stage: a colour of the theme or "#rrggbb".
   void SetBackground(std::string_view color);
+  // As "#rrggbb".
+  std::string background() const;
 
   // What a tap on a button plays: the bytes of a WAV file. Empty is silence.
   void SetButtonSound(std::string wav, double volume = 1);

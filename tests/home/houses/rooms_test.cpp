@@ -57,6 +57,18 @@ TEST_F(Rooms, AddsAndDeletesFloors) {
   EXPECT_EQ(cloud().Requests("removeLayer").size(), 5U);
   EXPECT_TRUE(Shows("text=还没有楼层"));
   Shot("CModuleRoomTypeView-noLayer");
+  // One toast, renewed by each deletion, and clear of what the page says and offers.
+  EXPECT_EQ(std::ranges::count(ui::inspect::Tree(), std::string("删除楼层成功!"), &ui::inspect::Shown::text),
+            1);
+  const auto toast = Find("tip框/content");
+  ASSERT_TRUE(toast);
+  for (const char* part : {"text=还没有楼层", "text=先添加楼层，再为它添加房间", "btn_add_house"}) {
+    const auto shown = Find(part);
+    ASSERT_TRUE(shown) << part;
+    EXPECT_TRUE(toast->rect.y + toast->rect.height <= shown->rect.y ||
+                shown->rect.y + shown->rect.height <= toast->rect.y)
+        << "the toast covers " << part;
+  }
 
   Tap("back_btn");
   Tap("com_add_room");

@@ -7,6 +7,8 @@ Button {
 
     property alias radius: shade.radius
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
     anchors.fill: parent
 
     Surface {

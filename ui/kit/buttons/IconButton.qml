@@ -10,6 +10,8 @@ Button {
     property alias glyphSize: glyph.size
     property int size: Theme.touch
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title || Theme.glyphName(icon)
     width: size
     height: size
     touchMargin: Math.max(0, (Theme.touch - size) / 2)

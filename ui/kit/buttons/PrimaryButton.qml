@@ -12,6 +12,8 @@ Button {
     // As wide as its title and lower: for rows, cards and fields.
     property bool small: false
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
     width: small ? label.implicitWidth + glyph.width + 56 : parent?.width ?? Theme.contentWidth
     height: small ? 64 : Theme.buttonHeight
     touchMargin: Math.max(0, (Theme.touch - height) / 2)

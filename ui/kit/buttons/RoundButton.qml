@@ -12,6 +12,9 @@ Button {
     readonly property bool _captioned: icon !== "" && title !== ""
     readonly property color _ink: on ? Theme.inverse : tint
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title || Theme.glyphName(icon)
+    Accessible.checked: on
     width: size
     height: size + (_captioned ? 52 : 0)
     opacity: dimmed ? Theme.disabledOpacity : 1

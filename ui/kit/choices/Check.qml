@@ -9,6 +9,9 @@ Button {
     property bool on: selected
     property string mark: "check_circle"
 
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: title
+    Accessible.checked: on
     width: glyph.width + (title ? label.implicitWidth + 12 : 0)
     height: glyph.height
     checkable: true

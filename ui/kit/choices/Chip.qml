@@ -5,6 +5,9 @@ import Kit
 PrimaryButton {
     property bool on: selected
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.checked: on
     small: true
     color: on ? tint : Theme.wash(Theme.off)
     textColor: on ? Theme.inverse : Theme.text

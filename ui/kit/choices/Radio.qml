@@ -3,6 +3,8 @@ import QtQuick
 import Kit
 
 Check {
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: title
     checkable: false
     mark: "radio_button_checked"
 }

@@ -9,6 +9,9 @@ Button {
     property bool on: selected
     property alias titleName: label.name
 
+    Accessible.role: Accessible.PageTab
+    Accessible.name: title
+    Accessible.checked: on
     width: label.implicitWidth + 2 * Theme.gap
     height: Theme.touch
     opacity: pressed ? 0.6 : 1

@@ -8,6 +8,9 @@ Button {
     property bool on: selected
     property bool raised: false
 
+    Accessible.role: Accessible.PageTab
+    Accessible.name: title || Theme.glyphName(icon)
+    Accessible.checked: on
     width: Theme.stageWidth / 5
     height: Theme.tabBarHeight
     opacity: pressed ? 0.6 : 1

@@ -8,6 +8,9 @@ Button {
     property color tint: Theme.accent
     property bool on: selected
 
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: title
+    Accessible.checked: on
     width: 100
     height: 56
     checkable: true

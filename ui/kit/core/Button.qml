@@ -17,5 +17,10 @@ Widget {
     // For changes of look alone, such as showing a password.
     signal clicked
 
+    // What a screen reader says: its title, and whether it is selected. A press through it is a tap.
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.checkable: checkable || controller !== null
+    Accessible.checked: selected
     primitive: "button"
 }

@@ -10,5 +10,7 @@ Button {
     // Set by the code.
     property bool open: false
 
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: title
     primitive: "dropdown"
 }

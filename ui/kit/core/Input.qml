@@ -20,6 +20,11 @@ TextInput {
         cursorPosition = positionAt(x, y);
     }
 
+    Accessible.role: Accessible.EditableText
+    Accessible.name: prompt
+    // A screen reader withholds a password field's name, and says its description instead.
+    Accessible.passwordEdit: password
+    Accessible.description: password ? prompt : ""
     color: Theme.text
     font.family: Theme.font
     font.pixelSize: Theme.bodySize

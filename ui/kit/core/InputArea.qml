@@ -16,6 +16,9 @@ TextEdit {
         cursorPosition = positionAt(x, y);
     }
 
+    Accessible.role: Accessible.EditableText
+    Accessible.name: prompt
+    Accessible.multiLine: true
     color: Theme.text
     font.family: Theme.font
     font.pixelSize: Theme.bodySize

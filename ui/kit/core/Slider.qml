@@ -16,5 +16,6 @@ Widget {
         return vertical ? 1 - (y - inset) / (height - 2 * inset) : (x - inset) / (width - 2 * inset);
     }
 
+    Accessible.role: Accessible.Slider
     primitive: "slider"
 }

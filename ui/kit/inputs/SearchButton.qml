@@ -5,6 +5,8 @@ import Kit
 Button {
     id: root
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
     width: parent?.width ?? Theme.contentWidth
     height: Theme.touch
     title: "搜索"

@@ -7,6 +7,8 @@ DropDown {
 
     property color ground: Theme.wash(Theme.off)
 
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: title
     width: Math.max(200, label.implicitWidth + label.x + 64)
     height: 72
     touchMargin: 8

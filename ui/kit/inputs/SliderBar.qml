@@ -6,11 +6,15 @@ Slider {
     id: root
 
     property color tint: Theme.accent
+    // What a screen reader calls it: a SliderCard's title.
+    property string title
     // Colours the whole track of a level slider, in place of the filled part.
     property Gradient gradient: null
     readonly property real _thickness: gradient ? 28 : 16
     readonly property real _travel: (vertical ? height : width) - 2 * inset
 
+    Accessible.role: Accessible.Slider
+    Accessible.name: title
     width: vertical ? Theme.touch : parent?.width ?? Theme.contentWidth
     height: vertical ? 400 : Theme.touch
     inset: grip.width / 2

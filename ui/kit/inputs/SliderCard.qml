@@ -30,6 +30,7 @@ Box {
     SliderBar {
         id: bar
 
+        title: root.title
         x: Theme.margin
         y: 84
         width: root.width - 2 * x

@@ -8,6 +8,8 @@ InputArea {
     property color ground: Theme.card
     property real minHeight: 280
 
+    Accessible.role: Accessible.EditableText
+    Accessible.name: prompt
     width: parent?.width ?? Theme.contentWidth
     height: Math.max(minHeight, implicitHeight)
     padding: Theme.radius

@@ -19,6 +19,8 @@ Input {
     property bool _revealed: false
     readonly property bool _masked: password && !_revealed
 
+    Accessible.role: Accessible.EditableText
+    Accessible.name: label || prompt
     width: parent?.width ?? Theme.contentWidth
     height: 104
     leftPadding: head.x + head.width

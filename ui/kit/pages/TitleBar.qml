@@ -39,6 +39,7 @@ Group {
             x: 10
             y: root._lineY
             icon: "arrow_back_ios_new"
+            Accessible.name: "返回"
             glyphSize: icon === "arrow_back_ios_new" ? 38 : Theme.iconSize
             tint: root.ink
             visible: name !== ""

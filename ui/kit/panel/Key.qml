@@ -16,6 +16,9 @@ Button {
     property color color: Theme.card
     readonly property bool _hasIcon: disc.url !== ""
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title || Theme.glyphName(icon)
+    Accessible.checked: on
     width: (Theme.contentWidth - 2 * Theme.gap) / 3
     height: !_hasIcon ? Theme.rowHeight : Theme.keyHeight - ((parent as KeyGrid)?.compact ? Theme.gap : 0)
 

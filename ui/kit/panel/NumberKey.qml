@@ -7,6 +7,8 @@ Button {
 
     property color color: Theme.card
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
     width: (Theme.contentWidth - 2 * Theme.gap) / 3
     height: Theme.tallRowHeight
     opacity: dimmed ? Theme.disabledOpacity : 1

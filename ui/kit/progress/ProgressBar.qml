@@ -7,6 +7,8 @@ Progress {
 
     property color tint: Theme.accent
 
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: `${Math.round(fraction * 100)}%`
     width: parent?.width ?? Theme.contentWidth
     height: 16
 

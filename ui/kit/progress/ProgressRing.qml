@@ -10,6 +10,8 @@ Progress {
     property alias size: ring.size
     property alias text: label.text
 
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: text || `${Math.round(fraction * 100)}%`
     width: size
     height: size
 

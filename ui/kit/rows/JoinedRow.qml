@@ -13,6 +13,8 @@ Button {
     property real lineInset: Theme.margin
     readonly property color _ground: Theme.press(Theme.card, pressed && tappable)
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
     width: parent?.width ?? Theme.contentWidth
     height: Theme.tallRowHeight
     sound: tappable

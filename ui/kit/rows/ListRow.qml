@@ -24,6 +24,9 @@ Button {
     property bool on: selected
     property color color: Theme.card
 
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.description: subtitle
     width: parent?.width ?? Theme.contentWidth
     height: disc ? Theme.tallRowHeight : Theme.rowHeight
 

@@ -7,5 +7,5 @@ ListRow {
     icon: "icon:schedule/accent"
     accessory: ""
 
-    IconButton { name: "deleteButton"; icon: "delete_outline"; glyphSize: 40; size: 72; tint: Theme.off }
+    IconButton { name: "deleteButton"; icon: "delete_outline"; glyphSize: Theme.actionIconSize; size: Theme.smallKeySize; tint: Theme.off }
 }

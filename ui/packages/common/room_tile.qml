@@ -18,7 +18,7 @@ Button {
     }
 
     width: 208
-    height: 184
+    height: Theme.tileHeight
 
     Controller { id: c1; name: "c1"; pages: ["ok", "unbind", "offline", "out"] }
 

@@ -1,4 +1,5 @@
-// A short message low on the stage. The code narrows the text to what it holds, and the pill follows.
+// A short message low on the stage. The code narrows the text to what it holds, and the pill follows; it
+// moves the pill within "room" off the controls of the screen below.
 import QtQuick
 import Kit
 
@@ -8,6 +9,13 @@ Widget {
     width: Theme.stageWidth
     height: Theme.stageHeight + Theme.statusBar
     touchable: false
+
+    Widget {
+        name: "room"
+        y: Theme.barBottom
+        width: root.width
+        height: root.height - y - Theme.margin
+    }
 
     Widget {
         name: "content"

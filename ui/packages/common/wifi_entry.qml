@@ -49,8 +49,8 @@ StepPage {
             Behavior on color { ColorAnimation { duration: Theme.quick } }
         }
 
-        Icon { x: Theme.gap; y: Theme.gap + 2; icon: "wifi_find"; size: 36; color: Theme.fault }
-        Icon { x: parent.width - width - 12; anchors.verticalCenter: parent.verticalCenter; icon: "chevron_right"; size: 36; color: Theme.fault }
+        Icon { x: Theme.gap; y: Theme.gap + 2; icon: "wifi_find"; size: Theme.smallIconSize; color: Theme.fault }
+        Icon { x: parent.width - width - 12; anchors.verticalCenter: parent.verticalCenter; icon: "chevron_right"; size: Theme.smallIconSize; color: Theme.fault }
     }
 
     Notice {

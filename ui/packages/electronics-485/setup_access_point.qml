@@ -6,7 +6,7 @@ StepPage {
     title: "热点配网"
     peer: "smartphone"
     icon: step.page === "return" ? "router" : "wifi_tethering"
-    illustration.height: 300
+    illustration.height: Theme.illustrationHeight
     heading: ["连接设备的热点", "正在把网络告诉设备", "回到家里的 Wi-Fi"][step.index]
     mainName: "submit"
     footer: TextButton { name: "nextstep"; title: "我已连接，继续下一步" }

@@ -27,7 +27,7 @@ RemotePage {
             RemoteKey { name: "n167"; icon: "volume_off"; title: "静音" }
         }
         DirectionPad {
-            size: 440
+            size: Theme.remotePadSize
             upName: "n140"; downName: "n141"; leftName: "n143"; rightName: "n142"; okName: "n144"
         }
         RockerRow {

@@ -21,7 +21,7 @@ PanelPage {
         caption: c2.page === "提示框" ? "按一下开关，看看灯有没有反应" : on ? "已开灯" : "已关灯"
     }
     ListRow { name: "extraButton"; visible: c2.index === 0; icon: "apps"; title: "更多按键"; tint: Theme.light }
-    PowerKey { name: "switchButton"; visible: !page.extras; size: 168; tint: Theme.light; on: c1.page === "开灯" }
+    PowerKey { name: "switchButton"; visible: !page.extras; size: Theme.bigKeySize; tint: Theme.light; on: c1.page === "开灯" }
 
     KeySheet { name: "comList"; visible: page.extras; height: page.room }
 }

@@ -15,5 +15,5 @@ PanelPage {
         on: c1.page === "开灯"
         caption: on ? "已开启" : "已关闭"
     }
-    PowerKey { name: "switchButton"; size: 168; on: c1.page === "开灯" }
+    PowerKey { name: "switchButton"; size: Theme.bigKeySize; on: c1.page === "开灯" }
 }

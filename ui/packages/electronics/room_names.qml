@@ -1,3 +1,4 @@
+// Asks which room a device is in: the room's names as keys.
 import QtQuick
 import Kit
 

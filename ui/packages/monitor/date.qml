@@ -1,3 +1,4 @@
+// A day in the record's row of dates: its name over six dots, the middle one marked.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kit

@@ -1,3 +1,4 @@
+// The temperature and humidity record: a room's curves over the days.
 import QtQuick
 import Kit
 

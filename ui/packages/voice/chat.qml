@@ -62,7 +62,7 @@ Page {
 
                 name: "recordButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                size: 168
+                size: Theme.bigKeySize
                 icon: "mic"
                 title: pressed ? "松开结束" : "按住说话"
                 tint: Theme.accent

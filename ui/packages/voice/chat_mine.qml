@@ -20,10 +20,10 @@ Widget {
 
             name: "head"
             x: root.width - width - Theme.margin
-            width: 72
-            height: 72
+            width: Theme.avatarSize
+            height: Theme.avatarSize
 
-            Avatar { name: "n7"; size: 72; ground: Theme.page }
+            Avatar { name: "n7"; size: Theme.avatarSize; ground: Theme.page }
         }
 
         Box {

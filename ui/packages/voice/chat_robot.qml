@@ -17,7 +17,7 @@ Widget {
             id: face
 
             x: Theme.margin
-            size: 72
+            size: Theme.avatarSize
             icon: "smart_toy"
             tint: Theme.accent
             solid: true

@@ -65,7 +65,7 @@ ListPage {
             x: card.width - width - 12
             y: head.y
             icon: "edit"
-            glyphSize: 40
+            glyphSize: Theme.actionIconSize
             tint: Theme.accent
         }
     }

@@ -16,7 +16,7 @@ ScrollPage {
         WaveMeter { name: "wave" },
         RoundButton {
             name: "n60"
-            size: 168
+            size: Theme.bigKeySize
             icon: "mic"
             title: pressed ? "松开结束" : "按住说话"
             tint: Theme.accent

@@ -69,7 +69,7 @@ Widget {
         IconButton {
             name: "deleteButton"
             icon: "delete_outline"
-            glyphSize: 40
+            glyphSize: Theme.actionIconSize
             tint: Theme.off
             visible: c1.page === "edit"
         }

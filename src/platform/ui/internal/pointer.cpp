@@ -245,6 +245,16 @@ void Pointer::Release(QPointF point) {
   Click(ChainOf(target), point);
 }
 
+void Pointer::Tap(QQuickItem* item) {
+  if (!item || !Root() || !item->window() || !item->isVisible() || !item->isEnabled()) return;
+  for (QQuickItem* above = item; above; above = above->parentItem()) {
+    if (!IsTouchable(above)) return;
+  }
+  Cancel();
+  Scene::Get().window().ClearFocus();
+  Click(ChainOf(item), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+}
+
 void Pointer::Cancel() {
   if (!_touch.samples.empty()) End(_touch.samples.back().onStage);
 }

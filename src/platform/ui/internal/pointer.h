@@ -23,6 +23,9 @@ class Pointer {
   void Release(QPointF point);
   void Cancel();
   void Wheel(QPointF point, QPointF distance);
+  // What a tap on the middle of `item` does, though something may cover it there: for a screen reader.
+  // An item that a finger could not use takes none.
+  void Tap(QQuickItem* item);
 
   bool IsSliding(const QQuickItem* slider) const { return slider && slider == _touch.slider; }
 

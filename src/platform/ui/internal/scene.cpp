@@ -7,6 +7,7 @@
 #include <ranges>
 
 #include "base/log.h"
+#include "platform/ui/internal/accessible.h"
 #include "platform/ui/internal/items.h"
 #include "platform/ui/ui.h"
 
@@ -31,6 +32,7 @@ Scene& Scene::Get() {
 
 Scene::Scene(const std::string& kitFile, bool headless) : _library(kitFile), _window(headless) {
   _current = this;
+  InstallAccessibility();
 }
 
 Scene::~Scene() {

@@ -1,3 +1,4 @@
+// A panel of named parts, inner widgets and primitives, for the UI layer's own tests.
 import QtQuick
 import Kit
 

@@ -1,3 +1,4 @@
+// Lists of each kind, a wheel, a grid and a strip in a pane, for the UI layer's own tests.
 import QtQuick
 import Kit
 

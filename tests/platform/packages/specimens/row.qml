@@ -1,3 +1,4 @@
+// A row with a title, for the lists of the UI layer's own tests.
 import QtQuick
 import Kit
 

@@ -33,7 +33,7 @@ Widget {
             x: parent.width - width - 12
             anchors.verticalCenter: parent.verticalCenter
             icon: "delete_outline"
-            glyphSize: 40
+            glyphSize: Theme.actionIconSize
             tint: Theme.off
         }
     }

@@ -1,3 +1,4 @@
+// Picks a room for a device: the rooms by floor, or a word that there are none.
 import QtQuick
 import Kit
 

@@ -1,3 +1,4 @@
+// A room in the picker's list: its icon and name, and a key that renames it.
 import QtQuick
 import Kit
 
@@ -11,6 +12,6 @@ JoinedRow {
         iconName: "loader_icon"
         titleName: "text_room_name"
 
-        IconButton { name: "n70"; icon: "edit"; glyphSize: 36; tint: Theme.off }
+        IconButton { name: "n70"; icon: "edit"; glyphSize: Theme.smallIconSize; tint: Theme.off }
     }
 }

@@ -13,7 +13,7 @@ Button {
     height: Theme.touch
 
     Surface { base: Qt.alpha(root.tint, 0.09); pressed: root.pressed }
-    Icon { x: Theme.radius; height: root.height; icon: root.icon; size: 36; color: root.tint }
+    Icon { x: Theme.radius; height: root.height; icon: root.icon; size: Theme.smallIconSize; color: root.tint }
     Label { x: 80; height: root.height; text: root.title; font.pixelSize: Theme.noteSize }
 
     Label {

@@ -34,7 +34,7 @@ Widget {
         name: "list_house"
         y: root.stripY
         width: root.width
-        height: 184
+        height: Theme.tileHeight
         visible: root.stripShown
         horizontal: true
         row: "ui://common/Item_房间列表"
@@ -63,7 +63,7 @@ Widget {
         visible: c1.page === "addDevice"
 
         EmptyState { topPadding: Theme.gap; icon: "devices_other"; text: noDevices.title; textName: "title" }
-        PrimaryButton { name: "n222"; width: 360; visible: root.adds; icon: "add"; title: "添加设备" }
+        PrimaryButton { name: "n222"; width: Theme.narrowButtonWidth; visible: root.adds; icon: "add"; title: "添加设备" }
     }
 
     Prompt {
@@ -86,7 +86,7 @@ Widget {
         visible: c1.page === "addRoom"
 
         EmptyState { topPadding: Theme.gap; icon: "meeting_room"; text: "还没有房间"; hint: "先添加房间，再把设备放进去" }
-        PrimaryButton { name: "com_add_room"; width: 360; icon: "add"; title: "添加房间" }
+        PrimaryButton { name: "com_add_room"; width: Theme.narrowButtonWidth; icon: "add"; title: "添加房间" }
     }
 
     Prompt {
@@ -95,6 +95,6 @@ Widget {
         visible: c1.page === "noRoom"
 
         EmptyState { topPadding: Theme.gap; icon: "devices_other"; text: "没有可以选择的设备" }
-        SecondaryButton { name: "confirmButton"; width: 360; title: "返回" }
+        SecondaryButton { name: "confirmButton"; width: Theme.narrowButtonWidth; title: "返回" }
     }
 }

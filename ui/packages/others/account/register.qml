@@ -20,7 +20,7 @@ ScrollPage {
             numeric: true
             clearable: false
 
-            IconButton { name: "clear"; visible: phone.length > 0; icon: "cancel"; size: 72; glyphSize: 36; tint: Theme.hint }
+            IconButton { name: "clear"; visible: phone.length > 0; icon: "cancel"; size: Theme.smallKeySize; glyphSize: Theme.smallIconSize; tint: Theme.hint }
         }
 
         CodeField { name: "vaildCode"; waiting: wait.page === "waiting"; sendName: "sendCode"; sendText: "获取验证码" }

@@ -1,3 +1,4 @@
+// The base of the address pickers: a search over a list of areas.
 import QtQuick
 import Kit
 

@@ -1,3 +1,4 @@
+// The welcome to a new account: create a home, or join a family's by its code.
 import QtQuick
 import Kit
 

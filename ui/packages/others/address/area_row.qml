@@ -1,3 +1,4 @@
+// An area in an address picker, ticked while it is chosen.
 import QtQuick
 import Kit
 

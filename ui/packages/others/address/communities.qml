@@ -1,3 +1,4 @@
+// Picks the residential community of the home, or leads to adding one.
 import Kit
 
 AreaPage {

@@ -1,10 +1,11 @@
+// Asks how many floors the home has.
 import QtQuick
 import Kit
 
 StepPage {
     title: "房屋层数"
     icon: "layers"
-    illustration.height: 300
+    illustration.height: Theme.illustrationHeight
     heading: "您的家一共有几层？"
     mainText: "确定"
 

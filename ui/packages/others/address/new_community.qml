@@ -1,3 +1,4 @@
+// Adds a residential community that the picker does not know.
 import QtQuick
 import Kit
 

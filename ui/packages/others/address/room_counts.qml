@@ -1,3 +1,4 @@
+// Asks how many rooms of each kind the new home has.
 import QtQuick
 import Kit
 

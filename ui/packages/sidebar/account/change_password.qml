@@ -18,7 +18,7 @@ ScrollPage {
         numeric: true
         clearable: false
 
-        IconButton { name: "clearButton"; visible: phone.length > 0; icon: "cancel"; size: 72; glyphSize: 36; tint: Theme.hint }
+        IconButton { name: "clearButton"; visible: phone.length > 0; icon: "cancel"; size: Theme.smallKeySize; glyphSize: Theme.smallIconSize; tint: Theme.hint }
     }
 
     TextField {

@@ -1,3 +1,4 @@
+// A removed room or device in the recycle bin, a device indented under its room.
 import QtQuick
 import Kit
 
@@ -13,7 +14,7 @@ JoinedRow {
         height: root.height
         visible: c1.page === "sub"
         icon: "subdirectory_arrow_right"
-        size: 36
+        size: Theme.smallIconSize
         color: Theme.hint
     }
 

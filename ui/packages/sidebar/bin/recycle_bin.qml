@@ -1,3 +1,4 @@
+// The recycle bin: the rooms and devices removed from the home.
 import QtQuick
 import Kit
 

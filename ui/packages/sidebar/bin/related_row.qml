@@ -1,3 +1,4 @@
+// A device that goes back with a removed one, and what it is to it.
 import QtQuick
 import Kit
 

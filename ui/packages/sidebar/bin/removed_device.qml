@@ -1,3 +1,4 @@
+// A removed device: put it back in a room, or delete it for good.
 import QtQuick
 import Kit
 
@@ -13,7 +14,7 @@ ListPage {
     Stack {
         spacing: 4
 
-        Illustration { iconName: "pic"; height: 300 }
+        Illustration { iconName: "pic"; height: Theme.illustrationHeight }
         Title { name: "text_name"; centered: true }
         Note { name: "text_type"; centered: true }
     }

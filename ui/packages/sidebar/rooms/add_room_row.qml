@@ -1,3 +1,4 @@
+// The row that ends a floor's rooms and adds one.
 import QtQuick
 import Kit
 

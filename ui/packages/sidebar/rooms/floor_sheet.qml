@@ -1,3 +1,4 @@
+// Adds a floor: a key for each, above the ground and below it, and one for a name of its own.
 import QtQuick
 import Kit
 

@@ -1,3 +1,4 @@
+// Names a floor or a room.
 import Kit
 
 NamePage {}

@@ -1,3 +1,4 @@
+// A room's kind and name, and the key that deletes it.
 import QtQuick
 import Kit
 

@@ -1,3 +1,4 @@
+// Picks the kind of a room from a grid of keys.
 import QtQuick
 import Kit
 

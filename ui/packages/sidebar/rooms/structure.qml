@@ -1,3 +1,4 @@
+// The home's structure: its floors and their rooms, and a key that adds a floor.
 import QtQuick
 import Kit
 

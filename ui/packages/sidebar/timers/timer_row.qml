@@ -72,7 +72,7 @@ Widget {
         x: root.width - width - 12
         y: Math.round(when.y + (when.height - height) / 2)
         icon: "delete_outline"
-        glyphSize: 40
+        glyphSize: Theme.actionIconSize
         tint: Theme.off
     }
 }

@@ -2,20 +2,12 @@
 import QtQuick
 import Kit
 
-Page {
+WheelPage {
     title: "延时"
     backName: "backButton"
     mainName: "n258"
+    icon: "hourglass_top"
+    hint: "等待这几秒后，再执行下一个动作"
 
-    Stack {
-        x: Theme.margin
-        y: Theme.gap
-        width: parent.width - 2 * x
-
-        Notice { icon: "hourglass_top"; text: "等待这几秒后，再执行下一个动作" }
-
-        WheelBox {
-            Wheel { name: "list"; row: "time" }
-        }
-    }
+    Wheel { name: "list"; row: "time" }
 }
