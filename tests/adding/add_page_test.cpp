@@ -176,8 +176,8 @@ TEST_F(AddPage, StoreReviewAndTheEditionsChangeWhatIsOffered) {
 TEST_F(AddPage, AnInfraredBathHeaterIsAddedAtOnceUnderNoBrand) {
   SignIn();
   OpenAddPage("living");
-  context().brand = "格力";
-  context().provider = {.spId = 12, .type = DModelProvider::kCable};
+  context().SetBrand("格力");
+  context().SetProvider({.spId = 12, .type = DModelProvider::kCable});
   Tap("text=浴霸");
   ScrollUntil("list", "text=红外遥控浴霸");
   Tap("text=红外遥控浴霸");
@@ -218,9 +218,9 @@ TEST_F(AddPage, TheSearchFindsKindsAndModelsAndTheirRoadsStartHere) {
 
   Search("电视");
   EXPECT_TRUE(WasEntered(screen::CModuleDeviceBrandView));
-  EXPECT_EQ(context().type, "television");
-  EXPECT_EQ(context().name, "未命名");
-  EXPECT_EQ(context().currentRoom->_id, "living");
+  EXPECT_EQ(context().type(), "television");
+  EXPECT_EQ(context().name(), "未命名");
+  EXPECT_EQ(context().currentRoom()->_id, "living");
 
   Search("窗帘");
   EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "deviceType"), "curtain");
@@ -235,7 +235,7 @@ TEST_F(AddPage, WhatIsMissingOrOfflineInTheRoomIsOfferedFirst) {
   EXPECT_EQ(TextOf("messageText"), "您还没有绑定控制单元\n是否要进行绑定？");
   Tap("content/confirmButton");
   EXPECT_EQ(Top(), "CModuleMyQRCode");
-  EXPECT_EQ(SetupContext::o().homeGridId, "kitchen");
+  EXPECT_EQ(SetupContext::o().homeGridId(), "kitchen");
   Tap("back_btn");
   Search("智能插座");
   EXPECT_TRUE(Shows("text=您的控制单元不支持添加此设备!")) << "a hub of this generation cannot join it";
@@ -293,7 +293,7 @@ TEST_F(AddPage, AScannedCodeStartsTheSetUpOfWhatItNamesOrIsTurnedAway) {
   Scan("ID:Ab1，TYPE:kvd-q050101");
   EXPECT_TRUE(WasEntered(screen::CModuleTerminalSVInitView1));
   EXPECT_EQ(Json(scanned()), R"({"serialno": "", "repairCode": "Ab1", "deviceType": "12"})"_json);
-  EXPECT_EQ(SetupContext::o().layerId, "floor-1");
+  EXPECT_EQ(SetupContext::o().layerId(), "floor-1");
   EXPECT_EQ(Top(), "CModuleMyQRCode") << "the scan page stays beneath";
 
   OpenAddPage("kitchen");
@@ -306,7 +306,7 @@ TEST_F(AddPage, AScannedCodeStartsTheSetUpOfWhatItNamesOrIsTurnedAway) {
   Scan("ID:Xy,TYPE:kvd-q060101");
   EXPECT_EQ(Entered(screen::CModuleWifiInitView).type, SetupType::TYPE_TERMINALV2_ADD);
   EXPECT_EQ(Json(scanned()), R"({"repairCode": "Xy"})"_json);
-  EXPECT_EQ(SetupContext::o().homeGridId, "balcony");
+  EXPECT_EQ(SetupContext::o().homeGridId(), "balcony");
 }
 
 // A V2 unit can stand in for the floor's hub; an earlier unit cannot.

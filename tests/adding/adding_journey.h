@@ -39,7 +39,7 @@ class AddingJourney : public Journey {
   }
 
   static CDataDev& context() { return CDataDev::o(); }
-  static const JsonObject& scanned() { return SetupContext::o().Data; }
+  static const JsonObject& scanned() { return SetupContext::o().Data(); }
 };
 
 }  // namespace domovane

@@ -45,9 +45,9 @@ TEST_F(Brands, TheBrandsAreGroupedByLetterWithTheRestLast) {
 
   Tap("text=索尼");
   EXPECT_EQ(Top(), "CModuleProjector") << "its own panel tries the code sets";
-  EXPECT_EQ(context().brand, "索尼");
-  EXPECT_EQ(context().brandId, "205");
-  EXPECT_EQ(context().enbrand, "Sony");
+  EXPECT_EQ(context().brand(), "索尼");
+  EXPECT_EQ(context().brandId(), "205");
+  EXPECT_EQ(context().enbrand(), "Sony");
 }
 
 TEST_F(Brands, AFoundBrandIsTriedSetBySetUntilTheApplianceAnswers) {
@@ -91,15 +91,16 @@ TEST_F(Brands, ASetTopBoxTakesItsOperatorAndTheNextApplianceNone) {
   Shot("AddTVSubDialog");
   Tap("setTopBox");
   UntilScreen(screen::CModuleDeviceBrandSetTopBoxView);
-  EXPECT_EQ(context().parentDeviceId, "living-tv");
+  EXPECT_EQ(context().parentDeviceId(), "living-tv");
   EXPECT_TRUE(Shows("text=卫星电视机顶盒（户户通）"));
   Tap("text=华数有线");
   EXPECT_EQ(Top(), "CModuleSetTopBox");
-  EXPECT_EQ(context().brandId, "12");
-  EXPECT_EQ(context().provider.spId, 12);
+  EXPECT_EQ(context().brandId(), "12");
+  EXPECT_EQ(context().provider().spId, 12);
 
   GoHome();
-  context().soundboxInfo = CDataMainData::o().GetDeviceByID("study-speaker");  // As the speaker's page does.
+  context().SetSoundboxInfo(
+      CDataMainData::o().GetDeviceByID("study-speaker"));  // As the speaker's page does.
   AddDeviceDialog::PopWithMessage(living());
   AfterAction();
   Shot("AddDeviceDialog");
@@ -119,8 +120,8 @@ TEST_F(Brands, ASetTopBoxTakesItsOperatorAndTheNextApplianceNone) {
   AfterAction();
   Tap("box");
   UntilScreen(screen::CModuleDeviceBrandView);
-  EXPECT_EQ(context().type, "box");
-  EXPECT_EQ(context().provider.spId, 0);
+  EXPECT_EQ(context().type(), "box");
+  EXPECT_EQ(context().provider().spId, 0);
 }
 
 TEST_F(Brands, TheQuestionAndTheSwitchPanelChoiceOnlyCallBack) {
@@ -139,7 +140,7 @@ TEST_F(Brands, TheQuestionAndTheSwitchPanelChoiceOnlyCallBack) {
   EXPECT_EQ(stops, 1);
   EXPECT_EQ(backgrounds, 0);
 
-  context().currentRoom = living();
+  context().SetCurrentRoom(living());
   AddLightDialog::PopWithMessage();
   AfterAction();
   Shot("AddLightDialog");

@@ -23,9 +23,9 @@ class QrCodes : public AddingJourney {
   // Parses `text` as if it had been scanned for that floor and room, and tells where that led.
   std::string Parse(Parser parser, const std::string& text, const std::string& floor,
                     const std::string& room = "") {
-    SetupContext::o().layerId = floor;
-    SetupContext::o().homeGridId = room;
-    SetupContext::o().Data = {{"earlier", true}};
+    SetupContext::o().SetLayer(floor);
+    SetupContext::o().SetHomeGrid(room);
+    SetupContext::o().SetData({{"earlier", true}});
     (CDataQRCode::o().*parser)(text);
     AfterAction();
     for (const auto& [name, entered] : _entered) {

@@ -32,10 +32,10 @@ class PanelBase : public PanelJourney {
   }
 
   void StartTrial() {
-    CDataDev::o().currentRoom = CDataMainData::o().GetRoomByID("living");
-    CDataDev::o().type = "light";
-    CDataDev::o().brandId = "401";
-    CDataDev::o().enbrand = "Opple";
+    CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("living"));
+    CDataDev::o().SetType("light");
+    CDataDev::o().SetBrandId("401");
+    CDataDev::o().SetEnbrand("Opple");
     Open(screen::CModuleLightIR, PanelParam{});
   }
 };

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "home/model/setup/setup_context.h"
 #include "provisioning/model/qel_device.h"
 #include "provisioning/model/wifi_init.h"
 #include "tests/support/setup_journey.h"
@@ -19,8 +20,8 @@ class HubSetup : public SetupJourney {
 
   // Up to the page that runs the exchange.
   void Configure(SetupType type = SetupType::TYPE_CENTERBOX_ADD, const char* floor = "floor-1") {
-    SetupContext::o().layerId = floor;
-    SetupContext::o().Data = {{"deviceType", "11"}};
+    SetupContext::o().SetLayer(floor);
+    SetupContext::o().SetData({{"deviceType", "11"}});
     Open(screen::CModuleWifiInitView, {.type = type});
     ConfirmWifi();
     if (type == SetupType::TYPE_CENTERBOX_ADD) Tap("submit");
@@ -63,8 +64,8 @@ TEST_F(HubSetup, ANewHubIsRegisteredHandedItsCloudAndComesOnline) {
 
 TEST_F(HubSetup, AHiddenNetworkIsSentByTheNameThatWasTyped) {
   Sim("phone location off");
-  SetupContext::o().layerId = "floor-1";
-  SetupContext::o().Data = {{"deviceType", "11"}};
+  SetupContext::o().SetLayer("floor-1");
+  SetupContext::o().SetData({{"deviceType", "11"}});
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_ADD});
   Tap("text=手动输入");
   Type("wifi", "Home-2.4G");
@@ -137,8 +138,8 @@ TEST_F(HubSetup, TheOtherBindingsSendTheirBodiesAndPostTheirOutcomes) {
   }
   CDataQelDevice& service = CDataQelDevice::o();
   CDataCenterBoxTernimal& unbinding = CDataCenterBoxTernimal::o();
-  service.layerId = "floor-1";
-  service.homeGridId = "kitchen";
+  SetupContext::o().SetLayer("floor-1");
+  SetupContext::o().SetHomeGrid("kitchen");
   CDataWifiInit::o().SetNetwork("s", "p");
   const struct {
     std::function<void()> operation;

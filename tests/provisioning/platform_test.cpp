@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "home/model/services/data_dev.h"
+#include "home/model/setup/setup_context.h"
 #include "net/net_manager.h"
 #include "tests/support/setup_journey.h"
 
@@ -20,7 +21,7 @@ class PlatformDevice : public SetupJourney {
   // Up to the first page after the Wi-Fi entry.
   void Add(const std::string& model, std::vector<std::string> candidates = {},
            std::string_view password = kPassword) {
-    CDataDev::o().currentRoom = CDataMainData::o().GetRoomByID("bathroom");
+    CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bathroom"));
     Open(screen::CModuleWifiInitView,
          {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = model, .e_models = std::move(candidates)});
     ConfirmWifi(password);

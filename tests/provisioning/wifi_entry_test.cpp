@@ -1,5 +1,6 @@
 #include "account/model/auth.h"
 #include "framework/scene/scene_module.h"
+#include "home/model/setup/setup_context.h"
 #include "tests/support/setup_journey.h"
 
 namespace domovane {
@@ -8,8 +9,8 @@ namespace {
 class WifiEntry : public SetupJourney {
  protected:
   void Enter(SetupType type) {
-    SetupContext::o().layerId = "floor-1";
-    SetupContext::o().homeGridId = "kitchen";
+    SetupContext::o().SetLayer("floor-1");
+    SetupContext::o().SetHomeGrid("kitchen");
     Open(screen::CModuleWifiInitView, {.type = type});
   }
 

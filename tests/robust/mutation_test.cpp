@@ -187,8 +187,8 @@ TEST_F(Mutation, ScannedCodes) {
   const int rounds = robust::Steps(16, 1500);
   SignIn();
   for (round = 0; round < rounds; ++round) {
-    SetupContext::o().layerId = "floor-1";
-    SetupContext::o().homeGridId = random.Chance(0.5) ? "living" : "kitchen";
+    SetupContext::o().SetLayer("floor-1");
+    SetupContext::o().SetHomeGrid(random.Chance(0.5) ? "living" : "kitchen");
     const std::string code = random.Chance(0.2) ? random.Text() : random.MutateBytes(random.Pick(codes));
     const Reader reader = random.Pick(readers);
     // Through the camera, or straight to the reader, which is quicker than decoding a picture.

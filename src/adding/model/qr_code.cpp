@@ -47,7 +47,7 @@ void EnterWifi(SetupType type) {
 }
 
 void SetUpV2Unit(const DeviceCode& code) {
-  CDataQRCode::Data() = {{"repairCode", code.Part(1)}};
+  SetupContext::o().SetData({{"repairCode", code.Part(1)}});
   EnterWifi(SetupType::TYPE_TERMINALV2_ADD);
 }
 
@@ -64,29 +64,26 @@ std::optional<std::string> WiredHubSerial(std::string_view text) {
 
 }  // namespace
 
-JsonObject& CDataQRCode::Data() {
-  return SetupContext::o().Data;
-}
-
 void CDataQRCode::QRCenterBox(const std::string& qrcode) {
   const DeviceCode code(qrcode);
   const Hardware* hardware = HardwareOf(code);
   if (!code.HasPairs(1, 2) || !hardware) return Reject(kWrongDevice);
 
   // A V2 unit can stand in for the hub, but it has to stand in a room.
-  const bool inRoom = !SetupContext::o().homeGridId.empty();
+  const bool inRoom = !SetupContext::o().homeGridId().empty();
   if (hardware->kind == Unit && hardware->generation == V2 && inRoom) return SetUpV2Unit(code);
   if (hardware->kind != Hub) return Reject(kWrongDevice);
 
-  Data() = Identity(code, hardware->generation);
-  Data()["deviceType"] = hardware->generation == LumBra ? "01" : "11";
+  JsonObject identity = Identity(code, hardware->generation);
+  identity["deviceType"] = hardware->generation == LumBra ? "01" : "11";
+  SetupContext::o().SetData(std::move(identity));
   EnterWifi(SetupType::TYPE_CENTERBOX_ADD);
 }
 
 void CDataQRCode::QRCenterBoxOnLine(const std::string& qrcode) {
   const std::optional<std::string> serial = WiredHubSerial(qrcode);
   if (!serial) return Reject(kMalformed);
-  Data() = {{"serialno", *serial}};
+  SetupContext::o().SetData({{"serialno", *serial}});
   Screens::Enter(screen::CModuleCenterBoxInitOnline4View);
 }
 
@@ -96,16 +93,17 @@ void CDataQRCode::QRTerminal(const std::string& qrcode) {
   const Hardware* unit = Hardware::OfType(text::ToLower(code.Part(3)));
   if (!code.HasPairs(2, 2) || !unit || unit->kind != Unit) return Reject(kWrongDevice);
 
-  const LayerPtr floor = CDataMainData::o().GetLayerByID(SetupContext::o().layerId);
+  const LayerPtr floor = CDataMainData::o().GetLayerByID(SetupContext::o().layerId());
   const std::string_view mismatch = Mismatch(*unit, floor ? floor->centerBox : nullptr);
   if (!mismatch.empty()) return Reject(mismatch);
 
   switch (unit->generation) {
     case LumBra:
-      Data() = {{"serialno", text::ToLower(code.Part(1))}, {"repairCode", ""}, {"deviceType", "02"}};
+      SetupContext::o().SetData(
+          {{"serialno", text::ToLower(code.Part(1))}, {"repairCode", ""}, {"deviceType", "02"}});
       return EnterWifi(SetupType::TYPE_TERMINAL_ADD);
     case SorVik:
-      Data() = {{"serialno", ""}, {"repairCode", code.Part(1)}, {"deviceType", "12"}};
+      SetupContext::o().SetData({{"serialno", ""}, {"repairCode", code.Part(1)}, {"deviceType", "12"}});
       return Screens::Enter(screen::CModuleTerminalSVInitView1);
     case V2:
       return SetUpV2Unit(code);
@@ -118,9 +116,10 @@ void CDataQRCode::QRControlLight(const std::string& qrcode) {
   if (!code.HasPairs(1, 3) || !panel || panel->kind != SwitchPanel || panel->generation == V2) {
     return Reject(kMalformed);
   }
-  Data() = Identity(code, panel->generation);
-  Data()["lightCount"] = panel->keys;
-  Data()["e_model"] = Hardware::PanelModel(panel->generation);
+  JsonObject identity = Identity(code, panel->generation);
+  identity["lightCount"] = panel->keys;
+  identity["e_model"] = Hardware::PanelModel(panel->generation);
+  SetupContext::o().SetData(std::move(identity));
   Screens::Enter(screen::CModuleControlLightAddView);
 }
 
@@ -159,7 +158,8 @@ std::string_view CDataQRCode::Mismatch(const Hardware& hardware, const CenterBox
 }
 
 void CDataQRCode::AddSwitchPanel(int lightCount, std::string_view e_model) {
-  Data() = {{"lightCount", lightCount}, {"serialno", ""}, {"repairCode", ""}, {"e_model", e_model}};
+  SetupContext::o().SetData(
+      {{"lightCount", lightCount}, {"serialno", ""}, {"repairCode", ""}, {"e_model", e_model}});
   Screens::Enter(screen::CModuleControlLightAddView);
 }
 

@@ -1,5 +1,6 @@
-// The readers of scanned codes. A device's reader fills Data() and opens the screen that sets the device up,
-// or rejects the code. Whoever opens the scanner first says in SetupContext which floor and room it is for.
+// The readers of scanned codes. A device's reader hands SetupContext what the code says and opens the screen
+// that sets the device up, or rejects the code. Whoever opens the scanner first says in SetupContext which
+// floor and room it is for.
 #pragma once
 
 #include <string>
@@ -22,8 +23,6 @@ BOOST_DESCRIBE_STRUCT(DModelPersonQrCode, (), (mobile, sign, time))
 class CDataQRCode : public CUserDataModule<CDataQRCode> {
  public:
   CDataQRCode() : CUserDataModule("CDataQRCode") {}
-
-  static JsonObject& Data();
 
   void QRCenterBox(const std::string& qrcode);
   void QRCenterBoxOnLine(const std::string& qrcode);  // A wired hub.

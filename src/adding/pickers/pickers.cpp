@@ -90,7 +90,7 @@ std::shared_ptr<AddLightDialog> AddLightDialog::PopWithMessage() {
 }
 
 AddLightDialog::AddLightDialog() : AddingDialog("common", "开关面板选择") {
-  const RoomPtr room = CDataDev::o().currentRoom;
+  const RoomPtr room = CDataDev::o().currentRoom();
   const CenterBoxPtr hub = room ? CDataMainData::o().GetCenterBoxOfRoom(room->_id) : nullptr;
   const auto e_model = Hardware::PanelModel(hub && hub->isSorVik() ? Generation::SorVik : Generation::V2);
 

@@ -57,7 +57,7 @@ void AddWifiBridge() {
 }
 
 void addSmartDevice(std::string_view model) {
-  CDataQRCode::Data() = {{"serialno", ""}, {"repairCode", ""}, {"e_model", model}};
+  SetupContext::o().SetData({{"serialno", ""}, {"repairCode", ""}, {"e_model", model}});
   Screens::Enter(screen::CModuleAddSmartDeviceView);
 }
 
@@ -227,8 +227,8 @@ class AddDeviceView : public QELSuperScene {
       return EnterPlatformSetup({.e_model = "bedController_ravendo", .e_type = "bedController"});
     }
     CDataDev& context = CDataDev::o();
-    context.type = "bed";
-    context.brand = "岚泽嘉";
+    context.SetType("bed");
+    context.SetBrand("岚泽嘉");
     context.AddBed(kind.ends_with("&1") ? "bed_single" : "bed_double");
     ReturnHome();
   }

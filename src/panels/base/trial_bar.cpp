@@ -31,7 +31,7 @@ void TrialBar::InitView() {
 }
 
 void TrialBar::InitData() {
-  CDataDev::o().IrCode.clear();  // Or keys would try the code set of an earlier trial until the list is here.
+  CDataDev::o().SetIrCode({});  // Or keys would try the code set of an earlier trial until the list is here.
   RequestCodeSets();
 }
 
@@ -48,28 +48,29 @@ void TrialBar::Show(int index) {
           count > 0 ? fmt::format("这个遥控器好用吗（ {}/{}）？", _index + 1, count) : "暂不支持该设备");
 
   CDataDev& adding = CDataDev::o();
-  adding.IrCode = candidate() ? candidate()->remoteId : "";
-  if (candidate() && adding.type == "aircondition") adding.GetKuKongTemprature(adding.IrCode);
+  adding.SetIrCode(candidate() ? candidate()->remoteId : "");
+  if (candidate() && adding.type() == "aircondition") adding.GetKuKongTemprature(adding.IrCode());
 }
 
 void TrialBar::_OnClickChooseTest() {
   if (!candidate()) return;
   CDataDev& adding = CDataDev::o();
   const std::string code = candidate()->remoteId;
-  const bool underSpeaker = adding.soundboxInfo != nullptr;
+  const bool underSpeaker = adding.soundboxInfo() != nullptr;
 
   if (AddingSetTopBox()) {
-    const std::string_view typeName = ProviderTypeName(adding.provider);
+    const std::string_view typeName = ProviderTypeName(adding.provider());
     underSpeaker ? adding.AddSoundboxSubSetTopBox(code, typeName) : adding.AddSetTopBox(code, typeName);
-  } else if (adding.type == "box") {
-    underSpeaker ? adding.AddSoundboxSubBox(code, adding.enbrand) : adding.AddBox(code, adding.enbrand);
+  } else if (adding.type() == "box") {
+    underSpeaker ? adding.AddSoundboxSubBox(code, adding.enbrand()) : adding.AddBox(code, adding.enbrand());
   } else {
-    underSpeaker ? adding.AddSubGeneralDevice(code, adding.enbrand) : adding.AddDevice(code, adding.enbrand);
+    underSpeaker ? adding.AddSubGeneralDevice(code, adding.enbrand())
+                 : adding.AddDevice(code, adding.enbrand());
   }
 }
 
 void TrialBar::_OnDeviceAddSuc(const EventContext& event) {
-  const DModelProvider& provider = CDataDev::o().provider;
+  const DModelProvider& provider = CDataDev::o().provider();
   if (AddingSetTopBox() && provider.type >= 0 && Screens::IsBound(screen::CModuleMatchChannel)) {
     const std::string* id = event.DataIf<std::string>();
     Screens::Enter(screen::CModuleMatchChannel, {.deviceId = id ? *id : "", .spId = provider.spId});

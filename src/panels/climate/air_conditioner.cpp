@@ -184,7 +184,7 @@ class AirCondition : public ControlBaseView {
   void SendNoStatusData() {
     JsonArray props;
     for (const std::string_view property : kAirState) AddOpertaionProp(props, property, Read(property));
-    CDataDev::o().SendAirTestIrCodeWithProps(CDataDev::o().IrCode, std::move(props));
+    CDataDev::o().SendAirTestIrCodeWithProps(CDataDev::o().IrCode(), std::move(props));
   }
 
   AirRanges _ranges;

@@ -8,6 +8,7 @@
 #include "home/model/records/home_tree.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/services/service_request.h"
+#include "home/model/setup/setup_context.h"
 #include "net/net_return.h"
 #include "provisioning/model/consts.h"
 #include "provisioning/model/wifi_init.h"
@@ -49,7 +50,8 @@ void Unbind(std::string_view route, JsonObject body, const std::string& what, st
 }  // namespace
 
 void CDataQelDevice::RequestQRCodeBandCenterBox(int type, Text serialno, Text deviceType) {
-  const JsonObject body{{"serialno", serialno}, {"layerId", layerId}, {"deviceType", deviceType}};
+  const JsonObject body{
+      {"serialno", serialno}, {"layerId", SetupContext::o().layerId()}, {"deviceType", deviceType}};
   RequestBinding(Url::addCenterBox, type == kOverWifi ? WithTypedWifi(body) : body,
                  CDataConsts::KDataAddDeviceCenterBox, CEventConsts::SmartConfigFail);
 }
@@ -58,15 +60,17 @@ void CDataQelDevice::RequestQRCodeBandTerminal(Text serialno, Text repairCode, T
   const JsonObject body{{"serialno", serialno},
                         {"repairCode", repairCode},
                         {"deviceType", deviceType},
-                        {"homeGridId", homeGridId},
+                        {"homeGridId", SetupContext::o().homeGridId()},
                         {"type", "01"}};
   RequestBinding(Url::addTerminal, WithTypedWifi(body), CDataConsts::KDataAddDeviceTerminal,
                  CDataConsts::KDataAddDeviceTerminalFail);
 }
 
 void CDataQelDevice::AddTerminalV2(Text wifiMAC, Text zigbeeMAC, Text repairCode) {
-  const JsonObject body{
-      {"wifimac", wifiMAC}, {"zigbeemac", zigbeeMAC}, {"homeGridId", homeGridId}, {"repairCode", repairCode}};
+  const JsonObject body{{"wifimac", wifiMAC},
+                        {"zigbeemac", zigbeeMAC},
+                        {"homeGridId", SetupContext::o().homeGridId()},
+                        {"repairCode", repairCode}};
   RequestBinding<DModelCenterboxV2>(Url::addTerminalV2, WithTypedWifi(body),
                                     CDataConsts::KDataAddDeviceCenterBox,
                                     CDataConsts::KDataAddDeviceCenterBoxFail, Record::Required);
@@ -104,7 +108,7 @@ void CDataQelDevice::clearCenterBox(Text centerBoxId) {
 
 void CDataQelDevice::RequestAddPlatformDevice(Text e_model, Text serialno, Text deviceid, Text roomId,
                                               Text deviceNameType, const JsonArray& props) {
-  const RoomPtr& current = CDataDev::o().currentRoom;
+  const RoomPtr& current = CDataDev::o().currentRoom();
   JsonObject body{{"serialno", serialno},
                   {"homeGridId", roomId.empty() && current ? current->_id : roomId},
                   {"e_model", e_model}};

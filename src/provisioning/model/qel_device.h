@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/store/data_module.h"
-#include "home/model/setup/setup_context.h"
 #include "provisioning/model/records.h"
 
 namespace domovane {
@@ -45,10 +44,6 @@ class CDataQelDevice : public CUserDataModule<CDataQelDevice> {
                                 const JsonArray& props);
   // KDataAddPlatformDevicePrev with a DModelPlatformDevicePrevInfo, or KDataAddPlatformDevicePrevErr.
   void AddPlatformDevicePrev();
-
-  // Where new hardware is bound. The screen that starts a set-up sets them.
-  std::string& layerId = SetupContext::o().layerId;
-  std::string& homeGridId = SetupContext::o().homeGridId;
 };
 
 class CDataCenterBoxTernimal : public CUserDataModule<CDataCenterBoxTernimal> {

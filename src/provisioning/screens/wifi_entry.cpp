@@ -13,6 +13,7 @@
 #include "framework/scene/scene_module.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/setup/setup_context.h"
 #include "navigation/speakers.h"
 #include "provisioning/model/consts.h"
 #include "provisioning/model/qel_device.h"
@@ -25,11 +26,11 @@ namespace {
 using enum SetupType;
 
 std::string HubFloor() {
-  return SetupContext::o().layerId;
+  return SetupContext::o().layerId();
 }
 
 std::string UnitFloor() {
-  const RoomPtr room = CDataMainData::o().GetRoomByID(SetupContext::o().homeGridId);
+  const RoomPtr room = CDataMainData::o().GetRoomByID(SetupContext::o().homeGridId());
   return room ? room->layer : "";
 }
 

@@ -70,7 +70,7 @@ TEST_F(History, FetchesEachDayOnceAndKeepsIt) {
   EXPECT_FALSE(Shows("addCenterBoxButton"));
   AllowLog("CModuleMyQRCode");
   Tap("addTerminalButton");
-  EXPECT_EQ(SetupContext::o().homeGridId, "kitchen");
+  EXPECT_EQ(SetupContext::o().homeGridId(), "kitchen");
 
   Restart();
   UntilScreen(screen::CModuleMainIndex);

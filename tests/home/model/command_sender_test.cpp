@@ -95,9 +95,9 @@ TEST_F(CommandSenderTest, RecordingRedrawsButSendsNothing) {
 
 TEST_F(CommandSenderTest, ACodeTestKeepsTheSpeakerContextAndSendsTestCodes) {
   sender.Exit();
-  CDataDev::o().soundboxInfo = Device("b");
-  CDataDev::o().type = "fan";
-  CDataDev::o().IrCode = "77";
+  CDataDev::o().SetSoundboxInfo(Device("b"));
+  CDataDev::o().SetType("fan");
+  CDataDev::o().SetIrCode("77");
   CDataControl::o().SetEnterType(PanelMode::CodeTest);
   sender.Enter(PanelParam());
   Dim(2);

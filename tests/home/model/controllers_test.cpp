@@ -84,7 +84,7 @@ class ControllersTest : public ModelFixture {
     Of(id).AddParent();
     ParamAs<ScanCallback>(param)("code");
     if (_scanned.empty()) return "nothing";
-    return fmt::format("{} {} {}", _scanned, SetupContext::o().layerId, SetupContext::o().homeGridId);
+    return fmt::format("{} {} {}", _scanned, SetupContext::o().layerId(), SetupContext::o().homeGridId());
   }
 
   std::string entered;
@@ -237,7 +237,7 @@ TEST_F(ControllersTest, EachKindHasItsOwnHelpAndItsOwnWayBackOntoTheNetwork) {
     EXPECT_EQ(entered, screen);
     EXPECT_EQ(ParamAs<WifiInitParam>(param).type, type);
   }
-  EXPECT_EQ(SetupContext::o().Data, R"({"deviceType": "11"})"_json);
+  EXPECT_EQ(SetupContext::o().Data(), R"({"deviceType": "11"})"_json);
   EXPECT_EQ(SetupContext::o().vesk.data, Device("speaker"));
   EXPECT_EQ(SetupContext::o().vesk.currentRoom, cache().GetRoomByID("hall"));
 }

@@ -14,10 +14,10 @@ class DeviceServicesTest : public ModelFixture {
   DeviceServicesTest() {
     PushHome(R"([{"_id": "curtain", "e_model": "curtain_ir1"},
                  {"_id": "speaker", "e_type": "soundBox", "subDevices": [{"_id": "tv", "e_model": "tv_irkukong"}]}])"_json);
-    dev.currentRoom = cache().GetRoomByID("hall");
-    dev.name = "N";
-    dev.brand = "B";
-    dev.type = "setTopBox";
+    dev.SetCurrentRoom(cache().GetRoomByID("hall"));
+    dev.SetName("N");
+    dev.SetBrand("B");
+    dev.SetType("setTopBox");
   }
 
   static const ScriptedServer::Call& Last() { return server().calls.back(); }
@@ -30,12 +30,12 @@ TEST_F(DeviceServicesTest, TheSpeakerContextFollowsTheEnteredDevice) {
       {"speaker", "speaker", true}, {"tv", "speaker", false}, {"curtain", "curtain", true}};
   for (const auto& [entered, context, isSub] : cases) {
     dev.Enter(Device(entered));
-    EXPECT_EQ(dev.soundboxInfo, Device(context));
+    EXPECT_EQ(dev.soundboxInfo(), Device(context));
     EXPECT_EQ(dev.isSoundboxSub, isSub);
     dev.Exit();
   }
   dev.Enter();
-  EXPECT_FALSE(dev.soundboxInfo);
+  EXPECT_FALSE(dev.soundboxInfo());
 }
 
 TEST_F(DeviceServicesTest, AnAddGoesToTheRoomTheParentOrTheSpeaker) {
@@ -47,8 +47,8 @@ TEST_F(DeviceServicesTest, AnAddGoesToTheRoomTheParentOrTheSpeaker) {
   Last().reply(R"({"code": 200, "data": {"deviceId": "fresh"}})"_json);
   EXPECT_EQ(std::any_cast<std::string>(data["KDataDeviceAddSuc"]), "fresh");
 
-  dev.parentDeviceId = "tv";
-  dev.provider.spId = 12;
+  dev.SetParentDeviceId("tv");
+  dev.SetProvider({.spId = 12});
   dev.AddSetTopBox("7", "");
   EXPECT_EQ(Last().route, "main.deviceHandler.addSubDevice");
   EXPECT_EQ(Last().body.at("parentDeviceId"), "tv");
@@ -80,13 +80,13 @@ TEST_F(DeviceServicesTest, BodiesWithListsAndOptionalKeys) {
   dev.AddZigbeeSubDevice("hub", "hall", false, "2");
   EXPECT_EQ(Last().body.at("lightcount"), "2");
 
-  SetupContext::o().Data = {{"serialno", "S"}};
+  SetupContext::o().SetData({{"serialno", "S"}});
   dev.AddControlLight();
   EXPECT_EQ(Last().body, R"({"serialno": "S", "homeGridId": "hall"})"_json);
 
   dev.SendTestIrCodeWithProps("7", "status", "1");
   EXPECT_EQ(Last().body.at("terminalId"), "unit");
-  dev.currentRoom = cache().GetRoomByID("bare");
+  dev.SetCurrentRoom(cache().GetRoomByID("bare"));
   dev.SendTestIrCodeWithProps("7", "status", "1");
   EXPECT_TRUE(Last().body.at("terminalId").is_null());
 }

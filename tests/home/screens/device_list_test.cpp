@@ -194,7 +194,7 @@ TEST_F(DeviceListJourney, OffersTheRemedyForWhatStandsInADevicesWay) {
   EXPECT_EQ(TextOf("messageText"), "您还没有绑定控制单元\n是否要进行绑定？");
   Tap("content/confirmButton");
   EXPECT_TRUE(std::exchange(*scanner, {}).has_value());
-  EXPECT_EQ(SetupContext::o().homeGridId, "living");
+  EXPECT_EQ(SetupContext::o().homeGridId(), "living");
   EXPECT_TRUE(SentStates().empty());
 
   sim().homes().Floor("floor-1").erase("centerBox");
@@ -241,7 +241,7 @@ TEST_F(DeviceListJourney, OpensTheHelpOfTheHardwareThatIsOffline) {
     c.ask();
     if (c.type) {
       EXPECT_EQ(ParamAs<SetupType>(*help), *c.type);
-      EXPECT_EQ(SetupContext::o().homeGridId, c.room);
+      EXPECT_EQ(SetupContext::o().homeGridId(), c.room);
     } else {
       EXPECT_FALSE(help->has_value());
       EXPECT_TRUE(unitHelp->has_value());

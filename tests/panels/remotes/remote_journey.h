@@ -43,9 +43,9 @@ class RemoteJourney : public Journey {
   void StartTrial(const ScreenId<PanelParam>& id, const std::string& kind) {
     GoHome();
     CDataDev& adding = CDataDev::o();
-    adding.currentRoom = CDataMainData::o().GetRoomByID("living");
-    adding.type = kind;
-    adding.brandId = "103";
+    adding.SetCurrentRoom(CDataMainData::o().GetRoomByID("living"));
+    adding.SetType(kind);
+    adding.SetBrandId("103");
     Open(id, {});
   }
 

@@ -45,11 +45,11 @@ constexpr Trial kTrials[] = {
 
 void TryBrand(const DModelBrandList& brand, bool searched) {
   CDataDev& context = CDataDev::o();
-  context.brand = brand.name;
-  context.brandId = brand.brandId;
-  context.enbrand = brand.brandEName;
+  context.SetBrand(brand.name);
+  context.SetBrandId(brand.brandId);
+  context.SetEnbrand(brand.brandEName);
 
-  const Trial* trial = std::ranges::find(kTrials, context.type, &Trial::kind);
+  const Trial* trial = std::ranges::find(kTrials, context.type(), &Trial::kind);
   const bool hasPanel = trial != std::end(kTrials) && (trial->afterSearch || !searched);
   Screens::Enter(hasPanel ? trial->panel : screen::CModuleDeviceAddCheckView);
 }
@@ -92,7 +92,7 @@ class DeviceBrandView : public QELSuperScene {
 
   void InitData() override {
     CDataDev& context = CDataDev::o();
-    context.type == "setTopBox" ? context.RequestgetKKIPTVList() : context.RequestKKDeviceBrandList();
+    context.type() == "setTopBox" ? context.RequestgetKKIPTVList() : context.RequestKKDeviceBrandList();
   }
 
   void OnBrands(const EventContext& event) {

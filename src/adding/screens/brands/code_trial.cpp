@@ -30,7 +30,7 @@ class DeviceAddCheckView : public QELSuperScene {
   }
 
   void InitData() override {
-    const RoomPtr& room = _context.currentRoom;
+    const RoomPtr& room = _context.currentRoom();
     if (!room || !room->terminal || !room->terminal->isSorVik()) return SetPage("c1", "unsupported");
     RequestCodeSets();
   }
@@ -50,7 +50,7 @@ class DeviceAddCheckView : public QELSuperScene {
 
   void Send() {
     _context.SendTestIrCodeKukong(_codeSets[_index].remoteId);
-    SetText("progress", fmt::format("{}  第 {} / {} 套方案", _context.brand, _index + 1, _codeSets.size()));
+    SetText("progress", fmt::format("{}  第 {} / {} 套方案", _context.brand(), _index + 1, _codeSets.size()));
     SetEnabled("btn_next", false);
     Child<ui::Component>(kSendingPicture).transition(kSendingMotion).Play(Bind([this] {
       SetEnabled("btn_next", true);
@@ -60,16 +60,16 @@ class DeviceAddCheckView : public QELSuperScene {
   void Confirm() {
     if (_codeSets.empty()) return;
     const std::string& typeCode = _codeSets[_index].remoteId;
-    if (AddingSetTopBox()) return _context.AddSetTopBox(typeCode, ProviderTypeName(_context.provider));
-    _context.AddDevice(typeCode, _context.enbrand);
+    if (AddingSetTopBox()) return _context.AddSetTopBox(typeCode, ProviderTypeName(_context.provider()));
+    _context.AddDevice(typeCode, _context.enbrand());
   }
 
   void OnAdded(const EventContext& event) {
-    const bool hasChannels = AddingSetTopBox() && _context.provider.type >= 0;
+    const bool hasChannels = AddingSetTopBox() && _context.provider().type >= 0;
     const std::string* id = event.DataIf<std::string>();
     Screens::PopTo(screen::CModuleMainIndex);
     if (hasChannels && id) {
-      Screens::Enter(screen::CModuleMatchChannel, {.deviceId = *id, .spId = _context.provider.spId});
+      Screens::Enter(screen::CModuleMatchChannel, {.deviceId = *id, .spId = _context.provider().spId});
     }
   }
 

@@ -21,12 +21,12 @@ const char* IconOf(const DModelProvider& provider) {
 
 void Choose(const DModelProvider& provider) {
   CDataDev& context = CDataDev::o();
-  context.provider = provider;
+  context.SetProvider(provider);
   if (provider.type == DModelProvider::kIptv) return Screens::Enter(screen::CModuleDeviceBrandView);
 
-  context.brand = provider.spName;
-  context.brandId =
-      provider.type == DModelProvider::kCable ? std::to_string(provider.spId) : provider.remoteId;
+  context.SetBrand(provider.spName);
+  context.SetBrandId(provider.type == DModelProvider::kCable ? std::to_string(provider.spId)
+                                                             : provider.remoteId);
   Screens::Enter(screen::CModuleSetTopBox);
 }
 

@@ -73,7 +73,7 @@ bool CommandSender::Intercept(std::string_view enName, const PropValue& enNameVa
     return true;
   }
   if (!InMode(PanelMode::CodeTest)) return false;
-  CDataDev::o().SendTestIrCodeWithProps(CDataDev::o().IrCode, enName, enNameVal);
+  CDataDev::o().SendTestIrCodeWithProps(CDataDev::o().IrCode(), enName, enNameVal);
   return true;
 }
 

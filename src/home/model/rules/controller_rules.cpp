@@ -41,7 +41,7 @@ bool LearnsInfrared(IModelDevice& record) {
   const DModelMainDeviceInfo& device = AsDevice(record);
   const CDataDev& context = CDataDev::o();
   const ModelDevicePtr unit = parents::RoomUnit(record);
-  const bool canLearn = (context.soundboxInfo && context.soundboxInfo->e_type == "soundBox") ||
+  const bool canLearn = (context.soundboxInfo() && context.soundboxInfo()->e_type == "soundBox") ||
                         !context.isSoundboxSub || (unit && unit->As<DModelTerminal>()->isV2());
   return (canLearn && device.e_model != "aircondition_irkukong") || device.IsCurtain() ||
          device.IsTheatreCurtain() || device.IsFireplace();

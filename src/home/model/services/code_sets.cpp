@@ -5,16 +5,16 @@
 namespace domovane {
 
 bool AddingSetTopBox() {
-  return CDataDev::o().type == "setTopBox";
+  return CDataDev::o().type() == "setTopBox";
 }
 
 void RequestCodeSets() {
   CDataDev& adding = CDataDev::o();
   if (!AddingSetTopBox()) {
     adding.RequestKKDeviceBrandRemoteList();
-  } else if (adding.provider.type == DModelProvider::kCable) {
+  } else if (adding.provider().type == DModelProvider::kCable) {
     adding.RequestgetKKServiceProviderRemote();
-  } else if (adding.provider.type == DModelProvider::kIptv) {
+  } else if (adding.provider().type == DModelProvider::kIptv) {
     adding.RequestgetKKIPTVRemoteList();
   } else {
     adding.RequestKKIrSateliteRidsList();

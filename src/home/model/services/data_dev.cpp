@@ -23,26 +23,26 @@ void CDataDev::OnEnter(const Param& param) {
   if (!device) return;
 
   const DevicePtr speaker = SoundBoxAbove(*device);
-  soundboxInfo = speaker ? speaker : device;
+  _soundboxInfo = speaker ? speaker : device;
   if (speaker) isSoundboxSub = false;
-  CLog::Debug(fmt::format("soundbox type {} {} 是不是添加音箱的直属子设备 {}", soundboxInfo->e_model,
-                          soundboxInfo->e_type, isSoundboxSub));
+  CLog::Debug(fmt::format("soundbox type {} {} 是不是添加音箱的直属子设备 {}", _soundboxInfo->e_model,
+                          _soundboxInfo->e_type, isSoundboxSub));
 }
 
 void CDataDev::OnExit() {
-  soundboxInfo = nullptr;
+  _soundboxInfo = nullptr;
   isSoundboxSub = true;
   isMainIndexClick = true;
 }
 
 Json CDataDev::RoomId() const {
-  return currentRoom ? Json(currentRoom->_id) : Json();
+  return _currentRoom ? Json(_currentRoom->_id) : Json();
 }
 
 JsonObject CDataDev::NewDevice(JsonObject body) const {
-  body["deviceName"] = name;
-  body["brand"] = brand;
-  body["deviceType"] = type;
+  body["deviceName"] = _name;
+  body["brand"] = _brand;
+  body["deviceType"] = _type;
   return body;
 }
 
@@ -52,7 +52,7 @@ JsonObject CDataDev::NewRemote(JsonObject body, Text typeCode, Text typeName, Te
   body["typeCode"] = typeCode;
   body["typeName"] = typeName;
   if (!emodel.empty()) body["e_model"] = emodel;
-  if (provider.spId > 0) AddOpertaionProp(body["props"].emplace_array(), "SPID", provider.spId);
+  if (_provider.spId > 0) AddOpertaionProp(body["props"].emplace_array(), "SPID", _provider.spId);
   return body;
 }
 
@@ -73,15 +73,15 @@ void CDataDev::AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel
 }
 
 void CDataDev::AddSubDevice(Text typeCode, Text typeName) {
-  AddUnder(parentDeviceId, typeCode, typeName, {});
+  AddUnder(_parentDeviceId, typeCode, typeName, {});
 }
 
 void CDataDev::AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel) {
-  AddUnder(isSoundboxSub && soundboxInfo ? soundboxInfo->_id : parentDeviceId, typeCode, typeName, emodel);
+  AddUnder(isSoundboxSub && _soundboxInfo ? _soundboxInfo->_id : _parentDeviceId, typeCode, typeName, emodel);
 }
 
 void CDataDev::AddSetTopBox(Text typeCode, Text typeName) {
-  if (parentDeviceId.empty()) return AddDevice(typeCode, typeName);
+  if (_parentDeviceId.empty()) return AddDevice(typeCode, typeName);
   AddSubDevice(typeCode, typeName);
 }
 

@@ -82,25 +82,43 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void AddDeviceStudyData(Text deviceId, Text operation, Text code);
 
   // The adding context; it stays as the adding screens last wrote it.
-  void SetCurrentRoom(RoomPtr room) { currentRoom = std::move(room); }
-  void SetProvider(DModelProvider chosen) { provider = std::move(chosen); }
-  RoomPtr currentRoom;
-  std::string name;
-  std::string type;  // The kind.
-  std::string brandId;
-  std::string brand;
-  std::string enbrand;
-  DModelProvider provider;
-  std::string IrCode;  // The code set under test.
-  std::string parentDeviceId;
+  const RoomPtr& currentRoom() const { return _currentRoom; }
+  const std::string& name() const { return _name; }
+  const std::string& type() const { return _type; }  // The kind.
+  const std::string& brandId() const { return _brandId; }
+  const std::string& brand() const { return _brand; }
+  const std::string& enbrand() const { return _enbrand; }
+  const DModelProvider& provider() const { return _provider; }
+  const std::string& IrCode() const { return _irCode; }  // The code set under test.
+  const std::string& parentDeviceId() const { return _parentDeviceId; }
+  void SetCurrentRoom(RoomPtr room) { _currentRoom = std::move(room); }
+  void SetName(std::string chosen) { _name = std::move(chosen); }
+  void SetType(std::string kind) { _type = std::move(kind); }
+  void SetBrandId(std::string id) { _brandId = std::move(id); }
+  void SetBrand(std::string chosen) { _brand = std::move(chosen); }
+  void SetEnbrand(std::string chosen) { _enbrand = std::move(chosen); }
+  void SetProvider(DModelProvider chosen) { _provider = std::move(chosen); }
+  void SetIrCode(std::string codeSet) { _irCode = std::move(codeSet); }
+  void SetParentDeviceId(std::string id) { _parentDeviceId = std::move(id); }
 
-  // The speaker context, reset by Exit().
-  void SetSoundboxInfo(DevicePtr speaker) { soundboxInfo = std::move(speaker); }
-  DevicePtr soundboxInfo;        // The speaker above the entered device, or else that device itself.
+  // The speaker context, reset by Exit(): the speaker above the entered device, or else that device itself.
+  const DevicePtr& soundboxInfo() const { return _soundboxInfo; }
+  void SetSoundboxInfo(DevicePtr speaker) { _soundboxInfo = std::move(speaker); }
   bool isSoundboxSub = true;     // What is added goes directly under `soundboxInfo`.
   bool isMainIndexClick = true;  // Panels enter and exit this module. The speaker screens turn that off.
 
  private:
+  RoomPtr _currentRoom;
+  std::string _name;
+  std::string _type;
+  std::string _brandId;
+  std::string _brand;
+  std::string _enbrand;
+  DModelProvider _provider;
+  std::string _irCode;
+  std::string _parentDeviceId;
+  DevicePtr _soundboxInfo;
+
   void OnEnter(const Param& param) override;
   void OnExit() override;
 

@@ -31,15 +31,15 @@ void OnOlderBrands(const ResponseData<std::vector<DModelBrand>>& reply) {
 }  // namespace
 
 void CDataDev::RequestKKDeviceBrandList() {
-  Request<Brands>(Routes::getKKDeviceBrand, {{"deviceType", type}}, &OnBrands, Busy::Shown);
+  Request<Brands>(Routes::getKKDeviceBrand, {{"deviceType", _type}}, &OnBrands, Busy::Shown);
 }
 
 void CDataDev::RequestgetKKIPTVList() {
-  Request<Brands>(Routes::getKKIPTV, {{"deviceType", type}}, &OnBrands, Busy::Shown);
+  Request<Brands>(Routes::getKKIPTV, {{"deviceType", _type}}, &OnBrands, Busy::Shown);
 }
 
 void CDataDev::RequestEBrankList() {
-  Request<std::vector<DModelBrand>>(Routes::getDeviceBrands, {{"type", type}}, &OnOlderBrands, Busy::Shown);
+  Request<std::vector<DModelBrand>>(Routes::getDeviceBrands, {{"type", _type}}, &OnOlderBrands, Busy::Shown);
 }
 
 void CDataDev::RequestKKServicProvider(Text cityName) {
@@ -47,7 +47,7 @@ void CDataDev::RequestKKServicProvider(Text cityName) {
   const auto onReply = [this](const ResponseData<Providers>& reply) {
     if (!CNetReturn::SucceededOrToast(reply)) return;
     Providers providers = reply.data;
-    if (type == "setTopBox") {
+    if (_type == "setTopBox") {
       providers.push_back({.spName = "IPTV(电信、联通、移动)"});
       providers.push_back({.spName = "卫星电视机顶盒（户户通）"});
     }
@@ -58,7 +58,7 @@ void CDataDev::RequestKKServicProvider(Text cityName) {
 
 void CDataDev::RequestKKDeviceBrandRemoteList() {
   RequestAndRaise<std::vector<DModelKKRemoteList>>(Routes::getKKDeviceBrandRemote,
-                                                   {{"deviceType", type}, {"brandId", brandId}},
+                                                   {{"deviceType", _type}, {"brandId", _brandId}},
                                                    CDataConsts::KDataDeviceModels);
 }
 
@@ -67,12 +67,13 @@ void CDataDev::RequestKKIrSateliteRidsList() {
 }
 
 void CDataDev::RequestgetKKServiceProviderRemote() {
-  RequestAndRaise<RemoteIds>(Routes::getKKServiceProviderRemote, {{"spId", brandId}},
+  RequestAndRaise<RemoteIds>(Routes::getKKServiceProviderRemote, {{"spId", _brandId}},
                              CDataConsts::KDataDeviceModels);
 }
 
 void CDataDev::RequestgetKKIPTVRemoteList() {
-  RequestAndRaise<RemoteIds>(Routes::getKKIPTVRemote, {{"brandId", brandId}}, CDataConsts::KDataDeviceModels);
+  RequestAndRaise<RemoteIds>(Routes::getKKIPTVRemote, {{"brandId", _brandId}},
+                             CDataConsts::KDataDeviceModels);
 }
 
 void CDataDev::GetKuKongTemprature(Text typeCode) {
@@ -81,12 +82,12 @@ void CDataDev::GetKuKongTemprature(Text typeCode) {
 }
 
 Json CDataDev::UnitId() const {
-  return currentRoom && currentRoom->terminal ? Json(currentRoom->terminal->_id) : Json();
+  return _currentRoom && _currentRoom->terminal ? Json(_currentRoom->terminal->_id) : Json();
 }
 
 void CDataDev::SendTestingModel(const DModelModelList& model) {
   RequestThen(Routes::sendTestIrCode,
-              {{"typeCode", model.typeCode}, {"deviceType", type}, {"terminalId", UnitId()}},
+              {{"typeCode", model.typeCode}, {"deviceType", _type}, {"terminalId", UnitId()}},
               {.event = CDataConsts::KDataSendTestIrCode});
 }
 
@@ -100,10 +101,10 @@ void CDataDev::SendTestIrCodeWithProps(Text typeCode, Text inst, PropValue value
 }
 
 void CDataDev::SendAirTestIrCodeWithProps(Text typeCode, JsonArray props) {
-  const Json emitter = soundboxInfo ? Json(soundboxInfo->_id) : UnitId();
+  const Json emitter = _soundboxInfo ? Json(_soundboxInfo->_id) : UnitId();
   RequestThen(
       Routes::sendTestIrCodeWithProps,
-      {{"typeCode", typeCode}, {"deviceType", type}, {"terminalId", emitter}, {"props", std::move(props)}},
+      {{"typeCode", typeCode}, {"deviceType", _type}, {"terminalId", emitter}, {"props", std::move(props)}},
       {.toast = "已发送红外"});
 }
 

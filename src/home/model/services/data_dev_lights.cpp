@@ -33,8 +33,10 @@ void OnSwitchReply(const Json& reply) {
 }  // namespace
 
 void CDataDev::AddControlLight() {
-  JsonObject& scanned = SetupContext::o().Data;
+  // The scanned panel is added to the current room, and the set-up keeps that room with what was scanned.
+  JsonObject scanned = SetupContext::o().Data();
   scanned["homeGridId"] = RoomId();
+  SetupContext::o().SetData(scanned);
   const auto onReply = [](const ResponseData<DModelControl>& reply) {
     if (reply.ok()) return Broadcast(CDataConsts::KDataControlLightAddSucess, reply.data);
     Broadcast(CDataConsts::KDataControlLightAddFail);

@@ -36,7 +36,7 @@ void OpenCenterBoxOfflineHelp(const DModelRoomInfo& room) {
   const CenterBoxPtr hub = CDataMainData::o().GetCenterBoxOfRoom(room._id);
   if (!hub) return;
 
-  AimAt(room.layer, room._id).Data = {{"deviceType", hub->deviceType}};
+  AimAt(room.layer, room._id).SetData({{"deviceType", hub->deviceType}});
   Screens::Enter(screen::CModuleOfflineHelpView,
                  hub->isV2() ? SetupType::TYPE_CENTERBOXV2_RESET : SetupType::TYPE_CENTERBOX_RESET);
 }

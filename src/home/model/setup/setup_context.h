@@ -17,13 +17,13 @@ struct SpeakerSetup {
 
 struct SetupContext : Singleton<SetupContext> {
   // The screen or rule that starts a set-up says where it goes, with these alone.
-  void SetLayer(std::string layer) { layerId = std::move(layer); }
-  void SetHomeGrid(std::string homeGrid) { homeGridId = std::move(homeGrid); }
-  void SetData(JsonObject data) { Data = std::move(data); }
+  void SetLayer(std::string layer) { _layerId = std::move(layer); }
+  void SetHomeGrid(std::string homeGrid) { _homeGridId = std::move(homeGrid); }
+  void SetData(JsonObject data) { _data = std::move(data); }
 
-  std::string layerId;     // The floor that a hub is bound to.
-  std::string homeGridId;  // The room that a unit is bound to.
-  JsonObject Data;         // What the scanned code said about the device, or the chosen model.
+  const std::string& layerId() const { return _layerId; }        // The floor that a hub is bound to.
+  const std::string& homeGridId() const { return _homeGridId; }  // The room that a unit is bound to.
+  const JsonObject& Data() const { return _data; }  // What the scanned code said, or the chosen model.
 
   SpeakerSetup soundBox;
   SpeakerSetup duer;
@@ -36,6 +36,11 @@ struct SetupContext : Singleton<SetupContext> {
   // Sends a bath heater that has just come online the first command that one edition wants. The bath panels
   // set it.
   Callback<const DevicePtr&> primeBathHeater;
+
+ private:
+  std::string _layerId;
+  std::string _homeGridId;
+  JsonObject _data;
 };
 
 }  // namespace domovane

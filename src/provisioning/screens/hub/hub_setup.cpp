@@ -6,6 +6,7 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/setup/setup_context.h"
 #include "navigation/provisioning.h"
 #include "provisioning/model/consts.h"
 #include "provisioning/model/hand_over.h"
@@ -32,7 +33,7 @@ class CenterBoxInitView3sv : public SmartConfigView {
   }
 
   void InitData() override {
-    DebugData::AddNetworkLog("_startSmartConfig", SetupContext::o().Data);
+    DebugData::AddNetworkLog("_startSmartConfig", SetupContext::o().Data());
     _startSmartConfig();
     StartProgress(kConfiguring);
   }
@@ -46,7 +47,7 @@ class CenterBoxInitView3sv : public SmartConfigView {
       return service.RequestQRCodeBandCenterBox(CDataQelDevice::kOverWifi, _serialno,
                                                 std::string(kSecondGeneration));
     }
-    const LayerPtr floor = CDataMainData::o().GetLayerByID(service.layerId);
+    const LayerPtr floor = CDataMainData::o().GetLayerByID(SetupContext::o().layerId());
     if (!floor || !floor->centerBox) return Fail("当前楼层没有绑定主控");
     const CDataWifiInit& wifi = CDataWifiInit::o();
     service.SetCenterBoxOrTerminalWifi(CDataQelDevice::kCenterBox, floor->centerBox->serialno,
@@ -74,7 +75,7 @@ void NameAdding(ui::Component& page, SetupType type) {
 }
 
 void StartConfiguring(SetupType type) {
-  const bool isSecond = json::Text(SetupContext::o().Data, "deviceType") == kSecondGeneration;
+  const bool isSecond = json::Text(SetupContext::o().Data(), "deviceType") == kSecondGeneration;
   Screens::Enter(isSecond ? screen::CModuleCenterBoxInitView3sv : screen::CModuleCenterBoxInitView3, type);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/consts/event_consts.h"
 #include "framework/consts/request_urls.h"
 #include "home/model/records/device.h"
+#include "home/model/setup/setup_context.h"
 #include "lan/tcp_servers.h"
 #include "net/net_return.h"
 #include "provisioning/model/consts.h"
