@@ -55,6 +55,11 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
 
   // Begins the edit of a new single timer, set to the present.
   void initAdd();
+  // Begins the edit of a saved timer: a copy to change, and the timer to compare it with.
+  void BeginEdit(const TimingPtr& timer) {
+    editModel = DModelTimingModel::CopyModel(*timer);
+    originalModel = timer;
+  }
   bool IsModelChange() const;
   // Checks and saves `editModel` with the actions of CDataVoiceStudy; raises KDataEditTimingSuccess.
   void EditTiming();

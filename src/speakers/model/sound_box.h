@@ -40,6 +40,9 @@ class SoundBoxService {
   static void RequestSlience(Text deviceid, int silenceStart, int silenceEnd);
   static void RequestUserBinder(Text deviceid, bool userBind);
 
+  // A set-up that starts has added no speaker yet.
+  void ForgetAdded() { _id.clear(); }
+
   RoomPtr& currentRoom;  // Where a new speaker goes.
   DevicePtr& data;       // The speaker that is put on a network again, or whose settings show.
   std::string _id;       // Of the speaker that this set-up has added.

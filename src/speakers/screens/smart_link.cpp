@@ -45,7 +45,7 @@ class SoundBoxInitView3 : public SetupProgressView {
 
   void InitData() override {
     _setup = EnterParam<SoundBoxSetup>();
-    CDataSoundBox::o()._id.clear();
+    CDataSoundBox::o().ForgetAdded();
     StartProgress({.interval = 1, .ticks = kMacTimeOut, .step = 1, .most = 95});
     if (!_setup.ap) {
       NativeManager::StartSmartLink(CDataWifiInit::o().username(), CDataWifiInit::o().password(),

@@ -34,9 +34,7 @@ void OpenNewTimer() {
 }
 
 void OpenTimer(const TimingPtr& timer) {
-  CDataTiming& timing = CDataTiming::o();
-  timing.editModel = DModelTimingModel::CopyModel(*timer);
-  timing.originalModel = timer;
+  CDataTiming::o().BeginEdit(timer);
   Screens::Enter(screen::CModuleSiderbarTimingEdit, {.isEdit = true, .data = timer->studyData});
 }
 
