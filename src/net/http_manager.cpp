@@ -46,19 +46,19 @@ std::string CHttpManager::MallUrl(std::string_view route) {
 }
 
 void CHttpManager::RequestCameraCloud(std::string_view route, const JsonObject& message,
-                                      JsonCallback callback, bool isGet, Busy busy) {
+                                      JsonCallback callback, HttpMethod method, Busy busy) {
   CLog::Debug("message：" + json::Write(message));
   const CApplicationConfig& config = CApplicationConfig::o();
   _DoRequest(Url(config.EZO_WEB_SERVER, config.EZO_WEB_SERVER_PORT, route), message,
-             {std::move(callback), ReadTypedReply, "msg"}, isGet, busy);
+             {std::move(callback), ReadTypedReply, "msg"}, method, busy);
 }
 
-void CHttpManager::_DoRequest(std::string url, const JsonObject& message, ReplyAdapter adapter, bool isGet,
-                              Busy busy) {
+void CHttpManager::_DoRequest(std::string url, const JsonObject& message, ReplyAdapter adapter,
+                              HttpMethod method, Busy busy) {
   CLog::Debug("_DoRequest url:" + url);
   DebugData::AddNetworkLog("http request " + url, message);
 
-  const io::HttpRequest request = (isGet ? Get : Post)(std::move(url), ToFields(message));
+  const io::HttpRequest request = (method == HttpMethod::Get ? Get : Post)(std::move(url), ToFields(message));
   if (busy == Busy::Shown) LoadingView::Show(true, false, true, 5);
   _transfers.Start(request, Bind([url = request.url, adapter, busy](const io::HttpResponse& response) {
                      if (busy == Busy::Shown) LoadingView::Hide();

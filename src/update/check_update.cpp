@@ -64,7 +64,7 @@ void CheckUpdate::CheckVersion() {
                          {"platform", PlatformName() + "_" + config.PACKAGE_NAME},
                          {"version", config.APP_VERSION}};
   CHttpManager::o().Request(CAppRequestUrlConfig::httpVersionCheck, query, Bind(&CheckUpdate::OnVersion),
-                            /*isGet=*/true, Busy::Shown);
+                            HttpMethod::Get, Busy::Shown);
 }
 
 void CheckUpdate::OnVersion(const Json& reply) {

@@ -28,34 +28,34 @@ class Http : public Journey {
     return reply.value_or(Reply());
   }
 
-  Json Ask(std::string_view route, const JsonObject& message, bool isGet) {
-    return Await([&](auto done) { CHttpManager::o().Request(route, message, done, isGet, Busy::Shown); });
+  Json Ask(std::string_view route, const JsonObject& message, HttpMethod method) {
+    return Await([&](auto done) { CHttpManager::o().Request(route, message, done, method, Busy::Shown); });
   }
 };
 
 TEST_F(Http, QueriesAndFormsArriveAsTheyWereGiven) {
   const JsonObject message = json::Object(R"({"a&b": "灯=1 +%#", "none": null, "n": 2.5, "list": [1]})"_json);
-  for (const bool isGet : {true, false}) {
-    EXPECT_EQ(json::Get(Ask("echo", message, isGet), "data"),
+  for (const HttpMethod method : {HttpMethod::Get, HttpMethod::Post}) {
+    EXPECT_EQ(json::Get(Ask("echo", message, method), "data"),
               R"({"a&b": "灯=1 +%#", "n": "2.5", "list": "[1]"})"_json);
   }
-  EXPECT_EQ(json::Get(Ask("echo", {}, true), "data"), "{}"_json);
-  EXPECT_EQ(json::Get(Ask("echo", {}, false), "data"), R"({"1": "1"})"_json);
+  EXPECT_EQ(json::Get(Ask("echo", {}, HttpMethod::Get), "data"), "{}"_json);
+  EXPECT_EQ(json::Get(Ask("echo", {}, HttpMethod::Post), "data"), R"({"1": "1"})"_json);
 }
 
 TEST_F(Http, EachReplyShapeHasItsOwnFailures) {
   cloud().OnHttp("gone", [](sim::HttpCall& call) { call.status = 404; });
   const auto typed = [&](const char* route) {
     return Await<ResponseData<Json>>(
-        [&](auto done) { CHttpManager::o().RequestEstate(route, {}, done, true, Busy::Hidden); });
+        [&](auto done) { CHttpManager::o().RequestEstate(route, {}, done, HttpMethod::Get, Busy::Hidden); });
   };
   const auto camera = [&](const char* route) {
     return Await<ResponseDataYS<Json>>(
-        [&](auto done) { CHttpManager::o().RequestYS(route, {}, done, false, Busy::Hidden); });
+        [&](auto done) { CHttpManager::o().RequestYS(route, {}, done, HttpMethod::Post, Busy::Hidden); });
   };
 
-  EXPECT_EQ(Ask("gone", {}, true), R"({"code": 203, "codetxt": "HTTP 404"})"_json);
-  EXPECT_EQ(Ask("page", {}, true), nullptr);
+  EXPECT_EQ(Ask("gone", {}, HttpMethod::Get), R"({"code": 203, "codetxt": "HTTP 404"})"_json);
+  EXPECT_EQ(Ask("page", {}, HttpMethod::Get), nullptr);
   EXPECT_EQ(typed("gone").code, 203);
   EXPECT_EQ(typed("page").code, 202);
   EXPECT_EQ(camera("gone").msg, "HTTP 404");

@@ -12,8 +12,7 @@ void CDataShop::RequestURL() {
     Broadcast(CEventConsts::KDataShopURL);
   };
   CHttpManager::o().Request("getShopAddr", {{"packageName", CApplicationConfig::o().PACKAGE_NAME}},
-                            Bind(onReply),
-                            /*isGet=*/false, Busy::Hidden);
+                            Bind(onReply), HttpMethod::Post, Busy::Hidden);
 }
 
 }  // namespace domovane

@@ -15,7 +15,7 @@ void Post(std::string_view route, const JsonObject& fields, const OnSuccess& onS
   const auto onReply = [onSuccess](const Json& reply) {
     if (CNetReturn::Succeeded(reply)) onSuccess(reply);
   };
-  CHttpManager::o().Request(route, fields, Unowned(onReply), /*isGet=*/false, Busy::Shown);
+  CHttpManager::o().Request(route, fields, Unowned(onReply), HttpMethod::Post, Busy::Shown);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class SiderbarChangePasswordView : public QELSuperScene {
     };
     const JsonObject fields{{"userMobile", mobile}, {"packageName", CApplicationConfig::o().PACKAGE_NAME}};
     CHttpManager::o().Request(CAppRequestUrlConfig::LoginResetProveUser, fields, Bind(onReply),
-                              /*isGet=*/false, Busy::Shown);
+                              HttpMethod::Post, Busy::Shown);
   }
 
   void SendCode(const std::string& mobile) {

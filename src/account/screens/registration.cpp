@@ -59,7 +59,7 @@ class LoginRegisterView : public QELSuperScene {
       SendCode(mobile);
     };
     CHttpManager::o().Request(CAppRequestUrlConfig::LoginResetProveUser, UserFields(mobile), Bind(onReply),
-                              /*isGet=*/false, Busy::Shown);
+                              HttpMethod::Post, Busy::Shown);
   }
 
   void SendCode(const std::string& mobile) {
@@ -87,7 +87,7 @@ class LoginRegisterView : public QELSuperScene {
       if (!CNetReturn::Succeeded(reply, {.reason = true})) return;
       Registered(mobile, password);
     };
-    CHttpManager::o().Request(CAppRequestUrlConfig::httpRegister, fields, Bind(onReply), /*isGet=*/false,
+    CHttpManager::o().Request(CAppRequestUrlConfig::httpRegister, fields, Bind(onReply), HttpMethod::Post,
                               Busy::Shown);
   }
 

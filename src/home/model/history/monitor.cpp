@@ -68,7 +68,7 @@ void CDataMonitor::RequestMonitorData(DateTime day, const std::string& sensorID,
                                         {{"startTime", TimeConvert::GetTimeStamp(day)},
                                          {"endTime", TimeConvert::GetTimeStamp(day.AddDays(1))},
                                          {hub ? "centerBoxId" : "terminalId", sensorID}},
-                                        Bind(onReply), true, Busy::Shown);
+                                        Bind(onReply), HttpMethod::Get, Busy::Shown);
 }
 
 int CDataMonitor::HoursBegun(DateTime day) {

@@ -67,7 +67,8 @@ void CDataCommunities::RequestCommunity(const std::string& areaName) {
   const JsonObject body{{"area", areaName}, {"pageSize", kPageForAll}};
   CLog::Debug(json::Write(body));
   CHttpManager::o().Request<UserCommunityList>(CAppRequestUrlConfig::httpFloorList, body,
-                                               Bind(&CDataCommunities::OnCommunity), false, Busy::Shown);
+                                               Bind(&CDataCommunities::OnCommunity), HttpMethod::Post,
+                                               Busy::Shown);
 }
 
 void CDataCommunities::OnCommunity(const ResponseData<UserCommunityList>& reply) {
