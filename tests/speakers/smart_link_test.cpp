@@ -63,10 +63,11 @@ TEST_F(Speaker, OnlyTheSameSpeakerIsPutOnANetworkAgain) {
   cloud().ForgetRequests();
   hardware().handOver.clear();
 
-  Configure(SetupType::TYPE_SOUNDBOX_RESET);
-  Sim("device online " + speaker->_id);
+  Configure(SetupType::TYPE_SOUNDBOX_RESET);  // It is still online, so the speaker that calls is another.
   EXPECT_EQ(Failure(), "配置的音箱与实际音箱不匹配");
   EXPECT_THAT(hardware().handOver, IsEmpty());
+  Sim("device online " + speaker->_id);  // After a failure its news ends nothing.
+  EXPECT_EQ(Top(), "CModuleSoundBoxInitViewFail");
 
   Sim("device offline " + speaker->_id);
   Tap("tryAgain");
@@ -74,6 +75,43 @@ TEST_F(Speaker, OnlyTheSameSpeakerIsPutOnANetworkAgain) {
   Added();
   EXPECT_EQ(json::Text(hardware().handOver, "password"), speaker->deviceKey);
   EXPECT_THAT(cloud().Requests("addDevice"), IsEmpty());
+}
+
+// It keeps its id, so it may be back online before it has called the phone; what it does after that ends
+// nothing.
+TEST_F(Speaker, ASpeakerPutOnANetworkAgainMayBeOnlineBeforeItCalls) {
+  Configure();
+  const DevicePtr speaker = CDataSoundBox::o().data = Added();
+  const struct {
+    const char* trace;
+    std::vector<std::string> afterwards;
+    bool handedOver;
+  } cases[] = {
+      {"it never says its MAC", {"pairing flaw mute"}, false},
+      {"another speaker calls", {"pairing speaker A4CF13000000", "pairing flaw none"}, false},
+      {"it calls after all", {"pairing speaker " + speaker->serialno, "pairing flaw offline"}, true},
+  };
+  for (const auto& [trace, afterwards, handedOver] : cases) {
+    SCOPED_TRACE(trace);
+    Sim("pairing flaw deaf");
+    Sim("device offline " + speaker->_id);
+    hardware().handOver.clear();
+    Configure(SetupType::TYPE_SOUNDBOX_RESET);
+    Sim("device online " + speaker->_id);
+    EXPECT_EQ(Top(), "CModuleSoundBoxInitViewSuc");
+
+    for (const std::string& command : afterwards) Sim(command);
+    if (handedOver) {
+      ASSERT_TRUE(WaitFor([&] { return !hardware().handOver.empty(); }, 40));
+      EXPECT_EQ(json::Text(hardware().handOver, "password"), speaker->deviceKey);
+    }
+    Wait(kLongWait);  // Past the wait for its call, and for its coming online after the hand-over.
+    EXPECT_EQ(Top(), "CModuleSoundBoxInitViewSuc");
+    EXPECT_EQ(hardware().handOver.empty(), !handedOver);
+    Tap("submit");
+    EXPECT_EQ(Top(), "CModuleMainIndex");
+  }
+  EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
 }
 
 TEST_F(Speaker, EachFailureSaysWhy) {

@@ -55,6 +55,9 @@ class SoundBoxInitView3 : public SetupProgressView {
     // Frees the server from a caller that says nothing, and tries a port again that was taken.
     AddTimer(kRestartInterval, kRestarts, Bind(&SoundBoxInitView3::Listen));
     SetTimeOut(kMacTimeOut, Bind([] { Broadcast(CEventConsts::TCPReceiveMAC); }));
+    // A speaker that is put on a network again keeps its id, and may be back online before it calls the
+    // phone.
+    if (isReset() && CDataSoundBox::o().data) AwaitSpeaker(CDataSoundBox::o().data->_id);
   }
 
   void OnDispose() override {
@@ -87,16 +90,24 @@ class SoundBoxInitView3 : public SetupProgressView {
   void OnHandedOver() {
     SetStatus("等待音箱上线......");
     SetEnabled("submit", true);
+    if (suc) return;  // It was online before it called: there is nothing left to wait for.
     SetTimeOut(kOnlineTimeOut,
                Bind([this] { Screens::Enter(screen::CModuleSoundBoxInitViewFail, {.type = _setup.type}); }));
     const CDataSoundBox& service = CDataSoundBox::o();
-    AwaitOnline(isReset() && service.data ? service.data->_id : service._id, Bind([this] {
-                  CancelTimeOut();
-                  Screens::Enter(screen::CModuleSoundBoxInitViewSuc);
-                }));
+    AwaitSpeaker(isReset() && service.data ? service.data->_id : service._id);
+  }
+
+  void AwaitSpeaker(std::string id) { AwaitOnline(std::move(id), Bind(&SoundBoxInitView3::OnOnline)); }
+
+  // The time-out that runs may still be the one for its call: a speaker that is online has failed nothing.
+  void OnOnline() {
+    suc = true;
+    CancelTimeOut();
+    Screens::Enter(screen::CModuleSoundBoxInitViewSuc);
   }
 
   void OnFailed(const EventContext& event) {
+    if (suc) return;  // Another speaker that calls the phone now does not undo this one's success.
     RemoveAllGlobalEventListener();
     TcpSocketServer::o().SocketQuit();
     SetEnabled("submit", true);
@@ -104,6 +115,7 @@ class SoundBoxInitView3 : public SetupProgressView {
   }
 
   SoundBoxSetup _setup;
+  bool suc = false;
 };
 
 void BySmartLink(SetupType type) {
