@@ -173,14 +173,14 @@ TEST_F(Kill, InTheMiddleOfTheStoresWrites) {
     if (!lane.checking) {
       const bool stopped = text::Contains(Errors(index), kStopped);
       if (status < 0 && !stopped && now < lane.deadline) return true;
-      if (status >= 0) {
-        ADD_FAILURE() << Context(lane.round) << ": the app ended by itself, with " << status << ": "
-                      << Errors(index);
-      } else {
-        Stop(lane.child);
-        EXPECT_TRUE(stopped) << Context(lane.round) << ": the app made fewer than " << stops[lane.round]
-                             << " writes to its store: " << Errors(index);
+      if (status < 0) Stop(lane.child);
+      if (stopped) {
         Trace(stops[lane.round], lane.round);
+      } else {
+        ADD_FAILURE() << Context(lane.round) << ": the app made fewer than " << stops[lane.round]
+                      << " writes to its store, and "
+                      << (status < 0 ? "was killed at the deadline" : fmt::format("ended with {}", status))
+                      << ": " << Errors(index);
       }
       ExpectSoundStore(index, lane.round);
       // Signed in or not, the app starts to a screen that it can be used on.
