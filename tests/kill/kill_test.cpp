@@ -2,6 +2,10 @@
 // must find the old state or the new one, never a broken one. The app runs as a process of its own, the
 // driver, against the simulator of this one. One of the seeded robustness runs (see tests/robust/robust.h); a
 // program of its own, since it runs this process's loop in real time.
+//
+// The driver's command "stall" stops the app once the file of its Nth write to the store is open, and the
+// kill lands there. A store that never writes fails the run for want of that write; one that writes in place,
+// with no draft, fails it with the file that the kill left broken.
 #include <fmt/core.h>
 #include <signal.h>
 #include <spawn.h>

@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/clock.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace domovane::ui {
@@ -235,6 +239,21 @@ TEST_F(Ui, TransitionsAndTweensFollowTheSteppedClock) {
   Pass(1);
   EXPECT_THAT(notes, ElementsAre("arrived"));
   EXPECT_FALSE(inspect::Animating());
+}
+
+// The driver runs the loop a frame at a time, and does its own work in between: that time passes too.
+TEST_F(Ui, ShortRealTimeRunsInARowKeepTheClockWithTheWall) {
+  using std::chrono::steady_clock;
+  application->Step();
+  const double clockAtStart = Clock::o().Now();
+  const steady_clock::time_point wallAtStart = steady_clock::now();
+  for (int frame = 0; frame < 90; ++frame) {
+    application->RunFor(Application::kFrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+  const double wall = std::chrono::duration<double>(steady_clock::now() - wallAtStart).count();
+  // What the last frame has not counted yet is at most a frame and a pause.
+  EXPECT_NEAR(Clock::o().Now() - clockAtStart, wall - 0.01, 0.02) << "of " << wall << " s";
 }
 
 TEST_F(Ui, LoadersShowPicturesFilesAndComponents) {
