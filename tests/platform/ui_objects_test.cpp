@@ -292,6 +292,15 @@ TEST_F(Ui, DamagedInputIsRefused) {
     EXPECT_EQ(Picture::Decode(bytes), nullptr);
   }
   EXPECT_EQ(Picture::FromRgba(4, 4, std::vector<std::uint8_t>(63)), nullptr);
+  // A package whose offsets point anywhere: each of its tree's, to names, data and children.
+  const std::string whole = Specimens();
+  std::size_t tree = 0;
+  for (int i = 8; i < 12; ++i) tree = tree << 8 | static_cast<unsigned char>(whole[i]);
+  for (std::size_t at = tree; at + 4 <= whole.size(); at += 2) {
+    std::string damaged = whole;
+    damaged.replace(at, 4, "\x7f\xff\xff\xf0");
+    Packages::o().Add("damaged", damaged);
+  }
 }
 
 }  // namespace
