@@ -208,7 +208,8 @@ TEST_F(Mutation, HttpRepliesJsonOrBytes) {
     reached.insert(route);
     if (random.Chance(0.5)) random.Mutate(message);
   });
-  // Pictures, and resources beside their lists, whose signature no longer fits.
+  // Pictures, and resources beside their lists: as they are, so that their signature no longer fits, or
+  // signed again, so that what is inside must be read with care.
   cloud().OnHttp("images/", [this](sim::HttpCall& call) {
     call.SendFile(cloud().folder() + "/images", call.path.substr(call.path.find('/') + 1));
     if (call.status == sim::kOk && random.Chance(0.5)) call.content = random.MutateBytes(call.content);
@@ -225,7 +226,8 @@ TEST_F(Mutation, HttpRepliesJsonOrBytes) {
       Restart();
     }
     updates.Publish("img/login_logo.png", random.MutateBytes(picture));
-    updates.Publish(kLoginBundle, random.MutateBytes(bundle));
+    const std::string spoilt = random.MutateBytes(bundle);
+    random.Chance(0.5) ? updates.Publish(kLoginBundle, spoilt) : updates.PublishSigned(kLoginBundle, spoilt);
     // A JSON answer that is no JSON at all.
     cloud().faults().Add({.kind = sim::Fault::Kind::Garble,
                           .route = *std::next(kHttpPaths.begin(), random.Below(kHttpPaths.size())),

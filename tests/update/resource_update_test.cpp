@@ -112,6 +112,15 @@ TEST_F(ResourceUpdate, ADownloadThatCannotBeTrustedGivesWayToThePackedCopy) {
   }
 }
 
+TEST_F(ResourceUpdate, ASignedPackageThatCannotBeReadGivesWayToThePackedCopy) {
+  AllowLog("cannot load the package replaceui; trying the packed one");
+  std::string damaged = ChangedLoginBundle();
+  damaged.replace(8, 4, "\x7f\xff\xff\xf0");  // where its tree begins
+  updates().PublishSigned(kLoginBundle, damaged);
+  StartAndRestart();
+  EXPECT_TRUE(ShowsWords(kPackedWords));
+}
+
 TEST_F(ResourceUpdate, AFailedRunChangesNothingAndCanBeRepeated) {
   AllowLog("_OnDownloadFileError img/b.png");
   updates().Publish("img/a.png", "first a");

@@ -23,8 +23,13 @@ std::string BundleOf(std::string_view package) {
 
 void CAssetManager::AddPackage(std::string_view name) {
   if (++_packagePool[std::string(name)] > 1) return;
-  auto resource = Bundles::o().Read(BundleOf(name));
-  if (!resource || !ui::Packages::o().Add(name, std::move(*resource))) {
+  const std::string bundle = BundleOf(name);
+  auto resource = Bundles::o().Read(bundle);
+  if (resource && ui::Packages::o().Add(name, std::move(*resource))) return;
+  // A download can be signed and still unreadable; without its package no screen of it could show.
+  CLog::Error("cannot load the package " + std::string(name) + "; trying the packed one");
+  auto packed = Bundles::o().ReadPacked(bundle);
+  if (!packed || !ui::Packages::o().Add(name, std::move(*packed))) {
     CLog::Error("cannot load the package " + std::string(name));
   }
 }

@@ -40,6 +40,11 @@ std::optional<std::string> Bundles::Read(const std::string& name) const {
     if (downloaded && IsSigned(name, *downloaded)) return std::string(ResourceOf(*downloaded));
     CLog::Error("the downloaded " + name + " has no valid signature; using the packed one");
   }
+  return ReadPacked(name);
+}
+
+std::optional<std::string> Bundles::ReadPacked(const std::string& name) const {
+  const std::string packedPath = CPathUtils::o().GetStreamingAssetBundlePath(name);
   const auto packed = io::ReadFile(packedPath, kLargestFile);
   if (packed && IsIntact(name, *packed)) return std::string(ResourceOf(*packed));
   CLog::Error("the bundle " + packedPath + " is missing or damaged");
