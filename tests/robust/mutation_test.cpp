@@ -440,5 +440,39 @@ TEST_F(Mutation, StoreFiles) {
   }
 }
 
+TEST_F(Mutation, DownloadedResources) {
+  namespace fs = std::filesystem;
+  auto& updates = sim().Get<sim::Updates>();
+  const std::string bundle = io::ReadFile(io::PackedAssetsFolder() + "/" + kLoginBundle).value();
+  updates.PublishSigned(kLoginBundle, text::ReplaceAll(bundle, "忘记密码", "找回密码"));
+  updates.Publish("img/login_logo.png", random.Bytes(256));
+  const auto UpdateEnds = [this] {
+    return WaitFor(
+        [] { return !ServerDataCenter::o().Provinces().empty() || Shows("content/confirmButton"); },
+        kLongest);
+  };
+  Start();
+  ASSERT_TRUE(UpdateEnds());
+  const int rounds = robust::Steps(6, 500);
+  for (round = 0; round < rounds; ++round) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir() + "/update")) {
+      if (entry.is_regular_file()) files.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(files.empty());
+    const std::string& file = random.Pick(files);
+    const std::string bytes = io::ReadFile(file).value_or("");
+    std::string spoilt = random.MutateBytes(bytes);
+    if (auto value = json::Parse(bytes); value && random.Chance(0.6)) {
+      random.Mutate(*value);
+      spoilt = json::Write(*value);
+    }
+    ASSERT_TRUE(io::WriteFile(file, spoilt));
+    Restart();
+    EXPECT_TRUE(UpdateEnds()) << Context() << ": after spoiling " << file.substr(dataDir().size());
+    EXPECT_TRUE(SignInAgain()) << Context() << ": after spoiling " << file.substr(dataDir().size());
+  }
+}
+
 }  // namespace
 }  // namespace domovane
