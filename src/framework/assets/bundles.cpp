@@ -32,12 +32,16 @@ Bundles::Bundles() {
   if (const auto list = json::Parse(text.value_or(""))) _packedFiles = json::Object(*list, "files");
 }
 
-std::optional<std::string> Bundles::Read(const std::string& name) const {
+std::optional<std::string> Bundles::Read(const std::string& name, bool* downloaded) const {
+  if (downloaded) *downloaded = false;
   const std::string packedPath = CPathUtils::o().GetStreamingAssetBundlePath(name);
   const std::string currentPath = CPathUtils::o().GetResourcePath(name);
   if (currentPath != packedPath) {
-    const auto downloaded = io::ReadFile(currentPath, kLargestFile);
-    if (downloaded && IsSigned(name, *downloaded)) return std::string(ResourceOf(*downloaded));
+    const auto bundle = io::ReadFile(currentPath, kLargestFile);
+    if (bundle && IsSigned(name, *bundle)) {
+      if (downloaded) *downloaded = true;
+      return std::string(ResourceOf(*bundle));
+    }
     CLog::Error("the downloaded " + name + " has no valid signature; using the packed one");
   }
   return ReadPacked(name);
