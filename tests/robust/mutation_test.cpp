@@ -227,7 +227,12 @@ TEST_F(Mutation, HttpRepliesJsonOrBytes) {
     }
     updates.Publish("img/login_logo.png", random.MutateBytes(picture));
     const std::string spoilt = random.MutateBytes(bundle);
-    random.Chance(0.5) ? updates.Publish(kLoginBundle, spoilt) : updates.PublishSigned(kLoginBundle, spoilt);
+    // What is cut to less than a signature can be published only as it is.
+    if (spoilt.size() > crypto::kSignatureSize && random.Chance(0.5)) {
+      updates.PublishSigned(kLoginBundle, spoilt);
+    } else {
+      updates.Publish(kLoginBundle, spoilt);
+    }
     // A JSON answer that is no JSON at all.
     cloud().faults().Add({.kind = sim::Fault::Kind::Garble,
                           .route = *std::next(kHttpPaths.begin(), random.Below(kHttpPaths.size())),
