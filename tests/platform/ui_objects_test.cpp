@@ -301,6 +301,10 @@ TEST_F(Ui, DamagedInputIsRefused) {
     damaged.replace(at, 4, "\x7f\xff\xff\xf0");
     Packages::o().Add("damaged", damaged);
   }
+  // A root that does not say that it is a folder, whose children Qt looks through all the same.
+  std::string rootless = whole;
+  rootless.replace(tree + 4, 10, std::string_view("\0\0\x7f\xff\xff\xf0\0\0\0\0", 10));
+  EXPECT_FALSE(Packages::o().Add("damaged", rootless));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ bool IsWholeResource(const std::string& bytes) {
     if (!At(at, entrySize)) return false;
     const std::size_t name = names + U32(at);
     if (node > 0 && (!At(name, 6) || !At(name + 6, 2 * std::size_t(U16(name))))) return false;
-    if (!(U16(at + 4) & kDirectory)) {
+    // Qt takes the root for a folder, whatever its flags say.
+    if (node > 0 && !(U16(at + 4) & kDirectory)) {
       const std::size_t content = data + U32(at + 10);
       if (!At(content, 4) || !At(content + 4, U32(content))) return false;
       continue;
