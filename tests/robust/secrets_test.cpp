@@ -96,7 +96,7 @@ TEST_F(Secrets, NorDoTheNewPasswordsOfAResetAndASignUp) {
 TEST_F(Secrets, NorTheWifiPasswordsAndDeviceKeysOfASetUp) {
   constexpr char kWifiPassword[] = "kept 2.4G secret";
   SignIn({{"IS_DEBUG", true}});
-  CDataDev::o().currentRoom = CDataMainData::o().GetRoomByID("bathroom");
+  CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bathroom"));
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = "towerRack_remu"});
   ConfirmWifi(kWifiPassword);
   Until("text:温控器");
