@@ -1,11 +1,19 @@
 // The two programs, run as a user would run them.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/text.h"
+#include "framework/store/data_store.h"
 #include "platform/io/files.h"
 #include "tools/drive/commands.h"
+
+extern char** environ;
 
 namespace domovane {
 namespace {
@@ -74,6 +82,45 @@ sim help
                                         HasSubstr("not a usable number"), HasSubstr("unknown command"),
                                         HasSubstr(R"({"id":"CModuleLogin","bound":true})"), ok));
   EXPECT_TRUE(io::FileExists(folder + "/login.png"));
+}
+
+// Told to stop, the driver does as the app does: it quits, which writes what the store holds, and ends with
+// 0.
+TEST_F(CommandLine, TheDriverQuitsOnASignalAndKeepsTheStore) {
+  io::WriteFile(folder + "/settings.json", R"({"CHANNEL_NAME": "official"})");
+  io::WriteFile(folder + "/in", R"(until mobileText 30
+type mobileText 13800138000
+type passwordText demo1234
+tap loginButton
+until tab_1 30
+wait 300
+)");
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    const std::string data = fmt::format("{}/app{}", folder, signal);
+    const std::string command = fmt::format(
+        "cd '{}' && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '{}/../bin/domovane-drive' "
+        "--config settings.json --data-dir '{}' <in >out 2>err",
+        folder, io::PackedAssetsFolder(), data);
+    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    io::Remove(folder + "/out");
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    // Signed in, with the homes on show and not yet written, since a flush comes only every three seconds.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Lines("out").size() < 5 && std::chrono::steady_clock::now() < patience) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << strsignal(signal) << ": " << status;
+    EXPECT_THAT(Lines("out"), ElementsAre(R"({"ok":true})", R"({"ok":true})", R"({"ok":true})",
+                                          R"({"ok":true})", R"({"ok":true})", HasSubstr(R"("ok")")))
+        << strsignal(signal);
+    const auto homes = io::ReadFile(data + "/data/13800138000/data_UPDATE_UserHouse");
+    const auto decoded = CToolDataStore::Decode(homes.value_or(""));
+    EXPECT_TRUE(decoded && text::Contains(*decoded, "floorName")) << strsignal(signal);
+  }
 }
 
 TEST(SplitWords, SplitsAsAShellWould) {

@@ -1,7 +1,11 @@
-// Killing the app while it flushes its store or updates its resources. The next start must find the old
-// state or the new one, never a broken one. The app runs as a process of its own, the driver, against the
-// simulator of this one. One of the seeded robustness runs (see tests/robust/robust.h); a program of its own,
-// since it runs this process's loop in real time.
+// Killing the app in the middle of a write to its store, or while it updates its resources. The next start
+// must find the old state or the new one, never a broken one. The app runs as a process of its own, the
+// driver, against the simulator of this one. One of the seeded robustness runs (see tests/robust/robust.h); a
+// program of its own, since it runs this process's loop in real time.
+//
+// The driver's command "stall" stops the app once the file of its Nth write to the store is open, and the
+// kill lands there. A store that never writes fails the run for want of that write; one that writes in place,
+// with no draft, fails it with the file that the kill left broken.
 #include <fmt/core.h>
 #include <signal.h>
 #include <spawn.h>
@@ -28,6 +32,8 @@ constexpr char kLoginBundle[] = "update/ui/replaceui.ab";
 constexpr char kPackedWords[] = "忘记密码";
 constexpr char kNewWords[] = "找回密码";
 constexpr double kLongest = 60;
+// What the driver says once it has stopped in the middle of a write (its command "stall").
+constexpr char kStopped[] = "stopped in writing";
 // Apps that run at once against the one simulator, each on a data folder of its own.
 constexpr int kLanes = 4;
 
@@ -91,12 +97,15 @@ class Kill : public robust::QuietJourney {
     Trace(seconds, round);
   }
 
-  // Runs the driver to its end; gives each answer.
+  // Runs the driver to its end, which must be a sound one; gives each answer.
   std::vector<Json> Run(int lane, const std::string& commands, int round) {
     const pid_t child = Spawn(lane, commands);
-    if (!ServeUntil([&] { return Ended(child) >= 0; }, 3 * kLongest)) {
+    int status = -1;
+    if (!ServeUntil([&] { return (status = Ended(child)) >= 0; }, 3 * kLongest)) {
       Stop(child);
       ADD_FAILURE() << Context(round) << ": the app did not end";
+    } else {
+      EXPECT_EQ(status, 0) << Context(round) << ": " << Errors(lane);
     }
     return Answers(lane);
   }
@@ -126,21 +135,25 @@ class Kill : public robust::QuietJourney {
   static void Trace(double seconds, int round) {
     if (robust::Tracing()) fmt::print("{}: killed after {:.2f} s\n", Context(round), seconds);
   }
+  static void Trace(int write, int round) {
+    if (robust::Tracing()) fmt::print("{}: killed in write {} to the store\n", Context(round), write);
+  }
 
   robust::Random random;
 };
 
-TEST_F(Kill, DuringTheStoresFlushes) {
+TEST_F(Kill, InTheMiddleOfTheStoresWrites) {
   const int rounds = robust::Steps(2, 200);
-  // Signing in and looking about save the session, the homes and the user's choices. A start that is
-  // signed in already skips what it has no field for.
+  // Signing in and looking about write the session, the homes and what the home shows: four files, at the
+  // first flushes. A start that is signed in already skips what it has no field for.
+  constexpr int kWrites = 4;
   const std::string lookAbout = fmt::format(
       "until mobileText 60\ntype mobileText {}\ntype passwordText {}\ntap loginButton\nuntil tab_1 60\n"
       "tap tab_5\ntap tab_1\nwait 60\n",
       sim::demo::kMobile, sim::demo::kPassword);
-  // Drawn in order of the rounds, whichever lane runs them.
-  std::vector<double> delays;
-  for (int round = 0; round < rounds; ++round) delays.push_back(random.Between(0.5, 7));
+  // Drawn in order of the rounds, whichever lane runs them: the write that the app stops in, to be killed.
+  std::vector<int> stops;
+  for (int round = 0; round < rounds; ++round) stops.push_back(1 + static_cast<int>(random.Below(kWrites)));
 
   struct Lane {
     int round = -1;
@@ -155,19 +168,23 @@ TEST_F(Kill, DuringTheStoresFlushes) {
     const double now = robust::MonotonicSeconds();
     if (!lane.child) {
       if (next == rounds) return false;
-      lane = {.round = next, .child = Spawn(index, lookAbout), .deadline = now + delays[next]};
+      const std::string commands = fmt::format("stall {}\n{}", stops[next], lookAbout);
+      lane = {.round = next, .child = Spawn(index, commands), .deadline = now + 1.5 * kLongest};
       ++next;
       return true;
     }
     const int status = Ended(lane.child);
-    if (status < 0 && now < lane.deadline) return true;
     if (!lane.checking) {
-      if (status >= 0) {
-        ADD_FAILURE() << Context(lane.round) << ": the app ended by itself, with " << status << ": "
-                      << Errors(index);
+      const bool stopped = text::Contains(Errors(index), kStopped);
+      if (status < 0 && !stopped && now < lane.deadline) return true;
+      if (status < 0) Stop(lane.child);
+      if (stopped) {
+        Trace(stops[lane.round], lane.round);
       } else {
-        Stop(lane.child);
-        Trace(delays[lane.round], lane.round);
+        ADD_FAILURE() << Context(lane.round) << ": the app made fewer than " << stops[lane.round]
+                      << " writes to its store, and "
+                      << (status < 0 ? "was killed at the deadline" : fmt::format("ended with {}", status))
+                      << ": " << Errors(index);
       }
       ExpectSoundStore(index, lane.round);
       // Signed in or not, the app starts to a screen that it can be used on.
@@ -176,10 +193,9 @@ TEST_F(Kill, DuringTheStoresFlushes) {
       lane.checking = true;
       return true;
     }
-    if (status < 0) {
-      Stop(lane.child);
-      ADD_FAILURE() << Context(lane.round) << ": the app did not end";
-    }
+    if (status < 0 && now < lane.deadline) return true;
+    if (status < 0) Stop(lane.child);
+    EXPECT_EQ(status, 0) << Context(lane.round) << ": the start after the kill: " << Errors(index);
     const std::vector<Json> answers = Answers(index);
     lane.child = 0;
     if (answers.size() != 2U) {

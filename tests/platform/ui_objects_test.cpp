@@ -1,3 +1,7 @@
+#include <chrono>
+#include <thread>
+
+#include "platform/engine/clock.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace domovane::ui {
@@ -237,6 +241,21 @@ TEST_F(Ui, TransitionsAndTweensFollowTheSteppedClock) {
   EXPECT_FALSE(inspect::Animating());
 }
 
+// The driver runs the loop a frame at a time, and does its own work in between: that time passes too.
+TEST_F(Ui, ShortRealTimeRunsInARowKeepTheClockWithTheWall) {
+  using std::chrono::steady_clock;
+  application->Step();
+  const double clockAtStart = Clock::o().Now();
+  const steady_clock::time_point wallAtStart = steady_clock::now();
+  for (int frame = 0; frame < 90; ++frame) {
+    application->RunFor(Application::kFrameSeconds);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  }
+  const double wall = std::chrono::duration<double>(steady_clock::now() - wallAtStart).count();
+  // What the last frame has not counted yet is at most a frame and a pause.
+  EXPECT_NEAR(Clock::o().Now() - clockAtStart, wall - 0.01, 0.02) << "of " << wall << " s";
+}
+
 TEST_F(Ui, LoadersShowPicturesFilesAndComponents) {
   Component& board = Show("面板");
   auto& loader = board.Child<Loader>("loader");
@@ -273,6 +292,19 @@ TEST_F(Ui, DamagedInputIsRefused) {
     EXPECT_EQ(Picture::Decode(bytes), nullptr);
   }
   EXPECT_EQ(Picture::FromRgba(4, 4, std::vector<std::uint8_t>(63)), nullptr);
+  // A package whose offsets point anywhere: each of its tree's, to names, data and children.
+  const std::string whole = Specimens();
+  std::size_t tree = 0;
+  for (int i = 8; i < 12; ++i) tree = tree << 8 | static_cast<unsigned char>(whole[i]);
+  for (std::size_t at = tree; at + 4 <= whole.size(); at += 2) {
+    std::string damaged = whole;
+    damaged.replace(at, 4, "\x7f\xff\xff\xf0");
+    Packages::o().Add("damaged", damaged);
+  }
+  // A root that does not say that it is a folder, whose children Qt looks through all the same.
+  std::string rootless = whole;
+  rootless.replace(tree + 4, 10, std::string_view("\0\0\x7f\xff\xff\xf0\0\0\0\0", 10));
+  EXPECT_FALSE(Packages::o().Add("damaged", rootless));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // A monkey: random taps, holds, drags, text and back keys on whatever shows, while the cloud misbehaves.
-// The app must not crash or log what it should not, and must always take touches again.
+// The app must not crash, hang or log what it should not, secrets above all, and must always take touches
+// again.
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <mutex>
+#include <set>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DOMOVANE_SANITIZER_DEATH_CALLBACK 1
@@ -17,6 +20,9 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include "account/model/auth.h"
+#include "base/text.h"
+#include "framework/config/application_config.h"
 #include "framework/core/screens.h"
 #include "framework/dialogs/loading_view.h"
 #include "framework/view/root_node.h"
@@ -36,6 +42,8 @@ using sim::Fault;
 // After the faults end, time-outs and retries may take this long before the app is itself again.
 constexpr double kRecovery = 90;
 constexpr int kStepsBetweenChecks = 25;
+// No frame of the app, nor a wait for I/O, takes this long in real time: the main loop is stuck.
+constexpr double kStuck = 120;
 
 class Monkey : public robust::QuietJourney {
  protected:
@@ -60,23 +68,44 @@ class Monkey : public robust::QuietJourney {
   // Ends the faults and waits until the app takes touches again.
   bool Recovers();
   void Note(std::string what) {
-    history.push_back(fmt::format("{}: {}", step, std::move(what)));
+    watchdog.Beat();
+    std::lock_guard lock(historyMutex);
+    history.push_back(fmt::format("{}: {}", step.load(), std::move(what)));
     if (robust::Tracing()) {
       fmt::print("{} (on {})\n", history.back(), Top());
       std::fflush(stdout);  // So that the trace stops where a sanitizer stops the run.
     }
     if (history.size() > 30) history.pop_front();
   }
-  std::string History() const {
+  std::string History() {
+    std::lock_guard lock(historyMutex);
     std::string lines;
     for (const std::string& line : history) lines += line + "\n";
     return lines;
   }
 
+  // No line of the log may hold the password, a token that the app was given, or the key of the store.
+  void ExpectNoSecretsLogged() {
+    if (const std::string& token = CDataAuth::o().token(); !token.empty()) secrets.insert(token);
+    for (; logChecked < log().size(); ++logChecked) {
+      for (const std::string& secret : secrets) {
+        EXPECT_FALSE(text::Contains(log()[logChecked], secret))
+            << "step " << step << ": " << log()[logChecked];
+      }
+    }
+  }
+
   static inline Monkey* current = nullptr;
   robust::Random random;
-  int step = 0;
+  std::atomic<int> step = 0;
+  std::mutex historyMutex;
   std::deque<std::string> history;
+  std::set<std::string> secrets = {sim::demo::kPassword};
+  std::size_t logChecked = 0;
+  robust::Watchdog watchdog{kStuck, [this] {
+                              return fmt::format("seed {}, step {}: the steps before:\n{}", robust::Seed(),
+                                                 step.load(), History());
+                            }};
 };
 
 // What a touch could be aimed at: whatever shows and has a click handler or takes text.
@@ -254,9 +283,13 @@ bool Monkey::Recovers() {
   startAgainIfQuit();
   cloud().faults().Clear();
   cloud().SetReachable(true);
-  bool touchable = WaitFor(TakesTouches, kRecovery);
+  const auto Recovered = [this] {
+    watchdog.Beat();
+    return TakesTouches();
+  };
+  bool touchable = WaitFor(Recovered, kRecovery);
   // The step may have begun the app's end, which comes once the dialog that asked has gone.
-  if (!touchable && startAgainIfQuit()) touchable = WaitFor(TakesTouches, kRecovery);
+  if (!touchable && startAgainIfQuit()) touchable = WaitFor(Recovered, kRecovery);
   // Now and then a user signs in again, so that the monkey sees more than the login screen.
   if (touchable && Screens::IsOnTop(screen::CModuleLogin) && random.Chance(0.5)) {
     Note("signs in again");
@@ -278,7 +311,9 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
   // What the app rightly reports of the faults: a garbled reply, an unreadable resource list.
   AllowLog("parse json error");
   AllowLog("loadlistfile");
-  SignIn();
+  // With the debug log on, which writes the most.
+  SignIn({{"IS_DEBUG", true}});
+  secrets.insert(CApplicationConfig::o().KEY_64);
   Settle();
   int failures = 0;
   for (step = 0; step < steps; ++step) {
@@ -290,6 +325,8 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
     } catch (const DriverError& error) {
       Note(std::string("the driver: ") + error.what());
     }
+    watchdog.Beat();
+    ExpectNoSecretsLogged();
     if (step % kStepsBetweenChecks == kStepsBetweenChecks - 1 || step == steps - 1) {
       if (!Recovers()) {
         fmt::print("seed {}, step {}: the steps before:\n{}\n", robust::Seed(), step, History());
@@ -304,6 +341,22 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
                  History());
       if (!robust::Long() || failures >= 20) return;
     }
+  }
+}
+
+TEST(Watchdog, TellsAndEndsARunWhoseMainLoopIsStuck) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        robust::Watchdog watchdog(0.3, [] { return std::string("the steps before"); });
+        for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+      },
+      "has not come round for 0 s\nthe steps before");
+  // A loop that comes round often enough is left alone.
+  robust::Watchdog watchdog(0.3, [] { return std::string(); });
+  for (int beat = 0; beat < 40; ++beat) {
+    watchdog.Beat();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
 

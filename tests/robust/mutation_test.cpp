@@ -1,8 +1,10 @@
 // Mutation of what reaches the app from outside: the members of replies and pushes, bytes on the socket,
-// device frames, scanned codes, resource lists and the store's files. Nothing may crash or hang.
+// HTTP answers, the shell's messages, device frames, scanned codes, resource lists, the store's files and the
+// downloaded resources. Nothing may crash or hang.
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <set>
 
 #include "adding/model/qr_code.h"
 #include "base/text.h"
@@ -17,6 +19,7 @@
 #include "navigation/adding.h"
 #include "navigation/home.h"
 #include "platform/io/files.h"
+#include "platform/shell/shell.h"
 #include "sim/cloud/updates.h"
 #include "tests/robust/robust.h"
 
@@ -25,6 +28,7 @@ namespace {
 
 // Longer than any time-out and retry of the app.
 constexpr double kLongest = 60;
+constexpr char kLoginBundle[] = "update/ui/replaceui.ab";
 
 bool Showing(const AnyScreenId& id) {
   return Screens::IsOnTop(id) && Screens::View(id)->onStage();
@@ -33,6 +37,74 @@ bool Showing(const AnyScreenId& id) {
 bool Touchable() {
   return QELRootNode::o().touchable() && QELRootNode::o().normalLayer().touchable();
 }
+
+// What the cloud serves over HTTP as JSON. The socket's routes have dots in their names, and its pushes
+// begin with "on".
+const std::set<std::string> kHttpPaths = {
+    "checkAppVersion",
+    "getFloorList",
+    "getShopAddr",
+    "getSensorDataHistory",
+    "getTSensorDataHistory",
+    "proveUser",
+    "sendVerify",
+    "verifyCodeYz",
+    "register",
+    "resetPassword",
+    "upload",
+};
+
+// The messages that the Android shell sends the app.
+const std::vector<std::string> kShellMessages = {
+    "KOnWifiDisconnected",
+    "KOnWifiConnected",
+    "KOnWifiClosed",
+    "KOnWifiOpened",
+    "KOnGetuiMessage",
+    "KOnGetuiClientID",
+    "KOnCheckVersion",
+    "OnNetWorkChange",
+    "OnBaiduDeviceInfo",
+    "GetAreaIdReault",
+    "GetOperatersReault",
+    "ManualMatchResult",
+    "EasyLinkSuccess",
+    "EasyLinkFail",
+    "ScanedBlueDevice",
+    "BlueScanOver",
+    "PermissionResult",
+    "PermissionsResult",
+    "DuerConfigSuc",
+    "DuerConfigFail",
+    "DuerBleDevice",
+    "OnVoiceRecoderEnd",
+    "KOnYSMessage",
+    "OnEZprobeDeviceInfo",
+    "startConfigWifiCallback",
+    "sendStreamFlow",
+    "OnEZGetDeviceInfo",
+    "OnDefenceResult",
+    "EzoLogOutSuc",
+    "KOnSpeechResult",
+    "KOnSpeechComplete",
+    "KOnSpeechError",
+    "KOnVolumeChanged",
+    "KOnSynthesizerComplete",
+    "KOnSynthesizerSpeakBegin",
+    "KOnSynthesizerError",
+    "KOnGetuiNotification",
+    "OnDeleteEZODevice",
+    "OnEZDeviceNameChanged",
+    "EzoOauthSuc",
+    "EzoDeviceList",
+    "TakePhotoResult",
+    "iosUpLoadImageData",
+    "OnIpv6Check",
+    "KOnTest",
+    "OnEZVideoFlip",
+    "KOnViewHeightChanged",
+    "hasNotch",
+};
 
 class Mutation : public robust::QuietJourney {
  protected:
@@ -74,6 +146,24 @@ class Mutation : public robust::QuietJourney {
     return ids;
   }
 
+  std::vector<const AnyScreenId*> BoundScreens() {
+    std::vector<const AnyScreenId*> bound;
+    for (const AnyScreenId* id : AnyScreenId::All()) {
+      if (Screens::IsBound(*id)) bound.push_back(id);
+    }
+    return bound;
+  }
+
+  // Enters a screen, lets it ask what it asks, and leaves it.
+  void Visit(const AnyScreenId& id) {
+    try {
+      Open(id);
+      Wait(random.Between(0, 2));
+      Back();
+    } catch (const DriverError&) {
+    }
+  }
+
   std::string Context() const { return fmt::format("seed {}, round {}", robust::Seed(), round); }
 
   robust::Random random;
@@ -90,11 +180,7 @@ TEST_F(Mutation, RepliesAndPushesWithAMemberChanged) {
   for (round = 0; round < rounds; ++round) {
     if (round > 0) Restart();
     if (!SignInAgain()) continue;
-    if (bound.empty()) {
-      for (const AnyScreenId* id : AnyScreenId::All()) {
-        if (Screens::IsBound(*id)) bound.push_back(id);
-      }
-    }
+    if (bound.empty()) bound = BoundScreens();
     const std::vector<std::string> devices = DeviceIds();
     for (int screens = 0; screens < 8; ++screens) {
       try {
@@ -112,6 +198,108 @@ TEST_F(Mutation, RepliesAndPushesWithAMemberChanged) {
   cloud().SetMutator(nullptr);
   Restart();
   EXPECT_TRUE(SignInAgain()) << Context();
+}
+
+TEST_F(Mutation, HttpRepliesJsonOrBytes) {
+  const int rounds = robust::Steps(3, 300);
+  std::set<std::string> reached;
+  cloud().SetMutator([&](const std::string& route, Json& message) {
+    if (!kHttpPaths.contains(route)) return;
+    reached.insert(route);
+    if (random.Chance(0.5)) random.Mutate(message);
+  });
+  // Pictures, and resources beside their lists: as they are, so that their signature no longer fits, or
+  // signed again, so that what is inside must be read with care.
+  cloud().OnHttp("images/", [this](sim::HttpCall& call) {
+    call.SendFile(cloud().folder() + "/images", call.path.substr(call.path.find('/') + 1));
+    if (call.status == sim::kOk && random.Chance(0.5)) call.content = random.MutateBytes(call.content);
+  });
+  auto& updates = sim().Get<sim::Updates>();
+  const std::string bundle = io::ReadFile(io::PackedAssetsFolder() + "/" + kLoginBundle).value();
+  const std::string picture = io::ReadFile(io::PackedAssetsFolder() + "/img/login_logo.png").value();
+  Start();
+  std::vector<const AnyScreenId*> bound;
+  for (round = 0; round < rounds; ++round) {
+    if (round > 0) {
+      // Every other start is signed out, and so has the login's ways to the cloud.
+      if (round % 2 == 0) io::Remove(dataDir() + "/data/data_KDataAuthUser");
+      Restart();
+    }
+    updates.Publish("img/login_logo.png", random.MutateBytes(picture));
+    const std::string spoilt = random.MutateBytes(bundle);
+    // What is cut to less than a signature can be published only as it is.
+    if (spoilt.size() > crypto::kSignatureSize && random.Chance(0.5)) {
+      updates.PublishSigned(kLoginBundle, spoilt);
+    } else {
+      updates.Publish(kLoginBundle, spoilt);
+    }
+    // A JSON answer that is no JSON at all.
+    cloud().faults().Add({.kind = sim::Fault::Kind::Garble,
+                          .route = *std::next(kHttpPaths.begin(), random.Below(kHttpPaths.size())),
+                          .once = true});
+    // The sign-up's and the new password's steps, before signing in.
+    struct Way {
+      const char* entry;
+      const char* send;
+      const char* submit;
+    };
+    for (const Way& way :
+         {Way{"register", "sendCode", "submit"}, Way{"forgetPassword", "sendCodeButton", "submitButton"}}) {
+      if (!WaitFor([] { return Showing(screen::CModuleLogin); }, 5)) break;
+      try {
+        Tap(way.entry);
+        Type("phoneNumber", random.Chance(0.5) ? "13912345678" : sim::demo::kMobile);
+        Tap(way.send);
+        Wait(random.Between(0, 1));
+        Type("vaildCode", "123456");
+        Tap(way.submit);
+        Wait(random.Between(0, 2));
+      } catch (const DriverError&) {
+      }
+      if (!WaitFor(Touchable, kLongest)) break;
+      if (Screens::IsOpen(screen::CModuleLogin)) Screens::PopTo(screen::CModuleLogin);
+      Settle();
+    }
+    if (!SignInAgain()) continue;
+    if (robust::Tracing()) fmt::print("{}: signed in\n", Context());
+    if (bound.empty()) bound = BoundScreens();
+    for (int screens = 0; screens < 6; ++screens) Visit(*random.Pick(bound));
+    EXPECT_TRUE(WaitFor(Touchable, kLongest)) << Context();
+  }
+  // What was kept of them must not stand in the way of a sound start.
+  cloud().SetMutator(nullptr);
+  cloud().faults().Clear();
+  updates.Withdraw();
+  Restart();
+  EXPECT_TRUE(SignInAgain()) << Context();
+  // The run reached the answers that it means to spoil.
+  for (const char* path : {"checkAppVersion", "proveUser"}) EXPECT_TRUE(reached.contains(path)) << path;
+}
+
+TEST_F(Mutation, ShellMessages) {
+  const int rounds = robust::Steps(40, 4000);
+  SignIn();
+  const std::vector<const AnyScreenId*> bound = BoundScreens();
+  for (round = 0; round < rounds; ++round) {
+    // The screen that listens for a message may have to be open.
+    if (random.Chance(0.2)) {
+      BackHome();
+      try {
+        Open(*random.Pick(bound));
+      } catch (const DriverError&) {
+      }
+    }
+    Json argument =
+        JsonObject{{"code", 0}, {"data", random.Text()}, {"result", "1"}, {"ssid", random.Text()}};
+    random.Mutate(argument);
+    const std::string text = random.Chance(0.3)   ? random.Text()
+                             : random.Chance(0.3) ? random.MutateBytes(json::Write(argument))
+                                                  : json::Write(argument);
+    shell::SendMessage(random.Pick(kShellMessages), text);
+    Wait(random.Between(0, 1));
+    if (round % 10 == 9) ASSERT_TRUE(BackHome()) << Context();
+  }
+  ASSERT_TRUE(BackHome()) << Context();
 }
 
 TEST_F(Mutation, BytesOnTheSocket) {
@@ -253,6 +441,40 @@ TEST_F(Mutation, StoreFiles) {
     }
     ASSERT_TRUE(io::WriteFile(file, spoilt));
     Restart();
+    EXPECT_TRUE(SignInAgain()) << Context() << ": after spoiling " << file.substr(dataDir().size());
+  }
+}
+
+TEST_F(Mutation, DownloadedResources) {
+  namespace fs = std::filesystem;
+  auto& updates = sim().Get<sim::Updates>();
+  const std::string bundle = io::ReadFile(io::PackedAssetsFolder() + "/" + kLoginBundle).value();
+  updates.PublishSigned(kLoginBundle, text::ReplaceAll(bundle, "忘记密码", "找回密码"));
+  updates.Publish("img/login_logo.png", random.Bytes(256));
+  const auto UpdateEnds = [this] {
+    return WaitFor(
+        [] { return !ServerDataCenter::o().Provinces().empty() || Shows("content/confirmButton"); },
+        kLongest);
+  };
+  Start();
+  ASSERT_TRUE(UpdateEnds());
+  const int rounds = robust::Steps(6, 500);
+  for (round = 0; round < rounds; ++round) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dataDir() + "/update")) {
+      if (entry.is_regular_file()) files.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(files.empty());
+    const std::string& file = random.Pick(files);
+    const std::string bytes = io::ReadFile(file).value_or("");
+    std::string spoilt = random.MutateBytes(bytes);
+    if (auto value = json::Parse(bytes); value && random.Chance(0.6)) {
+      random.Mutate(*value);
+      spoilt = json::Write(*value);
+    }
+    ASSERT_TRUE(io::WriteFile(file, spoilt));
+    Restart();
+    EXPECT_TRUE(UpdateEnds()) << Context() << ": after spoiling " << file.substr(dataDir().size());
     EXPECT_TRUE(SignInAgain()) << Context() << ": after spoiling " << file.substr(dataDir().size());
   }
 }

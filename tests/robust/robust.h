@@ -4,11 +4,18 @@
 // ROBUST_LONG=1 makes every run long, and ROBUST_TRACE=1 prints each step.
 #pragma once
 
+#include <fmt/core.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/json.h"
@@ -83,6 +90,46 @@ class Random {
   }
 
   std::mt19937 _engine;
+};
+
+// Ends the run when the main loop stops coming round, which would otherwise hang it with nothing told: once
+// `seconds` of real time pass with no Beat(), it prints what `tell` gives and aborts. `tell` runs on the
+// watchdog's thread, while the main one is stuck.
+class Watchdog {
+ public:
+  Watchdog(double seconds, std::function<std::string()> tell)
+      : _seconds(seconds), _tell(std::move(tell)), _thread([this] { Watch(); }) {}
+  Watchdog(const Watchdog&) = delete;
+  ~Watchdog() {
+    {
+      std::lock_guard lock(_mutex);
+      _ended = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+  }
+
+  void Beat() { _beat = MonotonicSeconds(); }
+
+ private:
+  void Watch() {
+    std::unique_lock lock(_mutex);
+    while (!_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return _ended; })) {
+      const double silent = MonotonicSeconds() - _beat;
+      if (silent < _seconds) continue;
+      fmt::print(stderr, "the main loop has not come round for {:.0f} s\n{}\n", silent, _tell());
+      std::fflush(stderr);
+      std::abort();
+    }
+  }
+
+  const double _seconds;
+  const std::function<std::string()> _tell;
+  std::atomic<double> _beat = MonotonicSeconds();
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  bool _ended = false;
+  std::thread _thread;  // Last, so that it starts once the rest is made.
 };
 
 // A journey whose screens are not pictures of the app: it saves no screenshots, and after each action only

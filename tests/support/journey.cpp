@@ -45,6 +45,34 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+std::string ShotsFolder() {
+  return io::PackedAssetsFolder() + "/../../shots" + Environment("JOURNEY_HEIGHT");
+}
+
+std::string CurrentTest() {
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  return fmt::format("{}.{}", test.test_suite_name(), test.name());
+}
+
+// One test to a picture's name in a run, so that build/shots/ shows each state as its journey left it.
+// The first to save a name claims it in shots/.names, which the test run empties before it begins. A
+// screen's own picture, saved as a journey first reaches it, goes to whichever journey gets there first,
+// unless a journey saves it on purpose. Gives the owner of `name` once the claim is settled, as
+// "<suite>.<test> on purpose" or "... on arrival".
+std::string Claim(const std::string& name, bool onPurpose) {
+  const std::string folder = ShotsFolder() + "/.names/";
+  const std::string marker = folder + io::EscapeFileName(name);
+  const std::string me = fmt::format("{} {}", CurrentTest(), onPurpose ? "on purpose" : "on arrival");
+  const std::string draft = fmt::format("{}.{}", folder, getpid());
+  if (!io::WriteFile(draft, me)) return {};
+  // A link cannot replace a file, so of two tests that claim at once only one succeeds.
+  const bool claimed = ::link(draft.c_str(), marker.c_str()) == 0;
+  std::string owner = claimed ? me : io::ReadFile(marker).value_or("");
+  if (!claimed && onPurpose && owner.ends_with(" on arrival") && io::MoveFile(draft, marker)) owner = me;
+  io::Remove(draft);
+  return owner;
+}
+
 inspect::Shown Require(std::string_view target) {
   auto found = Driver::Find(target);
   if (!found) throw DriverError(fmt::format("nothing visible matches {}", target));
@@ -70,7 +98,7 @@ void Journey::TearDown() {
   if (!_started) return;
   if (HasFailure()) {
     fmt::print("At the end: {}\n", Describe());
-    Shot(fmt::format("failed/{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
+    SaveShot(fmt::format("failed/{}", CurrentTest()));
   }
   _app->Stop();
 }
@@ -159,13 +187,24 @@ void Journey::NoteEvents(EventDispatcher& source, std::initializer_list<const ch
 }
 
 void Journey::Shot(std::string_view name) {
+  const std::string owner = Claim(std::string(name), true);
+  if (!owner.starts_with(CurrentTest() + " ")) {
+    ADD_FAILURE() << "build/shots/" << name << ".png is saved by " << owner
+                  << " too; give each shot a name of its own";
+    return;
+  }
+  SaveShot(name);
+}
+
+void Journey::SaveShot(std::string_view name, bool save) {
   Settle();
   for (const inspect::Shown& shown : inspect::Tree()) {
     EXPECT_FALSE(shown.hasClickHandler && (shown.rect.width <= 0 || shown.rect.height <= 0))
         << shown.path << " has a click handler but no size";
   }
+  if (!save) return;
   // Journeys run side by side and pass the same screens, so a file is moved into place whole.
-  const std::string folder = io::PackedAssetsFolder() + "/../../shots" + Environment("JOURNEY_HEIGHT");
+  const std::string folder = ShotsFolder();
   const std::string draft = fmt::format("{}/.{}.png", folder, getpid());
   EXPECT_TRUE(io::MakeFolders(folder) && inspect::SaveScreenshot(draft) &&
               io::MoveFile(draft, fmt::format("{}/{}.png", folder, name)));
@@ -209,7 +248,9 @@ void Journey::OnLog(LogLevel level, const std::string& line) {
 
 void Journey::VisitNewScreens() {
   for (const AnyScreenId* id : AnyScreenId::All()) {
-    if (Screens::IsOnTop(*id) && Screens::View(*id)->onStage() && _visited.insert(id).second) Shot(id->name);
+    if (!Screens::IsOnTop(*id) || !Screens::View(*id)->onStage() || !_visited.insert(id).second) continue;
+    // The screen is checked all the same.
+    SaveShot(id->name, Claim(std::string(id->name), false).starts_with(CurrentTest() + " "));
   }
 }
 

@@ -1,7 +1,8 @@
 // The fixture of journey tests: the whole app against the simulator, worked by real taps on a stepped clock.
 //
 // A journey fails on any error, warning or exception in the log that it did not expect, and on a click
-// handler on a visible object that has no size. Each screen that it reaches is saved as build/shots/<id>.png.
+// handler on a visible object that has no size. Each screen that it reaches is saved as build/shots/<id>.png,
+// by the first journey of the run to reach it.
 //
 // In the environment, JOURNEY_LOG=1 prints the app's log and JOURNEY_HEIGHT sets the stage's height.
 #pragma once
@@ -61,7 +62,8 @@ class Journey : public testing::Test, public Driver, public Owner {
   void OpenRoom(const std::string& roomId);
   void OpenDevice(const std::string& deviceId);
 
-  // Saves a further state of a screen, or a pop-up, as build/shots/<name>.png.
+  // Saves a further state of a screen, or a pop-up, as build/shots/<name>.png: <screen id>-<state>, or the
+  // pop-up's name. Fails when another test of the run saves that name too.
   void Shot(std::string_view name);
 
   // Lets log lines that contain `text` pass.
@@ -84,6 +86,8 @@ class Journey : public testing::Test, public Driver, public Owner {
   void AfterAction() override;
 
  private:
+  // Checks what shows, and unless told not to, saves it.
+  void SaveShot(std::string_view name, bool save = true);
   void OnLog(LogLevel level, const std::string& line);
   void VisitNewScreens();
   // Says what shows, for a failure's message.

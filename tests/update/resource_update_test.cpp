@@ -112,6 +112,27 @@ TEST_F(ResourceUpdate, ADownloadThatCannotBeTrustedGivesWayToThePackedCopy) {
   }
 }
 
+TEST_F(ResourceUpdate, ASignedPackageThatCannotBeUsedGivesWayToThePackedCopy) {
+  AllowLog("the downloaded package replaceui is unusable; using the packed one");
+  std::string unreadable = ChangedLoginBundle();
+  unreadable.replace(8, 4, "\x7f\xff\xff\xf0");  // where its tree begins
+  const std::pair<const char*, std::string> damages[] = {
+      {"unreadable", unreadable},
+      {"with screens that do not build",
+       text::ReplaceAll(ChangedLoginBundle(), "import QtQuick", "import Qt@uick")},
+  };
+  Start();
+  for (const auto& [damage, bundle] : damages) {
+    updates().PublishSigned(kLoginBundle, bundle);
+    // The first start downloads it, the second uses it.
+    for (int start = 0; start < 2; ++start) {
+      Restart();
+      ASSERT_TRUE(CheckEnds()) << damage;
+    }
+    EXPECT_TRUE(ShowsWords(kPackedWords)) << damage;
+  }
+}
+
 TEST_F(ResourceUpdate, AFailedRunChangesNothingAndCanBeRepeated) {
   AllowLog("_OnDownloadFileError img/b.png");
   updates().Publish("img/a.png", "first a");

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include "base/record.h"
 #include "base/text.h"
 #include "framework/core/screens.h"
+#include "framework/store/paths.h"
+#include "platform/io/files.h"
 #include "tools/drive/open_screen.h"
 
 namespace domovane {
@@ -65,6 +68,26 @@ void Open(Call& call) {
   call.driver.Settle();
 }
 
+// How many more writes to the store's folder go through before the one that the process stops in.
+int writesBeforeStall = 0;
+
+void StopInAStoreWrite(const std::string& path) {
+  if (!path.starts_with(CPathUtils::o().GetDataPath()) || writesBeforeStall == 0 || --writesBeforeStall > 0) {
+    return;
+  }
+  fmt::print(stderr, "stopped in writing {}\n", path);
+  std::fflush(stderr);
+  // The file is open and holds none of its bytes yet. Stopped, the process waits for its kill.
+  std::raise(SIGSTOP);
+}
+
+void Stall(Call& call) {
+  const double count = call.Number(0);
+  if (count < 1 || count != std::floor(count)) throw DriverError(call.args[0] + " is not a count of writes");
+  writesBeforeStall = static_cast<int>(count);
+  io::SetWriteHook(StopInAStoreWrite);
+}
+
 struct Command {
   std::string_view usage;  // Optional arguments are in brackets.
   std::string_view does;
@@ -93,6 +116,7 @@ constexpr Command kCommands[] = {
     {"open ID", "enters a screen", Open},
     {"sim ...", "controls the simulator; see sim help",
      [](Call& c) { c.answer = c.simulator.Command(c.args); }},
+    {"stall COUNT", "stops the process in the middle of its COUNTth write to the store from now", Stall},
     {"quit", "quits the app", [](Call&) { Application::Current().Quit(); }},
 };
 

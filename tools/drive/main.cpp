@@ -30,6 +30,8 @@ std::optional<std::string> NextLine(Driver& driver) {
 
 int Run(const Options& options) {
   Application application({.headless = true});
+  // A driver told to stop saves the store and ends with status 0, as the app does.
+  application.QuitOnSignals();
   HeadlessApp app(options.dataDir);
   if (app.Start()) {
     fmt::print(stderr, "Using the simulated cloud. Sign in as {} with the password {}.\n", sim::demo::kMobile,

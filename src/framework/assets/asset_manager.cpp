@@ -23,10 +23,21 @@ std::string BundleOf(std::string_view package) {
 
 void CAssetManager::AddPackage(std::string_view name) {
   if (++_packagePool[std::string(name)] > 1) return;
-  auto resource = Bundles::o().Read(BundleOf(name));
-  if (!resource || !ui::Packages::o().Add(name, std::move(*resource))) {
-    CLog::Error("cannot load the package " + std::string(name));
-  }
+  bool downloaded = false;
+  auto resource = Bundles::o().Read(BundleOf(name), &downloaded);
+  if (downloaded) _downloaded.emplace(name);
+  if (resource && ui::Packages::o().Add(name, std::move(*resource))) return;
+  // A download can be signed and still unreadable; without its package no screen of it could show.
+  if (!UsePacked(name)) CLog::Error("cannot load the package " + std::string(name));
+}
+
+bool CAssetManager::UsePacked(std::string_view name) {
+  const auto held = _downloaded.find(name);
+  if (held == _downloaded.end()) return false;
+  _downloaded.erase(held);
+  CLog::Error("the downloaded package " + std::string(name) + " is unusable; using the packed one");
+  auto packed = Bundles::o().ReadPacked(BundleOf(name));
+  return packed && ui::Packages::o().Add(name, std::move(*packed));
 }
 
 std::string CAssetManager::ReadAsset(std::string_view packageName, std::string_view fileName) {
@@ -39,6 +50,8 @@ void CAssetManager::RemovePackage(std::string_view name) {
   if (held == _packagePool.end() || --held->second > 0) return;
   ui::Packages::o().Remove(name);
   _packagePool.erase(held);
+  if (const auto downloaded = _downloaded.find(name); downloaded != _downloaded.end())
+    _downloaded.erase(downloaded);
 }
 
 }  // namespace domovane

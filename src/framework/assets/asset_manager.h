@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ class CAssetManager : public Singleton<CAssetManager> {
   // A package that cannot be opened is logged; making one of its components then throws.
   void AddPackage(std::string_view name);
   void RemovePackage(std::string_view name);
+  // Puts the packed copy of a package in place of its download, whose components proved unusable for all
+  // its signature. False when the package is the packed one already.
+  bool UsePacked(std::string_view name);
 
   // A file of a package that is no component, such as a sound. Empty when there is none.
   static std::string ReadAsset(std::string_view packageName, std::string_view fileName);
@@ -27,6 +31,7 @@ class CAssetManager : public Singleton<CAssetManager> {
 
  private:
   std::map<std::string, int, std::less<>> _packagePool;  // The number of holders, never 0.
+  std::set<std::string, std::less<>> _downloaded;        // Those held that came from a download.
 };
 
 }  // namespace domovane

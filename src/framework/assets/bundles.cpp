@@ -32,14 +32,23 @@ Bundles::Bundles() {
   if (const auto list = json::Parse(text.value_or(""))) _packedFiles = json::Object(*list, "files");
 }
 
-std::optional<std::string> Bundles::Read(const std::string& name) const {
+std::optional<std::string> Bundles::Read(const std::string& name, bool* downloaded) const {
+  if (downloaded) *downloaded = false;
   const std::string packedPath = CPathUtils::o().GetStreamingAssetBundlePath(name);
   const std::string currentPath = CPathUtils::o().GetResourcePath(name);
   if (currentPath != packedPath) {
-    const auto downloaded = io::ReadFile(currentPath, kLargestFile);
-    if (downloaded && IsSigned(name, *downloaded)) return std::string(ResourceOf(*downloaded));
+    const auto bundle = io::ReadFile(currentPath, kLargestFile);
+    if (bundle && IsSigned(name, *bundle)) {
+      if (downloaded) *downloaded = true;
+      return std::string(ResourceOf(*bundle));
+    }
     CLog::Error("the downloaded " + name + " has no valid signature; using the packed one");
   }
+  return ReadPacked(name);
+}
+
+std::optional<std::string> Bundles::ReadPacked(const std::string& name) const {
+  const std::string packedPath = CPathUtils::o().GetStreamingAssetBundlePath(name);
   const auto packed = io::ReadFile(packedPath, kLargestFile);
   if (packed && IsIntact(name, *packed)) return std::string(ResourceOf(*packed));
   CLog::Error("the bundle " + packedPath + " is missing or damaged");

@@ -18,8 +18,10 @@ class Bundles : public Singleton<Bundles> {
   Bundles();
 
   // The resource in the bundle `name` ("update/json.ab"): from its downloaded copy if that is current and
-  // signed, else from the packed one.
-  std::optional<std::string> Read(const std::string& name) const;
+  // signed, else from the packed one. `downloaded` learns which.
+  std::optional<std::string> Read(const std::string& name, bool* downloaded = nullptr) const;
+  // The packed one alone, for when the downloaded one proves unreadable for all its signature.
+  std::optional<std::string> ReadPacked(const std::string& name) const;
 
  private:
   bool IsIntact(const std::string& name, std::string_view packed) const;

@@ -43,8 +43,15 @@ void SceneModuleBase::OnExit() {
 void SceneModuleBase::CreateView() {
   if (_view) return;
   if (!_packageName.empty()) CAssetManager::o().AddPackage(_packageName);
+  const std::string url = _objectName.empty() ? "" : ui::ItemUrl(_packageName, _objectName);
   try {
-    _view = _makeView(_objectName.empty() ? "" : ui::ItemUrl(_packageName, _objectName));
+    try {
+      _view = _makeView(url);
+    } catch (const ui::Error&) {
+      // A downloaded package may be signed and still not build; the packed one is known to.
+      if (_packageName.empty() || !CAssetManager::o().UsePacked(_packageName)) throw;
+      _view = _makeView(url);
+    }
   } catch (...) {
     if (!_packageName.empty()) CAssetManager::o().RemovePackage(_packageName);
     throw;

@@ -161,6 +161,7 @@ class Application::Host : private Arguments, public QGuiApplication {
   static Host* Current() { return dynamic_cast<Host*>(QCoreApplication::instance()); }
 
   void Frame(double seconds) {
+    _sinceFrame.start();
     Clock::o().Advance(seconds);
     FrameQueue::o().Drain();
     Timers::o().Tick();
@@ -177,9 +178,13 @@ class Application::Host : private Arguments, public QGuiApplication {
   }
 
   void RunUntilStopped(QEventLoop& loop) {
+    // The time since the last frame counts, spent in the loop or not: a caller that runs it in short spells,
+    // as the driver does between its commands, keeps the clock with the wall. A frame that fell due meanwhile
+    // comes first.
+    if (!_sinceFrame.isValid()) _sinceFrame.start();
+    if (!running && !quitting && _sinceFrame.elapsed() >= frameMillis) RealFrame();
     if (quitting) return;
     QEventLoop* outer = std::exchange(running, &loop);
-    _sinceFrame.start();
     Wake();
     frames.start();
     loop.exec();
@@ -218,7 +223,6 @@ class Application::Host : private Arguments, public QGuiApplication {
   void RealFrame() {
     if (interrupted) return application.Quit();
     const double seconds = static_cast<double>(_sinceFrame.nsecsElapsed()) / 1e9;
-    _sinceFrame.start();
     Frame(std::min(seconds, kLongestFrame));
     Clock::o().FollowSystemTime();
     if (!scene.tweens().idle() || !FrameQueue::o().empty()) return Wake();
@@ -266,8 +270,12 @@ void Application::SetFrameRate(int framesPerSecond) {
   _host->Wake();
 }
 
+void Application::QuitOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { interrupted = 1; });
+}
+
 int Application::Run() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = 1; });
+  QuitOnSignals();
   QEventLoop loop;
   _host->RunUntilStopped(loop);
   return _host->status;

@@ -50,10 +50,14 @@ class Application {
   void SetHooks(Hooks hooks);
   void SetFrameRate(int framesPerSecond);
 
-  // Runs frames in real time until Quit(), a closed window, SIGINT or SIGTERM.
+  // From now on SIGINT, SIGTERM and SIGHUP quit at the next real-time frame,
+  // as a closed window does, so that the quit hook can save what it must.
+  void QuitOnSignals();
+  // Runs frames in real time until Quit(), a closed window or a signal above.
   // Returns the exit status.
   int Run();
-  // Runs frames in real time for a while, or until Quit().
+  // Runs frames in real time for a while, or until Quit(). Called again and
+  // again, it keeps the clock with the wall, counting the time between calls.
   void RunFor(double seconds);
   // One frame, `seconds` after the last, whatever the real time: pending system
   // events, the clock, the frame queue, timers and tweens, QML animations, the

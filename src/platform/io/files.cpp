@@ -40,6 +40,8 @@ bool FollowsNoLink(std::string_view path) {
   return true;
 }
 
+void (*writeHook)(const std::string& path) = nullptr;
+
 // The system would read a path only up to its first NUL, and so reach another file.
 bool IsWellFormed(std::string_view path) {
   return !path.empty() && path.find('\0') == std::string_view::npos;
@@ -123,6 +125,7 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
   std::string draft = DraftBeside(path);
   const int file = ::mkostemp(draft.data(), O_CLOEXEC);  // made with mode 0600
   if (file < 0) return false;
+  if (writeHook) writeHook(path);
   const bool written = WriteAll(file, bytes);
   if (::close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   ::unlink(draft.c_str());
@@ -163,6 +166,10 @@ bool DraftFile::Commit() {
 void DraftFile::Discard() {
   if (_file >= 0) ::close(std::exchange(_file, -1));
   if (!_draft.empty()) ::unlink(std::exchange(_draft, {}).c_str());
+}
+
+void SetWriteHook(void (*hook)(const std::string& path)) {
+  writeHook = hook;
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {

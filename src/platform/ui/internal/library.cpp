@@ -24,12 +24,43 @@ const uchar* Unsigned(const std::string& bytes) {
   return reinterpret_cast<const uchar*>(bytes.data());
 }
 
-// Qt trusts the offsets of a resource in memory, so a cut-off one must not reach it.
+// Qt trusts the offsets of a resource in memory, so one that points outside must not reach it: the header's,
+// and those of each entry of the tree, to its name, its data or its children.
 bool IsWholeResource(const std::string& bytes) {
   constexpr std::size_t kHeaderSize = 20;
   if (bytes.size() < kHeaderSize || !bytes.starts_with("qres")) return false;
-  return std::ranges::all_of(std::array{8, 12, 16},
-                             [&](int at) { return qFromBigEndian<quint32>(&bytes[at]) < bytes.size(); });
+  const auto At = [&](std::size_t at, std::size_t size) {
+    return at <= bytes.size() && size <= bytes.size() - at;
+  };
+  const auto U16 = [&](std::size_t at) { return qFromBigEndian<quint16>(&bytes[at]); };
+  const auto U32 = [&](std::size_t at) { return qFromBigEndian<quint32>(&bytes[at]); };
+  const quint32 version = U32(4);
+  const std::size_t tree = U32(8), data = U32(12), names = U32(16);
+  if (version < 1 || version > 3 || !At(tree, 0) || !At(data, 0) || !At(names, 0)) return false;
+  const std::size_t entrySize = version == 1 ? 14 : 22;
+  constexpr quint16 kDirectory = 0x02;
+  // Each folder's children come after it, so the walk ends.
+  std::vector<std::size_t> pending = {0};
+  while (!pending.empty()) {
+    const std::size_t node = pending.back();
+    pending.pop_back();
+    const std::size_t at = tree + node * entrySize;
+    if (!At(at, entrySize)) return false;
+    const std::size_t name = names + U32(at);
+    if (node > 0 && (!At(name, 6) || !At(name + 6, 2 * std::size_t(U16(name))))) return false;
+    // Qt takes the root for a folder, whatever its flags say.
+    if (node > 0 && !(U16(at + 4) & kDirectory)) {
+      const std::size_t content = data + U32(at + 10);
+      if (!At(content, 4) || !At(content + 4, U32(content))) return false;
+      continue;
+    }
+    const std::size_t count = U32(at + 6), first = U32(at + 10);
+    if (first <= node || count > bytes.size() / entrySize || !At(tree + (first + count) * entrySize, 0)) {
+      return false;
+    }
+    for (std::size_t child = first; child < first + count; ++child) pending.push_back(child);
+  }
+  return true;
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// A journey's pictures: one test to each name in a run.
+#include <gtest/gtest-spi.h>
+
+#include "platform/io/files.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::HasSubstr;
+
+class Shots : public Journey {
+ protected:
+  // What saving the shot reported, with the name claimed by `owner` before.
+  std::vector<std::string> Saving(const std::string& name, const std::string& owner) {
+    io::WriteFile(Marker(name), owner);
+    testing::TestPartResultArray failures;
+    {
+      const testing::ScopedFakeTestPartResultReporter intercept(
+          testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+      Shot(name);
+    }
+    std::vector<std::string> messages;
+    for (int i = 0; i < failures.size(); ++i) messages.emplace_back(failures.GetTestPartResult(i).message());
+    return messages;
+  }
+  static std::string Marker(const std::string& name) {
+    return io::PackedAssetsFolder() + "/../../shots/.names/" + name;
+  }
+};
+
+TEST_F(Shots, ANameThatAnotherTestSavedOnPurposeFails) {
+  Start();
+  const std::string name = "CModuleLogin-claimed";
+  EXPECT_THAT(Saving(name, "Other.Test on purpose"),
+              testing::ElementsAre(HasSubstr("is saved by Other.Test on purpose too")));
+  // A screen's picture saved as another journey reached it is taken over.
+  EXPECT_THAT(Saving(name, "Other.Test on arrival"), testing::IsEmpty());
+  EXPECT_EQ(io::ReadFile(Marker(name)), "Shots.ANameThatAnotherTestSavedOnPurposeFails on purpose");
+  EXPECT_THAT(Saving(name, "Shots.ANameThatAnotherTestSavedOnPurposeFails on purpose"), testing::IsEmpty());
+  io::Remove(Marker(name));
+  io::Remove(io::PackedAssetsFolder() + "/../../shots/" + name + ".png");
+}
+
+}  // namespace
+}  // namespace domovane
