@@ -136,6 +136,9 @@ class Watchdog {
 // lets replies arrive.
 class QuietJourney : public Journey {
  protected:
+  // The simulator draws from the run's seed too, so that a seed repeats what the cloud chose.
+  QuietJourney() : Journey(Seed()) {}
+
   void BeforeAction(std::string_view) override {}
   void AfterAction() override {
     for (int i = 0; i < 5; ++i) Frame();

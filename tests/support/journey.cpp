@@ -81,12 +81,13 @@ inspect::Shown Require(std::string_view target) {
 
 }  // namespace
 
-Journey::Journey() : Driver(Pace::Stepped), _dataDir(testing::TempDir() + "domovane-XXXXXX") {
+Journey::Journey(std::uint32_t simSeed)
+    : Driver(Pace::Stepped), _dataDir(testing::TempDir() + "domovane-XXXXXX") {
   if (!mkdtemp(_dataDir.data())) throw std::runtime_error("cannot make " + _dataDir);
   sharedApplication->Need();
   Singletons::Reset();
   Clock::o().SetUnixMillis(DateTime(2026, 5, 20, 10, 30).unixMillis());  // A Wednesday morning.
-  _app = std::make_unique<HeadlessApp>(_dataDir);
+  _app = std::make_unique<HeadlessApp>(_dataDir, simSeed);
 }
 
 Journey::~Journey() {

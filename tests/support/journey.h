@@ -26,7 +26,8 @@ class HeadlessApp;
 // target and scrolls to it, and afterwards lets replies arrive and transitions end.
 class Journey : public testing::Test, public Driver, public Owner {
  protected:
-  Journey();
+  // `simSeed` is what the simulator draws by chance from, such as the codes it texts.
+  explicit Journey(std::uint32_t simSeed = 1);
   ~Journey() override;
 
   // Starts the app, with these settings, and runs it to its first screen.

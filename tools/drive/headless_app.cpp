@@ -7,8 +7,8 @@
 
 namespace domovane {
 
-HeadlessApp::HeadlessApp(const std::string& dataDir)
-    : _simulator(std::make_unique<sim::Simulator>(dataDir)) {}
+HeadlessApp::HeadlessApp(const std::string& dataDir, std::uint32_t seed)
+    : _simulator(std::make_unique<sim::Simulator>(dataDir, seed)) {}
 
 HeadlessApp::~HeadlessApp() {
   Stop();

@@ -1,7 +1,9 @@
 // The whole app on the simulator, with no window: what the driver, the tests and the benchmark run.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "sim/simulator.h"
 
@@ -9,8 +11,8 @@ namespace domovane {
 
 class HeadlessApp {
  public:
-  // Makes the simulator on the data folder. The app is not started yet.
-  explicit HeadlessApp(const std::string& dataDir);
+  // Makes the simulator on the data folder, drawing by chance from `seed`. The app is not started yet.
+  explicit HeadlessApp(const std::string& dataDir, std::uint32_t seed = 1);
   ~HeadlessApp();
 
   // The options must have been applied. Returns whether the simulated cloud is the app's server.
