@@ -22,7 +22,11 @@ class AccessibleControl : public QAccessibleQuickItem {
 
 QAccessibleInterface* MakeInterface(const QString& /*className*/, QObject* object) {
   auto* item = qobject_cast<QQuickItem*>(object);
-  if (!item || !IsButton(PrimitiveOf(item))) return nullptr;  // Qt Quick's own factory answers.
+  // A control, or a row or a group of a package that takes a tap and says so to the reader. Anything else is
+  // left to Qt Quick's own factory.
+  const bool taps =
+      item && (IsWidget(PrimitiveOf(item)) || HasProperty(item, "touchable") || HasProperty(item, "pressed"));
+  if (!taps) return nullptr;
   return new AccessibleControl(item);
 }
 
