@@ -101,12 +101,41 @@ QtObject {
         return accent;
     }
 
-    // What a screen reader calls a glyph given by name or address, for a control that has no words:
-    // "lightbulb" for "icon:lightbulb/light", nothing for a picture.
+    // What a screen reader calls a glyph given by name or address, for a control that has no words: its word
+    // here ("添加" for "icon:add/light"), else the glyph's own name, nothing for a picture.
     function glyphName(icon: string): string {
         const glyph = /^(?:icon:)?([a-z0-9_]+)(?:\/\w+)?$/.exec(icon);
-        return glyph ? glyph[1] : "";
+        return !glyph ? "" : glyph[1] in _glyphWords ? _glyphWords[glyph[1]] : glyph[1];
     }
+
+    // The words for the glyphs that stand alone on a key, a bar's button or a tab.
+    readonly property var _glyphWords: ({
+        "account_circle": "账户",
+        "add": "添加",
+        "arrow_back_ios_new": "返回",
+        "close": "关闭",
+        "delete": "删除",
+        "delete_outline": "删除",
+        "edit": "编辑",
+        "help_outline": "帮助",
+        "keyboard_arrow_down": "下",
+        "keyboard_arrow_left": "左",
+        "keyboard_arrow_right": "右",
+        "keyboard_arrow_up": "上",
+        "menu": "菜单",
+        "mic": "语音",
+        "more_horiz": "更多",
+        "more_vert": "更多",
+        "pause": "暂停",
+        "play_arrow": "播放",
+        "power_settings_new": "电源",
+        "refresh": "刷新",
+        "remove": "减少",
+        "search": "搜索",
+        "settings": "设置",
+        "share": "分享",
+        "stop": "停止"
+    })
 
     // The pale ground on which a glyph of this colour stands.
     function wash(tint: color): color {
