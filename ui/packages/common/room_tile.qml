@@ -17,6 +17,7 @@ Button {
         trackColor: Qt.alpha(tint, 0.25)
     }
 
+    Accessible.name: title.text
     width: 208
     height: Theme.tileHeight
 

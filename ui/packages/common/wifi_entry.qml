@@ -32,6 +32,8 @@ StepPage {
 
         property bool pressed: false
 
+        Accessible.role: Accessible.Button
+        Accessible.name: text
         name: "wifi_error"
         visible: false
         color: Theme.text

@@ -5,6 +5,9 @@ import Kit
 Widget {
     id: root
 
+    // A tap on the answer follows its link. The reader says its words without their markup.
+    Accessible.role: Accessible.Button
+    Accessible.name: words.text.replace(/<[^>]*>/g, "")
     width: Theme.stageWidth
     height: Math.max(bubble.height, face.height)
 

@@ -10,6 +10,8 @@ Widget {
     // False while a tap opens nothing.
     property bool editable: true
 
+    Accessible.role: Accessible.Button
+    Accessible.name: step.text
     width: Theme.contentWidth
     height: Theme.tallRowHeight
 
@@ -41,6 +43,8 @@ Widget {
         width: buttons.x - x
 
         Label {
+            id: step
+
             name: "nameText"
             width: parent.width
             wrapMode: Text.Wrap

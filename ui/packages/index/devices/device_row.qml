@@ -11,6 +11,9 @@ Widget {
     readonly property real textX: disc.x + disc.width + Theme.gap
     readonly property real textWidth: width - textX - 148
 
+    // A tap opens the device; the reader names the row, and its switch, by the device.
+    Accessible.role: Accessible.Button
+    Accessible.name: deviceName.text
     width: Theme.contentWidth
     height: Theme.tallRowHeight
 
@@ -55,6 +58,8 @@ Widget {
     }
 
     Label {
+        id: deviceName
+
         name: "text_name"
         x: root.textX
         y: (root.height - height) / 2 - (root.troubled || room.text !== "" ? 19 : 0)
@@ -77,6 +82,7 @@ Widget {
             id: toggle
 
             name: "btn_open"
+            Accessible.name: deviceName.text
             // Whatever it last showed, a device that cannot be reached is not in the user's hand.
             tint: offline.text !== "" ? Theme.off : Theme.accent
             x: root.width - width - Theme.gap

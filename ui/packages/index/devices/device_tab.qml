@@ -50,6 +50,9 @@ RoomDevices {
         // The line opens the house's address, and a finger must find it.
         property real touchMargin: 18
 
+        Accessible.role: Accessible.Button
+        Accessible.name: "住宅地址"
+
         x: Theme.margin
         y: Theme.barBottom + 72
         width: 320

@@ -23,6 +23,7 @@ Widget {
 
     Button {
         name: "blankbtn"
+        Accessible.name: "关闭菜单"
         x: drawer.x + drawer.width
         width: root.width - x
         height: root.height

@@ -13,6 +13,7 @@ Widget {
         id: face
 
         name: "n70"
+        Accessible.name: when.text.trim() || "执行时间未知"
         anchors.fill: parent
 
         Surface { pressed: face.pressed }
