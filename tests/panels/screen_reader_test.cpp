@@ -2,6 +2,9 @@
 // through the reader does what a tap does.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <set>
+
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -9,17 +12,42 @@ namespace {
 
 using testing::IsEmpty;
 
+// The home's two hidden taps that open the debug pages, under the greeting and in the corner beside it: not
+// meant for users, so a reader need not find them.
+const std::set<std::string> kHidden = {"normalLayer/homePage/middleBlankContent/n232",
+                                       "normalLayer/homePage/middleBlankContent/n238"};
+
 struct ScreenReader : Journey {
-  // The controls in view that a screen reader finds no name for.
+  // The controls in view, a list's rows among them, that a screen reader finds no name for, or only a glyph's
+  // own name in place of words.
   static std::vector<std::string> Unnamed() {
     std::vector<std::string> unnamed;
-    for (const ui::inspect::Shown& shown : ui::inspect::Tree()) {
+    const std::vector<ui::inspect::Shown> tree = ui::inspect::Tree();
+    // A row that a control of its own covers whole is read through that control.
+    const auto covered = [&](const ui::inspect::Shown& row) {
+      return std::ranges::any_of(tree, [&](const ui::inspect::Shown& inner) {
+        return inner.hasClickHandler && inner.path.starts_with(row.path + '/') &&
+               inner.rect.width == row.rect.width && inner.rect.height == row.rect.height;
+      });
+    };
+    for (const ui::inspect::Shown& shown : tree) {
       const bool inView = shown.visible.width > 1 && shown.visible.height > 1;
-      if (!inView || !(shown.hasClickHandler || shown.input)) continue;
+      const bool row = shown.row && !shown.hasClickHandler && !covered(shown);
+      if (!inView || !(shown.hasClickHandler || shown.input || row) || kHidden.contains(shown.path)) continue;
       const auto spoken = ui::inspect::SpokenOf(shown);
-      if (!spoken || spoken->name.empty()) unnamed.push_back(shown.path);
+      const bool latin = spoken && std::ranges::all_of(spoken->name, [](char c) {
+                           return (c >= 'a' && c <= 'z') || c == '_';
+                         });
+      if (!spoken || spoken->name.empty() || latin) unnamed.push_back(shown.path);
     }
     return unnamed;
+  }
+
+  static ui::inspect::Spoken SpokenAt(const std::string& path) {
+    for (const ui::inspect::Shown& shown : ui::inspect::Tree()) {
+      if (shown.path == path) return ui::inspect::SpokenOf(shown).value_or(ui::inspect::Spoken{});
+    }
+    return {};
   }
 };
 
@@ -37,6 +65,42 @@ TEST_F(ScreenReader, NamesEveryControlOfAPanel) {
   EXPECT_THAT(Unnamed(), IsEmpty()) << "the television";
   EXPECT_EQ(ui::inspect::SpokenOf(*Find("back")), (ui::inspect::Spoken{"button", "返回"}));
   EXPECT_EQ(ui::inspect::SpokenOf(*Find("closeButton")), (ui::inspect::Spoken{"button", "电源"}));
+}
+
+TEST_F(ScreenReader, NamesEveryControlOfTheHome) {
+  SignIn();
+  const std::string body = "normalLayer/homePage/middleBlankContent/";
+  EXPECT_THAT(Unnamed(), IsEmpty()) << "the home";
+  // A row and its switch by the device, a room by its name, an icon by what it does.
+  const std::string name = Find(body + "list_device/0/text_name")->text;
+  EXPECT_EQ(SpokenAt(body + "list_device/0"), (ui::inspect::Spoken{"button", name}));
+  EXPECT_EQ(SpokenAt(body + "list_device/0/btn_open"), (ui::inspect::Spoken{"check box", name}));
+  EXPECT_EQ(SpokenAt(body + "list_house/1"), (ui::inspect::Spoken{"button", "主卧"}));
+  EXPECT_EQ(SpokenAt(body + "n230"), (ui::inspect::Spoken{"button", "住宅地址"}));
+  EXPECT_EQ(SpokenAt(body + "topbar/topbar_right"), (ui::inspect::Spoken{"button", "添加"}));
+  EXPECT_EQ(SpokenAt("normalLayer/homePage/tabBar/tab_3"), (ui::inspect::Spoken{"tab", "语音"}));
+
+  Tap("normalLayer/homePage/tabBar/tab_2");
+  Wait(0.5);
+  EXPECT_THAT(Unnamed(), IsEmpty()) << "the timers";
+}
+
+TEST_F(ScreenReader, NamesEveryControlOfOtherFamilies) {
+  SignIn();
+  for (const std::string device : {"bedside-lamp", "living-ac", "living-curtain"}) {
+    OpenDevice(device);
+    EXPECT_THAT(Unnamed(), IsEmpty()) << device;
+    GoHome();
+  }
+}
+
+TEST_F(ScreenReader, PressesARowAsATapDoes) {
+  SignIn();
+  const std::string home = Top();
+  ASSERT_TRUE(
+      ui::inspect::PressAsAScreenReader(*Find("normalLayer/homePage/middleBlankContent/list_device/0")));
+  Wait(1);
+  EXPECT_NE(Top(), home) << "the device's screen opens";
 }
 
 TEST_F(ScreenReader, PressesAsATapDoes) {

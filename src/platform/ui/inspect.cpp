@@ -77,6 +77,7 @@ class Survey {
                 .hasClickHandler = Scene::Get().Listens(item, kClick),
                 .item = item};
     const Node* node = Scene::Get().Find(item);
+    shown.row = node && node->rowIndex >= 0;
     const bool isComponent = (node && !node->url.empty()) || (shown.named && IsWidget(primitive));
     if (isComponent) component = _shown.size();
     if (isComponent || shown.named || shown.hasClickHandler || !shown.text.empty()) _shown.push_back(shown);

@@ -31,6 +31,8 @@ struct Shown {
   std::map<std::string, std::string> pages;
   bool input = false;
   bool hasClickHandler = false;
+  // A row of a list, which the list's own handler hears.
+  bool row = false;
   // Good until the next frame.
   QQuickItem* item = nullptr;
 };
