@@ -134,7 +134,7 @@ TEST_F(AddPage, EachKindAndModelTakesItsRoad) {
   EXPECT_EQ(Entered(screen::CModuleSoundBoxXiaoduIntro), "BAIDU");
   Tap("text=乐珀珀音箱");
   EXPECT_EQ(Entered(screen::CModuleWifiInitView).type, SetupType::TYPE_VESK_ADD);
-  EXPECT_EQ(SetupContext::o().vesk.currentRoom->_id, "living");
+  EXPECT_EQ(SetupContext::o().speaker(SpeakerKind::Vesk).currentRoom->_id, "living");
   Back();
 
   Tap("text=单人智能床");

@@ -12,7 +12,7 @@ class Speaker : public SetupJourney {
  protected:
   void SetUp() override {
     SignIn();
-    CDataSoundBox::o().currentRoom = CDataMainData::o().GetRoomByID("study");
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
   }
 
   void Configure(SetupType type = SetupType::TYPE_SOUNDBOX_ADD) {
@@ -59,7 +59,8 @@ TEST_F(Speaker, CallsThePhoneIsRegisteredAndComesOnline) {
 
 TEST_F(Speaker, OnlyTheSameSpeakerIsPutOnANetworkAgain) {
   Configure();
-  const DevicePtr speaker = CDataSoundBox::o().data = Added();
+  const DevicePtr speaker = Added();
+  SetupContext::o().SetSpeaker(SpeakerKind::SoundBox, {CDataSoundBox::o().currentRoom(), speaker});
   cloud().ForgetRequests();
   hardware().handOver.clear();
 
@@ -81,7 +82,8 @@ TEST_F(Speaker, OnlyTheSameSpeakerIsPutOnANetworkAgain) {
 // nothing.
 TEST_F(Speaker, ASpeakerPutOnANetworkAgainMayBeOnlineBeforeItCalls) {
   Configure();
-  const DevicePtr speaker = CDataSoundBox::o().data = Added();
+  const DevicePtr speaker = Added();
+  SetupContext::o().SetSpeaker(SpeakerKind::SoundBox, {CDataSoundBox::o().currentRoom(), speaker});
   const struct {
     const char* trace;
     std::vector<std::string> afterwards;
@@ -145,7 +147,7 @@ TEST_F(Speaker, APortThatWasTakenIsTriedAgainAndALateSpeakerStillCounts) {
 }
 
 TEST_F(Speaker, SettingsGoThroughTheServer) {
-  CDataSoundBoxVesk::o().currentRoom = CDataSoundBox::o().currentRoom;
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataSoundBox::o().currentRoom());
   CDataSoundBoxVesk::o().AddSoundBox("aa");
   AfterAction();
   EXPECT_EQ(Sent("addDevice"),

@@ -145,9 +145,9 @@ class AddDeviceView : public QELSuperScene {
       case Road::Wifi485:
         return EnterPlatformSetup({.e_model = "wifi485dev"});
       case Road::SpeakerV1:
-        return AddSpeaker(SetupContext::o().soundBox, SetupType::TYPE_SOUNDBOX_ADD);
+        return AddSpeaker(SpeakerKind::SoundBox, SetupType::TYPE_SOUNDBOX_ADD);
       case Road::Vesk:
-        return AddSpeaker(SetupContext::o().vesk, SetupType::TYPE_VESK_ADD);
+        return AddSpeaker(SpeakerKind::Vesk, SetupType::TYPE_VESK_ADD);
       case Road::Baidu:
         return Screens::Enter(screen::CModuleSoundBoxXiaoduIntro, "BAIDU");
       case Road::Tianmao:
@@ -198,8 +198,8 @@ class AddDeviceView : public QELSuperScene {
     _list.SetCount(std::ssize(_listData));
   }
 
-  void AddSpeaker(SpeakerSetup& speaker, SetupType type) {
-    speaker.currentRoom = _room.currentRoom;
+  void AddSpeaker(SpeakerKind speaker, SetupType type) {
+    SetupContext::o().SetSpeakerRoom(speaker, _room.currentRoom);
     Screens::Enter(screen::CModuleWifiInitView, {.type = type});
   }
 

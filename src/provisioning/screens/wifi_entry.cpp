@@ -34,9 +34,9 @@ std::string UnitFloor() {
   return room ? room->layer : "";
 }
 
-template <SpeakerSetup SetupContext::*kSpeaker>
+template <SpeakerKind kSpeaker>
 std::string SpeakerFloor() {
-  const RoomPtr& room = (SetupContext::o().*kSpeaker).currentRoom;
+  const RoomPtr& room = SetupContext::o().speaker(kSpeaker).currentRoom;
   return room ? room->layer : "";
 }
 
@@ -56,12 +56,12 @@ constexpr Road kRoads[] = {
     {TYPE_TERMINALV2_ADD, &screen::CModuleTerminalV2InitView1, UnitFloor},
     {TYPE_TERMINALV2_RESET, &screen::CModuleTerminalV2InitView2},
     {TYPE_CENTERBOXV2_RESET, &screen::CModuleTerminalV2InitView2},
-    {TYPE_SOUNDBOX_ADD, &screen::CModuleSoundBoxInitChoseView, SpeakerFloor<&SetupContext::soundBox>},
-    {TYPE_SOUNDBOX_RESET, &screen::CModuleSoundBoxInitChoseView, SpeakerFloor<&SetupContext::soundBox>},
-    {TYPE_DUER_ADD, &screen::CModuleDuerInitView1, SpeakerFloor<&SetupContext::duer>},
-    {TYPE_DUER_RESET, &screen::CModuleDuerInitView1, SpeakerFloor<&SetupContext::duer>},
-    {TYPE_VESK_ADD, &screen::CModuleSoundBoxVeskInitView1, SpeakerFloor<&SetupContext::vesk>},
-    {TYPE_VESK_RESET, &screen::CModuleSoundBoxVeskInitView1, SpeakerFloor<&SetupContext::vesk>},
+    {TYPE_SOUNDBOX_ADD, &screen::CModuleSoundBoxInitChoseView, SpeakerFloor<SpeakerKind::SoundBox>},
+    {TYPE_SOUNDBOX_RESET, &screen::CModuleSoundBoxInitChoseView, SpeakerFloor<SpeakerKind::SoundBox>},
+    {TYPE_DUER_ADD, &screen::CModuleDuerInitView1, SpeakerFloor<SpeakerKind::Duer>},
+    {TYPE_DUER_RESET, &screen::CModuleDuerInitView1, SpeakerFloor<SpeakerKind::Duer>},
+    {TYPE_VESK_ADD, &screen::CModuleSoundBoxVeskInitView1, SpeakerFloor<SpeakerKind::Vesk>},
+    {TYPE_VESK_RESET, &screen::CModuleSoundBoxVeskInitView1, SpeakerFloor<SpeakerKind::Vesk>},
 };
 
 Road RoadOf(SetupType type) {

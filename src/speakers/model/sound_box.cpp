@@ -15,7 +15,7 @@ namespace domovane {
 using Url = CAppRequestUrlConfig;
 
 void SoundBoxService::AddSoundBox(Text serialno) {
-  JsonObject body{{"homeGridId", currentRoom ? currentRoom->_id : ""},
+  JsonObject body{{"homeGridId", currentRoom() ? currentRoom()->_id : ""},
                   {"deviceType", "soundBox"},
                   {"serialno", serialno}};
   if (!_model.empty()) body["e_model"] = _model;

@@ -43,29 +43,32 @@ class SoundBoxService {
   // A set-up that starts has added no speaker yet.
   void ForgetAdded() { _id.clear(); }
 
-  RoomPtr& currentRoom;  // Where a new speaker goes.
-  DevicePtr& data;       // The speaker that is put on a network again, or whose settings show.
-  std::string _id;       // Of the speaker that this set-up has added.
+  // Where a new speaker goes, and the speaker that is put on a network again: SetupContext holds both, and
+  // the screen that starts the set-up sets them there.
+  const RoomPtr& currentRoom() const { return SetupContext::o().speaker(_kind).currentRoom; }
+  const DevicePtr& data() const { return SetupContext::o().speaker(_kind).data; }
+
+  std::string _id;  // Of the speaker that this set-up has added.
   std::string error;
   int boxSettingType = 0;  // 1 for the quiet hours, 2 for single wake.
 
  protected:
-  SoundBoxService(SpeakerSetup& setup, std::string_view model)
-      : currentRoom(setup.currentRoom), data(setup.data), _model(model) {}
+  SoundBoxService(SpeakerKind kind, std::string_view model) : _kind(kind), _model(model) {}
 
  private:
+  SpeakerKind _kind;
   std::string_view _model;  // Empty leaves it to the server.
 };
 
 class CDataSoundBox : public CUserDataModule<CDataSoundBox>, public SoundBoxService {
  public:
-  CDataSoundBox() : CUserDataModule("CDataSoundBox"), SoundBoxService(SetupContext::o().soundBox, "") {}
+  CDataSoundBox() : CUserDataModule("CDataSoundBox"), SoundBoxService(SpeakerKind::SoundBox, "") {}
 };
 
 class CDataSoundBoxVesk : public CUserDataModule<CDataSoundBoxVesk>, public SoundBoxService {
  public:
   CDataSoundBoxVesk()
-      : CUserDataModule("CDataSoundBoxVesk"), SoundBoxService(SetupContext::o().vesk, "soundBox_vesk") {}
+      : CUserDataModule("CDataSoundBoxVesk"), SoundBoxService(SpeakerKind::Vesk, "soundBox_vesk") {}
 };
 
 }  // namespace domovane

@@ -57,7 +57,7 @@ class SoundBoxInitView3 : public SetupProgressView {
     SetTimeOut(kMacTimeOut, Bind([] { Broadcast(CEventConsts::TCPReceiveMAC); }));
     // A speaker that is put on a network again keeps its id, and may be back online before it calls the
     // phone.
-    if (isReset() && CDataSoundBox::o().data) AwaitSpeaker(CDataSoundBox::o().data->_id);
+    if (isReset() && CDataSoundBox::o().data()) AwaitSpeaker(CDataSoundBox::o().data()->_id);
   }
 
   void OnDispose() override {
@@ -79,7 +79,7 @@ class SoundBoxInitView3 : public SetupProgressView {
 
     if (!isReset())
       return DelayCall(kPauseBeforeAdding, Bind([mac = *mac] { CDataSoundBox::o().AddSoundBox(mac); }));
-    const DevicePtr speaker = CDataSoundBox::o().data;
+    const DevicePtr speaker = CDataSoundBox::o().data();
     if (!speaker || speaker->serialno != *mac) {
       return Broadcast(CEventConsts::SmartLinkFail, CDataSoundBox::RESULT_CODE_2);
     }
@@ -94,7 +94,7 @@ class SoundBoxInitView3 : public SetupProgressView {
     SetTimeOut(kOnlineTimeOut,
                Bind([this] { Screens::Enter(screen::CModuleSoundBoxInitViewFail, {.type = _setup.type}); }));
     const CDataSoundBox& service = CDataSoundBox::o();
-    AwaitSpeaker(isReset() && service.data ? service.data->_id : service._id);
+    AwaitSpeaker(isReset() && service.data() ? service.data()->_id : service._id);
   }
 
   void AwaitSpeaker(std::string id) { AwaitOnline(std::move(id), Bind(&SoundBoxInitView3::OnOnline)); }

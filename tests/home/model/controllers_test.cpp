@@ -238,8 +238,8 @@ TEST_F(ControllersTest, EachKindHasItsOwnHelpAndItsOwnWayBackOntoTheNetwork) {
     EXPECT_EQ(ParamAs<WifiInitParam>(param).type, type);
   }
   EXPECT_EQ(SetupContext::o().Data(), R"({"deviceType": "11"})"_json);
-  EXPECT_EQ(SetupContext::o().vesk.data, Device("speaker"));
-  EXPECT_EQ(SetupContext::o().vesk.currentRoom, cache().GetRoomByID("hall"));
+  EXPECT_EQ(SetupContext::o().speaker(SpeakerKind::Vesk).data, Device("speaker"));
+  EXPECT_EQ(SetupContext::o().speaker(SpeakerKind::Vesk).currentRoom, cache().GetRoomByID("hall"));
 }
 
 TEST_F(ControllersTest, OfflineHelpForARoomWithoutAUnitIsItsHubs) {

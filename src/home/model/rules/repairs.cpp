@@ -71,13 +71,13 @@ void ReconnectPlatformDevice(IModelDevice& device) {
 
 void ReconnectSpeaker(IModelDevice& speaker) {
   const DevicePtr record = speaker.As<DModelMainDeviceInfo>();
-  const auto start = [&](SpeakerSetup& setup, SetupType type) {
-    setup = {RoomOf(speaker), record};
+  const auto start = [&](SpeakerKind kind, SetupType type) {
+    SetupContext::o().SetSpeaker(kind, {RoomOf(speaker), record});
     AskForWifi(type);
   };
-  if (record->IsSoundBoxBaidu()) return start(SetupContext::o().duer, TYPE_DUER_RESET);
-  if (record->IsSoundBoxVesk()) return start(SetupContext::o().vesk, TYPE_VESK_RESET);
-  start(SetupContext::o().soundBox, TYPE_SOUNDBOX_RESET);
+  if (record->IsSoundBoxBaidu()) return start(SpeakerKind::Duer, TYPE_DUER_RESET);
+  if (record->IsSoundBoxVesk()) return start(SpeakerKind::Vesk, TYPE_VESK_RESET);
+  start(SpeakerKind::SoundBox, TYPE_SOUNDBOX_RESET);
 }
 
 void RegisterPanelAgain(IModelDevice& panel) {
