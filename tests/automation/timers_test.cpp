@@ -30,7 +30,7 @@ class Timers : public TimerJourney {
 
   void StoreTimer(const Json& timer) { sim().account().List("timers").push_back(timer); }
 
-  static DModelTimingModel& edited() { return *CDataTiming::o().editModel; }
+  static DModelTimingModel& edited() { return *CDataTiming::o().editModel(); }
 };
 
 TEST_F(Timers, ANewDailyTimerIsSetSavedAndListed) {
@@ -120,7 +120,7 @@ TEST_F(Timers, LeavingAsksOnceAPickerHasBeenOpened) {
   EXPECT_TRUE(Shows("text=您的修改将不会保存，是否直接返回？"));
   Tap("content/confirmButton");
   EXPECT_EQ(Top(), "CModuleMainIndex");
-  EXPECT_EQ(CDataTiming::o().editModel, nullptr);
+  EXPECT_EQ(CDataTiming::o().editModel(), nullptr);
   EXPECT_EQ(CDataVoiceStudy::o().GetStudyData(), nullptr);
 }
 
@@ -243,7 +243,7 @@ TEST_F(Timers, TheBroadcastTimeIsTheNextSuchMomentByThePhone) {
     Tap("n53");
     EXPECT_EQ(heard.Format("yyyy-MM-dd HH:mm"), expected);
   }
-  EXPECT_EQ(CDataTiming::o().editModel, nullptr);
+  EXPECT_EQ(CDataTiming::o().editModel(), nullptr);
 }
 
 // Each also opens by its id alone, with nothing being edited, and closes again.

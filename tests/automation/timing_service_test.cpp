@@ -17,7 +17,7 @@ class TimingService : public TimerJourney {
 
   void Save(const DModelTimingModel& timer, const Json& actions = kLampOn) {
     CDataVoiceStudy::o().Enter(StudyEditParam{.data = FromJson<StudyPtr>(JsonObject{{"items", actions}})});
-    CDataTiming::o().editModel = DModelTimingModel::CopyModel(timer);
+    CDataTiming::o().BeginEdit(std::make_shared<DModelTimingModel>(timer));
     CDataTiming::o().EditTiming();
     AfterAction();
   }

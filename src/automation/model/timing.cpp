@@ -44,8 +44,8 @@ TimingPtr DModelTimingModel::CopyModel(const DModelTimingModel& model) {
 }
 
 void CDataTiming::OnExit() {
-  editModel = nullptr;
-  originalModel = nullptr;
+  _editModel = nullptr;
+  _originalModel = nullptr;
 }
 
 void CDataTiming::GetTimingList() {
@@ -77,31 +77,32 @@ void CDataTiming::HasRead() {
 }
 
 void CDataTiming::initAdd() {
-  originalModel = std::make_shared<Timer>();
-  originalModel->repeat = Timer::kOnce;
-  originalModel->time = TimeConvert::GetTimeStamp(TimeConvert::Now());
-  editModel = Timer::CopyModel(*originalModel);
+  _originalModel = std::make_shared<Timer>();
+  _originalModel->repeat = Timer::kOnce;
+  _originalModel->time = TimeConvert::GetTimeStamp(TimeConvert::Now());
+  _editModel = Timer::CopyModel(*_originalModel);
 }
 
 bool CDataTiming::IsModelChange() const {
   const auto schedule = [](const Timer& timer) {
     return std::tie(timer.repeat, timer.time, timer.monthDay, timer.weekDay, timer.dayTime);
   };
-  return editModel && originalModel && schedule(*editModel) != schedule(*originalModel);
+  return _editModel && _originalModel && schedule(*_editModel) != schedule(*_originalModel);
 }
 
 void CDataTiming::EditTiming() {
-  if (!editModel) return;
-  if (editModel->repeat == Timer::kOnce && editModel->time < TimeConvert::GetTimeStamp(TimeConvert::Now())) {
+  if (!_editModel) return;
+  if (_editModel->repeat == Timer::kOnce &&
+      _editModel->time < TimeConvert::GetTimeStamp(TimeConvert::Now())) {
     return Tips::Show(CDataStringConsts::SHOW_TIMING_SETTING);
   }
   std::optional<JsonObject> study = handleData();
   if (!study) return Tips::Show(CDataStringConsts::SHOW_SET_MATCH_CODE);
 
-  JsonObject timingData = ScheduleOf(*editModel);
+  JsonObject timingData = ScheduleOf(*_editModel);
   timingData["studyData"] = std::move(*study);
   const std::string_view route =
-      editModel->_id.empty() ? CAppRequestUrlConfig::addTimingInfo : CAppRequestUrlConfig::editTimingInfo;
+      _editModel->_id.empty() ? CAppRequestUrlConfig::addTimingInfo : CAppRequestUrlConfig::editTimingInfo;
   const auto onSaved = [](const Json& reply) {
     if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataEditTimingSuccess);
   };

@@ -57,11 +57,13 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
   void initAdd();
   // Begins the edit of a saved timer: a copy to change, and the timer to compare it with.
   void BeginEdit(const TimingPtr& timer) {
-    editModel = DModelTimingModel::CopyModel(*timer);
-    originalModel = timer;
+    _editModel = DModelTimingModel::CopyModel(*timer);
+    _originalModel = timer;
   }
+  // The copy that the editor changes; null outside an edit. Only initAdd() and BeginEdit() replace it.
+  const TimingPtr& editModel() const { return _editModel; }
   bool IsModelChange() const;
-  // Checks and saves `editModel` with the actions of CDataVoiceStudy; raises KDataEditTimingSuccess.
+  // Checks and saves editModel() with the actions of CDataVoiceStudy; raises KDataEditTimingSuccess.
   void EditTiming();
   // The record to save with the timer, or nothing when it has no action left.
   std::optional<JsonObject> handleData();
@@ -73,14 +75,14 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
   static bool IsLeepYear(int year);
 
   std::vector<TimingPtr> timingList;
-  TimingPtr editModel;
-  TimingPtr originalModel;
 
  private:
   void OnExit() override;
   void OnList(const ResponseData<std::vector<TimingPtr>>& reply);
 
   int _newCount = 0;
+  TimingPtr _editModel;
+  TimingPtr _originalModel;  // The timer as saved, to compare the copy with.
 };
 
 }  // namespace domovane

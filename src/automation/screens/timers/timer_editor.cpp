@@ -31,7 +31,7 @@ class SiderbarTimingEditView : public StudyEditorView {
   SiderbarTimingEditView() : StudyEditorView(kLayout) {}
 
  private:
-  static Timer& timer() { return *CDataTiming::o().editModel; }
+  static Timer& timer() { return *CDataTiming::o().editModel(); }
 
   void InitEvent() override {
     AddGlobalEventListener(CEventConsts::TimingChangeInfo, Bind(&SiderbarTimingEditView::RefreshData));
@@ -46,7 +46,7 @@ class SiderbarTimingEditView : public StudyEditorView {
   }
 
   void InitData() override {
-    if (!EnterParam<StudyEditParam>().isEdit || !CDataTiming::o().editModel) CDataTiming::o().initAdd();
+    if (!EnterParam<StudyEditParam>().isEdit || !CDataTiming::o().editModel()) CDataTiming::o().initAdd();
   }
 
   void Redraw() override {

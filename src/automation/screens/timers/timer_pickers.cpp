@@ -29,8 +29,8 @@ constexpr std::array<const char*, 7> kEnglishDays = {"Sun", "Mon", "Tue", "Wed",
 
 // Opened by its id alone, a picker begins a new timer rather than fail.
 Timer& edited() {
-  if (!CDataTiming::o().editModel) CDataTiming::o().initAdd();
-  return *CDataTiming::o().editModel;
+  if (!CDataTiming::o().editModel()) CDataTiming::o().initAdd();
+  return *CDataTiming::o().editModel();
 }
 
 void Announce() {
