@@ -104,8 +104,10 @@ class CDataDev : public CUserDataModule<CDataDev> {
   // The speaker context, reset by Exit(): the speaker above the entered device, or else that device itself.
   const DevicePtr& soundboxInfo() const { return _soundboxInfo; }
   void SetSoundboxInfo(DevicePtr speaker) { _soundboxInfo = std::move(speaker); }
-  bool isSoundboxSub = true;     // What is added goes directly under `soundboxInfo`.
-  bool isMainIndexClick = true;  // Panels enter and exit this module. The speaker screens turn that off.
+  bool isSoundboxSub = true;  // What is added goes directly under `soundboxInfo`.
+  // While it holds, a panel enters this module with its device and exits it on leaving. Exit() sets it again;
+  // no screen turns it off so far.
+  bool isMainIndexClick = true;
 
  private:
   RoomPtr _currentRoom;
