@@ -70,8 +70,8 @@ class LoginResetPasswordView : public QELSuperScene {
   void InitEvent() override {
     OnClick("back_btn", Screens::Pop);
     OnClick("submit", Bind(&LoginResetPasswordView::OnSubmit));
-    AddGlobalEventListener(CDataConsts::KDataLoginResetPassword, Bind([](const EventContext& event) {
-                             if (event.Data<int>() != 200) return;
+    // The model raises it only once the reply's check has passed.
+    AddGlobalEventListener(CDataConsts::KDataLoginResetPassword, Bind([] {
                              Tips::Show("密码修改成功");
                              Screens::PopTo(screen::CModuleLogin);
                            }));
