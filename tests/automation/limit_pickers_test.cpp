@@ -34,6 +34,17 @@ class LimitPickers : public TimerJourney {
     return block ? block->rect : ui::Rect();
   }
 
+  // The colour of the row of a wheel that shows `label`, as "#rrggbb".
+  static std::string RowColor(std::string_view wheel, std::string_view label) {
+    for (ui::Component* row :
+         Screens::View(screen::CModuleTimeSelect)->content().Child<Wheel>(wheel).rows()) {
+      if (row->text("n0") != label) continue;
+      const Json color = row->Child("n0").Get("color");
+      return color.is_string() ? std::string(color.get_string()) : json::Write(color);
+    }
+    return "no row " + std::string(label);
+  }
+
   static DModelStudy& study() { return *CDataVoiceStudy::o().GetStudyData(); }
   static Json Limits() { return ToJson(study().filterItems); }
 };
@@ -59,6 +70,9 @@ TEST_F(LimitPickers, ATimeLimitTakesItsDaysAndItsHours) {
   Turn("n15", 22);
   Turn("n20", 6);
   Turn("n21", 30);
+  // The chosen row in the system's dark blue, the others in its pale violet grey.
+  EXPECT_EQ(RowColor("n15/n15", "22时"), "#1b1b4e");
+  EXPECT_EQ(RowColor("n15/n15", "21时"), "#8a8aa4");
   Shot("CModuleTimeSelect-range");
   Tap("confirmButton");
   EXPECT_EQ(TextOf("time/status"), "22:00-06:30");

@@ -131,11 +131,16 @@ TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
 }
 
 TEST_F(Dialogs, TheSameWordsAgainRenewTheirToastInsteadOfAddingOne) {
+  const auto shown = [] {
+    return std::ranges::count(ui::inspect::Tree(), std::string("操作成功"), &ui::inspect::Shown::text);
+  };
   Tips::Show("操作成功");
   Wait(2);
   Tips::Show("操作成功");
-  Wait(2);
-  EXPECT_EQ(std::ranges::count(ui::inspect::Tree(), std::string("操作成功"), &ui::inspect::Shown::text), 1);
+  Wait(0.1);
+  EXPECT_EQ(shown(), 1) << "while the first is still up";
+  Wait(1.9);
+  EXPECT_EQ(shown(), 1);
   Wait(1.5);
   EXPECT_FALSE(Shows("text:操作成功"));
 }

@@ -1,24 +1,36 @@
 // Recorded commands: their list, their editor, scenes, and the two ways to enter a sentence.
 #include "framework/consts/data_consts.h"
+#include "framework/core/screens.h"
+#include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/control/data_control.h"
+#include "navigation/voice.h"
 #include "tests/voice/commands_journey.h"
 
 namespace domovane {
 namespace {
 
-class Commands : public CommandsJourney {};
+class Commands : public CommandsJourney {
+ protected:
+  // The colour of the editor's sentence, as "#rrggbb".
+  static std::string SentenceColor() {
+    const Json color = Screens::View(screen::CModuleVoiceStudy)->content().Child("msgText").Get("color");
+    return color.is_string() ? std::string(color.get_string()) : json::Write(color);
+  }
+};
 
 TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   OpenNewCommand();
   EXPECT_EQ(CDataControl::o().enterType(), PanelMode::Record);
   EXPECT_EQ(TextOf("msgText"), "点击输入语音指令，例如：天王盖地虎");
+  EXPECT_EQ(SentenceColor(), "#808080") << "the example in the system's grey";
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请输入语音指令"));
   SetSentence("晚安");
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=该语音指令已存在"));
   SetSentence("　看书时间 ");
+  EXPECT_EQ(SentenceColor(), "#1b1b4e") << "a sentence in the system's dark blue";
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置匹配指令"));
 
