@@ -18,6 +18,18 @@ class Chat : public Journey {
     UntilScreen(screen::CModuleVoice);
   }
 
+  // The colour of the assistant's answer that reads `words`, as "#rrggbb"; empty when none shows them.
+  static std::string AnswerColor(std::string_view words) {
+    for (ui::Component* row : Screens::View(screen::CModuleVoice)->content().Child<ui::List>("list").rows()) {
+      for (const char* path : {"msgText", "slide/n0/msgText"}) {
+        if (!row->HasChild(path) || row->text(path) != words) continue;
+        const Json color = row->Child(path).Get("color");
+        return color.is_string() ? std::string(color.get_string()) : json::Write(color);
+      }
+    }
+    return "";
+  }
+
   void Say(const std::string& words) {
     Sim("phone say " + words);
     Hold("recordButton", 0.5);
@@ -202,9 +214,11 @@ TEST_F(Chat, TheUsersWordsArePlainAndTheAssistantsMayHoldLinksAndPictures) {
   Wait(2);
   const std::vector<std::string> texts = HistoryTexts();
   EXPECT_THAT(std::vector(texts.end() - 3, texts.end()), testing::ElementsAre("甲", "丙", ""));
+  EXPECT_EQ(AnswerColor("丙"), "#666666") << "an answer in the system's grey";
 
   VoiceListManager::o().AddRobotSpeak({{"result", "查看说明"}, {"url", "https://help.example/voice"}});
   Wait(2);
+  EXPECT_EQ(AnswerColor("查看说明"), "#3a67cc") << "one that opens a page in the system's blue";
   Tap("text=查看说明");
   EXPECT_THAT(phone().openedUrls(), testing::ElementsAre("https://help.example/voice"));
 }
