@@ -5,11 +5,13 @@ namespace domovane {
 void BindTunerPanels();
 void BindMediaKeyPads();
 void BindOpeningPanels();
+void BindMatchChannelScreen();
 
 void media::Install() {
   BindTunerPanels();
   BindMediaKeyPads();
   BindOpeningPanels();
+  BindMatchChannelScreen();
 }
 
 }  // namespace domovane

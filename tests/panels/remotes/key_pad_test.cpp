@@ -172,7 +172,6 @@ TEST_F(KeyPads, ChannelsAreListedOnceMatched) {
 
   Sim("device set living-stb epgId ''");
   cloud().ForgetRequests();
-  AllowLog("CModuleMatchChannel");
   Tap("channelButton");
   EXPECT_TRUE(Shows("text=频道列表还未匹配，请先匹配!"));
   EXPECT_THAT(cloud().Requests("getTVChannels"), testing::IsEmpty());
