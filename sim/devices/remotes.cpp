@@ -63,7 +63,8 @@ void SaveChannelTable(Simulator& sim, Call& call) {
   const std::string id = IdOf(box);
   JsonObject table{{"deviceId", id}, {"hd", json::Int(call.body, "hd")}, {"channels", *channels}};
   JsonArray& tables = call.account().List(kTables);
-  const auto earlier = std::ranges::find_if(tables, [&id](const Json& kept) { return json::Text(kept, "deviceId") == id; });
+  const auto earlier =
+      std::ranges::find_if(tables, [&id](const Json& kept) { return json::Text(kept, "deviceId") == id; });
   if (earlier != tables.end()) {
     *earlier = std::move(table);
   } else {

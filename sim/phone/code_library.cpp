@@ -21,24 +21,16 @@ constexpr int kChoices = 4;
 enum Result { kFound = 0, kAsking = 1, kNothingFits = 2 };
 
 JsonObject Channel(int id, const char* name, int number, bool hd = false) {
-  return {{"cid", id},
-          {"name", name},
-          {"logo", ""},
-          {"num", number},
-          {"hd", int{hd}},
-          {"category", 0},
-          {"fee", 0},
-          {"ctryId", "CN"},
-          {"type", 0},
-          {"ext", ""},
-          {"pulse", ""}};
+  return {{"cid", id}, {"name", name},   {"logo", ""}, {"num", number}, {"hd", int{hd}}, {"category", 0},
+          {"fee", 0},  {"ctryId", "CN"}, {"type", 0},  {"ext", ""},     {"pulse", ""}};
 }
 
 // The candidates for the channel that the next question is about.
 JsonArray Candidates(int question) {
   JsonArray channels;
   const int first = question * kChoices;
-  for (int i = first; i < first + kChoices; ++i) channels.push_back(Channel(100 + i, kChannels[i], first + 1));
+  for (int i = first; i < first + kChoices; ++i)
+    channels.push_back(Channel(100 + i, kChannels[i], first + 1));
   return channels;
 }
 
@@ -55,7 +47,8 @@ JsonObject Match(const std::string& areaId, const std::string& spId, const std::
   if (areaId != kAreaId) return {{"resultCode", int{kNothingFits}}, {"data", JsonArray()}};
   const int answered = static_cast<int>(std::ranges::count(answers, '_'));
   // The unmatched operator's boxes get as far as the first answer.
-  if (spId == std::to_string(kUnmatched) && answered > 0) return {{"resultCode", int{kNothingFits}}, {"data", Candidates(0)}};
+  if (spId == std::to_string(kUnmatched) && answered > 0)
+    return {{"resultCode", int{kNothingFits}}, {"data", Candidates(0)}};
   if (answered >= kQuestions) return {{"resultCode", int{kFound}}, {"data", Table()}};
   return {{"resultCode", int{kAsking}}, {"data", Candidates(answered)}};
 }

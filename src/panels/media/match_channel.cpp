@@ -102,7 +102,8 @@ class MatchChannelView : public QELSuperScene {
   void AwaitLibrary() { DelayCall(kLibraryPatience, Bind(&MatchChannelView::OnLibrarySilent)); }
 
   void OnLibrarySilent() {
-    ShowMessage("遥控码库没有应答，请返回后重新匹配。", "码库在手机上，通常片刻就有结果；若一直如此，请重新打开应用后再试。");
+    ShowMessage("遥控码库没有应答，请返回后重新匹配。",
+                "码库在手机上，通常片刻就有结果；若一直如此，请重新打开应用后再试。");
     _list.SetCount(0);
   }
 

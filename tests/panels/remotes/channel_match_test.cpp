@@ -17,8 +17,8 @@ class ChannelMatch : public RemoteJourney {
 
   // The library's answers to the app's questions from now on, in turn; once they run out it stays silent.
   void LibraryAnswers(std::vector<std::string> answers) {
-    phone().On("manualMatch", [queue = std::make_shared<std::deque<std::string>>(answers.begin(), answers.end())](
-                                  const sim::ShellCall&) {
+    phone().On("manualMatch", [queue = std::make_shared<std::deque<std::string>>(
+                                   answers.begin(), answers.end())](const sim::ShellCall&) {
       if (queue->empty()) return;
       shell::SendMessage("ManualMatchResult", queue->front());
       queue->pop_front();
@@ -46,6 +46,7 @@ TEST_F(ChannelMatch, FindsTheTableByWhatTheTelevisionShowsAndBindsItToTheBox) {
   EXPECT_TRUE(Shows("text=频道列表还未匹配，请先匹配!"));
   UntilScreen(screen::CModuleMatchChannel);
   Until("text=CCTV-1 综合");
+  Wait(3);  // for the toast to go
   Shot("CModuleMatchChannel-channel");
 
   const std::vector<sim::ShellCall> areas = phone().Calls("getKKAreaId");
@@ -81,8 +82,8 @@ TEST_F(ChannelMatch, FindsTheTableByWhatTheTelevisionShowsAndBindsItToTheBox) {
   ASSERT_EQ(channels->as_array().size(), 10U);
   std::vector<std::string> keys;
   for (const auto& member : channels->as_array()[0].as_object()) keys.emplace_back(member.key());
-  EXPECT_THAT(keys, ElementsAre("cid", "name", "logo", "num", "hd", "category", "fee", "ctryId", "type", "ext",
-                                "pulse"));
+  EXPECT_THAT(keys, ElementsAre("cid", "name", "logo", "num", "hd", "category", "fee", "ctryId", "type",
+                                "ext", "pulse"));
   EXPECT_EQ(Cached("cinema-stb")->GetProperty("epgId"), "epg-330400-12");
 
   OpenDevice("cinema-stb");
@@ -154,6 +155,7 @@ TEST_F(ChannelMatch, AnAnswerThatIsNoResultChangesNothingAndSilenceEndsOnAMessag
     OpenMatching();
     EXPECT_EQ(Page(), "waiting");
     EXPECT_EQ(Sent(), "");
+    if (std::string_view(garbled).empty()) Shot("CModuleMatchChannel-waiting");
     Wait(10.5);
     EXPECT_EQ(Page(), "message");
     EXPECT_EQ(TextOf("textview3"), "遥控码库没有应答，请返回后重新匹配。");
@@ -164,7 +166,8 @@ TEST_F(ChannelMatch, AnAnswerThatIsNoResultChangesNothingAndSilenceEndsOnAMessag
 
 TEST_F(ChannelMatch, AFailedSaveSaysSoAndLeavesTheBoxUnmatched) {
   SignIn();
-  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "saveEPGChannelSetAndBindSTB", .once = true});
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "saveEPGChannelSetAndBindSTB", .once = true});
   OpenMatching();
   Tap("text=CCTV-1 综合");
   Tap("text=浙江卫视");

@@ -19,8 +19,9 @@ ListPage {
 
     Stack {
         visible: page.waiting
-        topPadding: 160
+        topPadding: 48
 
+        Illustration { icon: "live_tv"; height: Theme.illustrationHeight }
         Spinner {}
         Paragraph { centered: true; text: "正在向遥控码库查询您家所在地区的频道表…" }
         Note { centered: true; text: "稍后机顶盒会自动换台，请先打开电视和机顶盒。" }
