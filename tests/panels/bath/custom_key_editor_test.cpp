@@ -96,8 +96,16 @@ TEST_F(CustomKeyEditor, TheLongPressesOnOfferSuitTheHeaterAndItsOtherKeys) {
   EXPECT_EQ(TextOf("thecontent/longPressButton/longPressText"), "低热键");
   Tap("thecontent/longPressButton");
   EXPECT_EQ(PageOf("list/1"), "current");
+  // Bound elsewhere for a while, the key may have its stored long press back.
+  Tap("text=照明");
+  Tap("thecontent/longPressButton");
+  EXPECT_EQ(PageOf("list/3"), "current");
+  EXPECT_EQ(PageOf("list/1"), "free");
+  Tap("list/1");
+  EXPECT_EQ(TextOf("thecontent/longPressButton/longPressText"), "低热键");
   Tap("back");
-  Tap("back");
+  Tap("content/confirmButton");
+  EXPECT_EQ(Top(), "CModuleYuba");
 
   const auto afterNaming = [&](const std::string& model, const std::string& version) {
     OpenNew(model, {}, version);
