@@ -128,7 +128,11 @@ class CustomeButtonAddView1 : public QELSuperScene {
     OnClick("confirmButton", Bind(&CustomeButtonAddView1::OnConfirm));
   }
 
-  void InitData() override { ShowName(); }
+  void InitData() override {
+    // From the edit page the name is all there is to this page; a new key goes on to its next page.
+    if (Screens::IsOpen(screen::CModuleCustomButtonEditView)) SetText("confirmButton", "确定");
+    ShowName();
+  }
 
   void ShowName() { _input.SetText(Draft().sentence); }
 
@@ -143,8 +147,11 @@ class CustomeButtonAddView1 : public QELSuperScene {
 
     const StudyPtr key = CDataVoiceStudy::o().GetStudyData();
     if (!key) return;
+    // A refused name stays in the input only: the key keeps the name it had until one is accepted.
+    DModelStudy named = *key;
+    named.sentence = name;
+    if (CDataCustomButton::o().IsContains(named)) return Tips::Show("该按键名称已被占用，换一个试试吧");
     key->sentence = name;
-    if (CDataCustomButton::o().IsContains(*key)) return Tips::Show("该按键名称已被占用，换一个试试吧");
     key->homeId = CDataMainData::o().currentHomeId();
     CDataVoiceStudy::o().SetStudyData(key);
 
