@@ -21,6 +21,8 @@ TEST(CustomKeyList, KnowsTheNamesAndLongPressesInUse) {
   const auto used = keys.getLongPressKeyUsed();
   ASSERT_EQ(used.size(), 1U);
   EXPECT_EQ(used[0].value, "light");
+  EXPECT_TRUE(keys.getLongPressKeyUsed("b").empty());
+  EXPECT_EQ(keys.getLongPressKeyUsed("a").size(), 1U);
 }
 
 }  // namespace

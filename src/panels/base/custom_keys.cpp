@@ -41,9 +41,10 @@ bool CDataCustomButton::IsContains(const DModelStudy& record) const {
   });
 }
 
-std::vector<DModelStudyProp> CDataCustomButton::getLongPressKeyUsed() const {
+std::vector<DModelStudyProp> CDataCustomButton::getLongPressKeyUsed(std::string_view editedId) const {
   std::vector<DModelStudyProp> used;
   for (const StudyPtr& key : listData) {
+    if (!editedId.empty() && key->_id == editedId) continue;
     const StudyItemPtr trigger = key->triggerItems.empty() ? nullptr : key->triggerItems.front();
     if (trigger && !trigger->props.empty()) used.push_back(trigger->props.front());
   }

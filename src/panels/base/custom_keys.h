@@ -17,8 +17,9 @@ class CDataCustomButton : public CUserDataModule<CDataCustomButton> {
   void SetlistData(std::vector<StudyPtr> list);
   // Whether another key already has this one's name.
   bool IsContains(const DModelStudy& record) const;
-  // The long presses that are bound to a key.
-  std::vector<DModelStudyProp> getLongPressKeyUsed() const;
+  // The long presses that are bound to a key, leaving out those of the stored key `editedId` (none when
+  // empty).
+  std::vector<DModelStudyProp> getLongPressKeyUsed(std::string_view editedId = {}) const;
 
   std::vector<StudyPtr> listData;
 };

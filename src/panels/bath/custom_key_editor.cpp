@@ -128,7 +128,11 @@ class CustomeButtonAddView1 : public QELSuperScene {
     OnClick("confirmButton", Bind(&CustomeButtonAddView1::OnConfirm));
   }
 
-  void InitData() override { ShowName(); }
+  void InitData() override {
+    // From the edit page the name is all there is to this page; a new key goes on to its next page.
+    if (Screens::IsOpen(screen::CModuleCustomButtonEditView)) SetText("confirmButton", "确定");
+    ShowName();
+  }
 
   void ShowName() { _input.SetText(Draft().sentence); }
 
@@ -143,8 +147,11 @@ class CustomeButtonAddView1 : public QELSuperScene {
 
     const StudyPtr key = CDataVoiceStudy::o().GetStudyData();
     if (!key) return;
+    // A refused name stays in the input only: the key keeps the name it had until one is accepted.
+    DModelStudy named = *key;
+    named.sentence = name;
+    if (CDataCustomButton::o().IsContains(named)) return Tips::Show("该按键名称已被占用，换一个试试吧");
     key->sentence = name;
-    if (CDataCustomButton::o().IsContains(*key)) return Tips::Show("该按键名称已被占用，换一个试试吧");
     key->homeId = CDataMainData::o().currentHomeId();
     CDataVoiceStudy::o().SetStudyData(key);
 
@@ -210,7 +217,17 @@ std::vector<LongPressChoice> LongPressChoices() {
   return choices;
 }
 
-// "2自定义长按选择"
+// "自定义长按按键Item": one long press, which cannot be tapped while another key has it.
+class CustomButtonLongPressItem : public QELButton {
+ public:
+  void RefreshWithData(const LongPressChoice& choice) {
+    SetText("title", choice.name);
+    SetPage("c1", choice.page());
+    SetEnabled(choice.type != LongPressChoice::kTaken);
+  }
+};
+
+// "2自定义按键长按选择"
 class CustomeButtonLongPressView : public QELSuperScene {
   void OnSetEnterParam(const Param& param) override {
     const auto bound = ParamAs<LongPressParam>(param).bound;
@@ -223,17 +240,16 @@ class CustomeButtonLongPressView : public QELSuperScene {
     OnClick("back", Screens::Pop);
     _list.SetVirtual();
     _list.SetRenderer(Bind([this](ui::Component& row, int index) {
-      const LongPressChoice& choice = _choices[index];
-      row.SetText("title", choice.name);
-      row.SetPage("c1", choice.page());
-      row.SetEnabled(choice.type != LongPressChoice::kTaken);
+      row.As<CustomButtonLongPressItem>().RefreshWithData(_choices[index]);
     }));
     _list.OnItemClick(Bind(&CustomeButtonLongPressView::Choose));
   }
 
   void InitData() override {
     _choices = LongPressChoices();
-    const std::vector<DModelStudyProp> used = CDataCustomButton::o().getLongPressKeyUsed();
+    // The key's own stored binding is his to choose again.
+    const std::vector<DModelStudyProp> used =
+        CDataCustomButton::o().getLongPressKeyUsed(CDataVoiceStudy::o().Draft()._id);
     const std::string current = json::AsText(_current.value).value_or("");
     for (LongPressChoice& choice : _choices) {
       const auto taken = [&](const DModelStudyProp& prop) {
@@ -301,7 +317,7 @@ void bath::BindCustomKeyEditor() {
   BindModule<CModuleCustomButtonEditView>(screen::CModuleCustomButtonEditView);
   BindModule<CModuleCustomButtonAddView1>(screen::CModuleCustomButtonAddView1);
   BindScreen<CustomeButtonLongPressView>(screen::CModuleCustomButtonLongPressView,
-                                         {kPackage, "2自定义长按选择"});
+                                         {kPackage, "2自定义按键长按选择"});
   BindCustomKeyActions();
 }
 

@@ -37,6 +37,7 @@ TEST_F(CustomKeyEditor, ANewKeyIsNamedBoundToALongPressGivenActionsAndSaved) {
   OpenPresets();
   Tap("n51");
   EXPECT_EQ(Top(), "CModuleCustomButtonAddView1");
+  EXPECT_EQ(TextOf("confirmButton"), "下一步");
   Tap("confirmButton");
   EXPECT_TRUE(Shows(Tip("请给按键取个名字吧")));
   Type("nameInput", "预热");
@@ -96,8 +97,16 @@ TEST_F(CustomKeyEditor, TheLongPressesOnOfferSuitTheHeaterAndItsOtherKeys) {
   EXPECT_EQ(TextOf("thecontent/longPressButton/longPressText"), "低热键");
   Tap("thecontent/longPressButton");
   EXPECT_EQ(PageOf("list/1"), "current");
+  // Bound elsewhere for a while, the key may have its stored long press back.
+  Tap("text=照明");
+  Tap("thecontent/longPressButton");
+  EXPECT_EQ(PageOf("list/3"), "current");
+  EXPECT_EQ(PageOf("list/1"), "free");
+  Tap("list/1");
+  EXPECT_EQ(TextOf("thecontent/longPressButton/longPressText"), "低热键");
   Tap("back");
-  Tap("back");
+  Tap("content/confirmButton");
+  EXPECT_EQ(Top(), "CModuleYuba");
 
   const auto afterNaming = [&](const std::string& model, const std::string& version) {
     OpenNew(model, {}, version);
@@ -115,6 +124,91 @@ TEST_F(CustomKeyEditor, TheLongPressesOnOfferSuitTheHeaterAndItsOtherKeys) {
   EXPECT_EQ(afterNaming("sorvik", "1.1.0"), "CModuleCustomButtonLongPressView");
   EXPECT_EQ(TextOf("list/2/title"), "强暖");
   EXPECT_FALSE(Shows("list/7"));
+}
+
+TEST_F(CustomKeyEditor, ARefusedNameLeavesTheKeyItsOwnAndAKeyOfGoneDevicesIsNotSaved) {
+  SignIn();
+  sim().account().List("studies").push_back(R"({"_id": "key-gone", "homeId": "home", "type": 4,
+    "sentence": "旧键", "key": "bath-heater", "items": [{"type": 1, "deviceId": "gone",
+    "props": [{"name": "status", "method": "set", "value": "1"}]}]})"_json);
+  OpenDevice("bath-heater");
+  Tap("n5");
+  Tap("text=旧键键");
+  Tap("thecontent/nameButton");
+  EXPECT_EQ(TextOf("confirmButton"), "确定");
+  Type("nameInput", "预热");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows(Tip("该按键名称已被占用，换一个试试吧")));
+  EXPECT_EQ(TextOf("nameInput"), "预热");
+  EXPECT_EQ(CDataVoiceStudy::o().GetStudyData()->sentence, "旧键");
+
+  Tap("back");
+  EXPECT_TRUE(Shows(Tip("您的修改将不会保存，是否直接返回？")));
+  Tap("content/confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  EXPECT_EQ(TextOf("thecontent/nameButton/nameText"), "旧键");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows(Tip("请设置匹配指令")));
+  EXPECT_TRUE(cloud().Requests("main.userHandler.study").empty());
+}
+
+TEST_F(CustomKeyEditor, LimitsAreAddedOnTheActionPageAndShownReadOnlyOnTheEditPage) {
+  SignIn();
+  OpenPresets();
+  Tap("n41");
+  Tap("thecontent/actionsButton");
+  const auto add = [&](const char* offer) {
+    ScrollUntil("thelist", "text=添加动作或限制");
+    Tap("text=添加动作或限制");
+    Tap(offer);
+  };
+  add("n179");
+  for (const char* weather : {"阴天", "下雪", "雾霾"}) Tap(std::string("text=") + weather);
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonAddView4");
+  EXPECT_EQ(TextOf("thelist/0/title"), " 需满足以下限制");
+  EXPECT_EQ(TextOf("thelist/2/title"), " 匹配指令");
+  Shot("CModuleCustomButtonAddView4-limits");
+
+  // An action's picker left by back leaves that action alone: the next one from the pop-up is added.
+  Tap("thelist/3");
+  EXPECT_EQ(Top(), "CModuleFirstVoiceStudyCommand");
+  Back();
+  add("n168");
+  Tap("n258");
+  EXPECT_EQ(Top(), "CModuleCustomButtonAddView4");
+  ASSERT_EQ(CDataVoiceStudy::o().GetStudyData()->items.size(), 4U);
+
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  EXPECT_EQ(TextOf("thelist/0/title"), " 需满足以下限制");
+  EXPECT_FALSE(Shows("thelist/1/deleteButton"));
+  Tap("thelist/1");
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  Shot("CModuleCustomButtonEditView-limits");
+
+  // A refused save closes nothing and keeps every change.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "main.userHandler.study", .once = true});
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleYuba");
+  const Json saved = Saved();
+  EXPECT_EQ(
+      json::Array(saved, "filterItems"),
+      R"([{"_id": null, "type": 2, "weekday": 127, "starttime": 0, "endtime": 0, "weather": 10}])"_json);
+  EXPECT_EQ(json::Int(json::Array(saved, "items").at(3), "type"), 6);
+
+  // Nor does an editor left while a picker's action was pointed at hand that to the next one.
+  Tap("text=全开键");
+  Tap("thecontent/actionsButton");
+  Tap("thelist/3");
+  Back();
+  Tap("back");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleYuba");
+  EXPECT_EQ(CDataVoiceStudy::o().editItem(), nullptr);
 }
 
 TEST_F(CustomKeyEditor, APresetIsEditedOnItsOwnPageAndAsksBeforeChangesAreDropped) {
