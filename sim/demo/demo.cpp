@@ -31,7 +31,8 @@ void AddDevice(Homes& homes, const std::string& line) {
   device.stable_erase("room");
   device.stable_erase("parent");
   try {
-    parent.empty() ? homes.AddDevice(room, device) : homes.AddSubDevice(parent, device);
+    // A sub-device with a room of its own stands there, and its parent lists it by id.
+    parent.empty() ? homes.AddDevice(room, device) : homes.AddSubDevice(parent, device, room);
   } catch (const Refusal&) {
     throw std::logic_error("a demo device with an unknown room or parent: " + line);
   }

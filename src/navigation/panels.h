@@ -92,6 +92,7 @@ DOMOVANE_SCREEN(CModuleHanger_dd, PanelParam);
 DOMOVANE_SCREEN(CModuleHanger_ypr, PanelParam);
 DOMOVANE_SCREEN(CModuleHangerMingmeng, PanelParam);
 DOMOVANE_SCREEN(CModuleMorvelaHanger, PanelParam);
+DOMOVANE_SCREEN(CModuleMorvelaAddView1, DevicePtr);  // A rack under this radio bridge.
 DOMOVANE_SCREEN(CModuleTowelRackRemu, PanelParam);
 DOMOVANE_SCREEN(CModuleWaterHeater_ylds, PanelParam);
 DOMOVANE_SCREEN(CModuleSceneSelecor_corvane, PanelParam);

@@ -46,8 +46,36 @@ void AddDevice(Simulator& sim, Call& call) {
   if (json::Text(device, "e_model").ends_with("_ha")) PairSoon(sim, call.account(), IdOf(device));
 }
 
+// What a radio bridge calls a remote that it has just been given, by kind.
+constexpr std::pair<std::string_view, const char*> kRadioNames[] = {
+    {"curtain", "窗帘"},        {"theatreCurtain", "影院幕布"}, {"door", "电动门"}, {"hanger", "晾衣架"},
+    {"windowOpener", "开窗器"}, {"custom", "自定义设备"},       {"bed", "智能床"},
+};
+
+// Only a radio bridge carries the remotes of other makers ("_sp").
+void AddRadioDevice(Call& call, JsonObject device) {
+  const std::string parentId = call.Required("parentDeviceId");
+  if (json::Text(call.homes().Device(parentId), "e_type") != "w485")
+    throw Refusal{kConflict, "只有射频遥控器可以添加射频设备"};
+  if (!device.contains("e_name")) {
+    for (const auto& [kind, name] : kRadioNames) {
+      if (kind == json::Text(device, "e_type")) device["e_name"] = name;
+    }
+  }
+  ReplyWithIdentity(call, call.homes().AddSubDevice(parentId, device));
+}
+
 void AddSubDevice(Call& call) {
-  ReplyWithIdentity(call, call.homes().AddSubDevice(call.Text("parentDeviceId"), DescribedDevice(call)));
+  JsonObject device = DescribedDevice(call);
+  if (json::Text(device, "e_model").ends_with("_sp")) return AddRadioDevice(call, std::move(device));
+  ReplyWithIdentity(call, call.homes().AddSubDevice(call.Text("parentDeviceId"), device));
+}
+
+void AddBed(Call& call) {
+  AddRadioDevice(call, {{"e_type", "bed"},
+                        {"e_model", "bed_sp"},
+                        {"deviceKey", call.homes().NewId()},
+                        {"props", FirstProperties("bed")}});
 }
 
 void RemoveDevices(Call& call) {
@@ -79,6 +107,7 @@ void InstallDeviceManagement(Simulator& sim) {
   Cloud& cloud = sim.cloud();
   cloud.OnTreeEdit("main.deviceHandler.addDevice", [&sim](Call& call) { AddDevice(sim, call); });
   cloud.OnTreeEdit("main.deviceHandler.addSubDevice", AddSubDevice);
+  cloud.OnTreeEdit("main.deviceHandler.addBed", AddBed);
   cloud.OnTreeEdit("main.deviceHandler.removeDevices", RemoveDevices);
   cloud.OnTreeEdit("main.deviceHandler.moveDeviceToGrid", MoveDevice);
   cloud.OnTreeEdit("main.deviceHandler.updateDeviceName", CopyToDevice("newName", "e_name"));

@@ -4,10 +4,12 @@ namespace domovane {
 
 void BindKeyLists();
 void BindLearningSteps();
+void BindRadioBridge();
 
 void learning::Install() {
   BindKeyLists();
   BindLearningSteps();
+  BindRadioBridge();
 }
 
 }  // namespace domovane

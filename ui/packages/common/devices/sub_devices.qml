@@ -1,0 +1,35 @@
+// A parent device over the devices that it carries, and a button that adds one: a radio bridge's page.
+import QtQuick
+import Kit
+
+ListPage {
+    id: root
+
+    title: "子设备"
+    backName: "back"
+    rightName: "settingButton"
+    rightIcon: "settings"
+
+    footer: [
+        Note {
+            width: parent?.width ?? Theme.contentWidth
+            centered: true
+            text: "还没有子设备。窗帘、晾衣架等射频设备对码后，会显示在这里"
+            visible: root.list.count === 1
+        },
+        Widget {
+            name: "addBtn"
+            width: parent?.width ?? Theme.contentWidth
+            height: add.height
+
+            PrimaryButton {
+                id: add
+
+                name: "addBtn"
+                width: parent.width
+                icon: "add"
+                title: "添加子设备"
+            }
+        }
+    ]
+}
