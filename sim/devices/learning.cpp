@@ -45,14 +45,16 @@ void ListKeys(Call& call) {
   call.Reply(std::move(list));
 }
 
-// A bridge's fourth custom property lists the frequencies that it can send on.
+// A bridge's fourth custom property lists the frequencies that it can send on, in the order of "enum". As a
+// real bridge's description, its labels come in another order, and name a value that is not offered while
+// one value has no label.
 void DescribeBridge(Call& call) {
   JsonArray customs;
   for (const char* name : {"type", "label", "extKey"}) customs.push_back(JsonObject{{"enName", name}});
-  const JsonObject labels = {{"433", "433MHz"}, {"315", "315MHz"}, {"duyacode", "杜亚"}, {"het", "和而泰"}};
-  JsonArray values;
-  for (const auto& [value, label] : labels) values.emplace_back(value);
-  customs.push_back(JsonObject{{"enName", "frequency"}, {"enum", std::move(values)}, {"labels", labels}});
+  const JsonObject labels = {
+      {"het", "和而泰"}, {"315", "315MHz"}, {"868", "868MHz"}, {"duyacode", "杜亚"}, {"433", "433MHz"}};
+  const JsonArray values = {"433", "315", "duyacode", "het", "390"};
+  customs.push_back(JsonObject{{"enName", "frequency"}, {"enum", values}, {"labels", labels}});
   call.Reply(JsonObject{{"properties", JsonObject{{"customs", std::move(customs)}}}});
 }
 

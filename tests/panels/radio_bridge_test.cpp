@@ -1,6 +1,7 @@
 #include "framework/config/application_config.h"
 #include "framework/view/scene.h"
 #include "navigation/home.h"
+#include "navigation/learning.h"
 #include "navigation/panels.h"
 #include "tests/panels/panel_journey.h"
 
@@ -15,10 +16,10 @@ class RadioBridge : public PanelJourney {
   }
 
   // The screens that are yet to be built log that they are missing; that is how a test sees them entered.
-  bool Entered(const std::string& id) {
-    return std::ranges::any_of(log(), [&](const std::string& line) {
+  int Entered(const std::string& id) {
+    return static_cast<int>(std::ranges::count_if(log(), [&](const std::string& line) {
       return line.find("no screen is bound to " + id) != std::string::npos;
-    });
+    }));
   }
 
   static int Rows() {
@@ -51,18 +52,34 @@ TEST_F(RadioBridge, ListsItsRemotesAndOpensEach) {
   Tap("back");
 
   AllowLog("no screen is bound to");
+  Tap("text=射频转发器");
+  EXPECT_EQ(Entered("CModuleDeviceInfoView"), 1);
   Tap("text=投影幕布");
-  EXPECT_TRUE(Entered("CModuleDeviceInfoView")) << "a theatre curtain has no panel";
+  Tap("text=香薰机");
+  EXPECT_EQ(Entered("CModuleDeviceInfoView"), 3) << "a theatre curtain or a device of one's own has no panel";
   Tap("text=厨房移门");
-  EXPECT_TRUE(Entered("CModuleDoor"));
+  EXPECT_EQ(Entered("CModuleDoor"), 1);
   EXPECT_EQ(Top(), "CModuleVoviveInfoView");
+}
+
+TEST_F(RadioBridge, ARemoteLearnsOnTheFrequenciesOfItsBridge) {
+  OpenBridge();
+  Open(screen::CModuleVoviveStudyView, Cached("bedroom-sheer"));
+  EXPECT_EQ(cloud().LastRequest("getDeviceConfig"), R"({"e_model": "wifizpdev"})"_json);
+  // In the order that the bridge gives, without the value that has no label.
+  const auto& choices = Screens::View(screen::CModuleVoviveStudyView)->content().Child("cbxFrequency");
+  EXPECT_EQ(choices.Get("values"), R"(["433", "315", "duyacode", "het"])"_json);
+  EXPECT_EQ(choices.Get("items"), R"(["433MHz", "315MHz", "杜亚", "和而泰"])"_json);
+  EXPECT_EQ(TextOf("cbxFrequency"), "433MHz");
+  EXPECT_THAT(Sent(), testing::IsEmpty()) << "its frequency is one of them";
 }
 
 TEST_F(RadioBridge, AddsARemoteAndOpensItOnce) {
   OpenBridge();
   Tap("addBtn/addBtn");
   Shot("射频遥控器-添加子设备");
-  EXPECT_FALSE(Shows("ravendo") && !Shows("Door")) << "the default edition sells beds and doors";
+  EXPECT_TRUE(Shows("ravendo")) << "the default edition sells beds";
+  EXPECT_TRUE(Shows("Door"));
   Tap("Window");
   EXPECT_EQ(cloud().LastRequest("addSubDevice"),
             R"({"e_model": "curtain_sp", "parentDeviceId": "radio-bridge"})"_json);
@@ -96,14 +113,14 @@ TEST_F(RadioBridge, EditionsChooseTheKindsAndTheRack) {
   EXPECT_EQ(cloud().LastRequest("addSubDevice"), R"({"e_model": "hanger_sp", "parentDeviceId": "radio-bridge",
       "props": [{"name": "frequency", "method": "set", "value": "duyacode"}]})"_json);
   Until("text=添加成功！");
-  EXPECT_TRUE(Entered("CModuleHander"));
+  EXPECT_EQ(Entered("CModuleHander"), 1);
 
   CApplicationConfig::o().PACKAGE_NAME = "morvela";
   Tap("back");
   Open(screen::CModuleVoviveInfoView, Cached("radio-bridge"));
   EXPECT_EQ(TextOf("addBtn/addBtn"), "添加晾衣架");
   Tap("addBtn/addBtn");
-  EXPECT_TRUE(Entered("CModuleMorvelaAddView1"));
+  EXPECT_EQ(Entered("CModuleMorvelaAddView1"), 1);
 }
 
 TEST_F(RadioBridge, AnOfflineBridgeIsMaskedAndAGoneOneKeepsItsPage) {
