@@ -5,6 +5,11 @@ import Kit
 ListRow {
     disc: true
     iconName: "n16"
-    titleName: "deviceName"
-    subtitleName: "roomNameText"
+    // The code fills the hidden labels; the row shows and speaks them.
+    titleName: ""
+    title: device.text
+    subtitle: room.text
+
+    Label { id: device; name: "deviceName"; visible: false }
+    Label { id: room; name: "roomNameText"; visible: false }
 }

@@ -5,10 +5,13 @@ import Kit
 ListRow {
     disc: true
     iconName: "n15"
-    titleName: "deviceName"
+    // The code fills the hidden labels; the row shows and speaks them.
+    titleName: ""
+    title: device.text
     subtitle: floor.text && room.text ? `${floor.text} · ${room.text}` : floor.text + room.text
     valueName: "title"
 
+    Label { id: device; name: "deviceName"; visible: false }
     Label { id: floor; name: "layName"; visible: false }
     Label { id: room; name: "roomName"; visible: false }
 }
