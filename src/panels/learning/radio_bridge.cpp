@@ -95,8 +95,8 @@ class AddShenpinSubDialog : public QELDialog {
     return Open<AddShenpinSubDialog>(bridge);
   }
 
-  // The pop-up of each kind that the store-review mode adds, counted for the process's life. The demo home
-  // already has the first of each.
+  // The numbers of the curtains, window openers and racks that the store-review mode adds, counted for the
+  // process's life. The demo home already has the first of each.
   static inline int windowAddId = 1;
   static inline int windoeOpenerAddId = 1;
   static inline int HangerAddId = 1;
