@@ -138,6 +138,19 @@ TEST_F(RadioBridge, AnOfflineBridgeIsMaskedAndAGoneOneKeepsItsPage) {
   EXPECT_EQ(Rows(), 5) << "the page keeps what it last showed";
 }
 
+TEST_F(RadioBridge, ABridgeWithoutRemotesSaysHowToAddOne) {
+  sim().homes().AddDevice("study", {{"_id", "spare-bridge"},
+                                    {"e_name", "书房转发器"},
+                                    {"e_type", "w485"},
+                                    {"e_model", "wifizpdev2"},
+                                    {"props", JsonObject{}}});
+  SignIn();
+  Open(screen::CModuleVoviveInfoView, Cached("spare-bridge"));
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_TRUE(Shows("text:还没有子设备"));
+  Shot("CModuleVoviveInfoView-empty");
+}
+
 TEST_F(RadioBridge, TheBackKeyClosesOnlyThePopUp) {
   OpenBridge();
   Tap("addBtn/addBtn");

@@ -14,7 +14,7 @@ ListPage {
         Note {
             width: parent?.width ?? Theme.contentWidth
             centered: true
-            text: "还没有子设备。窗帘、晾衣架等射频设备对码后，会显示在这里"
+            text: "还没有子设备，点下方按钮添加窗帘、晾衣架等"
             visible: root.list.count === 1
         },
         Widget {
