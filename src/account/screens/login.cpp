@@ -144,8 +144,7 @@ class CModuleLogin : public CSceneModule<CModuleLogin, LoginView> {
   CModuleLogin() : CSceneModule("CModuleLogin", "replaceui", "登陆-V1") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
+  void Show() override {
     director()->ReplaceScene(view());
     CModuleAndroidBack::o().AddNotPopScene(view());
   }
