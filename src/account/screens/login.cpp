@@ -129,7 +129,8 @@ class LoginView : public QELSuperScene {
   void ShowEdition() {
     DebugData::AddNetworkLog("_UpdateComplete", "start");
     ShowSplash(false);
-    _edition.SetPage(_config.IS_APPSTORE_REWVIEW && HasReviewPage() ? ReviewPage() : _config.PACKAGE_NAME);
+    if (_config.IS_APPSTORE_REWVIEW && HasReviewPage()) return _edition.SetPage(ReviewPage());
+    if (!_config.edition().noLoginPage) _edition.SetPage(_config.PACKAGE_NAME);
   }
 
   const CApplicationConfig& _config = CApplicationConfig::o();

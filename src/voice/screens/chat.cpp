@@ -235,7 +235,7 @@ class VoiceView : public QELSuperScene {
   }
 
   void _OnClickTips() {
-    if (CApplicationConfig::o().IsPlumeraApp())
+    if (CApplicationConfig::o().edition().voiceTipsIntro)
       return Screens::Enter(screen::CModuleSoundBoxXiaoduIntro, "YUBA");
     if (tipState == TIP_STATE_TIPS) {
       _CloseTips();
