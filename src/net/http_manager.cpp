@@ -59,7 +59,7 @@ void CHttpManager::_DoRequest(std::string url, const JsonObject& message, ReplyA
   DebugData::AddNetworkLog("http request " + url, message);
 
   const io::HttpRequest request = (method == HttpMethod::Get ? Get : Post)(std::move(url), ToFields(message));
-  if (busy == Busy::Shown) LoadingView::Show(true, false, true, 5);
+  if (busy == Busy::Shown) LoadingView::Show();
   _transfers.Start(request, Bind([url = request.url, adapter, busy](const io::HttpResponse& response) {
                      if (busy == Busy::Shown) LoadingView::Hide();
                      if (!response.ok()) CLog::Debug("_DoRequest failed: " + response.error);

@@ -77,7 +77,7 @@ void CNetManager::Request(std::string_view route, JsonObject message, JsonCallba
   const Callback<> onTimeout = Bind([this, id] { Complete(id, LocalReply(ERROR_TIMEOUT)); });
   Timers::o().Add(kReplyTimeout, 1, onTimeout);
   _pending.emplace(id, PendingRequest{std::move(callback), busy, onTimeout});
-  if (busy == Busy::Shown) LoadingView::Show(true, false, true, 5);
+  if (busy == Busy::Shown) LoadingView::Show();
 }
 
 void CNetManager::SendMessage(std::string_view route, JsonObject message) {

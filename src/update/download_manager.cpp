@@ -49,7 +49,7 @@ void DownloadManager::FetchHash(std::size_t urlIndex, const std::string& lastErr
   if (urlIndex == _urlList.size()) return OnNetworkError(lastError);
   const std::string url = _urlList[urlIndex] + MD5_HASH_NAME;
   CLog::Debug(url);
-  LoadingView::Show(true, false, true, 5);
+  LoadingView::Show();
   _transfers.Start(io::HttpRequest::Get(url), Bind([this, urlIndex, url](const io::HttpResponse& response) {
                      LoadingView::Hide();
                      if (response.ok()) return OnHash(std::string(text::Trim(response.body)));

@@ -135,6 +135,14 @@ TEST_F(Login, TamvelOpensWithASplash) {
   EXPECT_TRUE(Shows("text:Tamvel"));
 }
 
+// An edition that the login screen has no page for keeps the first, and says nothing of it.
+TEST_F(Login, AnEditionWithoutAPageKeepsTheFirst) {
+  Start({{"PACKAGE_NAME", "backup"}});
+  EXPECT_TRUE(Shows("text:Ravendo"));
+  Submit(kMobile, kPassword);
+  UntilScreen(screen::CModuleMainIndex);
+}
+
 TEST_F(Login, AReviewerGetsTheDemoHomeWithoutAServer) {
   Start({{"PACKAGE_NAME", "morvela"}, {"IS_APPSTORE_REWVIEW", true}});
   EXPECT_FALSE(Shows("register"));

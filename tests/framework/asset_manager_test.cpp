@@ -9,8 +9,10 @@ namespace {
 
 using Assets = Journey;
 
+// It makes its view and never shows it.
 struct Holder : CSceneModule<Holder, QELSuperScene> {
   Holder() : CSceneModule("Holder", "Domova", "loading弹出") {}
+  void Show() override {}
 };
 
 TEST_F(Assets, APackageStaysUntilItsLastHolderLetsGo) {

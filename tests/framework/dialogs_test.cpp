@@ -174,7 +174,7 @@ TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
 
   // The end of one wait does not take the next with it.
   LoadingView::Hide();
-  LoadingView::Show(true, true, false);
+  LoadingView::Show({.immediate = true, .autoHide = false});
   Wait(10);
   EXPECT_TRUE(Busy() && Blocked());
   LoadingView::Hide();

@@ -59,22 +59,20 @@ TEST_F(Settings, WhatIsLeftUnsetFollowsTheServerAndItsType) {
 TEST_F(Settings, EachEditionReadsItsRow) {
   struct Case {
     const char* edition;
-    bool wendimar, bath, school;
+    bool bath, school;
     std::string_view family;
   };
   const Case cases[] = {
-      {"wendimar3", true, false, false, "wendimar"},
-      {"bath2", false, true, false, "bath2"},
-      {"vostra", false, false, true, "vostra"},
-      {"no-such-edition", false, false, false, ""},
+      {"wendimar3", false, false, "wendimar"},
+      {"bath2", true, false, "bath2"},
+      {"vostra", false, true, "vostra"},
+      {"no-such-edition", false, false, ""},
   };
   CApplicationConfig& config = CApplicationConfig::o();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edition);
     config.Apply({{"PACKAGE_NAME", c.edition}});
-    EXPECT_EQ(config.IsWendimarApp(), c.wendimar);
     EXPECT_EQ(config.Isbath1App(), c.bath);
-    EXPECT_EQ(config.IsRealbath1App(), false);
     EXPECT_EQ(config.IsSchoolApp(), c.school);
     EXPECT_EQ(config.edition().Family(), c.family);
   }

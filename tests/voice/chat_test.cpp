@@ -2,8 +2,10 @@
 #include "editing/model/chat_history.h"
 #include "editing/model/study_list.h"
 #include "framework/view/scene.h"
+#include "navigation/speakers.h"
 #include "navigation/voice.h"
 #include "sim/phone/phone.h"
+#include "tests/support/doorway.h"
 #include "tests/support/journey.h"
 #include "voice/model/chat_queue.h"
 
@@ -162,6 +164,15 @@ TEST_F(Chat, AnExampleSentenceIsSentAsIfSpoken) {
   Wait(1);
   EXPECT_FALSE(Shows("tip0"));
   EXPECT_EQ(Top(), "CModuleVoice");
+}
+
+TEST_F(Chat, ThePlumeraEditionIntroducesTheAssistantInPlaceOfTheExamples) {
+  const std::shared_ptr<Param> intro = Doorway::Watch(screen::CModuleSoundBoxXiaoduIntro);
+  OpenChat({{"PACKAGE_NAME", "plumera"}});
+  Tap("questionButton");
+  Wait(2);
+  EXPECT_EQ(ParamAs<std::string>(*intro), "YUBA");
+  EXPECT_FALSE(Shows("tip0"));
 }
 
 TEST_F(Chat, TheMicrophoneNeedsItsPermissionAndForgivesAMishearing) {

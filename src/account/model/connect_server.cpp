@@ -100,7 +100,7 @@ void CModuleConnectServer::_ConnectToConnector() {
   if (auth.token().empty() && (auth.mobile().empty() || auth.password().empty())) return;
 
   LoadingView::Clear();
-  LoadingView::Show(true, true, false, 5);
+  LoadingView::Show({.immediate = true, .autoHide = false});
   CNetManager::o().Init(_attempt.emplace().Bind([this] { SendLogin(); }));
 }
 

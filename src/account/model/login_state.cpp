@@ -19,7 +19,7 @@ void CModuleLoginState::OnEnter(const Param&) {
   CEngineBase::SetCrashUserId(CDataAuth::o().mobile());
   AndroidManager::InitWeChat(CApplicationConfig::o().URL_SCHEME_WEIXIN);
 
-  LoadingView::Show(true, false, true, 5);
+  LoadingView::Show();
   AddNetListener(CNetMsgConsts::onLoginInfoEnd, Bind(&CModuleLoginState::OnLoginInfoEnd));
   // The demo login has no server, and says the same on the bus.
   AddGlobalEventListener(CNetMsgConsts::onLoginInfoEnd, Bind(&CModuleLoginState::OnLoginInfoEnd));

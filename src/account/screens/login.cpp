@@ -129,7 +129,8 @@ class LoginView : public QELSuperScene {
   void ShowEdition() {
     DebugData::AddNetworkLog("_UpdateComplete", "start");
     ShowSplash(false);
-    _edition.SetPage(_config.IS_APPSTORE_REWVIEW && HasReviewPage() ? ReviewPage() : _config.PACKAGE_NAME);
+    if (_config.IS_APPSTORE_REWVIEW && HasReviewPage()) return _edition.SetPage(ReviewPage());
+    if (!_config.edition().noLoginPage) _edition.SetPage(_config.PACKAGE_NAME);
   }
 
   const CApplicationConfig& _config = CApplicationConfig::o();
@@ -144,8 +145,7 @@ class CModuleLogin : public CSceneModule<CModuleLogin, LoginView> {
   CModuleLogin() : CSceneModule("CModuleLogin", "replaceui", "登陆-V1") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
+  void Show() override {
     director()->ReplaceScene(view());
     CModuleAndroidBack::o().AddNotPopScene(view());
   }

@@ -52,7 +52,7 @@ void AddWifiBathHeater(const SmartDeviceConfig& row) {
 
 void AddWifiBridge() {
   std::vector<std::string> models = {"wifizpdev2", "wifizpdev2_mvl", "wifizpdev"};
-  if (CApplicationConfig::o().IsMorvelaApp()) std::swap(models[0], models[1]);
+  if (CApplicationConfig::o().edition().mvlBridgeFirst) std::swap(models[0], models[1]);
   EnterPlatformSetup({.e_model = "wifizpdev", .e_models = std::move(models)});
 }
 

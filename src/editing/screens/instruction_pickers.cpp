@@ -173,11 +173,9 @@ class CModuleColorLightStudyCommand
       : CSceneModule("CModuleColorLightStudyCommand", "voice", "调光灯指令选择") {}
 
  private:
-  void OnEnter(const Param& param) override {
+  bool Admits(const Param& param) override {
     const auto [deviceID, inst] = ParamAs<InstructionParam>(param);
-    if (!inst || !CDataMainData::o().GetDeviceByID(deviceID)) return Exit();
-    CSceneModule::OnEnter(param);
-    PushView();
+    return inst && CDataMainData::o().GetDeviceByID(deviceID);
   }
 };
 

@@ -37,12 +37,7 @@ class CApplicationConfig : public Singleton<CApplicationConfig> {
 
   // The row of PACKAGE_NAME in the editions table: what sets this edition apart.
   const Edition& edition() const { return FindEdition(PACKAGE_NAME); }
-  bool IsBrenuApp() const { return edition().name == "brenu"; }
-  bool IsMorvelaApp() const { return edition().name == "morvela"; }
-  bool IsPlumeraApp() const { return edition().name == "plumera"; }
-  bool IsRealbath1App() const { return edition().name == "bath1"; }
   bool Isbath1App() const { return edition().isBath; }
-  bool IsWendimarApp() const { return edition().Family() == "wendimar"; }
   bool IsSchoolApp() const { return edition().isSchool; }
 
 #define SETTING(kind, name, fallback) kind name = fallback;

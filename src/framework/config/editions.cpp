@@ -11,7 +11,7 @@ constexpr double kKelumiSplashSeconds = 1.5;
 
 // Editions that no rule sets apart need no row.
 constexpr Edition kEditions[] = {
-    {.name = "backup", .reviewDemo = ReviewDemo::Estate},
+    {.name = "backup", .reviewDemo = ReviewDemo::Estate, .noLoginPage = true},
     {.name = "bath1", .isBath = true},
     {.name = "bath2", .isBath = true},
     {.name = "bath3", .isBath = true},
@@ -27,9 +27,13 @@ constexpr Edition kEditions[] = {
      .reviewDetectionModes = true,
      .reviewSplashSeconds = kKelumiSplashSeconds},
     {.name = "lomarind", .heaterAutoTest = true},
-    {.name = "morvela", .ownReviewHome = true},
+    {.name = "morvela", .ownReviewHome = true, .mvlBridgeFirst = true, .ownRackPanel = true},
     {.name = "pirv", .pirvHeater = true},
-    {.name = "plumera", .tabsInReview = true, .hidesBrands = true},
+    {.name = "plumera",
+     .tabsInReview = true,
+     .hidesBrands = true,
+     .primesNuvrelHeater = true,
+     .voiceTipsIntro = true},
     {.name = "quenlor", .hidesBrands = true},
     {.name = "ravendo", .legalTextsInMenu = true},
     {.name = "ruvello", .reviewDemo = ReviewDemo::Estate},

@@ -29,6 +29,11 @@ struct Edition {
   double splashSeconds = 0;               // how long the login screen shows the edition's splash
   double reviewSplashSeconds = 0;         // the same while it waits to learn of store-review mode
   bool renamesMoonlight = false;          // device names say "柔风" where they say "月光"
+  bool mvlBridgeFirst = false;            // the Wi-Fi radio bridge offers its "wifizpdev2_mvl" model first
+  bool ownRackPanel = false;              // drying racks of no brand panel open the edition's own rack panel
+  bool primesNuvrelHeater = false;        // a new nuvrel bath heater is sent its type once it comes online
+  bool voiceTipsIntro = false;            // the voice chat's tips button opens the assistant's introduction
+  bool noLoginPage = false;               // the login screen has no page of its name, and keeps its first
   std::string_view speaker = "mengmeng";  // the voice that reads answers aloud
 
   // The name under which pages and demo homes are found.

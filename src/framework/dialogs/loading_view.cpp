@@ -26,17 +26,17 @@ struct Indicator : Singleton<Indicator>, Owner, EventCollection {
 
 }  // namespace
 
-void LoadingView::Show(bool noClick, bool immediate, bool autoHide, double autoTime) {
+void LoadingView::Show(const LoadingOptions& options) {
   Indicator& busy = Indicator::o();
   // The end of the last wait must not take this one with it.
   if (busy.HasTimer(busy.Bind(&Indicator::Finish))) Clear();
 
-  if (noClick) QELRootNode::o().setBelowLoadingTouchEnabled(false);
+  if (options.blocksTouches) QELRootNode::o().setBelowLoadingTouchEnabled(false);
   if (busy.showCount++ == 0) {
-    immediate ? busy.Appear() : busy.DelayCall(kPatienceSeconds, busy.Bind(&Indicator::Appear));
+    options.immediate ? busy.Appear() : busy.DelayCall(kPatienceSeconds, busy.Bind(&Indicator::Appear));
   }
-  busy.shouldAutoHide &= autoHide;
-  if (busy.shouldAutoHide) busy.DelayCall(autoTime, busy.Bind(&Indicator::TimeOut));
+  busy.shouldAutoHide &= options.autoHide;
+  if (busy.shouldAutoHide) busy.DelayCall(options.autoHideSeconds, busy.Bind(&Indicator::TimeOut));
 }
 
 void LoadingView::Hide() {

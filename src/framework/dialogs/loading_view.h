@@ -3,10 +3,19 @@
 
 namespace domovane {
 
+// How one wait shows the indicator.
+struct LoadingOptions {
+  // Touches on the screens and pop-ups are blocked until the indicator goes.
+  bool blocksTouches = true;
+  // Appears at once; otherwise only after a second.
+  bool immediate = false;
+  // Goes after `autoHideSeconds`, however many callers still wait.
+  bool autoHide = true;
+  double autoHideSeconds = 5;
+};
+
 struct LoadingView {
-  // `noClick` blocks touches on the screens and pop-ups. Unless `immediate`, the indicator appears only after
-  // a second. With `autoHide` it goes after `autoTime` seconds, however many callers still wait.
-  static void Show(bool noClick = true, bool immediate = false, bool autoHide = true, double autoTime = 5);
+  static void Show(const LoadingOptions& options = {});
   // Matches one Show(). After the last, the indicator goes in the next frame.
   static void Hide();
   // Hides it now and forgets every Show().

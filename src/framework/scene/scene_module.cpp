@@ -24,20 +24,25 @@ void SceneModuleBase::RemoveScene() {
 }
 
 void SceneModuleBase::OnEnter(const Param& param) {
+  if (!Admits(param)) return Exit();
   // A screen that is still sliding away, perhaps this very one, must exit its modules before we enter ours.
   QELDirector& director = _director ? *_director : QELDirector::o();
   if (director.runningScene() != view()) director.FinishChange();
   _director = &director;
   CreateView();
   _view->SetEnterParam(param);
+  EnterData(param);
+  Show();
 }
 
 void SceneModuleBase::OnExit() {
   _director = nullptr;
-  if (!_view) return;
-  _view->module = nullptr;
-  _view.reset();
-  if (!_packageName.empty()) CAssetManager::o().RemovePackage(_packageName);
+  if (_view) {
+    _view->module = nullptr;
+    _view.reset();
+    if (!_packageName.empty()) CAssetManager::o().RemovePackage(_packageName);
+  }
+  ExitData();
 }
 
 void SceneModuleBase::CreateView() {
@@ -69,13 +74,15 @@ PlainSceneModule::PlainSceneModule(std::string_view name, const PlainScreen& scr
   if (!_data.find && screen.data) _data.find = [module = screen.data] { return &module(); };
 }
 
-void PlainSceneModule::OnEnter(const Param& param) {
-  SceneModuleBase::OnEnter(param);
+void PlainSceneModule::EnterData(const Param& param) {
   HoldSecondPackage(true);
   if (CModuleBase* data = _data.find ? _data.find() : nullptr) {
     data->Enter(param);
     if (_data.attach) _data.attach(*view(), *data);
   }
+}
+
+void PlainSceneModule::Show() {
   if (_tab > 0) {
     director()->ReplaceWithNavigation(view(), _tab);
   } else {
@@ -83,8 +90,7 @@ void PlainSceneModule::OnEnter(const Param& param) {
   }
 }
 
-void PlainSceneModule::OnExit() {
-  SceneModuleBase::OnExit();
+void PlainSceneModule::ExitData() {
   HoldSecondPackage(false);
   if (CModuleBase* data = _data.find ? _data.find() : nullptr) data->Exit();
 }

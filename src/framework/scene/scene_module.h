@@ -1,5 +1,17 @@
 // Screen modules, which make a screen's view when they are entered, and how they are bound to screen ids.
 // This is the one header that a screen includes.
+//
+// A module with logic of its own fills in only the hooks that it needs; the base's entry and exit are final
+// and run them in turn, so a module never calls the base:
+//
+//   class CModuleProvinces : public CSceneModule<CModuleProvinces, ProvincesView> {
+//    public:
+//     CModuleProvinces() : CSceneModule("CModuleProvinces", "others", "选择省") {}
+//
+//    private:
+//     void EnterData(const Param&) override { CDataProvinces::o().Enter(); }
+//     void ExitData() override { CDataProvinces::o().Exit(); }
+//   };
 #pragma once
 
 #include <functional>
@@ -34,15 +46,24 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   }
 
  protected:
-  // Makes the view and hands it the parameter, without showing it. An override calls this, enters its data
-  // modules and then calls PushView().
-  void OnEnter(const Param& param) override;
-  // Forgets the view and releases its package. Disposing the view is what leads here.
-  void OnExit() override;
+  // The hooks of a module, in the order in which they run. Each is empty here but Show(), and none calls
+  // the base.
+
+  // Before the view is made. False turns the entry down: the module exits again, and no screen opens.
+  virtual bool Admits(const Param& /*param*/) { return true; }
+  // Once the view is made and holds the parameter: enters the data modules that the screen reads.
+  virtual void EnterData(const Param& /*param*/) {}
+  // Shows the view on director(): pushes it, unless the screen takes another's place.
+  virtual void Show() { PushView(); }
+  // On every exit, once the view is forgotten, a turned-down entry's too: exits what EnterData() entered.
+  virtual void ExitData() {}
 
   void PushView() { _director->PushScene(view()); }
 
  private:
+  // The base's steps, which no module replaces. Disposing the view is what leads to the exit.
+  void OnEnter(const Param& param) final;
+  void OnExit() final;
   void CreateView();
 
   std::string _packageName;
@@ -99,8 +120,9 @@ class PlainSceneModule : public SceneModuleBase {
                    DataLink data = {});
 
  private:
-  void OnEnter(const Param& param) override;
-  void OnExit() override;
+  void EnterData(const Param& param) override;
+  void Show() override;
+  void ExitData() override;
   void HoldSecondPackage(bool hold);
 
   DataLink _data;

@@ -68,11 +68,6 @@ void ControlBaseView::Attach(CommandSender& sender) {
   _data = sender.GetControlData();
 }
 
-void ControlBaseView::OnInitialize() {
-  QELSuperScene::OnInitialize();
-  _OnStartAnim();
-}
-
 void ControlBaseView::InitEvent() {
   if (_sender) AddGlobalEventListener(_sender->dataKey(), Bind(&ControlBaseView::OnRecordAnnounced));
   if (InTrial()) return;

@@ -61,14 +61,12 @@ class ControlBaseView : public QELSuperScene {
 
   // Binds the panel's children and listeners, once the frame is built.
   virtual void OnInitPanel() {}
-  // Starts the panel's own requests and pages, after the first redraw.
+  // Starts the panel's own requests, pages and opening animation, after the first redraw.
   virtual void OnLoadPanel() {}
   // Draws the panel from `_data`, after the title. In a trial only a panel's own _RefreshData() calls it.
   virtual void Redraw() {}
   // Handles back inside the panel, as on a tab of its own, once no inner page is open; true when it did.
   virtual bool OnBackInPanel() { return false; }
-  // At the end of the base's initialisation.
-  virtual void _OnStartAnim() {}
   // With the cached record after each merge, before the redraw.
   virtual void _OnDeviceDataChanged(const DevicePtr& /*device*/) {}
   // Record mode's confirm: the panel makes its state the action.
@@ -118,7 +116,7 @@ class ControlBaseView : public QELSuperScene {
   void InitEvent() final;
   void InitView() final;
   void InitData() final;
-  void OnInitialize() final;
+  void OnInitialize() final { QELSuperScene::OnInitialize(); }
   void OnSceneBeforeHidden(bool leaving) final;
   void OnBeforeDispose() final;
 

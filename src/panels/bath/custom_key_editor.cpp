@@ -92,18 +92,14 @@ class KeyDraftModule : public CSceneModule<Module, View> {
       : CSceneModule<Module, View>(name, kPackage, component), _joinsEditPage(joinsEditPage) {}
 
  private:
-  void OnEnter(const Param& param) override {
+  void EnterData(const Param& param) override {
     _holdsDraft = !_joinsEditPage || !Screens::IsOpen(screen::CModuleCustomButtonEditView);
-    if (_holdsDraft) {
-      const auto key = ParamAs<CustomKeyParam>(param);
-      CDataVoiceStudy::o().Enter(StudyEditParam{.isEdit = key.isEdit, .data = key.data});
-    }
-    CSceneModule<Module, View>::OnEnter(param);
-    this->PushView();
+    if (!_holdsDraft) return;
+    const auto key = ParamAs<CustomKeyParam>(param);
+    CDataVoiceStudy::o().Enter(StudyEditParam{.isEdit = key.isEdit, .data = key.data});
   }
 
-  void OnExit() override {
-    CSceneModule<Module, View>::OnExit();
+  void ExitData() override {
     if (std::exchange(_holdsDraft, false)) CDataVoiceStudy::o().Exit();
   }
 

@@ -11,7 +11,7 @@ void Install() {
   BindCustomKeyEditor();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {
-    CDataYuba::o().SetControlData(heater, true);
+    CDataYuba::o().SetControlData(heater, StateSend::ToServer);
     CDataYuba::o().SendToServer("type", "2");
   };
 }

@@ -20,7 +20,7 @@ class FireplaceBoard : public ControlBaseView {
   // Unlike a remote's key, this opens no echo window and has no test code.
   void Toggle() {
     _data->SetPropertyInt("status", IsBurning() ? 0 : 1);
-    sender().SetControlData(_data, true);
+    sender().SetControlData(_data, StateSend::ToServer);
   }
 
   ui::Button& _switchBtn = Child<ui::Button>("n6");

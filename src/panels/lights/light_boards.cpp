@@ -47,7 +47,7 @@ class LightBoard : public ControlBaseView {
   void _OnClickSwitch() {
     if (!_infrared) {
       _data->SetPropertyInt("status", IsOn() ? 0 : 1);
-      sender().SetControlData(_data, true);
+      sender().SetControlData(_data, StateSend::ToServer);
     } else if (InTrial()) {
       _status = Flipped(_status);
       sender().SendData("status", _status);
@@ -61,7 +61,7 @@ class LightBoard : public ControlBaseView {
   bool IsOn() const { return InTrial() ? _status != "0" : _data->GetPropertyInt("status") == 1; }
 
   void _OnDeviceDataChanged(const DevicePtr& device) override {
-    sender().SetControlData(device->ShallowCopy(), false);
+    sender().SetControlData(device->ShallowCopy(), StateSend::LocalOnly);
   }
 
   void _OnStudyConfirm() override {

@@ -235,7 +235,7 @@ class VoiceView : public QELSuperScene {
   }
 
   void _OnClickTips() {
-    if (CApplicationConfig::o().IsPlumeraApp())
+    if (CApplicationConfig::o().edition().voiceTipsIntro)
       return Screens::Enter(screen::CModuleSoundBoxXiaoduIntro, "YUBA");
     if (tipState == TIP_STATE_TIPS) {
       _CloseTips();
@@ -321,15 +321,7 @@ class CModuleVoice : public CSceneModule<CModuleVoice, VoiceView> {
   CModuleVoice() : CSceneModule("CModuleVoice", kPackage, "语音模式") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
-    PushView();
-  }
-
-  void OnExit() override {
-    CSceneModule::OnExit();
-    Broadcast(CDataConsts::KDataVoiceExit);
-  }
+  void ExitData() override { Broadcast(CDataConsts::KDataVoiceExit); }
 };
 
 }  // namespace

@@ -110,15 +110,12 @@ class CModuleVoiceStudy : public CSceneModule<CModuleVoiceStudy, VoiceStudyView>
   CModuleVoiceStudy() : CSceneModule("CModuleVoiceStudy", "voice", "增加指令-V2") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
+  void EnterData(const Param& param) override {
     CDataVoiceStudy::o().Enter(param);
     CDataControl::o().SetEnterType(PanelMode::Record);
-    PushView();
   }
 
-  void OnExit() override {
-    CSceneModule::OnExit();
+  void ExitData() override {
     CDataControl::o().SetEnterType(PanelMode::Control);
     CDataVoiceStudy::o().Exit();
   }

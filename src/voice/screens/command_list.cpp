@@ -133,11 +133,8 @@ class CModuleVoiceStudyList : public CSubSceneModule<CModuleVoiceStudyList, Voic
   CModuleVoiceStudyList() : CSceneModule("CModuleVoiceStudyList", kPackage, kComponent) {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
-    director()->ReplaceWithNavigation(view(), kTabIndex);
-    CDataVoiceStudyList::o().RequestRemoteListData();
-  }
+  void EnterData(const Param&) override { CDataVoiceStudyList::o().RequestRemoteListData(); }
+  void Show() override { director()->ReplaceWithNavigation(view(), kTabIndex); }
 };
 
 // The same list as a full screen. It shows what the cache holds at once, and what the server holds when

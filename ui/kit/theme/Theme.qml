@@ -69,15 +69,17 @@ QtObject {
     readonly property int wheelRowHeight: 80
     readonly property int tabBarHeight: 128
     // Sizes that several screens give the same kind of thing.
-    readonly property int smallIconSize: 36       // a glyph beside a line of words, or the one that clears a field
-    readonly property int actionIconSize: 40      // the glyph of a small key at the end of a row
-    readonly property int smallKeySize: 72        // a glyph's key within a row or a field
-    readonly property int avatarSize: 72          // a face beside a line of chat
-    readonly property int bigKeySize: 168         // the large round key of a lamp or of the microphone
-    readonly property int remotePadSize: 440      // a remote's direction pad among a board of keys
-    readonly property int illustrationHeight: 300 // the picture of a step that asks a question
-    readonly property int tileHeight: 184         // a room's tile, and the strip of them
-    readonly property int narrowButtonWidth: 360  // a pill that stands alone on a wide card
+    readonly property int smallIconSize: 36            // a glyph beside a line of words, or the one that clears a field
+    readonly property int actionIconSize: 40           // the glyph of a small key at the end of a row
+    readonly property int smallKeySize: 72             // a glyph's key within a row or a field
+    readonly property int avatarSize: 72               // a face beside a line of chat
+    readonly property int bigKeySize: 168              // the large round key of a lamp or of the microphone
+    readonly property int remotePadSize: 440           // a remote's direction pad among a board of keys
+    readonly property int illustrationHeight: 300      // the picture of a step that asks a question
+    readonly property int formIllustrationHeight: 240  // the picture above an account's form
+    readonly property int stepIllustrationHeight: 260  // a set-up step's picture above a form or a list of checks
+    readonly property int tileHeight: 184              // a room's tile, and the strip of them
+    readonly property int narrowButtonWidth: 360       // a pill that stands alone on a wide card
 
     // A screen is this much taller than the stage. A page hides the surplus above the top edge, a
     // pop-up below the bottom edge.

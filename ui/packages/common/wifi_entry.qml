@@ -11,7 +11,7 @@ StepPage {
     title: "连接 Wi-Fi"
     icon: noWifi ? "wifi_off" : "wifi"
     tint: noWifi ? Theme.off : Theme.accent
-    illustration.height: 260
+    illustration.height: Theme.stepIllustrationHeight
     heading: "设备将使用这个网络"
     hint: "请确认网络名称，并输入它的密码"
     mainName: "submit"

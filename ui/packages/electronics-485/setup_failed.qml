@@ -8,7 +8,7 @@ StepPage {
     iconName: "loader_type"
     tint: Theme.fault
     badge: "priority_high"
-    illustration.height: 260
+    illustration.height: Theme.stepIllustrationHeight
     heading: "设备配置网络失败"
     headingName: "error"
     steps: ["设备已通电，并处于配网状态", "Wi-Fi 是 2.4GHz 网络，密码输入正确", "手机和设备离路由器不超过 5 米"]

@@ -95,14 +95,9 @@ class CModuleSiderbarTimingEdit : public CSceneModule<CModuleSiderbarTimingEdit,
   CModuleSiderbarTimingEdit() : CSceneModule("CModuleSiderbarTimingEdit", "sidebar", "定时提醒-编辑提醒") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
-    CDataVoiceStudy::o().Enter(param);
-    PushView();
-  }
+  void EnterData(const Param& param) override { CDataVoiceStudy::o().Enter(param); }
 
-  void OnExit() override {
-    CSceneModule::OnExit();
+  void ExitData() override {
     CDataTiming::o().Exit();
     CDataVoiceStudy::o().Exit();
   }

@@ -84,28 +84,28 @@ void CommandSender::SendData(std::string_view enName, PropValue enNameVal, SendO
 
 void CommandSender::SendDataAsState(std::string_view enName, PropValue enNameVal) {
   if (Intercept(enName, enNameVal)) return;
-  SetControlData(_controlData, true);
+  SetControlData(_controlData, StateSend::ToServer);
   Broadcast(CEventConsts::KSendRemoteControl);
 }
 
 void CommandSender::SendDataAndRedraw(std::string_view enName, PropValue enNameVal) {
   if (Intercept(enName, enNameVal)) return;
-  SetControlData(_controlData, false);
+  SetControlData(_controlData, StateSend::LocalOnly);
   SendToServer(enName, std::move(enNameVal));
 }
 
 void CommandSender::SetLocalProperty(std::string_view enName, PropValue enNameVal) {
   if (!_controlData) return;
   _controlData->SetProperty(enName, std::move(enNameVal));
-  SetControlData(_controlData, false);
+  SetControlData(_controlData, StateSend::LocalOnly);
 }
 
-void CommandSender::SetControlData(DevicePtr data, bool sendToServer) {
+void CommandSender::SetControlData(DevicePtr data, StateSend send) {
   if (!data) return;
   if (!Controls(data->_id)) FlushRemoteData();
   _controlData = std::move(data);
   Broadcast(_row.dataKey, _controlData);
-  if (sendToServer && InMode(PanelMode::Control)) SendToServer();
+  if (send == StateSend::ToServer && InMode(PanelMode::Control)) SendToServer();
 }
 
 void CommandSender::SendToServer() {

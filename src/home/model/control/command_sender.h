@@ -34,6 +34,12 @@ struct SenderRow {
 
 inline constexpr std::string_view kStatusOnly[] = {"status"};
 
+// Whether SetControlData() goes on to send the whole state.
+enum class StateSend {
+  ToServer,   // In control mode; in the others it only redraws.
+  LocalOnly,  // Only redraws.
+};
+
 struct SendOptions {
   std::string_view method = "set";
   bool notControlDevice = false;       // The server stores the value and leaves the device alone.
@@ -67,7 +73,7 @@ class CommandSender : public CModuleBase {
   // Changes the record and redraws; nothing is sent.
   void SetLocalProperty(std::string_view enName, PropValue enNameVal);
   // Holds the record and redraws; in control mode it can go on to SendToServer().
-  virtual void SetControlData(DevicePtr data, bool sendToServer = true);
+  virtual void SetControlData(DevicePtr data, StateSend send);
 
   // Sends the whole state, at most once in 0.3 s. A send that has to wait carries the state at its end.
   virtual void SendToServer();

@@ -56,8 +56,8 @@ bool InReview(Device&) {
   return CApplicationConfig::o().IS_APPSTORE_REWVIEW;
 }
 
-bool InMorvelaApp(Device&) {
-  return CApplicationConfig::o().IsMorvelaApp();
+bool InOwnRackEdition(Device&) {
+  return CApplicationConfig::o().edition().ownRackPanel;
 }
 
 bool IsSetUp(Device& device) {
@@ -100,7 +100,7 @@ constexpr Route kDryingRacks[] = {
     {&Device::isHanger_Hlt, CModuleHanderHLT},
     {&Device::isHanger_Duya, CModuleHanderDuya},
     {&Device::isHanger_Falcaro, CModuleHanderDuya},
-    {InMorvelaApp, CModuleMorvelaHanger},
+    {InOwnRackEdition, CModuleMorvelaHanger},
     {&Device::isHanger_Ypr, CModuleHanger_ypr},
     {&Device::isHanger_dd, CModuleHanger_dd},
     {&Device::isHanger_Aoke, CModuleHanger_aoke},

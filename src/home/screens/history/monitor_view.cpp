@@ -230,8 +230,7 @@ class CModuleMonitor : public CSubSceneModule<CModuleMonitor, MonitorView> {
   CModuleMonitor() : CSceneModule("CModuleMonitor", "monitor", "监测数据") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
+  void Show() override {
     if (director() == &QELDirector::o()) return PushView();
     director()->ReplaceWithNavigation(view(), kTab, ScreenTransitionNone);
   }

@@ -158,15 +158,12 @@ class CModuleProvinces : public CSceneModule<CModuleProvinces, ProvincesView> {
   CModuleProvinces() : CSceneModule("CModuleProvinces", "others", "选择省") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
+  void EnterData(const Param&) override {
     CDataProvinces::o().Enter();
     Draft().Enter();
-    PushView();
   }
 
-  void OnExit() override {
-    CSceneModule::OnExit();
+  void ExitData() override {
     CDataProvinces::o().Exit();
     Draft().Exit();
   }

@@ -148,8 +148,7 @@ class CModuleMainDeviceListView_Review
 
  private:
   // On the main director it must not take the place of the screen that it was opened from.
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
+  void Show() override {
     director() == &QELDirector::o() ? PushView() : director()->ReplaceWithNavigation(view(), 1);
   }
 };

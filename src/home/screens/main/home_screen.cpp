@@ -112,17 +112,14 @@ class CModuleMainIndex : public CSceneModule<CModuleMainIndex, MainIndexSidebar>
   CModuleMainIndex() : CSceneModule("CModuleMainIndex", "index", "主页侧边栏") {}
 
  private:
-  void OnEnter(const Param& param) override {
-    CSceneModule::OnEnter(param);
+  void EnterData(const Param&) override { CDataCommunities::o().Enter(); }
+
+  void Show() override {
     PushView();
     CModuleAndroidBack::o().AddNotPopScene(view());
-    CDataCommunities::o().Enter();
   }
 
-  void OnExit() override {
-    CSceneModule::OnExit();
-    CDataCommunities::o().Exit();
-  }
+  void ExitData() override { CDataCommunities::o().Exit(); }
 };
 
 }  // namespace

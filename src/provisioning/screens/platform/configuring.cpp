@@ -172,7 +172,7 @@ class PlatformDeviceInitView : public SmartConfigView {
 
   void OnOnline(const DevicePtr& device) {
     End();
-    if (CApplicationConfig::o().IsPlumeraApp() && device->IsBathHeaterNuvrel()) {
+    if (CApplicationConfig::o().edition().primesNuvrelHeater && device->IsBathHeaterNuvrel()) {
       SetupContext::o().primeBathHeater(device);
     }
     Screens::Enter(screen::CModulePlatformDeviceInitViewSuc, _setup);

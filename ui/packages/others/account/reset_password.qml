@@ -5,7 +5,7 @@ import Kit
 ScrollPage {
     title: "重置密码"
 
-    Illustration { icon: "key"; height: 240 }
+    Illustration { icon: "key"; height: Theme.formIllustrationHeight }
     Headline { text: "设置新密码"; centered: true }
     Note { text: "为以下手机号设置新的登录密码，不少于 8 位"; centered: true }
 

@@ -7,7 +7,7 @@ ScrollPage {
 
     Controller { id: wait; name: "wait"; pages: ["ready", "waiting"] }
 
-    Illustration { icon: "phonelink_lock"; height: 240 }
+    Illustration { icon: "phonelink_lock"; height: Theme.formIllustrationHeight }
     Note { text: "输入注册时使用的手机号，我们会发送一条校验码短信"; centered: true }
 
     TextField {
