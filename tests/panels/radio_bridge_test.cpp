@@ -77,7 +77,7 @@ TEST_F(RadioBridge, ARemoteLearnsOnTheFrequenciesOfItsBridge) {
 TEST_F(RadioBridge, AddsARemoteAndOpensItOnce) {
   OpenBridge();
   Tap("addBtn/addBtn");
-  Shot("射频遥控器-添加子设备");
+  Shot("CModuleVoviveInfoView-adding");
   EXPECT_TRUE(Shows("ravendo")) << "the default edition sells beds";
   EXPECT_TRUE(Shows("Door"));
   Tap("Window");

@@ -12,7 +12,7 @@ constexpr double kKelumiSplashSeconds = 1.5;
 // Editions that no rule sets apart need no row.
 constexpr Edition kEditions[] = {
     {.name = "backup", .reviewDemo = ReviewDemo::Estate, .noLoginPage = true},
-    {.name = "bath1", .isBath = true},
+    {.name = "bath1", .isBath = true, .backOnReviewBridge = true},
     {.name = "bath2", .isBath = true},
     {.name = "bath3", .isBath = true},
     {.name = "brenu", .reviewDemo = ReviewDemo::Estate, .ownReviewHome = true},
@@ -27,7 +27,11 @@ constexpr Edition kEditions[] = {
      .reviewDetectionModes = true,
      .reviewSplashSeconds = kKelumiSplashSeconds},
     {.name = "lomarind", .heaterAutoTest = true},
-    {.name = "morvela", .ownReviewHome = true, .mvlBridgeFirst = true, .ownRackPanel = true},
+    {.name = "morvela",
+     .ownReviewHome = true,
+     .mvlBridgeFirst = true,
+     .ownRackPanel = true,
+     .addsRacksOnBridge = true},
     {.name = "pirv", .pirvHeater = true},
     {.name = "plumera",
      .tabsInReview = true,

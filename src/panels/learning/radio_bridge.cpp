@@ -187,9 +187,9 @@ class VoviveInfoView : public QELSuperScene {
     _content.OnClick(kAddButton, Bind(&VoviveInfoView::Add));
     if (bathReview) {
       _content.SetVisible("settingButton", false);
-      _content.SetVisible("back", config.IsRealbath1App());
+      _content.SetVisible("back", config.edition().backOnReviewBridge);
     }
-    if (config.IsMorvelaApp()) {
+    if (config.edition().addsRacksOnBridge) {
       _content.SetText(kAddButton, "添加晾衣架");
     } else if (bathReview) {
       _content.SetText(kAddButton, "添加窗帘");
@@ -243,7 +243,7 @@ class VoviveInfoView : public QELSuperScene {
     const auto& config = CApplicationConfig::o();
     const PanelParam param{.data = device->ShallowCopy(), .type = PanelMode::Control};
     if (device->IsHander()) {
-      if (config.IsMorvelaApp()) return Screens::Enter(screen::CModuleMorvelaHanger, param);
+      if (config.edition().ownRackPanel) return Screens::Enter(screen::CModuleMorvelaHanger, param);
       if (device->isHanger_Hlt()) return Screens::Enter(screen::CModuleHanderHLT, param);
       return Screens::Enter(screen::CModuleHander, param);
     }
@@ -255,7 +255,8 @@ class VoviveInfoView : public QELSuperScene {
   }
 
   void Add() {
-    if (CApplicationConfig::o().IsMorvelaApp()) return Screens::Enter(screen::CModuleMorvelaAddView1, _data);
+    if (CApplicationConfig::o().edition().addsRacksOnBridge)
+      return Screens::Enter(screen::CModuleMorvelaAddView1, _data);
     AddShenpinSubDialog::PopWithMessage(_data);
   }
 
