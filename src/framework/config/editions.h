@@ -22,6 +22,7 @@ struct Edition {
   bool tabsInReview = false;          // keeps the tab bar in store-review mode
   bool legalTextsInMenu = false;      // some stores want the legal texts in the side menu
   bool hidesBrands = false;           // learned remotes show frequencies in place of brands
+  bool racksByCode = false;           // its drying racks' remotes speak one maker's code
   bool pushesStudyToDevice = false;   // a new automation goes down to the devices at once
   bool pirvHeater = false;            // its second-generation bath heaters are the pirv line
   bool tirselHeater = false;          // ... or the tirsel line

@@ -136,8 +136,8 @@ class AddShenpinSubDialog : public QELDialog {
   void AddHanger() {
     const auto& config = CApplicationConfig::o();
     if (config.IS_APPSTORE_REWVIEW) return AddToReviewHome(kReviewHanger, HangerAddId);
-    // These editions sell racks whose remotes speak one maker's protocol.
-    if (!config.edition().hidesBrands) return Add("hanger_sp");
+    // Racks whose remotes speak one maker's code come with it set.
+    if (!config.edition().racksByCode) return Add("hanger_sp");
     CDataVovive::o().AddSubDevice("hanger_sp", _device->_id,
                                   JsonArray{Operation("frequency", std::string_view("duyacode"))});
   }
