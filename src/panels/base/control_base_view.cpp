@@ -11,22 +11,15 @@
 #include "framework/dialogs/tips.h"
 #include "home/model/control/data_control.h"
 #include "home/model/rules/device_controller.h"
-#include "home/model/setup/setup_context.h"
 #include "navigation/adding.h"
 #include "navigation/home.h"
 #include "navigation/voice.h"
+#include "panels/base/offline_mask.h"
 #include "panels/base/rows.h"
 #include "panels/base/trial_bar.h"
 
 namespace domovane {
 namespace {
-
-// The card of the offline mask, with its reason and its key.
-constexpr char kMaskReason[] = "n148/title";
-constexpr char kMaskButton[] = "n148/confirmButton";
-
-constexpr double kMaskTop = 128;
-constexpr double kMaskShortfall = 88;
 
 // The confirm bar of record mode, whose package stays loaded while it shows.
 class RecordBar : public VoiceStudyConfirm {
@@ -94,10 +87,8 @@ void ControlBaseView::InitView() {
     settings->OnClick(Bind(&ControlBaseView::_OnClickSetting));
   }
 
-  _maskView = &AddChild(ui::Create("common", "控制界面设备掉线提示"));
-  _maskView->SetPosition(0, kMaskTop);
-  _maskView->SetVisible(false);
-  KeepFitted(Bind([this] { _maskView->SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kMaskShortfall); }));
+  _mask.emplace(*this);
+  KeepFitted(Bind([this] { _mask->Fit(); }));
   OnInitPanel();
 }
 
@@ -139,24 +130,7 @@ void ControlBaseView::_RefreshData() {
 }
 
 void ControlBaseView::_ShowMaskView() {
-  if (InTrial()) return;
-  const DeviceOnlineStruct state = _data->GetController().CheckCanControl();
-  _maskView->SetVisible(!state.isOnline);
-  _maskView->SetText(kMaskReason, state.notOnlineMsg);
-  if (state.isOnline) return;
-
-  const ModelDevicePtr culprit = state.notOnlineDevice ? state.notOnlineDevice : _data;
-  ui::Object& button = _maskView->Child(kMaskButton);
-  button.SetText(state.notOnlinebtn);
-  if (state.notOnlinebtn == kAddParentButton)
-    return button.OnClick(Bind([culprit] { culprit->GetController().AddParent(); }));
-
-  if (const auto device = std::dynamic_pointer_cast<DModelMainDeviceInfo>(culprit))
-    _maskView->SetText(kMaskReason, device->getName() + "不在线");
-  button.OnClick(Bind([this, culprit] {
-    SetupContext::o().SetHomeGrid(_data->homeGrid);
-    culprit->GetController().Reset();
-  }));
+  if (!InTrial()) _mask->Show(_data);
 }
 
 void ControlBaseView::_OnClickSetting() {

@@ -24,6 +24,7 @@
 #include "framework/scene/scene_module.h"
 #include "home/model/control/command_sender.h"
 #include "home/model/records/code_library.h"
+#include "panels/base/offline_mask.h"
 
 namespace domovane {
 
@@ -147,7 +148,7 @@ class ControlBaseView : public QELSuperScene {
   const PanelTraits _traits;
   CommandSender* _sender = nullptr;
   TrialBar* _trialBar = nullptr;
-  ui::Component* _maskView = nullptr;
+  std::optional<OfflineMask> _mask;
   std::optional<InnerPage> _innerPage;
   bool _openedForTrial = false;
 

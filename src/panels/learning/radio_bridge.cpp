@@ -12,11 +12,11 @@
 #include "home/model/control/commands.h"
 #include "home/model/records/added_devices.h"
 #include "home/model/rules/device_controller.h"
-#include "home/model/setup/setup_context.h"
 #include "navigation/adding.h"
 #include "navigation/panels.h"
 #include "panels/base/consts.h"
 #include "panels/base/learning_service.h"
+#include "panels/base/offline_mask.h"
 
 namespace domovane {
 namespace {
@@ -29,12 +29,6 @@ constexpr char DeviceParentSubRow[] = "父子关系-小";
 // Their pictures.
 constexpr char kTopIcon[] = "n15";
 constexpr char kSubIcon[] = "n16";
-
-// The offline mask's card, with its reason and its key, and where the mask lies.
-constexpr char kMaskReason[] = "n148/title";
-constexpr char kMaskButton[] = "n148/confirmButton";
-constexpr double kMaskTop = 128;
-constexpr double kMaskShortfall = 88;
 
 // A parent device: its picture, name, floor and room.
 class DeviceParentTopItem : public QELButton {
@@ -119,13 +113,6 @@ class AddShenpinSubDialog : public QELDialog {
   }
 
  private:
-  void Offer(std::string_view button, Callback<> action) {
-    content().OnClick(button, Bind([this, action = std::move(action)] {
-                        if (action) action();
-                        Close();
-                      }));
-  }
-
   void Add(std::string_view model) { CDataVovive::o().AddSubDevice(model, _device->_id); }
 
   void Add(std::string_view model, const ReviewKind& kind, int& counter) {
@@ -195,10 +182,7 @@ class VoviveInfoView : public QELSuperScene {
       _content.SetText(kAddButton, "添加窗帘");
     }
 
-    // Last, so that it covers the content.
-    _maskView.SetPosition(0, kMaskTop);
-    _maskView.SetVisible(false);
-    KeepFitted(Bind([this] { _maskView.SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kMaskShortfall); }));
+    KeepFitted(Bind([this] { _mask.Fit(); }));
   }
 
   void InitData() override { Refresh(); }
@@ -216,7 +200,7 @@ class VoviveInfoView : public QELSuperScene {
     const DevicePtr bridge = CDataMainData::o().GetDeviceByID(_data->_id);
     if (!bridge) return;
     _data = bridge;
-    ShowMask();
+    _mask.Show(bridge);
     _parentDevice = bridge;
     _subDeviceList = CDataMainData::o().GetSubDevicesBySubId(bridge->subDeviceIds);
     _list.SetCount(1 + static_cast<int>(bridge->subDevices.size() + _subDeviceList.size()));
@@ -260,33 +244,13 @@ class VoviveInfoView : public QELSuperScene {
     AddShenpinSubDialog::PopWithMessage(_data);
   }
 
-  // As a panel's: why the bridge cannot be controlled, and the way to mend that.
-  void ShowMask() {
-    const DeviceOnlineStruct state = _data->GetController().CheckCanControl();
-    _maskView.SetVisible(!state.isOnline);
-    _maskView.SetText(kMaskReason, state.isOnline ? "" : state.notOnlineMsg);
-    if (state.isOnline) return;
-
-    const ModelDevicePtr culprit = state.notOnlineDevice ? state.notOnlineDevice : _data;
-    ui::Object& button = _maskView.Child(kMaskButton);
-    button.SetText(state.notOnlinebtn);
-    if (state.notOnlinebtn == kAddParentButton)
-      return button.OnClick(Bind([culprit] { culprit->GetController().AddParent(); }));
-
-    if (const auto device = std::dynamic_pointer_cast<DModelMainDeviceInfo>(culprit))
-      _maskView.SetText(kMaskReason, device->getName() + "不在线");
-    button.OnClick(Bind([this, culprit] {
-      SetupContext::o().SetHomeGrid(_data->homeGrid);
-      culprit->GetController().Reset();
-    }));
-  }
-
   // The button inside the add row, whose title the editions change.
   static constexpr char kAddButton[] = "addBtn/addBtn";
 
   ui::Component& _content = BuildContent(kPackage, "通用添加子设备页面");
   ui::List& _list = _content.Child<ui::List>("list");
-  ui::Component& _maskView = AddChild(ui::Create(kPackage, "控制界面设备掉线提示"));
+  // After the content, so that it covers it.
+  OfflineMask _mask{*this};
   DevicePtr _data = std::make_shared<DModelMainDeviceInfo>();
   DevicePtr _parentDevice;
   DeviceList _subDeviceList;
