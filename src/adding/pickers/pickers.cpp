@@ -39,13 +39,6 @@ AddingDialog::AddingDialog(std::string_view package, std::string_view component)
   Offer("blankButton", {});
 }
 
-void AddingDialog::Offer(std::string_view button, Callback<> action) {
-  content().OnClick(button, Bind([this, action = std::move(action)] {
-                      Close();
-                      action();
-                    }));
-}
-
 std::shared_ptr<AddDeviceDialog> AddDeviceDialog::PopWithMessage(const RoomPtr& currentRoom) {
   return Open<AddDeviceDialog>(currentRoom);
 }

@@ -12,9 +12,6 @@ namespace domovane {
 class AddingDialog : public QELDialog {
  protected:
   AddingDialog(std::string_view package, std::string_view component);
-
-  // The button closes the pop-up and runs `action`.
-  void Offer(std::string_view button, Callback<> action);
 };
 
 // The infrared appliances that can go under the speaker which CDataDev holds.

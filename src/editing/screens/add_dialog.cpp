@@ -14,12 +14,12 @@ void OpenWeatherPicker() {
   Screens::Enter(screen::CModuleWeatherSelect, WeatherChoices(DModelStudyFilterItem::kAnyWeather));
 }
 
-struct Offer {
+struct Choice {
   const char* button;
   void (*open)();
 };
 
-constexpr Offer kOffers[] = {
+constexpr Choice kChoices[] = {
     {"n158", OpenDevicePicker},
     {"n159", [] { Screens::Enter(screen::CModuleVoiceStudyAddMore); }},
     {"n160", [] { Screens::Enter(screen::CModuleVoiceStudyAddWord); }},
@@ -37,7 +37,7 @@ VoiceAddStudyDialog::VoiceAddStudyDialog() : QELDialog("voice", "AddStudyDialog"
 
   content().SetPage("c1",
                     CDataVoiceStudy::o().type == CDataVoiceStudy::kBodySensorEditing ? "linkage" : "all");
-  for (const Offer& offer : kOffers) {
+  for (const Choice& offer : kChoices) {
     content().OnClick(offer.button, Bind([this, open = offer.open] {
                         open();
                         Close();

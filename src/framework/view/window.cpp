@@ -65,6 +65,13 @@ void QELDialog::SetBackKeyTaker(void (*take)(Callback<> onBack)) {
   BackKeyTaker::o().take = take;
 }
 
+void QELDialog::Offer(std::string_view button, Callback<> action) {
+  content().OnClick(button, Bind([this, action = std::move(action)] {
+                      Close();
+                      action();
+                    }));
+}
+
 void QELDialog::OnInitialize() {
   ui::Stage::o().ClearFocus();
   if (auto* take = BackKeyTaker::o().take) take(Bind(&QELDialog::OnBack));

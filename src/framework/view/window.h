@@ -55,6 +55,8 @@ class QELDialog : public QELWindow {
   virtual void OnBack() { Dismiss(); }
   // Close() without a callback, in a form that a button can be bound to.
   void Dismiss() { Close(); }
+  // The content's button closes the dialog and then runs `action`, if any.
+  void Offer(std::string_view button, Callback<> action);
 
   void OnInitialize() override;
 };
