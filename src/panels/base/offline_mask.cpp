@@ -17,7 +17,8 @@ constexpr double kShortfall = 88;
 
 }  // namespace
 
-OfflineMask::OfflineMask(ui::Component& view) : _card(view.AddChild(ui::Create("common", "控制界面设备掉线提示"))) {
+OfflineMask::OfflineMask(ui::Component& view)
+    : _card(view.AddChild(ui::Create("common", "控制界面设备掉线提示"))) {
   _card.SetPosition(0, kTop);
   _card.SetVisible(false);
 }
