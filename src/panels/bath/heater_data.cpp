@@ -32,8 +32,7 @@ constexpr KeyState kKeyStates[] = {
 
 CDataYuba::CDataYuba() : CDataControlBase({"CDataYuba", CDataConsts::KDataYuba}) {}
 
-void CDataYuba::OnEnter(const Param& param) {
-  CDataControlBase::OnEnter(param);
+void CDataYuba::EnterData(const Param&) {
   for (const KeyState& state : kKeyStates) (this->*state.field).clear();
   keyStudyList.clear();
 }

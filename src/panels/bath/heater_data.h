@@ -51,7 +51,7 @@ class CDataYuba : public CDataControlBase<CDataYuba> {
   int curTemp = 0;
 
  private:
-  void OnEnter(const Param& param) override;
+  void EnterData(const Param& param) override;
   void _RealSendData() override;
 
   std::string_view Model() const;

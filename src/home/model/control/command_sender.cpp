@@ -57,9 +57,11 @@ void CommandSender::OnEnter(const Param& param) {
   }
   if (!_controlData) _controlData = std::make_shared<DModelMainDeviceInfo>();
   StoreExtendKeys(_controlData->_id, nullptr);
+  EnterData(param);
 }
 
 void CommandSender::OnExit() {
+  ExitData();
   FlushRemoteData();
   DropExtendKeys();
   _controlData = nullptr;

@@ -3,7 +3,8 @@
 // Most differ only in a row:
 //   constexpr SenderRow kDataLight{"CDataLight", CDataConsts::KDataLight, kStatusOnly};
 //   CommandSender::Of(kDataLight).SendData("status", "1");
-// One with logic of its own derives from CDataControlBase<Itself>, and is reached through o().
+// One with logic of its own derives from CDataControlBase<Itself>, is reached through o(), and fills in only
+// the hooks that it needs; the base's entry and exit are final, so it never calls the base.
 //
 //   the row's dataKey     DevicePtr, whenever the panel should redraw
 //   KDeviceKeyStudyList   std::vector<StudyPtr>
@@ -91,9 +92,10 @@ class CommandSender : public CModuleBase {
   std::vector<StudyPtr> keyStudyList;
 
  protected:
-  // An override of these two must call them.
-  void OnEnter(const Param& param) override;
-  void OnExit() override;
+  // Once the base has taken the panel's record: sets up what the sender keeps of its own.
+  virtual void EnterData(const Param& /*param*/) {}
+  // Before the base drops the record: clears what EnterData() set up.
+  virtual void ExitData() {}
 
   // Builds and sends the whole state. Runs only while there is a record.
   virtual void _RealSendData();
@@ -103,6 +105,10 @@ class CommandSender : public CModuleBase {
   DevicePtr _controlData;
 
  private:
+  // The base's steps, which no sender replaces.
+  void OnEnter(const Param& param) final;
+  void OnExit() final;
+
   bool Intercept(std::string_view enName, const PropValue& enNameVal);
   void SendStateNow();
   void OnRemoteExtendKeysData(const std::string& deviceId,
