@@ -16,6 +16,12 @@ void SmartConfigView::InitEvent() {
   AddGlobalEventListener(CEventConsts::SmartConfigFail, Bind(&SmartConfigView::_smartConfigFail));
   AddGlobalEventListener(CEventConsts::TCPFail, Bind(&SmartConfigView::_tcpFail));
   OnClick("back_btn", &Screens::Pop);
+  InitSetupEvents();
+}
+
+void SmartConfigView::OnDispose() {
+  End();
+  DisposeSetup();
 }
 
 void SmartConfigView::_startSmartConfig() {

@@ -1,4 +1,5 @@
 // The base of the pages that put hardware on the network by smart-config and then talk to it over TCP.
+// A page fills in only the hooks that it needs; the base's own steps are final, so it never calls the base.
 #pragma once
 
 #include <optional>
@@ -31,11 +32,16 @@ class SmartConfigView : public SetupProgressView {
   // `reason` is empty when nothing more is known than that no hardware joined.
   virtual void OpenFailurePage(const std::string& reason) = 0;
 
-  // An override of these must call them.
-  void InitEvent() override;
-  void OnDispose() override { End(); }
+  // Once the base listens: the page's own listeners.
+  virtual void InitSetupEvents() {}
+  // Once all that runs has stopped: what the page holds besides.
+  virtual void DisposeSetup() {}
 
  private:
+  // The base's steps, which no page replaces.
+  void InitEvent() final;
+  void OnDispose() final;
+
   void _smartConfigSuccess(const EventContext& event);
   void _smartConfigFail(const EventContext& event);
   void _tcpFail();

@@ -24,8 +24,7 @@ constexpr char kSerialPrefix[] = "000000000000";
 constexpr double kAnswerPatience = 5;
 
 class CenterBoxInitView3sv : public SmartConfigView {
-  void InitEvent() override {
-    SmartConfigView::InitEvent();
+  void InitSetupEvents() override {
     for (const char* event :
          {CDataConsts::KDataAddDeviceCenterBox, CDataConsts::KDataSetCenterBoxOrTerminalWifi}) {
       AddGlobalEventListener(event, Bind(&CenterBoxInitView3sv::_OnAddCenterBoxSccess));

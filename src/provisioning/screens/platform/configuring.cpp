@@ -40,8 +40,7 @@ class PlatformDeviceInitView : public SmartConfigView {
     std::string e_key;
   };
 
-  void InitEvent() override {
-    SmartConfigView::InitEvent();
+  void InitSetupEvents() override {
     AddGlobalEventListener(CDataConsts::KDataAddPlatformDevice,
                            Bind(&PlatformDeviceInitView::_OnAddPlatformDeviceSccess));
     AddGlobalEventListener(CDataConsts::KDataAddPlatformCurrentStatus,
