@@ -73,8 +73,7 @@ class VoiceStudyCommandList : public RoomPickerList {
   static bool SwitchesOn(int row) { return row % 2 == 1; }
   DModelMainDeviceInfo& KindAt(int row) const { return *_typeArr.at(row / 2); }
 
-  void InitView() override {
-    RoomPickerList::InitView();
+  void InitPickerView() override {
     ++currentRoomIndex;
     _deviceListView.SetDefaultRow(VoiceStudyCommandItem::kUrl);
     _deviceListView.Set("spacing", kLineGap);

@@ -4,9 +4,9 @@
 
 namespace domovane {
 
-void RoomPickerList::InitView() {
-  BaseMainDeviceView::InitView();
+void RoomPickerList::InitListView() {
   currentRoomIndex = CDataMainData::o().currentRoomIndex();
+  InitPickerView();
 }
 
 void RoomPickerList::initRoomData() {

@@ -6,12 +6,18 @@
 
 namespace domovane {
 
-// It opens on the room last looked at in any device list, and offers neither the outdoors nor adding.
+// It opens on the room last looked at in any device list, and offers neither the outdoors nor adding. A
+// picker fills in only the hooks that it needs, and never calls this base.
 class RoomPickerList : public BaseMainDeviceView {
  protected:
-  void InitView() override;
+  // Once the list has taken the remembered room: the picker's own children.
+  virtual void InitPickerView() {}
+
   void initRoomData() override;
   void AddOutRoom() override {}
+
+ private:
+  void InitListView() final;
 };
 
 template <class List>

@@ -27,6 +27,7 @@ void BaseMainDeviceView::InitEvent() {
   AddGlobalEventListener(CDataConsts::KDataWifi485Add,
                          Bind([] { Screens::PopTo(screen::CModuleMainIndex); }));
   AddEventListener(ui::kAddedToStage, Bind(&BaseMainDeviceView::RedrawIfStale));
+  InitListEvents();
 }
 
 void BaseMainDeviceView::InitView() {
@@ -42,6 +43,7 @@ void BaseMainDeviceView::InitView() {
   OnClick(kAddDeviceKey, Bind(&BaseMainDeviceView::AddDevice));
   OnClick("com_add_room", [] { Screens::Enter(screen::CModuleRoomTypeView); });
   OnClick(kPromptKey, Screens::Pop);
+  InitListView();
 }
 
 void BaseMainDeviceView::onRoomDataChanged() {

@@ -8,12 +8,14 @@
 namespace domovane {
 
 // It redraws after every change of the houses, the sensors or the weather: at most once a frame, in place,
-// and not while it is off the stage. An override of an Init step calls the inherited one.
+// and not while it is off the stage. A list fills in only the hooks that it needs; the base's Init steps are
+// final, so it never calls the base.
 class BaseMainDeviceView : public QELSubScene {
  protected:
-  void InitEvent() override;
-  void InitView() override;
-  void InitData() override { initRoomData(); }
+  // Once the base listens: the list's own listeners.
+  virtual void InitListEvents() {}
+  // Once the base has bound the strip and the rows: the list's own children.
+  virtual void InitListView() {}
 
   // Builds the strip and shows its selected room. This one lists the current house's rooms.
   virtual void initRoomData();
@@ -45,6 +47,11 @@ class BaseMainDeviceView : public QELSubScene {
   int currentRoomIndex = 0;
 
  private:
+  // The base's steps, which no list replaces. Filling the list is initRoomData().
+  void InitEvent() final;
+  void InitView() final;
+  void InitData() final { initRoomData(); }
+
   void RedrawIfStale();
   void OnTileClick(int index);
   void OnRoomChosen(const EventContext& event);

@@ -29,8 +29,7 @@ constexpr char kReviewBackKey[] = "n258";
 // What both lists have above their rows: the title, the greeting and the weather.
 class GreetingListView : public BaseMainDeviceView {
  protected:
-  void InitEvent() override {
-    BaseMainDeviceView::InitEvent();
+  void InitListEvents() override {
     AddGlobalEventListener(CDataConsts::KDataUpdNickName, Bind(&GreetingListView::DrawGreeting));
     AddGlobalEventListener(CEventConsts::KEventCheckModel, Bind(&GreetingListView::ShowFirstRoom));
     OnClick(kGreeting, Bind(&GreetingListView::OnDebugTap, '0'));
@@ -106,8 +105,7 @@ const char* HardwareState(const DModelRoomInfo& room) {
 }
 
 class MainDeviceListView : public GreetingListView {
-  void InitView() override {
-    GreetingListView::InitView();
+  void InitListView() override {
     OnClick("topbar_right", Bind(&MainDeviceListView::AddDevice));
     OnClick(kWeatherLine, [] { Screens::Enter(screen::CModuleSidebarAddrView); });
     for (const HardwarePrompt& prompt : kHardwarePrompts) {
@@ -126,8 +124,7 @@ class MainDeviceListView : public GreetingListView {
 
 // Its component hides the room strip, so it stays on the first room.
 class MainDeviceListView_ReView : public GreetingListView {
-  void InitView() override {
-    GreetingListView::InitView();
+  void InitListView() override {
     KeepFitted(Bind([this] { strenchToScreen(*this); }));
     OnClick("topbar_right", Bind(&MainDeviceListView_ReView::AddBridge));
     OnClick(kReviewBackKey, [] { Screens::Enter(screen::CModuleLogin); });
