@@ -8,7 +8,7 @@ namespace domovane {
 StudyEditorView::StudyEditorView(const EditorLayout& layout)
     : _layout(layout), _rowList(Child<ui::List>(layout.list)) {}
 
-void StudyEditorView::OnInitialize() {
+void StudyEditorView::InitEvent() {
   CDataVoiceStudy::o().RegisterEditor(Bind([this] { QELDirector::o().PopToTargetScene(this); }));
   AddGlobalEventListener(CDataConsts::KDataVoiceStudy, Bind(&StudyEditorView::RefreshData));
   if (_layout.takesLimits) {
@@ -20,8 +20,11 @@ void StudyEditorView::OnInitialize() {
                            }));
   }
   OnClick(_layout.backButton, Bind(&StudyEditorView::OnClickBack));
+  InitEditorEvents();
+}
 
-  QELSuperScene::OnInitialize();
+void StudyEditorView::InitData() {
+  InitEditorData();
   RefreshData();
   _isChange = false;
 }

@@ -24,14 +24,20 @@ struct EditorLayout {
   bool takesLimits = true;
 };
 
+// An editor fills in only the hooks that it needs; the base's Init steps are final, so it never calls it.
 class StudyEditorView : public QELSuperScene {
  protected:
   explicit StudyEditorView(const EditorLayout& layout);
 
+  // Once, in this order, each after the base's own part of the step: listen, bind the children, fill them.
+  virtual void InitEditorEvents() {}
+  virtual void InitEditorView() {}
+  virtual void InitEditorData() {}
+
   // The working copy.
   static DModelStudy& study() { return CDataVoiceStudy::o().Draft(); }
 
-  // Draws what the editor has beside its list. It runs with every refresh, the first after InitData().
+  // Draws what the editor has beside its list. It runs with every refresh, the first after InitEditorData().
   virtual void Redraw() {}
   // By default the limits under their heading, the actions under theirs, and the add row.
   virtual std::vector<EditorRow> Rows() const;
@@ -45,9 +51,12 @@ class StudyEditorView : public QELSuperScene {
   static std::vector<EditorRow> LimitRows();
   static std::vector<EditorRow> ActionRows();
 
-  void OnInitialize() override;
-
  private:
+  // The base's steps, which no editor replaces. The first refresh ends them, and counts as no change.
+  void InitEvent() final;
+  void InitView() final { InitEditorView(); }
+  void InitData() final;
+
   void OnClickBack();
 
   const EditorLayout _layout;

@@ -37,7 +37,8 @@ class ViewOf : public Widget, public EventCollection {
 
   virtual void OnDispose() {}
 
-  // For the framework's own bases; an override calls the inherited one.
+  // Only the framework's own scene and window bases replace these, and each of those calls the inherited one.
+  // A feature's class fills in the steps above, or the hooks of a base of its feature, whose steps are final.
   virtual void onBeforeInitialize() {}
   virtual void OnInitialize();
   virtual void OnBeforeDispose() {}

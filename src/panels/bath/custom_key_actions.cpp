@@ -23,12 +23,12 @@ class CustomeButtonAddView4 : public StudyEditorView {
   CustomeButtonAddView4() : StudyEditorView({.backButton = "back", .leaveQuestion = {}}) {}
 
  private:
-  void InitEvent() override {
+  void InitEditorEvents() override {
     AddGlobalEventListener(CEventConsts::KDataCustomeBtnSortBack, Bind(&CustomeButtonAddView4::RefreshData));
     AddGlobalEventListener(CEventConsts::KKeyStudyConfirm, Bind(&CustomeButtonAddView4::OnSaved));
   }
 
-  void InitView() override {
+  void InitEditorView() override {
     OnClick("sortButton", [] { Screens::Enter(screen::CModuleCustomButtonAddView5); });
     OnClick("confirmButton", [] {
       if (!EditPageOpen()) return SaveCustomKey();

@@ -47,13 +47,13 @@ class CustomeButtonEditView : public StudyEditorView {
       : StudyEditorView({.backButton = "back", .leaveQuestion = kLeaveQuestion, .takesLimits = false}) {}
 
  private:
-  void InitEvent() override {
+  void InitEditorEvents() override {
     AddGlobalEventListener(CEventConsts::KDataCustomeBtnLongPress, Bind(&CustomeButtonEditView::RefreshData));
     AddGlobalEventListener(CEventConsts::KDataCustomeBtnEdit, Bind(&CustomeButtonEditView::RefreshData));
     AddGlobalEventListener(CEventConsts::KKeyStudyConfirm, Bind([] { Screens::Pop(); }));
   }
 
-  void InitView() override {
+  void InitEditorView() override {
     OnClick("thecontent/nameButton", [] { Screens::Enter(screen::CModuleCustomButtonAddView1); });
     OnClick("thecontent/longPressButton", [] { EnterLongPress(Draft()); });
     OnClick("thecontent/actionsButton", [] { Screens::Enter(screen::CModuleCustomButtonAddView4); });

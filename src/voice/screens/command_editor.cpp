@@ -26,11 +26,11 @@ class VoiceStudyView : public StudyEditorView {
  private:
   static bool isScene() { return !study().key.empty(); }
 
-  void InitEvent() override {
+  void InitEditorEvents() override {
     AddGlobalEventListener(CEventConsts::KRefreshControlList, Bind(&VoiceStudyView::RefreshData));
   }
 
-  void InitView() override {
+  void InitEditorView() override {
     for (const char* button : {"msgTextButton", "editButton"}) {
       OnClick(button, [] {
         if (!isScene()) Screens::Enter(screen::CModuleVoiceStudyEditText);

@@ -33,19 +33,19 @@ class SiderbarTimingEditView : public StudyEditorView {
  private:
   static Timer& timer() { return *CDataTiming::o().editModel(); }
 
-  void InitEvent() override {
+  void InitEditorEvents() override {
     AddGlobalEventListener(CEventConsts::TimingChangeInfo, Bind(&SiderbarTimingEditView::RefreshData));
     AddGlobalEventListener(CDataConsts::KDataEditTimingSuccess, Unowned(&SiderbarTimingEditView::OnSaved));
   }
 
-  void InitView() override {
+  void InitEditorView() override {
     OnClick(kRepeatRow, [] { Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::Repeat); });
     OnClick(kDateRow, &SiderbarTimingEditView::OnClickDate);
     OnClick(kTimeRow, &SiderbarTimingEditView::OnClickTime);
     OnClick(kSaveKey, [] { CDataTiming::o().EditTiming(); });
   }
 
-  void InitData() override {
+  void InitEditorData() override {
     if (!EnterParam<StudyEditParam>().isEdit || !CDataTiming::o().editModel()) CDataTiming::o().initAdd();
   }
 
