@@ -30,34 +30,39 @@ constexpr char DeviceParentSubRow[] = "父子关系-小";
 constexpr char kTopIcon[] = "n15";
 constexpr char kSubIcon[] = "n16";
 
+// A row of the page: the device it shows, with its picture and name.
+class DeviceRowOfParent : public QELButton {
+ public:
+  DevicePtr data;
+
+ protected:
+  void ShowDevice(const DevicePtr& device, const char* icon) {
+    data = device;
+    SetIcon(icon, device->GetController().GetImgUrl());
+    SetText("deviceName", device->getName());
+  }
+};
+
 // A parent device: its picture, name, floor and room.
-class DeviceParentTopItem : public QELButton {
+class DeviceParentTopItem : public DeviceRowOfParent {
  public:
   void RefreshWithData(const DevicePtr& device) {
-    data = device;
-    SetIcon(kTopIcon, device->GetController().GetImgUrl());
-    SetText("deviceName", device->getName());
+    ShowDevice(device, kTopIcon);
     const CDataMainData& cache = CDataMainData::o();
     const RoomPtr room = cache.GetRoomByID(device->homeGrid);
     const LayerPtr floor = room ? cache.GetLayerByID(room->layer) : nullptr;
     SetText("layName", floor ? floor->name : "");
     SetText("roomName", room ? room->name : "");
   }
-
-  DevicePtr data;
 };
 
 // A device that the parent carries: its picture, name, and the place where it stands.
-class DeviceParentSubItem : public QELButton {
+class DeviceParentSubItem : public DeviceRowOfParent {
  public:
   void RefreshWithData(const DevicePtr& device) {
-    data = device;
-    SetIcon(kSubIcon, device->GetController().GetImgUrl());
-    SetText("deviceName", device->getName());
+    ShowDevice(device, kSubIcon);
     SetText("roomNameText", device->roomName == "无" ? "" : device->roomName);
   }
-
-  DevicePtr data;
 };
 
 // The store-review mode has no server, so three kinds are added to the demo home's bridge on the phone.
