@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "sim/devices/switch_panels.h"
 #include "sim/simulator.h"
@@ -10,6 +12,19 @@ namespace domovane::sim {
 namespace {
 
 constexpr double kPairingSeconds = 2;
+constexpr double kLateSeconds = 20;
+
+// How the next panel to register fares, as `sim panel register` sets it; each outcome but the usual serves
+// one panel.
+enum class Outcome { Usual, Late, Fail, Never };
+
+struct NextOutcome {
+  explicit NextOutcome(Simulator&) {}
+
+  Outcome outcome = Outcome::Usual;
+
+  Outcome Take() { return std::exchange(outcome, Outcome::Usual); }
+};
 
 struct Newcomer {
   const char* model;
@@ -34,15 +49,14 @@ std::string AddNewcomer(Homes& homes, const std::string& roomId, const std::stri
                                              : IdOf(homes.AddDevice(roomId, fields));
 }
 
-void Pair(Cloud& cloud, Account& account, const std::string& deviceId) {
-  const Place place = account.homes().Locate(Level::Device, deviceId);
-  const bool paired = HasOnlineHub(place);
-  if (paired) {
-    Merge(*place.record, {{"isInit", true}, {"isOnline", true}});
-    cloud.PushTree(account);
-  }
+void Pair(Cloud& cloud, Account& account, const std::string& deviceId, bool refused = false) {
+  const std::optional<Place> place = account.homes().Find(Level::Device, deviceId);
+  if (!place) return;  // Deleted while it waited.
+  const bool paired = !refused && HasOnlineHub(*place);
+  if (paired) Merge(*place->record, {{"isInit", true}, {"isOnline", true}});
   cloud.Push(account, "onControlLightRegistered",
-             JsonObject{{"device", *place.record}, {"isRegisterSucc", paired}});
+             JsonObject{{"device", *place->record}, {"isRegisterSucc", paired}});
+  cloud.PushTree(account);
 }
 
 void AddControlLight(Simulator& sim, Call& call) {
@@ -126,7 +140,11 @@ std::string KindOfModel(const std::string& model) {
 }
 
 void PairSoon(Simulator& sim, Account& account, const std::string& deviceId) {
-  sim.After(kPairingSeconds, [&sim, &account, deviceId] { Pair(sim.cloud(), account, deviceId); });
+  const Outcome outcome = sim.Get<NextOutcome>().Take();
+  if (outcome == Outcome::Never) return;
+  sim.After(outcome == Outcome::Late ? kLateSeconds : kPairingSeconds, [&sim, &account, deviceId, outcome] {
+    Pair(sim.cloud(), account, deviceId, outcome == Outcome::Fail);
+  });
 }
 
 void InstallPairing(Simulator& sim) {
@@ -143,6 +161,19 @@ void InstallPairing(Simulator& sim) {
     call.Reply(joining.Status(IdOf(call.homes().Hub(call.Text("centerBoxId")))));
   });
 
+  sim.commands().Add(
+      "panel register", "late|fail|never",
+      "has the next switch panel that registers be paired after 20 s, be refused, or never answer",
+      [&sim](const Words& arguments) {
+        constexpr std::pair<std::string_view, Outcome> kOutcomes[] = {
+            {"late", Outcome::Late}, {"fail", Outcome::Fail}, {"never", Outcome::Never}};
+        for (const auto& [word, outcome] : kOutcomes) {
+          if (arguments[0] != word) continue;
+          sim.Get<NextOutcome>().outcome = outcome;
+          return JsonObject{};
+        }
+        throw Refusal{kBadRequest, "say late, fail or never"};
+      });
   sim.commands().Add("device join", "ROOM MODEL", "has a new Zigbee device join the hub of a room's floor",
                      [&sim](const Words& arguments) {
                        const std::string id =

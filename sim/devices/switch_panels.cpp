@@ -64,7 +64,8 @@ std::string AddSwitchPanel(Homes& homes, const std::string& roomId, JsonObject f
   SetProperty(fields, "lightCount", keys);
   const std::string panelId = IdOf(homes.AddDevice(roomId, fields));
   for (int key = 1; key <= keys; ++key) {
-    const JsonObject light{{"e_type", "light"},
+    const JsonObject light{{"e_name", "未命名"},
+                           {"e_type", "light"},
                            {"e_model", lightModel},
                            {"props", JsonObject{{"status", "0"}, {"theIndex", key}}}};
     const std::string lightId = IdOf(homes.AddSubDevice(panelId, light));

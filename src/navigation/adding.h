@@ -42,6 +42,20 @@ struct DeviceFilter {
   int panel_extends = 0;
 };
 
+// What the key-name page renames: key `index` of the panel `switchId`, now called `name`.
+struct SwitchNameParam {
+  std::string switchId;
+  int index = 0;
+  std::string name;
+};
+
+// The key that the general picker's second step chose, announced as GeneralSecondSelected.
+struct SwitchKeyChoice {
+  std::string switchID;
+  int switchIndex = 0;
+  DevicePtr mainData;  // The panel.
+};
+
 namespace screen {
 
 DOMOVANE_SCREEN(CModuleAddDevice, RoomPtr);
@@ -58,6 +72,10 @@ DOMOVANE_SCREEN(CModuleDeviceAddCheckView);
 DOMOVANE_SCREEN(CModuleDeviceInfoView, DevicePtr);
 DOMOVANE_SCREEN(CModuleSubDeviceView, DevicePtr);
 DOMOVANE_SCREEN(CModuleGeneralSelected, DeviceFilter);
+DOMOVANE_SCREEN(CModuleDeviceUpdNameView, DevicePtr);
+DOMOVANE_SCREEN(CModuleDevicePosition, DevicePtr);
+DOMOVANE_SCREEN(CModuleDeviceParentInfo, DevicePtr);
+DOMOVANE_SCREEN(CModuleEditSwitchNameView, SwitchNameParam);
 
 }  // namespace screen
 }  // namespace domovane

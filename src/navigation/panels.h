@@ -1,6 +1,9 @@
 // The control panels of devices.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "framework/core/screens.h"
 #include "navigation/records.h"
 #include "navigation/study_records.h"
@@ -35,6 +38,20 @@ struct LongPressParam {
   std::shared_ptr<const DModelStudyProp> bound;
 };
 
+struct DModelSwitchLight;
+
+// A light of a switch panel's key, to be named while it blinks.
+struct LightNameParam {
+  DevicePtr light;
+  std::string controlId;  // The panel.
+};
+
+// One key of a panel: the overview's own entry, so that what the key's page learns shows there too.
+struct SwitchKeyParam {
+  DevicePtr data;  // The panel.
+  std::shared_ptr<DModelSwitchLight> light;
+};
+
 struct MatchChannelParam {
   std::string deviceId;
   int spId = 0;
@@ -51,7 +68,14 @@ DOMOVANE_SCREEN(CModuleColorLightQel, PanelParam);
 DOMOVANE_SCREEN(CModuleControlLightView, DevicePtr);
 DOMOVANE_SCREEN(CModuleControlLightV2View, DevicePtr);
 DOMOVANE_SCREEN(CModuleControlLightInfoView, DevicePtr);
-DOMOVANE_SCREEN(CModuleControlLightAddView, DevicePtr);  // Null adds the panel whose code was scanned.
+DOMOVANE_SCREEN(CModuleControlLightAddView, DevicePtr);        // Null adds the panel whose code was scanned.
+DOMOVANE_SCREEN(CModuleControlLightAddSusView, std::string);   // The panel's number of keys, as text.
+DOMOVANE_SCREEN(CModuleControlLightAddFailView, std::string);  // The same.
+DOMOVANE_SCREEN(CModuleControlLightUpdateNameView, LightNameParam);
+DOMOVANE_SCREEN(CModuleControlLightEditView, DevicePtr);
+DOMOVANE_SCREEN(CModuleControlLightEdit2View, SwitchKeyParam);
+DOMOVANE_SCREEN(CModuleControlLightEdit3View, DevicePtr);  // A light, with the keys that drive it.
+DOMOVANE_SCREEN(CModuleLightSlaveListView, DevicePtr);
 
 // Radio bridges and learnt codes.
 DOMOVANE_SCREEN(CModuleVoviveInfoView, DevicePtr);

@@ -17,7 +17,10 @@ JsonObject FirstProperties(const std::string& type) {
 JsonObject DescribedDevice(const Call& call) {
   const std::string model =
       call.Text("e_model").empty() ? call.Required("deviceType") + "_irkukong" : call.Text("e_model");
-  const std::string type = call.Text("deviceType").empty() ? KindOfModel(model) : call.Text("deviceType");
+  // A scene selector comes as a switch panel, and is kept as what it is.
+  const std::string type = call.Text("deviceType").empty() || model == "sceneSelector_ha"
+                               ? KindOfModel(model)
+                               : call.Text("deviceType");
   JsonObject device{{"e_type", type},
                     {"e_model", model},
                     {"deviceKey", call.homes().NewId()},

@@ -4,10 +4,16 @@ namespace domovane {
 
 void BindLightBoards();
 void BindColorLights();
+void BindControlLights();
+void BindControlLightInfo();
+void BindControlLightAdding();
 
 void lights::Install() {
   BindLightBoards();
   BindColorLights();
+  BindControlLights();
+  BindControlLightInfo();
+  BindControlLightAdding();
 }
 
 }  // namespace domovane

@@ -1,0 +1,118 @@
+#include "framework/scene/director.h"
+#include "home/model/services/data_dev.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/home.h"
+#include "navigation/panels.h"
+#include "tests/panels/panel_journey.h"
+
+namespace domovane {
+namespace {
+
+class SwitchAdding : public PanelJourney {
+ protected:
+  // What a scanned code leaves for the waiting page.
+  void Scanned(JsonObject payload) {
+    SetupContext::o().SetData(std::move(payload));
+    CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bedroom"));
+    Open(screen::CModuleControlLightAddView, nullptr);
+  }
+
+  // The picture of the panel on the page on top.
+  static std::string Picture() {
+    return QELDirector::o().runningScene()->content().Child<ui::Controller>("c1").page();
+  }
+
+  void RegisterAgain() {
+    OpenDevice("bedroom-switch");
+    Tap("btnSet");
+    Tap("btn_wifi");
+    ASSERT_EQ(Top(), "CModuleControlLightAddView");
+  }
+};
+
+TEST_F(SwitchAdding, APanelRegistersAgainAndTheOutcomeShowsItsKeys) {
+  SignIn();
+  RegisterAgain();
+  EXPECT_EQ(cloud().LastRequest("registerControlLight"), R"({"controlLightId": "bedroom-switch"})"_json);
+  EXPECT_TRUE(Shows("svInfo"));
+  UntilScreen(screen::CModuleControlLightAddSusView);
+  EXPECT_EQ(Picture(), "开关-3开");
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+
+  Sim("panel register fail");
+  RegisterAgain();
+  UntilScreen(screen::CModuleControlLightAddFailView);
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleControlLightAddView") << "the wait lies beneath its outcome";
+}
+
+TEST_F(SwitchAdding, APanelThatNeverAnswersFailsAfterAMinuteAndALatePushStillCounts) {
+  SignIn();
+  Sim("panel register never");
+  RegisterAgain();
+  Wait(59);
+  EXPECT_EQ(Top(), "CModuleControlLightAddView");
+  Wait(1.5);
+  EXPECT_EQ(Top(), "CModuleControlLightAddFailView");
+  JsonObject device{{"_id", "another-switch"}};
+  cloud().Push(sim().account(), "onControlLightRegistered",
+               JsonObject{{"device", device}, {"isRegisterSucc", true}});
+  device["_id"] = "bedroom-switch";
+  cloud().Push(sim().account(), "onControlLightRegistered", JsonObject{{"device", device}});
+  Wait(0.5);
+  EXPECT_EQ(Top(), "CModuleControlLightAddFailView");
+  cloud().Push(sim().account(), "onControlLightRegistered",
+               JsonObject{{"device", device}, {"isRegisterSucc", true}});
+  UntilScreen(screen::CModuleControlLightAddSusView);
+}
+
+TEST_F(SwitchAdding, LeavingTheWaitOpensNoOutcomeLater) {
+  SignIn();
+  Sim("panel register late");
+  RegisterAgain();
+  Tap("back_btn");
+  Wait(25);
+  EXPECT_EQ(Top(), "CModuleControlLightInfoView");
+}
+
+TEST_F(SwitchAdding, AScannedPanelIsAddedToTheRoomWithUnnamedLights) {
+  SignIn();
+  Scanned(
+      {{"lightCount", 2}, {"serialno", "sv02a1"}, {"repairCode", "77"}, {"e_model", "switchPanel_lumbra"}});
+  EXPECT_EQ(cloud().LastRequest("addControlLight"),
+            R"({"lightCount": 2, "serialno": "sv02a1", "repairCode": "77", "e_model": "switchPanel_lumbra",
+                "homeGridId": "bedroom"})"_json);
+  EXPECT_FALSE(Shows("svInfo")) << "the first generation needs no explanation";
+  EXPECT_EQ(Picture(), "开关-2开");
+  UntilScreen(screen::CModuleControlLightAddSusView);
+  const DevicePtr panel = CDataMainData::o().GetRoomByID("bedroom")->devices.back();
+  ASSERT_EQ(panel->subDevices.size(), 2U);
+  EXPECT_EQ(panel->subDevices[1]->e_name, "未命名");
+  EXPECT_EQ(panel->subDevices[1]->GetPropertyInt("theIndex"), 2);
+}
+
+TEST_F(SwitchAdding, ARefusedPanelReturnsHomeASecondLater) {
+  SignIn();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "addControlLight", .once = true});
+  Scanned({{"lightCount", 1}, {"serialno", "x"}, {"repairCode", ""}, {"e_model", "switchPanel_sorvik"}});
+  Wait(0.5);
+  EXPECT_EQ(Top(), "CModuleControlLightAddView");
+  Wait(0.7);
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST_F(SwitchAdding, ASceneSelectorIsAddedAsADeviceOfItsOwnKind) {
+  SignIn();
+  Scanned({{"lightCount", 4}, {"serialno", "ss4"}, {"repairCode", ""}, {"e_model", "sceneSelector_ha"}});
+  const Json request = cloud().LastRequest("addDevice");
+  EXPECT_EQ(json::Text(request, "e_model"), "sceneSelector_ha");
+  EXPECT_EQ(json::Text(request, "deviceName"), "未命名");
+  EXPECT_EQ(Picture(), "开关") << "four keys have no picture of their own";
+  UntilScreen(screen::CModuleControlLightAddSusView);
+  EXPECT_EQ(Picture(), "开关");
+  EXPECT_EQ(CDataMainData::o().GetRoomByID("bedroom")->devices.back()->e_type, "sceneSelector");
+}
+
+}  // namespace
+}  // namespace domovane

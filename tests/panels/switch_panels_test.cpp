@@ -1,0 +1,133 @@
+#include "navigation/home.h"
+#include "navigation/panels.h"
+#include "tests/panels/panel_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::ElementsAre;
+
+class SwitchPanels : public PanelJourney {
+ protected:
+  static std::string KeyPage(const std::string& key) { return PageOf(key); }
+};
+
+TEST_F(SwitchPanels, AV1PanelShowsWhichOfItsLightsHaveNames) {
+  SignIn();
+  OpenDevice("bedroom-switch");
+  ASSERT_EQ(Top(), "CModuleControlLightView");
+  EXPECT_EQ(TextOf("topbar_title"), "卧室开关");
+  // Three keys: 1, 3 and 2 from the left, as the firmware numbers them.
+  EXPECT_EQ(PageOf("control"), "灯-3开");
+  EXPECT_EQ(KeyPage("control/group3Light1"), "修改");
+  EXPECT_EQ(KeyPage("control/group3Light3"), "关闭");
+  EXPECT_EQ(TextOf("control/text1"), "主灯");
+  EXPECT_EQ(KeyPage("control/group3Light2"), "空");
+
+  Tap("control/group3Light2");
+  EXPECT_TRUE(Shows("text:该按钮没有连接到灯"));
+  EXPECT_EQ(Top(), "CModuleControlLightView");
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST_F(SwitchPanels, AV2PanelSwitchesAKeyAndRedrawsFromThePush) {
+  SignIn();
+  OpenDevice("living-switch");
+  ASSERT_EQ(Top(), "CModuleControlLightV2View");
+  EXPECT_FALSE(Shows("n54"));
+  EXPECT_EQ(PageOf("control"), "灯-2开");
+  // Key 1 is the left one, "group2Light2".
+  EXPECT_EQ(TextOf("control/text1"), "吊灯");
+  EXPECT_EQ(KeyPage("control/group2Light2"), "打开");
+  EXPECT_EQ(KeyPage("control/group2Light1"), "关闭");
+
+  Tap("control/group2Light1");
+  EXPECT_THAT(Sent(), ElementsAre(R"(switchStatus2="1" switchTrigger2="1")"));
+  Until("text:已开");
+  EXPECT_EQ(KeyPage("control/group2Light1"), "打开");
+  EXPECT_EQ(Cached("floor-lamp")->GetProperty("status"), "1");
+}
+
+TEST_F(SwitchPanels, APanelOfSwitchType3HasStripsWithNames) {
+  SignIn();
+  OpenDevice("study-switch");
+  EXPECT_FALSE(Shows("control"));
+  EXPECT_EQ(PageOf("n54"), "3键");
+  EXPECT_EQ(TextOf("n54/group3Light1/text1"), "书房吊灯");
+  EXPECT_EQ(TextOf("n54/group3Light2/text1"), "书房吊灯 副控");
+  EXPECT_EQ(TextOf("n54/group3Light3/text1"), "全部");
+  EXPECT_EQ(KeyPage("n54/group3Light3"), "关闭");
+  Shot("CModuleControlLightV2View-strips");
+}
+
+TEST_F(SwitchPanels, AKeyOfAV1PanelNamesItsLightWhileItBlinks) {
+  SignIn();
+  OpenDevice("bedroom-switch");
+  Tap("control/group3Light3");
+  ASSERT_EQ(Top(), "CModuleControlLightUpdateNameView");
+  EXPECT_EQ(cloud().LastRequest("testLight"),
+            R"({"controlLightId": "bedroom-switch", "deviceId": "bedroom-wall", "count": 3})"_json);
+  EXPECT_EQ(cloud().Requests("testLight").size(), 1U);
+
+  // Display units: a Chinese character counts two.
+  const std::pair<std::string, const char*> kNames[] = {{"abcdefghijklmnop", ""},
+                                                        {"abcdefghijklmnopq", "电灯名不能超过8个字"},
+                                                        {"床头左边的小壁灯", ""},
+                                                        {"床头左边的小壁灯灯", "电灯名不能超过8个字"},
+                                                        {"床头左边小壁ab", ""}};
+  for (const auto& [name, fault] : kNames) {
+    Type("name", name);
+    EXPECT_EQ(Shows("com_error") ? TextOf("com_error") : "", fault) << name;
+  }
+  Tap("btndel");
+  EXPECT_EQ(TextOf("com_error"), "电灯名不能为空");
+  Tap("submit");
+  EXPECT_TRUE(cloud().Requests("updateDeviceName").empty());
+  Shot("CModuleControlLightUpdateNameView-empty");
+
+  Type("name", "壁灯");
+  Tap("submit");
+  EXPECT_EQ(cloud().LastRequest("updateDeviceName"),
+            R"({"deviceId": "bedroom-wall", "newName": "壁灯"})"_json);
+  UntilScreen(screen::CModuleControlLightView);
+  EXPECT_EQ(PageOf("control/group3Light3"), "修改");
+  EXPECT_EQ(TextOf("control/text2"), "壁灯");
+}
+
+TEST_F(SwitchPanels, TheSettingsOfAPanelRegisterItAndDeleteIt) {
+  SignIn();
+  AllowLog("no screen is bound to");
+  OpenDevice("living-switch");
+  Tap("btnSet");
+  ASSERT_EQ(Top(), "CModuleControlLightInfoView");
+  EXPECT_EQ(TextOf("deviceName"), "客厅开关");
+  EXPECT_EQ(TextOf("roomName"), "客厅");
+  EXPECT_EQ(TextOf("btn_parent/status"), "父设备");
+  EXPECT_EQ(TextOf("status/status"), "已注册");
+  EXPECT_TRUE(Shows("btn_edit"));
+
+  Sim("device offline hub-1");
+  Tap("btn_wifi");
+  EXPECT_TRUE(Shows("text:主控不在线"));
+  Tap("btn_delete");
+  Tap("text=确定");
+  EXPECT_EQ(cloud().LastRequest("removeDevices"),
+            R"({"deviceIds": ["living-switch"], "delForever": true})"_json);
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(Cached("living-switch"), nullptr);
+}
+
+TEST_F(SwitchPanels, APlugHasNoParentRowAndAV1PanelNoKeyBinding) {
+  SignIn();
+  Open(screen::CModuleControlLightInfoView, Cached("kettle-plug"));
+  EXPECT_FALSE(Shows("btn_parent"));
+  EXPECT_FALSE(Shows("btn_edit"));
+  Tap("back_btn");
+  Open(screen::CModuleControlLightInfoView, Cached("bedroom-switch"));
+  EXPECT_EQ(TextOf("btn_parent/status"), "父设备");
+  EXPECT_FALSE(Shows("btn_edit"));
+}
+
+}  // namespace
+}  // namespace domovane
