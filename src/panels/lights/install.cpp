@@ -7,6 +7,7 @@ void BindColorLights();
 void BindControlLights();
 void BindControlLightInfo();
 void BindControlLightAdding();
+void BindSwitchBinding();
 
 void lights::Install() {
   BindLightBoards();
@@ -14,6 +15,7 @@ void lights::Install() {
   BindControlLights();
   BindControlLightInfo();
   BindControlLightAdding();
+  BindSwitchBinding();
 }
 
 }  // namespace domovane

@@ -1,0 +1,106 @@
+#include "framework/consts/event_consts.h"
+#include "framework/core/event_bus.h"
+#include "navigation/adding.h"
+#include "navigation/panels.h"
+#include "tests/panels/panel_journey.h"
+#include "tests/support/doorway.h"
+
+namespace domovane {
+namespace {
+
+using testing::ElementsAre;
+using Names = std::optional<std::vector<std::string>>;
+
+class SwitchBinding : public PanelJourney {
+ protected:
+  SwitchBinding() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {}
+
+  DeviceFilter Picked() const { return ParamAs<DeviceFilter>(*_picker); }
+
+  static int Rows() { return QELDirector::o().runningScene()->content().Child<ui::List>("list").count(); }
+
+  std::shared_ptr<Param> _picker;
+};
+
+TEST_F(SwitchBinding, AKeyShowsItsLightsAndBindsAndUnbindsThem) {
+  SignIn();
+  OpenDevice("living-switch");
+  Tap("btnSet");
+  Tap("btn_edit");
+  ASSERT_EQ(Top(), "CModuleControlLightEditView");
+  EXPECT_EQ(TextOf("control/text1"), "吊灯");
+  EXPECT_EQ(PageOf("control/group2Light1"), "修改");
+
+  Tap("control/group2Light2");
+  ASSERT_EQ(Top(), "CModuleControlLightEdit2View");
+  EXPECT_EQ(TextOf("deviceName"), "吊灯");
+  EXPECT_EQ(TextOf("roomName"), "客厅");
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_EQ(TextOf("list/0/text_switch_name"), "吊灯");
+  EXPECT_TRUE(Shows("list/0/text_default"));
+
+  Tap("text=添加要控制的灯");
+  const DeviceFilter filter = Picked();
+  EXPECT_EQ(filter.e_model_list, Names({"light_v2"}));
+  EXPECT_EQ(filter.layer_list, Names({"floor-1"}));
+  EXPECT_EQ(filter.id_list_verse, Names({"ceiling-light"}));
+  EXPECT_EQ(filter.first_room, "living");
+  Broadcast(CEventConsts::GeneralDevSelected, Cached("kitchen-light"));
+  Wait(0.1);
+  EXPECT_EQ(cloud().LastRequest("bindSwitchToLight"),
+            R"({"switchID": "living-switch", "switchIndex": 1, "lightID": "kitchen-light"})"_json);
+  Until("text=吸顶灯");
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(TextOf("deviceName"), "吊灯等");
+  EXPECT_FALSE(Shows("list/1/text_default"));
+  Shot("CModuleControlLightEdit2View-two");
+
+  Tap("list/1/btn_delete");
+  Tap("text=确定");
+  EXPECT_EQ(cloud().LastRequest("unbindSwitchToLight"),
+            R"({"switchID": "living-switch", "switchIndex": 1, "lightID": "kitchen-light"})"_json);
+  Wait(0.5);
+  EXPECT_EQ(Rows(), 2);
+  Tap("back_btn");
+  EXPECT_EQ(TextOf("control/text1"), "吊灯") << "the overview shares the key's entry";
+}
+
+TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
+  SignIn();
+  Open(screen::CModuleControlLightEdit3View, Cached("study-spots"));
+  Until("list/1/text_switch_name");
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(TextOf("list/0/text_switch_name"), "书房开关-开关2");
+  EXPECT_EQ(TextOf("list/0/text_default"), "默认");
+  EXPECT_EQ(TextOf("list/1/text_switch_name"), "书房开关-开关3");
+  EXPECT_FALSE(Shows("list/1/text_default"));
+
+  Tap("text=添加控制它的按键");
+  const DeviceFilter filter = Picked();
+  EXPECT_EQ(filter.e_model_list, Names({"switchPanel_v2"}));
+  EXPECT_EQ(filter.id_list_verse, Names({"study-spots"}));
+  EXPECT_EQ(filter.panel_extends, 1);
+  Broadcast(
+      CEventConsts::GeneralSecondSelected,
+      SwitchKeyChoice{.switchID = "study-switch", .switchIndex = 1, .mainData = Cached("study-switch")});
+  Wait(0.1);
+  EXPECT_EQ(cloud().LastRequest("bindSwitchToLight"),
+            R"({"switchID": "study-switch", "switchIndex": 1, "lightID": "study-spots"})"_json);
+  Until("list/2/text_switch_name");
+  EXPECT_EQ(Rows(), 4);
+
+  // A panel that is gone can still be unbound, by the number that its row carries as text.
+  cloud().Override("getLightBindList", R"({"code": 200, "data": [{"theIndex": "2", "deviceId": "gone-switch"},
+                                                                 {"theIndex": "7", "deviceId": "study-switch"}]})"_json);
+  cloud().PushTree(sim().account());
+  Until("text=绑定的开关面板已删除");
+  Shot("CModuleControlLightEdit3View-gone");
+  EXPECT_EQ(TextOf("list/1/text_switch_name"), "书房开关-");
+  Tap("list/0/btn_delete");
+  Tap("text=确定");
+  EXPECT_EQ(cloud().LastRequest("unbindSwitchToLight"),
+            R"({"switchID": "gone-switch", "switchIndex": 2, "lightID": "study-spots"})"_json);
+}
+
+}  // namespace
+}  // namespace domovane

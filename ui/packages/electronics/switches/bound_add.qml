@@ -1,0 +1,5 @@
+// The row that ends a binding list and adds a partner to it.
+import QtQuick
+import Kit
+
+AddRow {}
