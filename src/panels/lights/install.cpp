@@ -8,6 +8,7 @@ void BindControlLights();
 void BindControlLightInfo();
 void BindControlLightAdding();
 void BindSwitchBinding();
+void BindLightSlaves();
 
 void lights::Install() {
   BindLightBoards();
@@ -16,6 +17,7 @@ void lights::Install() {
   BindControlLightInfo();
   BindControlLightAdding();
   BindSwitchBinding();
+  BindLightSlaves();
 }
 
 }  // namespace domovane

@@ -1,0 +1,66 @@
+#include "home/model/services/data_dev.h"
+#include "navigation/adding.h"
+#include "navigation/home.h"
+#include "navigation/panels.h"
+#include "tests/panels/panel_journey.h"
+#include "tests/support/doorway.h"
+
+namespace domovane {
+namespace {
+
+using Names = std::optional<std::vector<std::string>>;
+
+class LightSlaves : public PanelJourney {
+ protected:
+  LightSlaves() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {}
+
+  std::shared_ptr<Param> _picker;
+};
+
+TEST_F(LightSlaves, AMasterListsItselfAndItsSlavesAndUnbindsThemAll) {
+  SignIn();
+  Open(screen::CModuleLightSlaveListView, Cached("study-ceiling"));
+  EXPECT_EQ(TextOf("list/0/deviceName"), "书房吊灯");
+  EXPECT_EQ(TextOf("list/1/deviceName"), "书房吊灯 副控");
+  EXPECT_EQ(TextOf("list/1/roomName"), "书房");
+  EXPECT_EQ(TextOf("btn_unbindlight"), "全部解绑");
+  Tap("btn_unbindlight");
+  EXPECT_EQ(cloud().LastRequest("unbindLight"), R"({"lightID": "study-ceiling"})"_json);
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(Cached("study-spots")->GetProperty("master"), "");
+}
+
+TEST_F(LightSlaves, ASlaveListsItsMasterAndAGoneSlaveSaysSo) {
+  SignIn();
+  Cached("study-spots")->SetProperty("slave", "gone-light");
+  Open(screen::CModuleLightSlaveListView, Cached("study-spots"));
+  EXPECT_EQ(TextOf("list/0/deviceName"), "书房吊灯");
+  EXPECT_EQ(TextOf("list/1/deviceName"), "该设备已被删除");
+  EXPECT_EQ(PageOf("list/1"), "deleted");
+  EXPECT_EQ(TextOf("btn_unbindlight"), "副控解绑");
+  Shot("CModuleLightSlaveListView-slave");
+}
+
+TEST_F(LightSlaves, ALoneLightChoosesAMasterOfItsModelOnItsFloor) {
+  SignIn();
+  Open(screen::CModuleLightSlaveListView, Cached("ceiling-light"));
+  EXPECT_FALSE(Shows("list/0"));
+  Shot("CModuleLightSlaveListView-none");
+  Tap("btn_bindlight");
+  const auto filter = ParamAs<DeviceFilter>(*_picker);
+  EXPECT_EQ(filter.e_model_list, Names({"light_v2"}));
+  EXPECT_EQ(filter.layer_list, Names({"floor-1"}));
+  EXPECT_EQ(filter.id_list_verse, Names({"ceiling-light"}));
+
+  // The information page beneath binds what the picker chose; a slave cannot be a master.
+  CDataDev::o().BindLight("study-spots", "ceiling-light");
+  Until("text:该灯已经是副控");
+  EXPECT_EQ(Top(), "CModuleLightSlaveListView");
+  CDataDev::o().BindLight("floor-lamp", "ceiling-light");
+  Until("text:绑定成功！");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(Cached("ceiling-light")->getName(), "落地灯 副控");
+}
+
+}  // namespace
+}  // namespace domovane
