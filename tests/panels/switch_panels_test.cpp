@@ -129,5 +129,45 @@ TEST_F(SwitchPanels, APlugHasNoParentRowAndAV1PanelNoKeyBinding) {
   EXPECT_FALSE(Shows("btn_edit"));
 }
 
+// Records and lists that a server or a device got wrong draw an empty state or leave a key as it was.
+TEST_F(SwitchPanels, BadRecordsAndListsShowWhatTheyCan) {
+  SignIn();
+  struct Case {
+    const char* name;
+    int lightCount;
+    Json switchType;
+    bool drawn;
+  };
+  const Case kCases[] = {{"none", 0, nullptr, false},
+                         {"too many", 5, nullptr, false},
+                         {"three as text", 3, "3", true},
+                         {"strips without two keys", 1, 3, false}};
+  for (const Case& bad : kCases) {
+    SCOPED_TRACE(bad.name);
+    const DevicePtr panel = Cached("living-switch")->ShallowCopy();
+    panel->_id = "unknown-switch";
+    panel->props = std::make_shared<JsonObject>(*panel->props);
+    panel->lightCount = bad.lightCount;
+    if (!bad.switchType.is_null()) panel->SetProperty("switchType", bad.switchType);
+    Open(screen::CModuleControlLightV2View, panel);
+    EXPECT_EQ(Shows("text:读不出这个面板有几个按键"), !bad.drawn);
+    if (bad.drawn) {
+      EXPECT_TRUE(Shows("control"));
+    }
+    Tap("back_btn");
+  }
+
+  // A key with no number and a light that has left the home.
+  cloud().Override("getSwitchBindList",
+                   R"({"code": 200, "data": [{"theIndex": "x", "lightList": ["ceiling-light"]},
+                                             {"theIndex": 2, "lightList": ["gone-light", "floor-lamp"]}]})"_json);
+  OpenDevice("living-switch");
+  EXPECT_EQ(TextOf("control/text2"), "已删除的灯等");
+  EXPECT_EQ(KeyPage("control/group2Light2"), "空");
+  Open(screen::CModuleControlLightView, std::shared_ptr<DModelMainDeviceInfo>());
+  EXPECT_TRUE(Shows("text:读不出这个面板有几个按键"));
+  Shot("CModuleControlLightView-nokeys");
+}
+
 }  // namespace
 }  // namespace domovane

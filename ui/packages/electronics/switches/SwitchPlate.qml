@@ -16,7 +16,7 @@ Widget {
     width: Theme.contentWidth
     height: plate.height + names.height + Theme.gap
 
-    Controller { id: c1; name: "c1"; pages: ["灯-1开", "灯-2开", "灯-3开", "灯-4开"].slice(0, root.most) }
+    Controller { id: c1; name: "c1"; pages: root.most === 4 ? ["灯-1开", "灯-2开", "灯-3开", "灯-4开"] : ["灯-1开", "灯-2开", "灯-3开"] }
 
     Rectangle {
         id: plate
