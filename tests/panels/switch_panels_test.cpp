@@ -47,6 +47,13 @@ TEST_F(SwitchPanels, AV2PanelSwitchesAKeyAndRedrawsFromThePush) {
   Until("text:已开");
   EXPECT_EQ(KeyPage("control/group2Light1"), "打开");
   EXPECT_EQ(Cached("floor-lamp")->GetProperty("status"), "1");
+  EXPECT_FALSE(Shows("n148"));
+
+  Tap("back_btn");
+  Sim("device offline hub-1");
+  Open(screen::CModuleControlLightV2View, Cached("kitchen-switch"));
+  EXPECT_TRUE(Shows("n148/confirmButton"));
+  Shot("CModuleControlLightV2View-offline");
 }
 
 TEST_F(SwitchPanels, APanelOfSwitchType3HasStripsWithNames) {

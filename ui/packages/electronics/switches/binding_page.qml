@@ -10,27 +10,13 @@ ListPage {
 
     emptyIcon: "link_off"
 
-    Card {
-        Row {
-            spacing: Theme.gap
+    DeviceRow {
+        iconName: "iconLoader"
+        nameName: "deviceName"
+        floorName: "layName"
+        roomName: "roomName"
 
-            ImageLoader { name: "iconLoader"; width: 96; height: 96; glyphSize: 56 }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Theme.contentWidth - 2 * Theme.margin - 96 - Theme.gap - Theme.touch
-                spacing: 8
-
-                Title { name: "deviceName"; width: parent.width }
-                Row {
-                    spacing: 8
-
-                    Caption { name: "layName" }
-                    Caption { text: "·" }
-                    Caption { name: "roomName" }
-                }
-            }
-            IconButton { name: "btn_edit"; anchors.verticalCenter: parent.verticalCenter; icon: "edit"; Accessible.name: "改名" }
-        }
+        IconButton { name: "btn_edit"; anchors.verticalCenter: parent.verticalCenter; icon: "edit"; Accessible.name: "改名" }
     }
     SectionHeader { text: page.caption }
 }

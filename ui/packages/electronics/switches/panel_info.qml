@@ -6,27 +6,7 @@ import Kit
 ScrollPage {
     title: "设备信息"
 
-    Card {
-        Row {
-            spacing: Theme.gap
-
-            ImageLoader { name: "iconLoader"; width: 120; height: 120; glyphSize: 64 }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Theme.contentWidth - 2 * Theme.margin - 120 - Theme.gap
-                spacing: 8
-
-                Title { name: "deviceName"; width: parent.width }
-                Row {
-                    spacing: 8
-
-                    Caption { name: "layName" }
-                    Caption { text: "·" }
-                    Caption { name: "roomName" }
-                }
-            }
-        }
-    }
+    DeviceRow { iconName: "iconLoader"; nameName: "deviceName"; floorName: "layName"; roomName: "roomName" }
 
     RowCard {
         ListRow { name: "btn_devicename"; icon: "badge"; title: "设备名称" }
