@@ -54,9 +54,10 @@ void Pair(Cloud& cloud, Account& account, const std::string& deviceId, bool refu
   if (!place) return;  // Deleted while it waited.
   const bool paired = !refused && HasOnlineHub(*place);
   if (paired) Merge(*place->record, {{"isInit", true}, {"isOnline", true}});
+  // The house first, so that the app has the panel when it hears the outcome.
+  cloud.PushTree(account);
   cloud.Push(account, "onControlLightRegistered",
              JsonObject{{"device", *place->record}, {"isRegisterSucc", paired}});
-  cloud.PushTree(account);
 }
 
 void AddControlLight(Simulator& sim, Call& call) {
