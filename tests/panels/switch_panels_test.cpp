@@ -49,6 +49,14 @@ TEST_F(SwitchPanels, AV2PanelSwitchesAKeyAndRedrawsFromThePush) {
   EXPECT_EQ(Cached("floor-lamp")->GetProperty("status"), "1");
   EXPECT_FALSE(Shows("n148"));
 
+  // A key that reports no state counts as on, so a tap turns it off.
+  sim().homes().Device("living-switch")["props"].as_object().erase("switchStatus1");
+  cloud().PushTree(sim().account());
+  Wait(0.5);
+  EXPECT_EQ(KeyPage("control/group2Light2"), "打开");
+  Tap("control/group2Light2");
+  EXPECT_THAT(Sent(), ElementsAre(R"(switchStatus1="0" switchTrigger1="0")"));
+
   Tap("back_btn");
   Sim("device offline hub-1");
   Open(screen::CModuleControlLightV2View, Cached("kitchen-switch"));
