@@ -8,6 +8,8 @@ namespace domovane::bath {
 void Install() {
   BindCommonHeater();
   BindBrandHeaters();
+  BindCorvaneHeaters();
+  BindWifiHeaters();
   BindCustomKeyEditor();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {

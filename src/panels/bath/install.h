@@ -8,6 +8,8 @@ void Install();
 // The parts of Install().
 void BindCommonHeater();
 void BindBrandHeaters();
+void BindCorvaneHeaters();
+void BindWifiHeaters();
 void BindCustomKeyEditor();
 
 }  // namespace domovane::bath
