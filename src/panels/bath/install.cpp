@@ -10,6 +10,7 @@ void Install() {
   BindBrandHeaters();
   BindCorvaneHeaters();
   BindWifiHeaters();
+  BindSettingPages();
   BindCustomKeyEditor();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {

@@ -10,6 +10,7 @@ void BindCommonHeater();
 void BindBrandHeaters();
 void BindCorvaneHeaters();
 void BindWifiHeaters();
+void BindSettingPages();
 void BindCustomKeyEditor();
 
 }  // namespace domovane::bath
