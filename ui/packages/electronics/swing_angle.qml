@@ -34,6 +34,8 @@ FormPage {
         model: ["角度一", "角度二", "角度三", "角度四"]
 
         Block {
+            id: angle
+
             required property string modelData
             required property int index
 
@@ -41,7 +43,7 @@ FormPage {
 
             TextField {
                 name: "input"
-                label: modelData
+                label: angle.modelData
                 prompt: "0 至 65535"
                 numeric: true
                 maximumLength: 5
