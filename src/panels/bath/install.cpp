@@ -11,6 +11,7 @@ void Install() {
   BindCorvaneHeaters();
   BindWifiHeaters();
   BindSettingPages();
+  BindMotorTypePage();
   BindCustomKeyEditor();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {

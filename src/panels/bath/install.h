@@ -11,6 +11,7 @@ void BindBrandHeaters();
 void BindCorvaneHeaters();
 void BindWifiHeaters();
 void BindSettingPages();
+void BindMotorTypePage();
 void BindCustomKeyEditor();
 
 }  // namespace domovane::bath

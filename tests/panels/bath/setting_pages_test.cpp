@@ -107,5 +107,52 @@ TEST_F(SettingPages, TheTargetTemperatureOpensOnTheStoredRowWithinItsRange) {
   EXPECT_EQ(LastSent(), "");
 }
 
+TEST_F(SettingPages, TheMotorTypeAsksBeforeADoubleMotorAndSendsThroughTheHeatersOwnModule) {
+  SignIn();
+  // Unchanged, nothing is sent; "1" shows as single, and picking single then changes it.
+  for (const char* type : {"2", "1", ""}) {
+    OpenFor(screen::CModuleBathType, {{"type", type}});
+    Tap("n67");
+    EXPECT_EQ(LastSent(), "") << type;
+    EXPECT_EQ(Top(), "CModuleYuba");
+  }
+  OpenFor(screen::CModuleBathType, {{"type", "1"}});
+  Tap("n68");
+  Tap("n67");
+  EXPECT_EQ(LastSent(), R"(bath-yongqi type="0")");
+
+  OpenFor(screen::CModuleBathType, {});
+  Shot("CModuleBathType");
+  Tap("n69");
+  Tap("n67");
+  EXPECT_TRUE(
+      Shows("text="
+            "请确认您的浴霸是吹风和换气使用的是不同的电机，否则切换到双电机可能会对浴霸造成损坏，确定要切换到"
+            "双电机吗？"));
+  Shot("CModuleBathType-question");
+  Tap("text=取消");
+  EXPECT_EQ(LastSent(), "");
+  EXPECT_EQ(Top(), "CModuleBathType");
+  Tap("n67");
+  Tap("text=确定");
+  EXPECT_EQ(LastSent(), R"(bath-yongqi type="2")");
+  EXPECT_EQ(Top(), "CModuleYuba");
+
+  OpenFor(screen::CModuleBathType, {{"type", "2"}});
+  Tap("n68");
+  Tap("n67");
+  EXPECT_EQ(LastSent(), R"(bath-yongqi type="0")");
+
+  // The brands with data modules of their own send through those, for the page's heater all the same.
+  for (const char* model : {"bath-mige", "bath-feidiao"}) {
+    OpenDevice(model);
+    Open(screen::CModuleBathType, Cached(model)->ShallowCopy());
+    Tap("n69");
+    Tap("n67");
+    Tap("text=确定");
+    EXPECT_EQ(LastSent(), std::string(model) + R"( type="2")");
+  }
+}
+
 }  // namespace
 }  // namespace domovane
