@@ -88,6 +88,8 @@ DOMOVANE_SCREEN(CModuleBathHeater_zhouju, PanelParam);
 DOMOVANE_SCREEN(CModuleSwingwindAngle, DevicePtr);
 DOMOVANE_SCREEN(CModuleTargetTemperature, DevicePtr);
 DOMOVANE_SCREEN(CModuleBathType, DevicePtr);
+// The earlier form of the common bath-heater panel, which no screen enters: opened by its id.
+DOMOVANE_SCREEN(YubaViewold, PanelParam);
 DOMOVANE_SCREEN(CModuleHander, PanelParam);
 DOMOVANE_SCREEN(CModuleHanderHLT, PanelParam);
 DOMOVANE_SCREEN(CModuleHanderDuya, PanelParam);

@@ -12,6 +12,7 @@ void Install() {
   BindWifiHeaters();
   BindSettingPages();
   BindMotorTypePage();
+  BindOldHeater();
   BindCustomKeyEditor();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {

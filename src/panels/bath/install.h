@@ -12,6 +12,7 @@ void BindCorvaneHeaters();
 void BindWifiHeaters();
 void BindSettingPages();
 void BindMotorTypePage();
+void BindOldHeater();
 void BindCustomKeyEditor();
 
 }  // namespace domovane::bath

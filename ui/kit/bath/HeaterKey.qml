@@ -26,6 +26,8 @@ StateKey {
         baby: {title: "婴童", icon: "child_care", tint: "good"},
         washup: {title: "洗浴", icon: "bathtub", tint: "cool"},
         light3: {title: "氛围灯", icon: "auto_awesome", tint: "light"},
+        func: {title: "功能", icon: "tune", tint: "accent"},
+        safelock: {title: "童锁", icon: "lock", tint: "accent"},
         timing: {title: "定时", icon: "timer", tint: "accent"},
         status: {title: "电源", icon: "power_settings_new", tint: "accent"},
         scene1: {title: "场景一", icon: "looks_one", tint: "accent"},

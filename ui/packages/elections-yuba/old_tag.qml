@@ -1,0 +1,18 @@
+// A cell of the older bath-heater panel's grid that is no key: a heading, or room beside one.
+import QtQuick
+import Kit
+
+Item {
+    property alias text: heading.text
+    // A cell of a row of keys, rather than of the heading's row.
+    property bool tall: false
+
+    height: tall ? Theme.keyHeight : 72
+
+    Caption {
+        id: heading
+
+        anchors.centerIn: parent
+        width: implicitWidth
+    }
+}
