@@ -1,3 +1,4 @@
+#include "panels/bath/heater_data.h"
 #include "tests/panels/bath/heater_journey.h"
 
 namespace domovane {
@@ -43,6 +44,10 @@ TEST_F(OldHeater, ANewerNuvrelHeaterStopsLocksAndAddsACustomKey) {
   Hold(Cell(5), 3.5);
   EXPECT_EQ(Sent(), R"(longPress="close")");
   Shot("YubaViewold-locked");
+  ASSERT_FALSE(CDataYuba::o().keyStudyList.empty());
+  cloud().ForgetRequests();
+  TapRow("thelist", 12);
+  EXPECT_EQ(cloud().Requests("runStudy").size(), 1u);
   ScrollUntil("thelist", "text=添加按键");
   Tap("text=添加按键");
   EXPECT_EQ(Top(), "CModuleCustomButtonAddView1");
