@@ -48,8 +48,9 @@ constexpr PropertyKey Whole(std::string_view property) {
   return {.child = property, .buttons = {}};
 }
 
+// It only ever switches the heater off, and shows whether it is on.
 constexpr PropertyKey kPowerOff{
-    .child = "close", .property = "status", .tap = Send, .value = 0, .page = Fixed, .buttons = {}};
+    .child = "close", .property = "status", .tap = Send, .value = 0, .page = IfOne, .buttons = {}};
 
 constexpr PropertyKey kCorvane[] = {
     Whole("heat2"),

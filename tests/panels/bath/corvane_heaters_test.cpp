@@ -15,9 +15,11 @@ TEST_F(CorvaneHeaters, EveryKeyTogglesFromWhatTheHeaterLastSaidAndPowerOffEndsTh
     EXPECT_EQ(PageOf(std::string("content/") + key), "on") << key;
   }
   Shot("CModuleYubaCorvane-on");
+  EXPECT_EQ(PageOf("content/close"), "on");
   EXPECT_EQ(SentBy("light"), R"(light="0")");
   EXPECT_EQ(SentBy("close"), R"(status="0")");
   EXPECT_EQ(PageOf("content/heat2"), "off");
+  EXPECT_EQ(PageOf("content/close"), "off");
   EXPECT_EQ(SentBy("close"), R"(status="0")");
 }
 
