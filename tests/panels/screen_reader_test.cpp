@@ -87,7 +87,8 @@ TEST_F(ScreenReader, NamesEveryControlOfTheHome) {
 
 TEST_F(ScreenReader, NamesEveryControlOfOtherFamilies) {
   SignIn();
-  for (const std::string device : {"bedside-lamp", "living-ac", "living-curtain"}) {
+  for (const std::string device : {"bedside-lamp", "living-ac", "living-curtain", "bath-corvane",
+                                   "bath-corvane080", "bath-huadi", "bath-s8", "bath-pinge"}) {
     OpenDevice(device);
     EXPECT_THAT(Unnamed(), IsEmpty()) << device;
     GoHome();

@@ -35,7 +35,7 @@ PanelPage {
     }
 
     title: "智能浴霸"
-    actions: BarButton { name: "n190"; icon: "mic_none" }
+    actions: BarButton { name: "n190"; icon: "mic_none"; Accessible.name: "语音控制说明" }
 
     Controller { id: c1; name: "c1"; pages: ["keys", "extra"] }
 
