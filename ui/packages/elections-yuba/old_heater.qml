@@ -7,6 +7,8 @@ PanelPage {
     id: root
 
     readonly property bool extras: c1.page === "extra"
+    // The pictures grow with the stage, and the grid takes the rest.
+    readonly property int pictureHeight: Math.round(room * 0.28)
 
     // A page for each function in `looks`; null is the page of rest. `pages` names them.
     component Picture: Widget {
@@ -41,7 +43,7 @@ PanelPage {
 
     Row {
         width: parent.width
-        height: 300
+        height: root.pictureHeight
         visible: !root.extras
 
         Picture {
@@ -66,7 +68,7 @@ PanelPage {
     Group {
         name: "thecontent"
         width: parent.width
-        height: root.room - 300 - (extraButton.visible ? extraButton.height + Theme.gap : 0) - Theme.gap
+        height: root.room - root.pictureHeight - (extraButton.visible ? extraButton.height + Theme.gap : 0) - Theme.gap
         visible: !root.extras
 
         // Where the heater is driven from: an infrared remote, which has more keys, or its own wiring.
