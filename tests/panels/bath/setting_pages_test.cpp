@@ -60,9 +60,13 @@ TEST_F(SettingPages, TheSwingAngleReadsAndWritesItsPackedFormForTheEnteredHeater
   }
 
   OpenFor(screen::CModuleSwingwindAngle, {{"swingwindAngle", "0064054c04ae016400"}});
-  Tap("turn0");
+  Tap("turn0/n7");  // The check itself, or anywhere on its row.
   Tap("confirmButton");
   EXPECT_EQ(LastSent(), R"(bath-yongqi swingwindAngle="0164054c04ae016400")");
+  OpenFor(screen::CModuleSwingwindAngle, {{"swingwindAngle", "0164054c04ae016400"}});
+  Tap("turn1");
+  Tap("confirmButton");
+  EXPECT_EQ(LastSent(), R"(bath-yongqi swingwindAngle="0064054c04ae016400")");
 }
 
 TEST_F(SettingPages, AnAngleThatIsNoWholeNumberOf16BitsIsRefusedAndThePageStays) {
