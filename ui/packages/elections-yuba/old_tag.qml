@@ -7,6 +7,9 @@ Item {
     // A cell of a row of keys, rather than of the heading's row.
     property bool tall: false
 
+    // A reader reads the heading, and says of an empty cell that it is one.
+    Accessible.role: text ? Accessible.Heading : Accessible.StaticText
+    Accessible.name: text || "空位"
     height: tall ? Theme.keyHeight : 72
 
     Caption {
