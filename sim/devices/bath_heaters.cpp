@@ -8,9 +8,10 @@
 namespace domovane::sim {
 namespace {
 
-constexpr std::string_view kFunctions[] = {"light",  "light2",    "heat1",    "heat2",  "blow",  "blow2",
-                                           "breath", "swingwind", "dryhouse", "bathe",  "purge", "timing",
-                                           "scene",  "scene1",    "scene2",   "scene3", "scene4"};
+constexpr std::string_view kFunctions[] = {
+    "light",  "light2",       "light3",    "heat1",    "heat2",  "heat",   "lightWave", "blow",  "blow2",
+    "breath", "breathtiming", "swingwind", "dryhouse", "bathe",  "washup", "purge",     "music", "comfort",
+    "baby",   "timing",       "scene",     "scene1",   "scene2", "scene3", "scene4"};
 // What each numbered scene switches on.
 constexpr std::string_view kScenes[] = {"heat1 blow", "dryhouse breath", "blow swingwind", "breath"};
 
@@ -61,6 +62,11 @@ void Obey(Order& order, const Operation& operation) {
     StartScene(order, json::AsInt(operation.value).value_or(0));
   } else if (name.starts_with("heat") && !off && IsOn(order, "safelock")) {
     return;
+  } else if (name == "breathtiming") {
+    // Timed ventilation is ventilation too; ending either ends both.
+    SetIfFitted(order, "breath", off ? "0" : "1");
+  } else if (name == "breath" && off) {
+    SetIfFitted(order, "breathtiming", "0");
   } else if (!off) {
     SetIfFitted(order, Rival(order, name), "0");
   }

@@ -108,6 +108,12 @@ DOMOVANE_SCREEN(CModuleBathHeater_pinge2, PanelParam);
 DOMOVANE_SCREEN(CModuleBathHeater_scene, PanelParam);
 DOMOVANE_SCREEN(CModuleBathHeater_yulin, PanelParam);
 DOMOVANE_SCREEN(CModuleBathHeater_zhouju, PanelParam);
+// A bath heater's setting pages, which the device information page opens with the heater's record.
+DOMOVANE_SCREEN(CModuleSwingwindAngle, DevicePtr);
+DOMOVANE_SCREEN(CModuleTargetTemperature, DevicePtr);
+DOMOVANE_SCREEN(CModuleBathType, DevicePtr);
+// The earlier form of the common bath-heater panel, which no screen enters: opened by its id.
+DOMOVANE_SCREEN(YubaViewold, PanelParam);
 DOMOVANE_SCREEN(CModuleHander, PanelParam);
 DOMOVANE_SCREEN(CModuleHanderHLT, PanelParam);
 DOMOVANE_SCREEN(CModuleHanderDuya, PanelParam);

@@ -32,5 +32,36 @@ TEST(PropertyKey, SendsAndShowsByItsRules) {
   }
 }
 
+TEST(PropertyKey, ThreeStepsAndTheToggleRulesOfAFamily) {
+  constexpr PropertyKey kToggle{"p"};
+  constexpr PropertyKey kTimed{.child = "p", .pageTwoWhen = "q"};
+  constexpr PropertyKey kLastWhenOdd = ThreeStepKey("p", "p", 2);
+  constexpr PropertyKey kFirstWhenOdd = ThreeStepKey("p", "p", 0);
+  const struct {
+    PropertyKey key;
+    PropertyKey::ToggleRule rule;
+    const char* state;
+    Json sent;
+    int page;
+  } cases[] = {
+      {kToggle, kOnUnlessZero, "0", "1", 0}, {kToggle, kOnUnlessZero, nullptr, "0", 1},
+      {kToggle, kOnUnlessZero, "2", "0", 1}, {kToggle, kOnIfOne, "1", "0", 1},
+      {kToggle, kOnIfOne, nullptr, "1", 0},  {kToggle, kOnIfOne, "2", "1", 0},
+      {kLastWhenOdd, {}, "0", "1", 0},       {kLastWhenOdd, {}, "1", "2", 1},
+      {kLastWhenOdd, {}, "2", "0", 2},       {kLastWhenOdd, {}, nullptr, "0", 2},
+      {kLastWhenOdd, {}, "01", "0", 2},      {kFirstWhenOdd, {}, "7", "1", 0},
+      {kFirstWhenOdd, {}, "2", "0", 2},      {kTimed, kOnIfOne, "1", "0", 1},
+  };
+  for (const auto& [key, rule, state, sent, page] : cases) {
+    DModelMainDeviceInfo device;
+    if (state) device.SetProperty("p", state);
+    EXPECT_EQ(key.ValueFor(device, rule).value, sent) << json::Write(*device.props);
+    EXPECT_EQ(key.PageFor(device, rule), page) << json::Write(*device.props);
+  }
+  DModelMainDeviceInfo timed;
+  timed.SetProperty("q", "1");
+  EXPECT_EQ(kTimed.PageFor(timed, kOnIfOne), 2);
+}
+
 }  // namespace
 }  // namespace domovane

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "home/model/cache/main_data.h"
+#include "navigation/panels.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -87,11 +89,26 @@ TEST_F(ScreenReader, NamesEveryControlOfTheHome) {
 
 TEST_F(ScreenReader, NamesEveryControlOfOtherFamilies) {
   SignIn();
-  for (const std::string device : {"bedside-lamp", "living-ac", "living-curtain"}) {
+  for (const std::string device : {"bedside-lamp", "living-ac", "living-curtain", "bath-corvane",
+                                   "bath-corvane080", "bath-huadi", "bath-s8", "bath-pinge"}) {
     OpenDevice(device);
     EXPECT_THAT(Unnamed(), IsEmpty()) << device;
     GoHome();
   }
+}
+
+TEST_F(ScreenReader, NamesEveryControlOfTheBathHeatersPages) {
+  SignIn();
+  OpenDevice("bath-heater");
+  const DevicePtr heater = CDataMainData::o().GetDeviceByID("bath-heater")->ShallowCopy();
+  for (const auto* page :
+       {&screen::CModuleSwingwindAngle, &screen::CModuleTargetTemperature, &screen::CModuleBathType}) {
+    Open(*page, heater);
+    EXPECT_THAT(Unnamed(), IsEmpty()) << page->name;
+    Tap("back_btn");
+  }
+  Open(screen::YubaViewold, {.data = heater, .type = PanelMode::Control});
+  EXPECT_THAT(Unnamed(), IsEmpty()) << "the older panel";
 }
 
 TEST_F(ScreenReader, PressesARowAsATapDoes) {

@@ -37,6 +37,7 @@ struct Edition {
   bool addsRacksOnBridge = false;     // a radio bridge adds drying racks, through the edition's own adding
   bool backOnReviewBridge = false;    // in store review, the radio bridge's page keeps its back key
   bool noLoginPage = false;           // the login screen has no page of its name, and keeps its first
+  bool warmBlowKey = false;           // the older bath-heater panel calls its blow key 吹风, not 冷风
   std::string_view speaker = "mengmeng";  // the voice that reads answers aloud
 
   // The name under which pages and demo homes are found.

@@ -2,11 +2,31 @@
 
 namespace domovane {
 
+namespace {
+
+// The state of a key of `count` steps, each a text "0", "1", ...; anything else is `otherwise`.
+int StepOf(const std::string& state, int count, int otherwise) {
+  for (int step = 0; step < count; ++step) {
+    if (state == std::to_string(step)) return step;
+  }
+  return otherwise;
+}
+
+}  // namespace
+
 PropValue PropertyKey::ValueFor(const DModelMainDeviceInfo& device) const {
+  return ValueFor(device, ToggleRule());
+}
+
+int PropertyKey::PageFor(const DModelMainDeviceInfo& device) const {
+  return PageFor(device, ToggleRule());
+}
+
+PropValue PropertyKey::ValueFor(const DModelMainDeviceInfo& device, const ToggleRule& toggles) const {
   const auto typed = [this](std::int64_t number) {
     return asNumber ? PropValue(number) : PropValue(std::to_string(number));
   };
-  switch (tap) {
+  switch (tap == Tap::Toggle ? toggles.tap : tap) {
     case Tap::OnIfZero:
       return typed(device.GetProperty(property) == "0");
     case Tap::OffIfOne:
@@ -15,6 +35,9 @@ PropValue PropertyKey::ValueFor(const DModelMainDeviceInfo& device) const {
       return typed(value);
     case Tap::Cycle:
       return typed((std::max(device.GetPropertyInt(property), -1) + std::int64_t{1}) % value);
+    case Tap::Steps:
+      return typed((StepOf(device.GetProperty(property), value, otherwise) + 1) % std::max(value, 1));
+    case Tap::Toggle:
     case Tap::Press:
     case Tap::Pick:
       break;
@@ -22,12 +45,20 @@ PropValue PropertyKey::ValueFor(const DModelMainDeviceInfo& device) const {
   return {};
 }
 
-int PropertyKey::PageFor(const DModelMainDeviceInfo& device) const {
-  switch (page) {
+int PropertyKey::PageFor(const DModelMainDeviceInfo& device, const ToggleRule& toggles) const {
+  if (!pageTwoWhen.empty() && device.GetProperty(pageTwoWhen) == "1") return 2;
+  Page rule = page;
+  if (rule == Page::ByRule) rule = tap == Tap::Toggle ? toggles.page : Page::Value;
+  switch (rule) {
     case Page::Value:
+    case Page::ByRule:
       return device.GetPropertyInt(shows);
     case Page::UnlessZero:
       return device.GetProperty(shows) != "0";
+    case Page::IfOne:
+      return device.GetProperty(shows) == "1";
+    case Page::Step:
+      return StepOf(device.GetProperty(shows), value, otherwise);
     case Page::Match:
       return device.GetPropertyInt(shows, -1) == match;
     case Page::Fixed:

@@ -2,6 +2,7 @@
 // the key's controller "c1" shows.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -9,47 +10,74 @@
 
 namespace domovane {
 
-// The buttons of a key that has one for each of its two pages.
+// The buttons of a key that has one for each of its two pages, or of its three.
 inline constexpr std::string_view kPageButtons[] = {"n0", "n1"};
+inline constexpr std::string_view kThreePageButtons[] = {"n0", "n1", "n2"};
+
+// What a hold of the key sends in place of its tap, while the finger is still down.
+struct PropertyHold {
+  std::string_view property;
+  int value = 1;
+  bool asNumber = true;  // Otherwise as text.
+  double seconds = 3;
+};
 
 struct PropertyKey {
   enum class Tap {
+    Toggle,  // By the panel's toggle rule.
     // The two toggles differ on a property that is missing or odd: the first sends 0, the second 1.
     OnIfZero,
     OffIfOne,
     Press,  // No value.
     Send,   // `value`, whatever the state.
     Cycle,  // The next of `value` states, counted from 0.
-    Pick,   // The one of `choices` that the user picks.
+    // The next of `value` states, read as text: "0" to "1", ..., the last to "0". Anything else counts as
+    // the state `otherwise`.
+    Steps,
+    Pick,  // The one of `choices` that the user picks.
   };
   enum class Page {
+    ByRule,      // For a Toggle, as the panel's toggle rule says; otherwise Value.
     Value,       // The property as an integer, 0 when missing.
     UnlessZero,  // 1 but for the text "0".
+    IfOne,       // 1 for the text "1" alone.
     Match,       // 1 when the property is `match`.
+    Step,        // The state that Tap::Steps reads.
     Fixed,
+  };
+  // How a family's toggles read a state: what a tap sends, and which page shows. A column of the panel.
+  struct ToggleRule {
+    Tap tap = Tap::OnIfZero;
+    Page page = Page::Value;
   };
   struct Choice {
     std::string_view id;
     std::string_view content;
   };
 
-  // What a tap sends, for every kind but Pick.
+  // What a tap sends, for every kind but Pick; a Toggle by `toggles`, or else by the default rule.
   PropValue ValueFor(const DModelMainDeviceInfo& device) const;
+  PropValue ValueFor(const DModelMainDeviceInfo& device, const ToggleRule& toggles) const;
   int PageFor(const DModelMainDeviceInfo& device) const;
+  int PageFor(const DModelMainDeviceInfo& device, const ToggleRule& toggles) const;
 
   std::string_view child;
   std::string_view property = child;
-  Tap tap = Tap::OnIfZero;
+  Tap tap = Tap::Toggle;
   int value = 0;
   bool asNumber = false;  // Values travel as text otherwise.
   std::span<const Choice> choices;
+  int otherwise = 0;  // For Steps.
 
-  Page page = Page::Value;
+  Page page = Page::ByRule;
   std::string_view shows = property;  // The property that decides the page.
   int match = value;
+  // A second property whose "1" shows page 2, whatever the first one says.
+  std::string_view pageTwoWhen;
 
   // The parts that take the tap; with none, the whole key does.
   std::span<const std::string_view> buttons = kPageButtons;
+  std::optional<PropertyHold> hold;
 };
 
 // A key that is only pressed, and shows no state.
@@ -65,5 +93,24 @@ constexpr PropertyKey RadioKey(std::string_view child, std::string_view property
           .value = value,
           .page = PropertyKey::Page::Match};
 }
+
+// A key of three states ("0", "1", "2") with a button on each page; a state that is none of them counts as
+// `otherwise`.
+constexpr PropertyKey ThreeStepKey(std::string_view child, std::string_view property, int otherwise) {
+  return {.child = child,
+          .property = property,
+          .tap = PropertyKey::Tap::Steps,
+          .value = 3,
+          .otherwise = otherwise,
+          .page = PropertyKey::Page::Step,
+          .buttons = kThreePageButtons};
+}
+
+// The two toggle rules of the families, for a panel's `toggles`. By the first, the declared convention, any
+// state but "0" counts as on, so a tap sends "1" for "0" alone; by the second only "1" counts as on. The
+// default sends as the first, and shows the state as a page number.
+inline constexpr PropertyKey::ToggleRule kOnUnlessZero{.page = PropertyKey::Page::UnlessZero};
+inline constexpr PropertyKey::ToggleRule kOnIfOne{.tap = PropertyKey::Tap::OffIfOne,
+                                                  .page = PropertyKey::Page::IfOne};
 
 }  // namespace domovane

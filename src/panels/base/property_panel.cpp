@@ -1,8 +1,10 @@
 #include "panels/base/property_panel.h"
 
+#include "base/text.h"
 #include "framework/config/application_config.h"
 #include "framework/widgets/list_dialog.h"
 #include "navigation/speakers.h"
+#include "panels/base/hold_key.h"
 
 namespace domovane {
 namespace {
@@ -36,18 +38,26 @@ void PropertyPanelView::OnLoadPanel() {
 
 void PropertyPanelView::Redraw() {
   ui::Component& parts = owner();
+  const DModelMainDeviceInfo& state = State();
   for (const PropertyKey& key : _panel.keys) {
     if (key.page == PropertyKey::Page::Fixed) continue;
     // The device reports the page; one that the key lacks changes nothing.
     ui::Controller& pages = parts.Child<ui::Component>(key.child).controller("c1");
-    if (const int page = key.PageFor(*_data); page >= 0 && page < pages.pageCount()) pages.SetIndex(page);
+    const int page = key.PageFor(state, _panel.toggles);
+    if (page >= 0 && page < pages.pageCount()) pages.SetIndex(page);
   }
-  for (const PropertyText& line : _panel.texts) parts.SetText(line.child, line.text(*_data));
+  for (const PropertyText& line : _panel.texts) parts.SetText(line.child, line.text(state));
   if (_panel.stepper) ShowStepper(*_panel.stepper);
 }
 
 void PropertyPanelView::BindKey(const PropertyKey& key) {
   auto& component = owner().Child<ui::Component>(key.child);
+  if (key.hold) {
+    // A hold acts while the finger is down, and the tap then does nothing.
+    return BindHoldKey(component, {.holdSeconds = key.hold->seconds,
+                                   .onTap = Bind(&PropertyPanelView::OnKey, &key),
+                                   .onHold = Bind(&PropertyPanelView::OnHold, &key)});
+  }
   const EventListener onTap = Bind(&PropertyPanelView::OnKey, &key);
   if (key.buttons.empty()) component.OnClick(onTap);
   for (const std::string_view button : key.buttons) component.OnClick(button, onTap);
@@ -55,14 +65,24 @@ void PropertyPanelView::BindKey(const PropertyKey& key) {
 
 void PropertyPanelView::OnKey(const PropertyKey* key) {
   if (key->tap == PropertyKey::Tap::Pick) return Pick(*key);
-  sender().SendData(key->property, key->ValueFor(*_data));
+  sender().SendData(key->property, key->ValueFor(State(), _panel.toggles));
 }
 
+void PropertyPanelView::OnHold(const PropertyKey* key) {
+  const PropertyHold& hold = *key->hold;
+  sender().SendData(hold.property, hold.asNumber ? PropValue(std::int64_t{hold.value})
+                                                 : PropValue(std::to_string(hold.value)));
+}
+
+// The choice whose id is the state is marked, a number as a number ("08" is "8"); the first when none is.
 void PropertyPanelView::Pick(const PropertyKey& key) {
+  const std::string state = State().GetProperty(key.property);
+  const std::optional<int> number = text::ToInt(state);
   ListDialog::Entries entries;
   int marked = 0;
   for (const auto& [id, content] : key.choices) {
-    if (id == _data->GetProperty(key.property)) marked = static_cast<int>(entries.size());
+    const bool same = number ? text::ToInt(id) == number : id == state;
+    if (same) marked = static_cast<int>(entries.size());
     entries.push_back({std::string(id), std::string(content)});
   }
   const auto send = [this, &key](const DModelListDialogInfo& chosen) {
@@ -78,9 +98,12 @@ void PropertyPanelView::OnStep(int by) {
 }
 
 void PropertyPanelView::ShowStepper(const PropertyStepper& stepper) {
-  const int value = _data->GetPropertyInt(stepper.property);
+  const bool missing = !_data->props->contains(stepper.property);
+  const int value =
+      missing && stepper.showsStart ? stepper.whenMissing : _data->GetPropertyInt(stepper.property);
   ui::Component& parts = owner();
-  parts.SetText(stepper.text, _data->GetProperty(stepper.property));
+  parts.SetText(stepper.text,
+                missing && stepper.showsStart ? std::to_string(value) : _data->GetProperty(stepper.property));
   parts.SetVisible(stepper.up, value < stepper.highest);
   parts.SetVisible(stepper.down, value > stepper.lowest);
 }

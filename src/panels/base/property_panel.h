@@ -28,12 +28,18 @@ struct PropertyStepper {
   int whenMissing = 30;                        // Where the first step starts from.
   double pause = ControlBaseView::kStepPause;  // Zero sends every step at once.
   bool heldBack = true;                        // House updates leave it alone inside the echo window.
+  bool showsStart = false;                     // A missing value shows as `whenMissing`, not as nothing.
 };
 
 struct PropertyPanel {
-  // The component that holds all the children named below.
+  // The component that holds all the children named below; empty for the panel itself.
   std::string_view owner = "owner";
   std::span<const PropertyKey> keys;
+  // How the keys of this family that are left at Tap::Toggle read their state.
+  PropertyKey::ToggleRule toggles;
+  // Where keys and texts read the state: the record by default. A family whose data module keeps the last
+  // value of each property hands it the record and gets back what it keeps.
+  const DModelMainDeviceInfo& (*state)(const DModelMainDeviceInfo& record) = nullptr;
   std::span<const PropertyText> texts;
   std::optional<PropertyStepper> stepper;
   // What "voiceButton" opens: the kind of a voice guide, or a page on the help site.
@@ -51,8 +57,10 @@ class PropertyPanelView final : public ControlBaseView {
   void OnLoadPanel() override;
   void Redraw() override;
 
-  ui::Component& owner() { return Child<ui::Component>(_panel.owner); }
+  ui::Component& owner() { return _panel.owner.empty() ? *this : Child<ui::Component>(_panel.owner); }
+  const DModelMainDeviceInfo& State() const { return _panel.state ? _panel.state(*_data) : *_data; }
   void BindKey(const PropertyKey& key);
+  void OnHold(const PropertyKey* key);
   void OnKey(const PropertyKey* key);
   void Pick(const PropertyKey& key);
   void OnStep(int by);

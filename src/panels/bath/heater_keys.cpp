@@ -29,15 +29,6 @@ const char* PageOf(const std::string& state) {
   return IsOn(state) ? "on" : "off";
 }
 
-const char* ActivityOf(const CDataYuba& data) {
-  // A single motor also runs for the heat, which is then the thing to show.
-  const bool heatFirst = data.type == "0" && (IsOn(data.heat1) || IsOn(data.heat2));
-  if (!heatFirst && IsOn(data.blow)) return kBlowing;
-  if (!heatFirst && IsOn(data.breath)) return kVentilating;
-  if (IsOn(data.heat2)) return kStrongHeat;
-  return IsOn(data.heat1) ? kWeakHeat : kIdle;
-}
-
 Callback<> Toggle(std::string CDataYuba::*key) {
   return Unowned([key] { CDataYuba::o().Toggle(key); });
 }
@@ -67,6 +58,15 @@ bool Together(std::int64_t one, std::int64_t other) {
 }
 
 }  // namespace
+
+const char* HeaterActivity(const CDataYuba& data) {
+  // A single motor also runs for the heat, which is then the thing to show.
+  const bool heatFirst = data.type == "0" && (IsOn(data.heat1) || IsOn(data.heat2));
+  if (!heatFirst && IsOn(data.blow)) return kBlowing;
+  if (!heatFirst && IsOn(data.breath)) return kVentilating;
+  if (IsOn(data.heat2)) return kStrongHeat;
+  return IsOn(data.heat1) ? kWeakHeat : kIdle;
+}
 
 void HeaterKeys::InitView() {
   BindHoldKey(Child("lightCom"), PressKey("light", Toggle(&CDataYuba::light)));
@@ -113,7 +113,7 @@ void HeaterKeys::ShowStatus() {
   const CDataYuba& data = CDataYuba::o();
   if (data.hasTemperature()) return SetText("curTempText", std::to_string(data.curTemp));
   SetPage("lightShow/c1", PageOf(data.light));
-  SetPage("blowShow/c1", ActivityOf(data));
+  SetPage("blowShow/c1", HeaterActivity(data));
 }
 
 void HeaterKeys::ShowKeys(const DModelMainDeviceInfo& heater) {

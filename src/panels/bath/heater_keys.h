@@ -8,6 +8,12 @@
 
 namespace domovane {
 
+class CDataYuba;
+
+// The page of the heater's picture that tells what it is doing: "ventilating", "strongHeat", "blowing",
+// "idle" or "weakHeat".
+const char* HeaterActivity(const CDataYuba& data);
+
 class HeaterKeys : public QELSprite {
  public:
   void Show(const DModelMainDeviceInfo& heater);

@@ -8,6 +8,11 @@ namespace domovane::bath {
 void Install() {
   BindCommonHeater();
   BindBrandHeaters();
+  BindCorvaneHeaters();
+  BindWifiHeaters();
+  BindSettingPages();
+  BindMotorTypePage();
+  BindOldHeater();
   BindCustomKeyEditor();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {

@@ -8,6 +8,11 @@ void Install();
 // The parts of Install().
 void BindCommonHeater();
 void BindBrandHeaters();
+void BindCorvaneHeaters();
+void BindWifiHeaters();
+void BindSettingPages();
+void BindMotorTypePage();
+void BindOldHeater();
 void BindCustomKeyEditor();
 
 }  // namespace domovane::bath

@@ -8,8 +8,8 @@ Hero {
 
     // HeaterKeys; anything else among them is passed over.
     property var keys: []
-    readonly property var _weights: ["light2", "light", "purge", "breath", "blow", "blow2", "dryhouse", "bathe",
-        "heat1", "heat2"]
+    readonly property var _weights: ["light3", "light2", "light", "music", "comfort", "baby", "purge", "breath",
+        "blow", "blow2", "dryhouse", "washup", "bathe", "lightWave", "heat1", "heat2", "heat"]
     readonly property var _running: keys.filter(key => key.role && key.role !== "status" && key.on)
     readonly property var _leader: _running.reduce(
         (best, key) => best && _weights.indexOf(best.role) >= _weights.indexOf(key.role) ? best : key, null)

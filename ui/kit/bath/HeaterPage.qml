@@ -18,7 +18,7 @@ PanelPage {
     property bool voice: false
 
     title: "智能浴霸"
-    actions: BarButton { name: "voiceButton"; icon: "mic_none"; visible: root.voice }
+    actions: BarButton { name: "voiceButton"; icon: "mic_none"; visible: root.voice; Accessible.name: "语音控制说明" }
 
     Block {
         name: "owner"

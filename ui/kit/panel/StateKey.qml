@@ -29,6 +29,9 @@ Key {
         HitArea {
             required property int index
 
+            // Each page's button is the key itself to a screen reader.
+            Accessible.name: root.title || Theme.glyphName(root.icon)
+            Accessible.checked: root.on
             name: root.buttons[index]
             visible: index === Math.min(root.index, root.buttons.length - 1)
         }

@@ -1,0 +1,77 @@
+#include "panels/bath/heater_data.h"
+#include "tests/panels/bath/heater_journey.h"
+
+namespace domovane {
+namespace {
+
+class OldHeater : public HeaterJourney {
+ protected:
+  void OpenOld(const std::string& id) {
+    Open(screen::YubaViewold,
+         {.data = CDataMainData::o().GetDeviceByID(id)->ShallowCopy(), .type = PanelMode::Control});
+  }
+
+  static std::string Cell(int index) { return "thelist/" + std::to_string(index); }
+};
+
+TEST_F(OldHeater, AnOldFirmwareHasNoLockAndItsKeysTapHoldOrDoNothingBetween) {
+  SignIn();
+  OpenOld("bath-sorvik");
+  ASSERT_EQ(Top(), "YubaViewold");
+  EXPECT_EQ(TextOf(Cell(4) + "/title"), "冷风");
+  EXPECT_FALSE(Shows("extraButton"));
+  EXPECT_EQ(SentBy(Cell(0)), R"(heat1="1")");
+  EXPECT_EQ(PageOf(Cell(0)), "on");
+  EXPECT_EQ(PageOf("n171"), "weakHeat");
+  EXPECT_EQ(SentBy(Cell(5)), R"(func="1")");
+  EXPECT_EQ(SentBy(Cell(3)), R"(breath="1")");
+  Shot("YubaViewold");
+  Hold(Cell(2), 2);
+  EXPECT_EQ(Sent(), "");
+  Hold(Cell(2), 3.5);
+  EXPECT_EQ(Sent(), R"(longPress="light")");
+  EXPECT_TRUE(Shows("text=自定义按键"));
+  EXPECT_FALSE(Shows("text=童锁"));
+}
+
+TEST_F(OldHeater, ANewerNuvrelHeaterStopsLocksAndAddsACustomKey) {
+  SignIn();
+  OpenOld("bath-heater");
+  EXPECT_EQ(SentBy(Cell(5)), "status=0");
+  EXPECT_EQ(SentBy(Cell(7)), R"(safelock="1")");
+  EXPECT_EQ(PageOf(Cell(0)), "locked");
+  EXPECT_EQ(PageOf(Cell(1)), "locked");
+  Hold(Cell(5), 3.5);
+  EXPECT_EQ(Sent(), R"(longPress="close")");
+  Shot("YubaViewold-locked");
+  ASSERT_FALSE(CDataYuba::o().keyStudyList.empty());
+  cloud().ForgetRequests();
+  TapRow("thelist", 12);
+  EXPECT_EQ(cloud().Requests("runStudy").size(), 1u);
+  ScrollUntil("thelist", "text=添加按键");
+  Tap("text=添加按键");
+  EXPECT_EQ(Top(), "CModuleCustomButtonAddView1");
+}
+
+TEST_F(OldHeater, AnInfraredHeaterOpensItsExtraKeysAndBackReturnsToTheGrid) {
+  SignIn();
+  const JsonObject heater{{"e_name", "红外浴霸"},
+                          {"e_type", "bathHeater"},
+                          {"e_model", "bathHeater_irkukong"},
+                          {"props", JsonObject{{"light", "0"}, {"heat1", "0"}, {"heat2", "0"}}}};
+  const std::string id = json::Text(sim().Command({"device", "add", "bathroom", json::Write(heater)}), "id");
+  ASSERT_TRUE(WaitFor([&] { return CDataMainData::o().GetDeviceByID(id) != nullptr; }));
+  OpenOld(id);
+  Tap("extraButton");
+  EXPECT_TRUE(Shows("text=遥控器的其他按键"));
+  EXPECT_FALSE(Shows("thelist"));
+  Shot("YubaViewold-extra");
+  Tap("back");
+  EXPECT_TRUE(Shows("extraButton"));
+  EXPECT_EQ(Top(), "YubaViewold");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+}  // namespace
+}  // namespace domovane
