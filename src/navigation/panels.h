@@ -52,6 +52,12 @@ struct SwitchKeyParam {
   std::shared_ptr<DModelSwitchLight> light;
 };
 
+// A ducted air conditioner's timer to edit, null for a new one, and the air conditioner.
+struct AirDuctedTimerEditParam {
+  StudyPtr data;
+  DevicePtr device;
+};
+
 struct MatchChannelParam {
   std::string deviceId;
   int spId = 0;
@@ -141,6 +147,8 @@ DOMOVANE_SCREEN(CModuleStoveMars, PanelParam);
 DOMOVANE_SCREEN(CModuleTemperatureBox_meijia, PanelParam);
 DOMOVANE_SCREEN(CModuleCoolMasterZH, PanelParam);
 DOMOVANE_SCREEN(CModuleCoolMasterKL, PanelParam);
+DOMOVANE_SCREEN(CModuleAirDuctedTimer, DevicePtr);
+DOMOVANE_SCREEN(CModuleAirDuctedTimerEdit, AirDuctedTimerEditParam);
 
 // Audio and video.
 DOMOVANE_SCREEN(CModuleTelevision, PanelParam);

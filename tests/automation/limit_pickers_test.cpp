@@ -2,6 +2,7 @@
 #include "automation/model/consts.h"
 #include "automation/model/week_choice.h"
 #include "editing/model/editing_state.h"
+#include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "platform/ui/inspect.h"
 #include "tests/automation/timer_journey.h"

@@ -9,8 +9,6 @@ inline constexpr char KDataTimingRefresh[] = "KDataTimingRefresh";
 inline constexpr char KDataEditTimingSuccess[] = "KDataEditTimingSuccess";
 inline constexpr char KDataTimingCount[] = "KDataTimingCount";
 inline constexpr char KDataTimeSelect[] = "KDataTimeSelect";
-inline constexpr char KDataSelectTime[] = "KDataSelectTime";
-inline constexpr char KDataWeekSelect[] = "KDataWeekSelect";
 
 }  // namespace domovane::CDataConsts
 

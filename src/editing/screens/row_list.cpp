@@ -74,6 +74,7 @@ void EditorRowList::Fill(ui::Component& row, int index) {
     onRowFilled(item, entry);
   } else if (const auto* add = std::get_if<AddRow>(&entry)) {
     row.As<VoiceStudyAddItem>().isItem = !add->onTap;
+    if (!add->title.empty()) row.SetText(add->title);
   } else {
     row.As<VoiceStudyTitleItem>().RefreshWithData(std::get<std::string>(entry));
   }

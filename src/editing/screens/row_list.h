@@ -10,6 +10,8 @@ namespace domovane {
 // The row that adds an action or a limit. With no handler it opens the add pop-up.
 struct AddRow {
   Callback<> onTap;
+  // In place of the row's own words.
+  std::string title = {};
 };
 
 // A heading, a limit, an action or the add row.

@@ -31,6 +31,9 @@ inline constexpr char KDataYubaCorvane8[] = "KDataYubaCorvane8";
 inline constexpr char KDataCoolMasterZH[] = "KDataCoolMasterZH";
 inline constexpr char KDataFanWifi[] = "KDataFanWifi";
 inline constexpr char KDataAirDutedTimer[] = "KDataAirDutedTimer";
+// The answers of the time and week pickers, which the timers of automations and of air conditioners take.
+inline constexpr char KDataSelectTime[] = "KDataSelectTime";
+inline constexpr char KDataWeekSelect[] = "KDataWeekSelect";
 inline constexpr char KDataKuKongTemprature[] = "KDataKuKongTemprature";
 inline constexpr char KDataGetExtraKeys[] = "KDataGetExtraKeys";
 inline constexpr char KDataStoveMarsConfig[] = "KDataStoveMarsConfig";

@@ -3,11 +3,13 @@
 namespace domovane {
 
 void BindAirConditionerPanel();
+void BindDuctedTimerScreens();
 void BindClimateKeyPads();
 void BindFireplacePanel();
 
 void climate::Install() {
   BindAirConditionerPanel();
+  BindDuctedTimerScreens();
   BindClimateKeyPads();
   BindFireplacePanel();
 }

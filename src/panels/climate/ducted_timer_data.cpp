@@ -1,0 +1,99 @@
+#include <fmt/format.h>
+
+#include "framework/consts/data_consts.h"
+#include "framework/consts/request_urls.h"
+#include "net/net_return.h"
+#include "panels/climate/ducted_timers.h"
+
+namespace domovane {
+namespace {
+
+using Limit = DModelStudyFilterItem;
+
+// Beside the map, which keeps the format it always had: the device that it was listed for.
+constexpr char kListedDevice[] = "KDataAirDutedTimerDevice";
+
+constexpr std::pair<int, const char*> kNamedWeeks[] = {
+    {Limit::kEveryDay, "每天 "},
+    {Limit::kWeekend, "周末 "},
+    {Limit::kMondayToFriday, "周一到周五 "},
+};
+constexpr const char* kDays[] = {"周日 ", "周一 ", "周二 ", "周三 ", "周四 ", "周五 ", "周六 "};
+
+}  // namespace
+
+void CDataAirDuctedTimer::OnEnter(const Param&) {
+  _studyDic = LoadData<Dictionary>(CDataConsts::KDataAirDutedTimer).value_or(Dictionary());
+  _deviceId = LoadData<std::string>(kListedDevice).value_or("");
+}
+
+void CDataAirDuctedTimer::OnExit() {
+  _studyDic.clear();
+  _deviceId.clear();
+}
+
+void CDataAirDuctedTimer::requestList(const std::string& deviceId) {
+  // Another air conditioner's timers are not this one's to show, edit or delete.
+  if (deviceId != _deviceId) {
+    _deviceId = deviceId;
+    _studyDic.clear();
+    Broadcast(CDataConsts::KDataAirDutedTimer, _studyDic);
+  }
+  Request<DModelStudyList>(CAppRequestUrlConfig::getAirconditionDuctedTiming, {{"deviceId", deviceId}},
+                           Bind(&CDataAirDuctedTimer::OnList, deviceId), Busy::Shown);
+}
+
+void CDataAirDuctedTimer::OnList(const std::string& deviceId, const ResponseData<DModelStudyList>& reply) {
+  if (!CNetReturn::NotFailed(reply) || !reply.data.studyList || deviceId != _deviceId) return;
+  Dictionary timers;
+  for (const StudyPtr& timer : *reply.data.studyList) {
+    if (timer && !timer->_id.empty()) timers.insert_or_assign(timer->_id, timer);
+  }
+  SetStudyDic(std::move(timers));
+}
+
+void CDataAirDuctedTimer::SetStudyDic(Dictionary data) {
+  _studyDic = std::move(data);
+  Broadcast(CDataConsts::KDataAirDutedTimer, _studyDic);
+  SaveData(_studyDic, CDataConsts::KDataAirDutedTimer);
+  SaveData(_deviceId, kListedDevice);
+}
+
+void CDataAirDuctedTimer::SetSingleData(const StudyPtr& timer) {
+  if (!timer || timer->_id.empty()) return;
+  Dictionary timers = _studyDic;
+  timers.insert_or_assign(timer->_id, timer);
+  SetStudyDic(std::move(timers));
+}
+
+void CDataAirDuctedTimer::DeleteSingleData(const std::string& studyId) {
+  if (!_studyDic.contains(studyId)) return;
+  Dictionary timers = _studyDic;
+  timers.erase(studyId);
+  SetStudyDic(std::move(timers));
+}
+
+std::vector<StudyPtr> CDataAirDuctedTimer::GetListData() const {
+  std::vector<StudyPtr> timers;
+  for (const auto& [id, timer] : _studyDic) timers.push_back(timer);
+  return timers;
+}
+
+std::string CDataAirDuctedTimer::getWeekText(int weekday) {
+  for (const auto& [mask, name] : kNamedWeeks) {
+    if (weekday == mask) return name;
+  }
+  std::string days;
+  for (int day = 0; day < std::ssize(kDays); ++day) {
+    if (weekday & (1 << day)) days += kDays[day];
+  }
+  return days;
+}
+
+std::string CDataAirDuctedTimer::getTimeText(int startTime) {
+  const int hours = startTime / 3600;
+  const int minutes = startTime / 60 - hours * 60;
+  return fmt::format("{:02}:{:02}", hours, minutes);
+}
+
+}  // namespace domovane

@@ -1,0 +1,49 @@
+// The weekly timers of a ducted air conditioner, as the server lists them, kept for the signed-in user.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/containers.h"
+#include "framework/store/data_module.h"
+#include "home/model/study/study.h"
+
+namespace domovane {
+
+// The store holds the timers of the air conditioner whose list came last. Every change raises
+// KDataAirDutedTimer with the timers.
+class CDataAirDuctedTimer : public CUserDataModule<CDataAirDuctedTimer> {
+ public:
+  using Dictionary = QELDictionary<std::string, StudyPtr>;
+
+  // More than this, and the list offers no new timer.
+  static constexpr int kMostTimers = 10;
+
+  CDataAirDuctedTimer() : CUserDataModule("CDataAirDuctedTimer") {}
+
+  // Shows the stored timers if they are this device's, else none, until the server's list replaces them.
+  void requestList(const std::string& deviceId);
+
+  void SetStudyDic(Dictionary data);
+  // The server's copy after a save. A timer without an id changes nothing.
+  void SetSingleData(const StudyPtr& timer);
+  void DeleteSingleData(const std::string& studyId);
+
+  std::vector<StudyPtr> GetListData() const;
+  StudyPtr GetSingleData(const std::string& studyId) const { return _studyDic.Get(studyId); }
+
+  // Each text ends with a blank.
+  static std::string getWeekText(int weekday);
+  // "08:05".
+  static std::string getTimeText(int startTime);
+
+ private:
+  void OnEnter(const Param&) override;
+  void OnExit() override;
+  void OnList(const std::string& deviceId, const ResponseData<DModelStudyList>& reply);
+
+  Dictionary _studyDic;
+  std::string _deviceId;  // Whose timers the store holds.
+};
+
+}  // namespace domovane
