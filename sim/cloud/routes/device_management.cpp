@@ -1,4 +1,5 @@
 // Adding, removing, renaming and moving devices.
+#include "sim/cloud/routes/central_air.h"
 #include "sim/cloud/routes/provisioning.h"
 #include "sim/cloud/routes/recycle_bin.h"
 #include "sim/devices/pairing.h"
@@ -17,10 +18,11 @@ JsonObject FirstProperties(const std::string& type) {
 JsonObject DescribedDevice(const Call& call) {
   const std::string model =
       call.Text("e_model").empty() ? call.Required("deviceType") + "_irkukong" : call.Text("e_model");
-  // A scene selector comes as a switch panel, and is kept as what it is.
-  const std::string type = call.Text("deviceType").empty() || model == "sceneSelector_ha"
-                               ? KindOfModel(model)
-                               : call.Text("deviceType");
+  // A scene selector comes as a switch panel, and is kept as what it is; central air is named by its level.
+  const std::string centralAir = CentralAirKind(model);
+  const std::string type = !centralAir.empty()                                           ? centralAir
+                           : call.Text("deviceType").empty() || model == "sceneSelector_ha" ? KindOfModel(model)
+                                                                                           : call.Text("deviceType");
   JsonObject device{{"e_type", type},
                     {"e_model", model},
                     {"deviceKey", call.homes().NewId()},
@@ -44,7 +46,9 @@ void ReplyWithIdentity(Call& call, const JsonObject& device) {
 
 void AddDevice(Simulator& sim, Call& call) {
   if (call.Text("deviceType") == "soundBox") return ReplyWithIdentity(call, RegisterSpeaker(call));
-  const JsonObject& device = call.homes().AddDevice(call.Text("homeGridId"), DescribedDevice(call));
+  JsonObject described = DescribedDevice(call);
+  PlaceCentralAir(call, described);
+  const JsonObject& device = call.homes().AddDevice(call.Text("homeGridId"), described);
   ReplyWithIdentity(call, device);
   if (json::Text(device, "e_model").ends_with("_ha")) PairSoon(sim, call.account(), IdOf(device));
 }
@@ -71,6 +75,7 @@ void AddRadioDevice(Call& call, JsonObject device) {
 void AddSubDevice(Call& call) {
   JsonObject device = DescribedDevice(call);
   if (json::Text(device, "e_model").ends_with("_sp")) return AddRadioDevice(call, std::move(device));
+  PlaceCentralAir(call, device);
   ReplyWithIdentity(call, call.homes().AddSubDevice(call.Text("parentDeviceId"), device));
 }
 

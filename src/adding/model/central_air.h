@@ -1,4 +1,5 @@
-// Adds the Wi-Fi-to-485 box that central air conditioning hangs on.
+// Adds central air conditioning in its three levels: the Wi-Fi-to-485 box in a room, the gateway on the box,
+// and the indoor units behind the gateway.
 #pragma once
 
 #include "framework/store/data_module.h"
@@ -12,6 +13,10 @@ class CDataCentralAir : public CUserDataModule<CDataCentralAir> {
 
   // Adds it to `currentRoom`. KDataWifi485Add follows, whatever the outcome.
   void AddWifi485(std::string_view serialno);
+  // Under the box `parentDeviceId`, at the address that was typed. KDataZhonghongAdd follows on success.
+  void AddControl(std::string_view parentDeviceId, std::string_view gateway);
+  // Under the gateway `parentDeviceId`. KDataZhonghongAirAdd follows on success.
+  void AddAir(std::string_view parentDeviceId, std::string_view inneraddr, std::string_view outteraddr);
 
   RoomPtr currentRoom;
 };
