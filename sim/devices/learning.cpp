@@ -1,4 +1,5 @@
 // Learning the codes of another maker's remote: the keys of a device, and the exchange with its parent.
+#include "sim/devices/stoves.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -49,6 +50,7 @@ void ListKeys(Call& call) {
 // real bridge's description, its labels come in another order, and name a value that is not offered while
 // one value has no label.
 void DescribeBridge(Call& call) {
+  if (DescribeStove(call)) return;
   JsonArray customs;
   for (const char* name : {"type", "label", "extKey"}) customs.push_back(JsonObject{{"enName", name}});
   const JsonObject labels = {

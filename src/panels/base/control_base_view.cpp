@@ -130,7 +130,7 @@ void ControlBaseView::_RefreshData() {
 }
 
 void ControlBaseView::_ShowMaskView() {
-  if (!InTrial()) _mask->Show(_data);
+  if (!InTrial() && _traits.showsOfflineMask) _mask->Show(_data);
 }
 
 void ControlBaseView::_OnClickSetting() {

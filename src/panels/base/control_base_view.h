@@ -46,6 +46,8 @@ struct PanelTraits {
   double echoSeconds = 0;
   // The title bar shows the device's name; otherwise the component's own title stays.
   bool titledByDevice = true;
+  // False for a panel that stays usable whatever the device, its unit or its hub report.
+  bool showsOfflineMask = true;
 };
 
 class ControlBaseView : public QELSuperScene {

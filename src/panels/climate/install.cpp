@@ -6,12 +6,14 @@ void BindAirConditionerPanel();
 void BindDuctedTimerScreens();
 void BindClimateKeyPads();
 void BindFireplacePanel();
+void BindStovePanel();
 
 void climate::Install() {
   BindAirConditionerPanel();
   BindDuctedTimerScreens();
   BindClimateKeyPads();
   BindFireplacePanel();
+  BindStovePanel();
 }
 
 }  // namespace domovane
