@@ -137,6 +137,7 @@ DOMOVANE_SCREEN(CModuleSceneSelector_corvane6, PanelParam);
 
 // Climate.
 DOMOVANE_SCREEN(CModuleAirCondition, PanelParam);
+DOMOVANE_SCREEN(CModuleAir, PanelParam);  // The older board; nothing opens it.
 DOMOVANE_SCREEN(CModuleFanner, PanelParam);
 DOMOVANE_SCREEN(CModuleFanner_Review, PanelParam);
 DOMOVANE_SCREEN(CModuleFanWifi, PanelParam);

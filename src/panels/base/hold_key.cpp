@@ -2,6 +2,8 @@
 
 #include "platform/engine/timers.h"
 
+#include <algorithm>
+
 namespace domovane {
 namespace {
 
@@ -39,7 +41,45 @@ class Press : public Owner {
   bool _handled = false;
 };
 
+class Repeat : public Owner {
+ public:
+  explicit Repeat(RepeatKey actions) : _actions(std::move(actions)) {}
+
+  void Begin() {
+    _touched = true;
+    _actions.onFire();
+    Timers::o().Add(_actions.period * std::max(1, _actions.firstDelay), 1, Bind(&Repeat::StartRepeating));
+  }
+
+  void End() {
+    Timers::o().Remove(Bind(&Repeat::StartRepeating));
+    Timers::o().Remove(Bind(&Repeat::Fire));
+  }
+
+  void Click() {
+    if (!std::exchange(_touched, false)) _actions.onFire();
+  }
+
+ private:
+  void StartRepeating() {
+    Fire();
+    Timers::o().Add(_actions.period, 0, Bind(&Repeat::Fire));
+  }
+
+  void Fire() { _actions.onFire(); }
+
+  const RepeatKey _actions;
+  bool _touched = false;
+};
+
 }  // namespace
+
+void BindRepeatKey(ui::Object& key, RepeatKey actions) {
+  const auto repeat = std::make_shared<Repeat>(std::move(actions));
+  key.On(ui::kTouchBegin, key.Bind([repeat] { repeat->Begin(); }));
+  key.On(ui::kTouchEnd, key.Bind([repeat] { repeat->End(); }));
+  key.On(ui::kClick, key.Bind([repeat] { repeat->Click(); }));
+}
 
 void BindHoldKey(ui::Object& key, HoldKey actions) {
   const auto press = std::make_shared<Press>(std::move(actions));

@@ -7,6 +7,7 @@ void BindDuctedTimerScreens();
 void BindClimateKeyPads();
 void BindFireplacePanel();
 void BindStovePanel();
+void BindAirBoard();
 
 void climate::Install() {
   BindAirConditionerPanel();
@@ -14,6 +15,7 @@ void climate::Install() {
   BindClimateKeyPads();
   BindFireplacePanel();
   BindStovePanel();
+  BindAirBoard();
 }
 
 }  // namespace domovane

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "home/model/cache/main_data.h"
+#include "home/model/records/air_modes.h"
 
 namespace domovane {
 namespace {
 
-constexpr const char* kModes[] = {"自动", "制冷", "制热", "通风", "除湿"};
 constexpr const char* kWinds[] = {"自动", "小风", "中风", "大风"};
 
 // A value outside the list reads as automatic.
@@ -32,7 +32,7 @@ std::string ControlManager::GetDeviceDetail(const DModelStudyItem& data) {
   if (!on || !device->IsAir()) return deed + "。";
 
   const auto number = [&](std::string_view key) { return json::AsInt(_GetPropValue(data, key)).value_or(0); };
-  return fmt::format("{}，设置为{}，{}，{}℃。", deed, NameOf(kModes, number("mode")),
+  return fmt::format("{}，设置为{}，{}，{}℃。", deed, AirModeNames::NameOf(number("mode")),
                      NameOf(kWinds, number("wind")), number("temperature"));
 }
 

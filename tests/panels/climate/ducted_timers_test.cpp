@@ -62,13 +62,17 @@ TEST_F(DuctedTimers, ANewTimerTakesItsDaysTimeAndActionAndIsListed) {
   EXPECT_TRUE(cloud().Requests("setAirconditionDuctedTiming").empty());
 
   Tap("week");
-  Tap("text=每天");  // A group ticks its days, and only they count.
   Tap("text=周六");
   Tap("text=周日");
   Tap("confirmButton");
   EXPECT_EQ(TextOf("week/n7"), "周一到周五 ");
   Tap("week");
-  for (const char* day : {"周一", "周二", "周四", "周五"}) Tap(fmt::format("text={}", day));
+  ScrollUntil("list", "text=周末");
+  Tap("text=周末");  // A group ticks its days alone.
+  Tap("confirmButton");
+  EXPECT_EQ(TextOf("week/n7"), "周末 ");
+  Tap("week");
+  for (const char* day : {"周日", "周六", "周三"}) Tap(fmt::format("text={}", day));
   Tap("confirmButton");
   EXPECT_EQ(TextOf("week/n7"), "周三 ");
 
