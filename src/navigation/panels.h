@@ -140,6 +140,7 @@ DOMOVANE_SCREEN(CModuleAirCondition, PanelParam);
 DOMOVANE_SCREEN(CModuleAir, PanelParam);  // The older board; nothing opens it.
 DOMOVANE_SCREEN(CModuleFanner, PanelParam);
 DOMOVANE_SCREEN(CModuleFanner_Review, PanelParam);
+DOMOVANE_SCREEN(CModuleFannerExtend, DevicePtr);  // The older page of extra keys; nothing opens it.
 DOMOVANE_SCREEN(CModuleFanWifi, PanelParam);
 DOMOVANE_SCREEN(CModuleFireplace, PanelParam);
 DOMOVANE_SCREEN(CModuleHeater, PanelParam);

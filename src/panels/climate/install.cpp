@@ -8,6 +8,7 @@ void BindClimateKeyPads();
 void BindFireplacePanel();
 void BindStovePanel();
 void BindAirBoard();
+void BindFannerExtendPage();
 
 void climate::Install() {
   BindAirConditionerPanel();
@@ -16,6 +17,7 @@ void climate::Install() {
   BindFireplacePanel();
   BindStovePanel();
   BindAirBoard();
+  BindFannerExtendPage();
 }
 
 }  // namespace domovane
