@@ -161,6 +161,11 @@ DOMOVANE_SCREEN(CModulePowerAmplifier, PanelParam);
 DOMOVANE_SCREEN(CModuleProjector, PanelParam);
 DOMOVANE_SCREEN(CModuleSLRCamera, PanelParam);
 DOMOVANE_SCREEN(CModuleMatchChannel, MatchChannelParam);
+// The older television board, and the pages that it opens; and the projector's older page of extra keys.
+DOMOVANE_SCREEN(CModuleTV, PanelParam);
+DOMOVANE_SCREEN(CModuleNumberPad);
+DOMOVANE_SCREEN(CModuleChannelPad);
+DOMOVANE_SCREEN(CModuleProjectorExtend, DevicePtr);
 
 // Openings and the rest.
 DOMOVANE_SCREEN(CModuleCurtains, PanelParam);

@@ -130,7 +130,9 @@ void ControlBaseView::_RefreshData() {
 }
 
 void ControlBaseView::_ShowMaskView() {
-  if (!InTrial() && _traits.showsOfflineMask) _mask->Show(_data);
+  if (InTrial() || !_traits.showsOfflineMask) return;
+  if (_traits.masksDevice && !_traits.masksDevice(*_data)) return;
+  _mask->Show(_data);
 }
 
 void ControlBaseView::_OnClickSetting() {

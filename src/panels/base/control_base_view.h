@@ -48,6 +48,8 @@ struct PanelTraits {
   bool titledByDevice = true;
   // False for a panel that stays usable whatever the device, its unit or its hub report.
   bool showsOfflineMask = true;
+  // Where given, the mask shows only for a device that passes.
+  bool (*masksDevice)(DModelMainDeviceInfo& device) = nullptr;
 };
 
 class ControlBaseView : public QELSuperScene {

@@ -6,12 +6,14 @@ void BindTunerPanels();
 void BindMediaKeyPads();
 void BindOpeningPanels();
 void BindMatchChannelScreen();
+void BindOlderTelevisionBoard();
 
 void media::Install() {
   BindTunerPanels();
   BindMediaKeyPads();
   BindOpeningPanels();
   BindMatchChannelScreen();
+  BindOlderTelevisionBoard();
 }
 
 }  // namespace domovane

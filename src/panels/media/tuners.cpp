@@ -6,46 +6,12 @@
 #include "panels/base/rows.h"
 #include "panels/media/consts.h"
 #include "panels/media/screen_keys.h"
+#include "panels/media/tuner_sender.h"
 
 namespace domovane {
 namespace {
 
 constexpr char kChannelPage[] = "channels";
-
-using Channels = std::vector<DModelChannel>;
-
-class TunerSender : public CommandSender {
- public:
-  using CommandSender::CommandSender;
-
-  // Raises KDataGetTVChannelList.
-  void GetChannelList() {
-    Request<Channels>(CAppRequestUrlConfig::getChannelList, {{"deviceId", _controlData->_id}},
-                      Bind(&TunerSender::OnChannelList, _controlData->_id), Busy::Hidden);
-  }
-
-  Channels channelList;
-
- private:
-  void OnChannelList(const std::string& deviceId, const ResponseData<Channels>& reply) {
-    if (!CNetReturn::NotFailed(reply)) return;
-    // By now the panel may show another device, whose channels these are not.
-    if (!_controlData || _controlData->_id != deviceId) return;
-    channelList = reply.data;
-    Broadcast(CDataConsts::KDataGetTVChannelList);
-  }
-};
-
-// A television is only ever sent single keys, so its row names no state.
-class CDataTV : public TunerSender, public Singleton<CDataTV> {
- public:
-  CDataTV() : TunerSender({"CDataTV", CDataConsts::KDataTV}) {}
-};
-
-class CDataSetTopBox : public TunerSender, public Singleton<CDataSetTopBox> {
- public:
-  CDataSetTopBox() : TunerSender({"CDataSetTopBox", CDataConsts::KDataSetTopBox, kStatusOnly}) {}
-};
 
 // A set-top box's channels are known only once they have been matched to a programme guide.
 enum class ChannelList { Listed, AfterMatching };

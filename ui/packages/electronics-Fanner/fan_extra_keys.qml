@@ -14,6 +14,6 @@ PanelPage {
     KeyList {
         name: "n121"
         height: page.room - 160
-        row: "空白按键"
+        row: "ui://common/空白按键"
     }
 }
