@@ -330,7 +330,8 @@ TEST_F(PlatformDevice, TheTestPagesSendRawCommandsAndClaimSuccessOnlyWhenTrue) {
     }
     return fields;
   };
-  Open(screen::CModulePlatform485);
+  // The demo studio has a Wi-Fi-to-485 box, which Open() alone would hand the page.
+  Open(screen::CModulePlatform485, PanelParam{});
   for (const char* key : {"addBtn", "edbtn", "delbtn"}) Tap(key);
   EXPECT_TRUE(Shows("text=没有要测试的设备")) << "nothing entered them with a device";
   EXPECT_THAT(cloud().Requests("remoteControll"), testing::IsEmpty());
