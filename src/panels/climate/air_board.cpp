@@ -11,12 +11,10 @@
 #include "panels/base/hold_key.h"
 #include "panels/base/key_pad.h"
 #include "panels/climate/consts.h"
+#include "panels/climate/senders.h"
 
 namespace domovane {
 namespace {
-
-constexpr std::string_view kAirState[] = {"temperature", "wind", "mode", "status"};
-constexpr SenderRow kDataAir{"CDataAir", CDataConsts::KDataAir, kAirState};
 
 // The ring's pictures, of which a mode from 4 up takes the first.
 constexpr std::string_view kRatioPages[] = {"quality", "low", "high", "pm25"};

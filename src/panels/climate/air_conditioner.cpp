@@ -10,12 +10,10 @@
 #include "panels/base/control_base_view.h"
 #include "panels/climate/air_ranges.h"
 #include "panels/climate/consts.h"
+#include "panels/climate/senders.h"
 
 namespace domovane {
 namespace {
-
-constexpr std::string_view kAirState[] = {"temperature", "wind", "mode", "status"};
-constexpr SenderRow kDataAir{"CDataAir", CDataConsts::KDataAir, kAirState};
 
 // The controller that shows the mode, and its page for each mode that the device reports.
 constexpr char kModeController[] = "c2";

@@ -7,11 +7,11 @@
 #include "navigation/adding.h"
 #include "navigation/panels.h"
 #include "panels/climate/consts.h"
+#include "panels/climate/senders.h"
 
 namespace domovane {
 namespace {
 
-constexpr SenderRow kDataFanner{"CDataFanner", CDataConsts::KDataFanner, kStatusOnly};
 // The page always shows this many key places.
 constexpr int kKeyPlaces = 9;
 

@@ -2,11 +2,11 @@
 
 #include "panels/base/key_pad.h"
 #include "panels/climate/consts.h"
+#include "panels/climate/senders.h"
 
 namespace domovane {
 namespace {
 
-constexpr SenderRow kDataFanner{"CDataFanner", CDataConsts::KDataFanner, kStatusOnly};
 constexpr PadKey kFanKeys[] = {
     {"n73", "TIMER"}, {"n71", "FAN_SPEED"}, {"n78", "SWING"}, {"n70", "SWING_MODE"}};
 constexpr KeyPad kFannerBoard = {
