@@ -20,9 +20,10 @@ JsonObject DescribedDevice(const Call& call) {
       call.Text("e_model").empty() ? call.Required("deviceType") + "_irkukong" : call.Text("e_model");
   // A scene selector comes as a switch panel, and is kept as what it is; central air is named by its level.
   const std::string centralAir = CentralAirKind(model);
-  const std::string type = !centralAir.empty()                                           ? centralAir
-                           : call.Text("deviceType").empty() || model == "sceneSelector_ha" ? KindOfModel(model)
-                                                                                           : call.Text("deviceType");
+  const std::string type = !centralAir.empty() ? centralAir
+                           : call.Text("deviceType").empty() || model == "sceneSelector_ha"
+                               ? KindOfModel(model)
+                               : call.Text("deviceType");
   JsonObject device{{"e_type", type},
                     {"e_model", model},
                     {"deviceKey", call.homes().NewId()},
