@@ -11,6 +11,8 @@ void BindScanScreen();
 void BindBrandScreens();
 void BindOperatorScreen();
 void BindCodeTestScreen();
+void BindGeneralPickers();
+void BindSelectTypeScreen();
 
 void adding::Install() {
   CDataQRCode& codes = CDataQRCode::o();
@@ -23,6 +25,8 @@ void adding::Install() {
   BindBrandScreens();
   BindOperatorScreen();
   BindCodeTestScreen();
+  BindGeneralPickers();
+  BindSelectTypeScreen();
 }
 
 }  // namespace domovane

@@ -56,12 +56,34 @@ struct SwitchKeyChoice {
   DevicePtr mainData;  // The panel.
 };
 
+// The switch panel whose keys the key picker lists.
+struct SwitchPanelRef {
+  std::string id;
+  std::string e_model;
+};
+
+// One choice of the type selection page. The page marks the entries of the caller's list in place.
+struct DModelShowContent {
+  std::string type;
+  std::string typeName;
+  bool isSelected = false;
+};
+
+// The type selection page raises `eventbusType`, with the chosen DModelShowContent, on confirm.
+struct DModelSelectType {
+  std::string eventbusType;
+  std::shared_ptr<std::vector<DModelShowContent>> showContent;
+};
+
 namespace screen {
 
 DOMOVANE_SCREEN(CModuleAddDevice, RoomPtr);
 DOMOVANE_SCREEN(CModuleAddDeviceSearch, SearchCallback);
 DOMOVANE_SCREEN(CModuleMyQRCode, ScanCallback);
 DOMOVANE_SCREEN(CModuleAddSmartDeviceView, DevicePtr);  // The device that joins again; null for a new one.
+DOMOVANE_SCREEN(CModuleAddSmartDevicesView, RoomPtr);  // Every device that joins the hub of the room's floor.
+DOMOVANE_SCREEN(CModuleAddSmartDeviceSusView);
+DOMOVANE_SCREEN(CModuleAddSmartDeviceFailView);
 
 // Infrared appliances. These read the kind and the room from CDataDev.
 DOMOVANE_SCREEN(CModuleDeviceBrandView);
@@ -71,11 +93,14 @@ DOMOVANE_SCREEN(CModuleDeviceAddCheckView);
 
 DOMOVANE_SCREEN(CModuleDeviceInfoView, DevicePtr);
 DOMOVANE_SCREEN(CModuleSubDeviceView, DevicePtr);
-DOMOVANE_SCREEN(CModuleGeneralSelected, DeviceFilter);
+DOMOVANE_SCREEN(CModuleGeneralSelected, DeviceFilter);  // Raises GeneralDevSelected with the DevicePtr.
 DOMOVANE_SCREEN(CModuleDeviceUpdNameView, DevicePtr);
 DOMOVANE_SCREEN(CModuleDevicePosition, DevicePtr);
 DOMOVANE_SCREEN(CModuleDeviceParentInfo, DevicePtr);
 DOMOVANE_SCREEN(CModuleEditSwitchNameView, SwitchNameParam);
+// Raises GeneralSecondSelected with a SwitchKeyChoice.
+DOMOVANE_SCREEN(CModuleGeneralSecondSelected, SwitchPanelRef);
+DOMOVANE_SCREEN(CModuleSelectType, DModelSelectType);
 
 }  // namespace screen
 }  // namespace domovane
