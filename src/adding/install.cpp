@@ -13,6 +13,7 @@ void BindOperatorScreen();
 void BindCodeTestScreen();
 void BindGeneralPickers();
 void BindSelectTypeScreen();
+void BindJoiningScreens();
 
 void adding::Install() {
   CDataQRCode& codes = CDataQRCode::o();
@@ -27,6 +28,7 @@ void adding::Install() {
   BindCodeTestScreen();
   BindGeneralPickers();
   BindSelectTypeScreen();
+  BindJoiningScreens();
 }
 
 }  // namespace domovane

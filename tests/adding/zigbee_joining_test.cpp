@@ -1,0 +1,152 @@
+#include "home/model/cache/main_data.h"
+#include "platform/ui/controls.h"
+#include "tests/adding/adding_journey.h"
+
+namespace domovane {
+namespace {
+
+class ZigbeeJoining : public AddingJourney {
+ protected:
+  static DevicePtr Device(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
+  static RoomPtr Room(const std::string& id) { return CDataMainData::o().GetRoomByID(id); }
+
+  // The road from the add page: a model chosen, and no device yet.
+  void JoinModel(const std::string& model, const std::string& roomId) {
+    context().SetCurrentRoom(roomId.empty() ? nullptr : Room(roomId));
+    SetupContext::o().SetData({{"serialno", ""}, {"repairCode", ""}, {"e_model", model}});
+    Open(screen::CModuleAddSmartDeviceView, DevicePtr());
+  }
+
+  void Registered(const JsonObject& device, bool succeeded) {
+    cloud().Push(sim().account(), "onControlLightRegistered",
+                 JsonObject{{"device", device}, {"isRegisterSucc", succeeded}});
+    AfterAction();
+  }
+
+  static std::string Page() {
+    return Screens::View(screen::CModuleAddSmartDevicesView)->controller("c1").page();
+  }
+
+  std::size_t Stops() { return cloud().Requests("stopAddZigbeeSubDevice").size(); }
+};
+
+TEST_F(ZigbeeJoining, ADeviceThatJoinsAgainIsRegisteredAndShowsSuccess) {
+  SignIn();
+  Open(screen::CModuleAddSmartDeviceView, Device("kettle-plug"));
+  EXPECT_EQ(json::Text(cloud().LastRequest("registerControlLight"), "controlLightId"), "kettle-plug");
+  EXPECT_EQ(TextOf("countdown/title"), "60 秒");
+  EXPECT_THAT(TextOf("introduce"), testing::HasSubstr("长按电源键"));
+  Wait(1);
+  EXPECT_EQ(TextOf("countdown/title"), "59 秒");
+  UntilScreen(screen::CModuleAddSmartDeviceSusView);
+  EXPECT_EQ(Stops(), 0u);
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+// Another device's report decides nothing for this one; its own refusal fails it at once, and the hub is
+// not told to stop.
+TEST_F(ZigbeeJoining, OnlyTheJoiningDevicesOwnReportCounts) {
+  SignIn();
+  cloud().Override("registerControlLight", R"({"code": 200})"_json);
+  Open(screen::CModuleAddSmartDeviceView, Device("kettle-plug"));
+  Registered({{"_id", "living-curtain"}}, true);
+  EXPECT_TRUE(Screens::IsOnTop(screen::CModuleAddSmartDeviceView));
+  Registered({{"_id", "kettle-plug"}}, false);
+  UntilScreen(screen::CModuleAddSmartDeviceFailView);
+  EXPECT_EQ(Stops(), 0u);
+  Tap("back_btn");
+  EXPECT_EQ(TextOf("state"), "设备没有加入");
+  Back();
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleAddSmartDeviceView));
+}
+
+// Without a device the hub is that of the adding room's floor; with no room there is none to stop.
+TEST_F(ZigbeeJoining, TimeOutStopsTheHubOfTheAddingRoomAndFails) {
+  SignIn();
+  JoinModel("plug_ha", "living");
+  EXPECT_EQ(cloud().Requests("registerControlLight").size(), 0u);
+  Wait(60);
+  UntilScreen(screen::CModuleAddSmartDeviceFailView);
+  EXPECT_EQ(json::Text(cloud().LastRequest("stopAddZigbeeSubDevice"), "centerBoxId"), "hub-1");
+  Tap("submit");
+
+  cloud().ForgetRequests();
+  JoinModel("plug_ha", "");
+  Wait(60);
+  UntilScreen(screen::CModuleAddSmartDeviceFailView);
+  EXPECT_EQ(Stops(), 0u);
+}
+
+TEST_F(ZigbeeJoining, TheDeviceJoinsByItselfOnTheModelsRoad) {
+  SignIn();
+  JoinModel("plug_ha", "study");
+  Sim("device join study plug_ha");
+  UntilScreen(screen::CModuleAddSmartDeviceSusView);
+}
+
+TEST_F(ZigbeeJoining, BackAsksWhetherToStopOrGoOnInTheBackground) {
+  SignIn();
+  JoinModel("switchPanel_ha", "bedroom");
+  Back();
+  Until("stopButton");
+  Shot("CModuleAddSmartDeviceView-stop");
+  Tap("stopButton");
+  EXPECT_EQ(json::Text(cloud().LastRequest("stopAddZigbeeSubDevice"), "centerBoxId"), "hub-1");
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleAddSmartDeviceView));
+
+  cloud().ForgetRequests();
+  Open(screen::CModuleAddSmartDeviceView, Device("kettle-plug"));
+  Tap("back_btn");
+  EXPECT_TRUE(Shows("text:当前正在配置设备网络"));
+  Tap("backgroundButton");
+  EXPECT_EQ(Stops(), 0u);
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleAddSmartDeviceView));
+  Wait(3);  // The report that comes now finds no page.
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+// The batch page follows the hub: what joins is listed in order, and its buttons show what the hub does.
+TEST_F(ZigbeeJoining, TheBatchPageListsWhatJoinsAndFollowsTheHub) {
+  SignIn();
+  Open(screen::CModuleAddSmartDevicesView, Room("living"));
+  EXPECT_EQ(json::Text(cloud().LastRequest("getAddZigbeeStatus"), "centerBoxId"), "hub-1");
+  EXPECT_EQ(Page(), "idle");
+  EXPECT_FALSE(Shows("stop"));
+
+  Tap("start");
+  EXPECT_EQ(cloud().LastRequest("addZigbeeSubDevice"),
+            R"({"centerBoxId": "hub-1", "homeGridId": "living", "addMulti": true})"_json);
+  EXPECT_TRUE(Shows("stop"));
+  Wait(5);
+  EXPECT_TRUE(Shows("text=智能开关"));
+  EXPECT_TRUE(Shows("text=智能插座"));
+  EXPECT_TRUE(Shows("text=已找到 2 个设备"));
+  Shot("CModuleAddSmartDevicesView-joined");
+
+  Tap("stop");
+  EXPECT_EQ(json::Text(cloud().LastRequest("stopAddZigbeeSubDevice"), "centerBoxId"), "hub-1");
+  EXPECT_TRUE(Shows("start"));
+  Back();
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleAddSmartDevicesView)) << "nothing runs, so nothing is asked";
+
+  // Opened again, it shows what the hub has taken so far.
+  Open(screen::CModuleAddSmartDevicesView, Room("living"));
+  EXPECT_EQ(Page(), "joined");
+  EXPECT_TRUE(Shows("text=智能插座"));
+}
+
+TEST_F(ZigbeeJoining, AHubThatWillNotOpenLeavesTheBatchAsItWas) {
+  SignIn();
+  Sim("device offline hub-1");
+  Open(screen::CModuleAddSmartDevicesView, Room("living"));
+  Tap("start");
+  EXPECT_TRUE(Shows("text=主控不在线"));
+  Back();
+  Until("stopButton");
+  Tap("backgroundButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+}  // namespace
+}  // namespace domovane
