@@ -4,6 +4,7 @@
 #include "adding/install.h"
 #include "app/session.h"
 #include "automation/install.h"
+#include "debug/screens/install.h"
 #include "editing/install.h"
 #include "home/install.h"
 #include "net/net_manager.h"
@@ -22,6 +23,7 @@ void InstallFeatures() {
   CNetManager::Install();
   InstallSession();
   account::Install();
+  debug::Install();
   home::Install();
   editing::Install();
   voice::Install();

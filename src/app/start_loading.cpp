@@ -11,6 +11,7 @@
 #include "framework/consts/event_consts.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "navigation/account.h"
+#include "navigation/debug.h"
 #include "platform/ui/stage.h"
 #include "update/check_update.h"
 
@@ -44,6 +45,8 @@ void StartModules() {
   CModuleConnectServer::o().Enter();
   Screens::Enter(screen::CModuleLogin);
   CModulePushNotice::o().Enter();
+  // The overlay opens only while debug logging is on.
+  Screens::Enter(screen::DebugView);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "debug/screens/install.h"
+
+namespace domovane {
+
+void BindDebugOverlay();
+
+void debug::Install() {
+  BindDebugOverlay();
+}
+
+}  // namespace domovane
