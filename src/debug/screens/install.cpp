@@ -3,9 +3,11 @@
 namespace domovane {
 
 void BindDebugOverlay();
+void BindSwitcherScreen();
 
 void debug::Install() {
   BindDebugOverlay();
+  BindSwitcherScreen();
 }
 
 }  // namespace domovane

@@ -44,7 +44,8 @@ class DebugLayerView : public QELSuperScene {
   template <class View, class... Args>
   static void Open(std::string_view component, Args&&... args) {
     // "common" is held for the whole run.
-    QELRootNode::o().debugLayer().AddChild(ui::Create<View>(kPackage, component, std::forward<Args>(args)...));
+    QELRootNode::o().debugLayer().AddChild(
+        ui::Create<View>(kPackage, component, std::forward<Args>(args)...));
   }
 
  protected:
@@ -97,8 +98,8 @@ class DebugNetLogView : public DebugLayerView {
     _list.SetVirtual();
     _list.SetRenderer(Bind([this](ui::Component& row, int index) {
       const NetworkLogData& entry = _entries.at(index);
-      row.SetText("title", fmt::format("{} {} {}", entry.time.Format("HH:mm:ss"), entry.time.millisOfDay() % 1000,
-                                       entry.title));
+      row.SetText("title", fmt::format("{} {} {}", entry.time.Format("HH:mm:ss"),
+                                       entry.time.millisOfDay() % 1000, entry.title));
     }));
     _list.OnItemClick(Bind([this](int index) {
       DebugLayerView::Open<DebugNetLogDetailView>("debug显示框", _entries.at(index));
@@ -137,21 +138,28 @@ class DebugView : public QELSuperScene {
   void InitView() override {
     SetVisible("buttons", false);
     OnClick("debugButton", Bind([this] { SetVisible("buttons", !Child("buttons").visible()); }));
-    OnClick("serverurl", [] { Screens::Enter(screen::CModuleSwitcher); });
+    // The switcher opens beneath the overlay, which folds its keys away so as not to cover it.
+    OnClick("serverurl", Bind([this] {
+              SetVisible("buttons", false);
+              Screens::Enter(screen::CModuleSwitcher);
+            }));
     OnClick("error", Bind([this] {
-      MarkErrors(false);
-      DebugLayerView::Open<DebugErrorView>("debug显示框");
-    }));
+              MarkErrors(false);
+              DebugLayerView::Open<DebugErrorView>("debug显示框");
+            }));
     OnClick("netmsg", [] { DebugLayerView::Open<DebugNetLogView>("debugNetLog"); });
     OnClick("userInfo", [] { DebugLayerView::Open<DebugUserInfoView>("debug显示框"); });
     OnClick("close", Bind(&DebugView::Dispose));
-    OnClick("test1", [] { DebugData::AddNetworkLog("hasLocation", TrueOrFalse(NativeManager::IsLocationEnabled())); });
+    OnClick("test1",
+            [] { DebugData::AddNetworkLog("hasLocation", TrueOrFalse(NativeManager::IsLocationEnabled())); });
     OnClick("test2", NativeManager::JumpToAppSetting);
     OnClick("test3", NativeManager::JumpToWifiSetting);
     OnClick("test4", [] {
       DebugData::AddNetworkLog("getWifiFrequency", std::to_string(NativeManager::getWifiFrequency()));
     });
-    OnClick("test5", [] { DebugData::AddNetworkLog("isWifiConnected", TrueOrFalse(NativeManager::isWifiConnected())); });
+    OnClick("test5", [] {
+      DebugData::AddNetworkLog("isWifiConnected", TrueOrFalse(NativeManager::isWifiConnected()));
+    });
   }
 
   // Red while an error is unread; read, the keys take their own colour again.

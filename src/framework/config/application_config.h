@@ -51,6 +51,23 @@ class CApplicationConfig : public Singleton<CApplicationConfig> {
   void SetEZOAccessToken(std::string token) {
     EZOAccessToken = std::move(token);
   }
+  // The debug switcher's choices. They take effect at the next connection.
+  void SwitchServer(std::string address) {
+    SERVER_ADDR = HTTP_SERVER_ADDR = std::move(address);
+  }
+  void SwitchServerSet(std::string address, std::string code, std::string cameraKey) {
+    SwitchServer(std::move(address));
+    if (!code.empty()) SERVER_ADDR_CODE = std::move(code);
+    EZO_APPKEY = std::move(cameraKey);
+  }
+  void SwitchWezServer(std::string address, int port) {
+    WEZ_SERVER_ADDR = std::move(address);
+    WEZ_SERVER_PORT = port;
+  }
+  void SwitchMallServer(std::string address, std::string port) {
+    MALL_SERVER = std::move(address);
+    MALL_SERVER_PORT = std::move(port);
+  }
   // The server may say that the store is reviewing this version; the setting cannot be turned off again.
   void EnterStoreReview() {
     IS_APPSTORE_REWVIEW = true;
