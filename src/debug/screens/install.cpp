@@ -4,10 +4,12 @@ namespace domovane {
 
 void BindDebugOverlay();
 void BindSwitcherScreen();
+void BindHwTestScreen();
 
 void debug::Install() {
   BindDebugOverlay();
   BindSwitcherScreen();
+  BindHwTestScreen();
 }
 
 }  // namespace domovane
