@@ -1,4 +1,6 @@
+#include "framework/core/event_bus.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "platform/ui/controls.h"
 #include "tests/adding/adding_journey.h"
 
@@ -76,6 +78,17 @@ TEST_F(ZigbeeJoining, TimeOutStopsTheHubOfTheAddingRoomAndFails) {
   Wait(60);
   UntilScreen(screen::CModuleAddSmartDeviceFailView);
   EXPECT_EQ(Stops(), 0u);
+}
+
+// The hub would not open: a second later the way leads home, whether or not the page is still there.
+TEST_F(ZigbeeJoining, AHubThatRefusesToOpenSendsTheJoinPageHome) {
+  SignIn();
+  JoinModel("plug_ha", "living");
+  Broadcast(CDataConsts::KDataSmartDeviceAddFail);
+  Wait(0.5);
+  EXPECT_TRUE(Screens::IsOnTop(screen::CModuleAddSmartDeviceView));
+  Wait(1);
+  EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
 TEST_F(ZigbeeJoining, TheDeviceJoinsByItselfOnTheModelsRoad) {
