@@ -91,11 +91,22 @@ TEST_F(ZigbeeJoining, AHubThatRefusesToOpenSendsTheJoinPageHome) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
-TEST_F(ZigbeeJoining, TheDeviceJoinsByItselfOnTheModelsRoad) {
+// From the add page: the hub takes the device by itself, and a stop goes to the hub of the room's floor.
+TEST_F(ZigbeeJoining, OnTheModelsRoadTheDeviceJoinsByItselfAndStopNamesTheRoomsHub) {
   SignIn();
-  JoinModel("plug_ha", "study");
-  Sim("device join study plug_ha");
+  OpenAddPage("balcony");
+  Search("智能插座");
+  UntilScreen(screen::CModuleAddSmartDeviceView);
+  Sim("device join balcony plug_ha");
   UntilScreen(screen::CModuleAddSmartDeviceSusView);
+  Tap("submit");
+
+  OpenAddPage("balcony");
+  Search("智能插座");
+  UntilScreen(screen::CModuleAddSmartDeviceView);
+  Back();
+  Tap("stopButton");
+  EXPECT_EQ(json::Text(cloud().LastRequest("stopAddZigbeeSubDevice"), "centerBoxId"), "hub-2");
 }
 
 TEST_F(ZigbeeJoining, BackAsksWhetherToStopOrGoOnInTheBackground) {
