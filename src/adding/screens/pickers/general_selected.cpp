@@ -200,9 +200,8 @@ class GeneralSecondSelectedView : public QELSuperScene {
   void _OnItemClick(int index) {
     const DModelSwitchLight& key = _listLights.at(index);
     CLog::Debug(fmt::format("==================={}==================", key.theIndex));
-    Broadcast(
-        CEventConsts::GeneralSecondSelected,
-        SwitchKeyChoice{.switchID = _panel.id,
+    Broadcast(CEventConsts::GeneralSecondSelected,
+              SwitchKeyChoice{.switchID = _panel.id,
                               .switchIndex = key.theIndex,
                               .mainData = CDataMainData::o().GetDeviceByID(_panel.id)});
   }
