@@ -70,7 +70,7 @@ TEST_F(GeneralPicker, APanelOpensItsKeysWhenAskedAndTheKeyIsHandedBack) {
       Bind([&keys](const EventContext& event) { keys.push_back(event.Data<SwitchKeyChoice>()); }));
   SignIn();
   Pick({.e_model_list = std::vector<std::string>{"switchPanel_v2"}, .first_room = "kitchen"});
-  EXPECT_EQ(tabs(), 2);
+  EXPECT_EQ(tabs(), 3) << "the living room, the kitchen and the study";
   EXPECT_TRUE(Shows("text=厨房开关"));
   Tap("text=厨房开关");
   EXPECT_TRUE(Screens::IsOnTop(screen::CModuleGeneralSelected)) << "a panel is no answer";

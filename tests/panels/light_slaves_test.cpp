@@ -12,7 +12,10 @@ using Names = std::optional<std::vector<std::string>>;
 
 class LightSlaves : public PanelJourney {
  protected:
-  LightSlaves() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {}
+  // The picker is a stand-in here, bound before the app binds its own.
+  LightSlaves() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {
+    AllowLog("CModuleGeneralSelected is bound twice");
+  }
 
   std::shared_ptr<Param> _picker;
 };

@@ -13,7 +13,10 @@ using Names = std::optional<std::vector<std::string>>;
 
 class SwitchBinding : public PanelJourney {
  protected:
-  SwitchBinding() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {}
+  // The picker is a stand-in here, bound before the app binds its own.
+  SwitchBinding() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {
+    AllowLog("CModuleGeneralSelected is bound twice");
+  }
 
   DeviceFilter Picked() const { return ParamAs<DeviceFilter>(*_picker); }
 
