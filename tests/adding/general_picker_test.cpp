@@ -1,7 +1,9 @@
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
+#include "home/model/cache/main_data.h"
 #include "home/model/records/device_parts.h"
 #include "home/model/records/home_tree.h"
+#include "navigation/panels.h"
 #include "platform/ui/list.h"
 #include "tests/adding/adding_journey.h"
 
@@ -92,6 +94,23 @@ TEST_F(GeneralPicker, APanelOpensItsKeysWhenAskedAndTheKeyIsHandedBack) {
   EXPECT_TRUE(Screens::IsOnTop(screen::CModuleGeneralSecondSelected));
   Back();
   EXPECT_TRUE(Screens::IsOnTop(screen::CModuleGeneralSelected));
+}
+
+// With a light's own page as the caller: a key of a panel on the light's floor binds the light, and the
+// caller closes both pickers.
+TEST_F(GeneralPicker, ALightsPageBindsItToAKeyThroughBothPickers) {
+  SignIn();
+  Open(screen::CModuleControlLightEdit3View, CDataMainData::o().GetDeviceByID("study-spots"));
+  Tap("text=添加控制它的按键");
+  UntilScreen(screen::CModuleGeneralSelected);
+  EXPECT_EQ(tabs(), 1) << "only the study holds a panel of that floor";
+  Tap("text=书房开关");
+  UntilScreen(screen::CModuleGeneralSecondSelected);
+  Tap("text=开关1");
+  EXPECT_EQ(cloud().LastRequest("bindSwitchToLight"),
+            R"({"switchID": "study-switch", "switchIndex": 1, "lightID": "study-spots"})"_json);
+  UntilScreen(screen::CModuleControlLightEdit3View);
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleGeneralSelected));
 }
 
 class TypeSelection : public AddingJourney {
