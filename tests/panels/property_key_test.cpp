@@ -63,5 +63,36 @@ TEST(PropertyKey, ThreeStepsAndTheToggleRulesOfAFamily) {
   EXPECT_EQ(kTimed.PageFor(timed, kOnIfOne), 2);
 }
 
+TEST(PropertyKey, BitsAndASwitchThatGoesAlong) {
+  constexpr PropertyKey kPositive{.child = "p", .tap = Send, .value = 2, .page = Positive};
+  constexpr PropertyKey kBit{.child = "p", .tap = FlipBit, .value = 2, .asNumber = true, .page = Fixed};
+  constexpr PropertyKey kSwing{
+      .child = "p", .tap = Send, .value = 1, .page = Match, .buttons = {}, .alongWith = "on"};
+  const struct {
+    PropertyKey key;
+    const char* state;
+    const char* on;
+    Json sent;
+    int page;
+  } cases[] = {
+      {kPositive, "2", nullptr, "2", 1},
+      {kPositive, "-1", nullptr, "2", 0},
+      {kPositive, nullptr, nullptr, "2", 0},
+      {kBit, "5", nullptr, 1, 0},
+      {kBit, "1", nullptr, 5, 0},
+      {kBit, nullptr, nullptr, 4, 0},
+      {kSwing, "1", "1", "1", 1},
+      {kSwing, "1", "0", "1", 0},
+      {kSwing, "2", "1", "1", 0},
+  };
+  for (const auto& [key, state, on, sent, page] : cases) {
+    DModelMainDeviceInfo device;
+    if (state) device.SetProperty("p", state);
+    if (on) device.SetProperty("on", on);
+    EXPECT_EQ(key.ValueFor(device).value, sent) << json::Write(*device.props);
+    EXPECT_EQ(key.PageFor(device), page) << json::Write(*device.props);
+  }
+}
+
 }  // namespace
 }  // namespace domovane

@@ -46,6 +46,7 @@ struct CAppRequestUrlConfig {
   static constexpr char deleteNotice[] = "main.noticeHandler.deleteNotice";
 
   // Devices
+  static constexpr char timingOpen[] = "main.deviceHandler.timingOpen";
   static constexpr char getExtraKeys[] = "main.deviceHandler.getExtraKeys";
   static constexpr char getDeviceTypes[] = "main.deviceHandler.getDeviceTypes";
   static constexpr char getKKServicProvider[] = "main.deviceHandler.getKKServicProvider";

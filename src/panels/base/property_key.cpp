@@ -1,5 +1,7 @@
 #include "panels/base/property_key.h"
 
+#include <algorithm>
+
 namespace domovane {
 
 namespace {
@@ -37,15 +39,21 @@ PropValue PropertyKey::ValueFor(const DModelMainDeviceInfo& device, const Toggle
       return typed((std::max(device.GetPropertyInt(property), -1) + std::int64_t{1}) % value);
     case Tap::Steps:
       return typed((StepOf(device.GetProperty(property), value, otherwise) + 1) % std::max(value, 1));
+    case Tap::FlipBit:
+      return typed(device.GetPropertyInt(property) ^ (std::int64_t{1} << std::clamp(value, 0, 62)));
     case Tap::Toggle:
     case Tap::Press:
     case Tap::Pick:
+    case Tap::Open:
+    case Tap::Close:
       break;
   }
   return {};
 }
 
 int PropertyKey::PageFor(const DModelMainDeviceInfo& device, const ToggleRule& toggles) const {
+  if (pageBy) return pageBy(device);
+  if (!alongWith.empty() && device.GetPropertyInt(alongWith) != 1) return 0;
   if (!pageTwoWhen.empty() && device.GetProperty(pageTwoWhen) == "1") return 2;
   Page rule = page;
   if (rule == Page::ByRule) rule = tap == Tap::Toggle ? toggles.page : Page::Value;
@@ -61,6 +69,8 @@ int PropertyKey::PageFor(const DModelMainDeviceInfo& device, const ToggleRule& t
       return StepOf(device.GetProperty(shows), value, otherwise);
     case Page::Match:
       return device.GetPropertyInt(shows, -1) == match;
+    case Page::Positive:
+      return device.GetPropertyInt(shows) > 0;
     case Page::Fixed:
       break;
   }

@@ -34,7 +34,10 @@ struct PropertyKey {
     // The next of `value` states, read as text: "0" to "1", ..., the last to "0". Anything else counts as
     // the state `otherwise`.
     Steps,
-    Pick,  // The one of `choices` that the user picks.
+    Pick,     // The one of `choices` that the user picks.
+    FlipBit,  // The property with its bit `value` turned over, as a number.
+    Open,     // Opens the page `opens` of the panel's controller `controller`, and sends nothing.
+    Close,    // Closes that page again.
   };
   enum class Page {
     ByRule,      // For a Toggle, as the panel's toggle rule says; otherwise Value.
@@ -44,6 +47,7 @@ struct PropertyKey {
     Match,       // 1 when the property is `match`.
     Step,        // The state that Tap::Steps reads.
     Fixed,
+    Positive,  // 1 when the property is an integer above 0.
   };
   // How a family's toggles read a state: what a tap sends, and which page shows. A column of the panel.
   struct ToggleRule {
@@ -78,6 +82,20 @@ struct PropertyKey {
   // The parts that take the tap; with none, the whole key does.
   std::span<const std::string_view> buttons = kPageButtons;
   std::optional<PropertyHold> hold;
+
+  // Where the row works out the page itself.
+  int (*pageBy)(const DModelMainDeviceInfo& device) = nullptr;
+  // A tip in place of the send, where the device is in no state for the tap; empty lets it through.
+  std::string_view (*refusal)(const DModelMainDeviceInfo& device) = nullptr;
+  // Several operations in one command, straight to the server: no code test, and no store-review toast.
+  JsonArray (*command)(const DModelMainDeviceInfo& device) = nullptr;
+  // For Open and Close: the controller and its inner page.
+  std::string_view controller;
+  std::string_view opens;
+
+  // With a name, this on/off property goes along with every tap: off when it is on and `property` holds this
+  // key's value already, on otherwise; and the key is lit only while it is on and `property` holds the value.
+  std::string_view alongWith;
 };
 
 // A key that is only pressed, and shows no state.

@@ -1,9 +1,21 @@
 #include "panels/base/property_panel.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "automation/model/consts.h"
 #include "base/text.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
+#include "framework/tools/time_convert.h"
 #include "framework/widgets/list_dialog.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/control/commands.h"
+#include "navigation/automation.h"
 #include "navigation/speakers.h"
+#include "net/net_return.h"
 #include "panels/base/hold_key.h"
 
 namespace domovane {
@@ -13,6 +25,9 @@ namespace {
 PanelTraits TraitsOf(const PropertyPanel& panel) {
   PanelTraits traits{.alwaysSyncServer = true, .titledByDevice = panel.titledByDevice};
   if (panel.stepper && panel.stepper->heldBack) traits.delaySyncProps.emplace_back(panel.stepper->property);
+  for (const PropertyStepper& stepper : panel.steppersWhenIdle) {
+    if (stepper.heldBack) traits.delaySyncProps.emplace_back(stepper.property);
+  }
   return traits;
 }
 
@@ -29,6 +44,13 @@ void PropertyPanelView::OnInitPanel() {
   }
   if (!_panel.voiceGuide.empty() || !_panel.helpPage.empty())
     OnClick("voiceButton", Bind(&PropertyPanelView::OpenHelp));
+  for (const PropertySlider& slider : _panel.sliders) BindSlider(slider);
+  if (_panel.timedStart) {
+    auto& key = owner().Child<ui::Component>(_panel.timedStart->child);
+    for (const std::string_view button : kPageButtons)
+      key.OnClick(button, Bind(&PropertyPanelView::OnTimedStart));
+    AddGlobalEventListener(CEventConsts::TimingBroadcast, Bind(&PropertyPanelView::OnTimeChosen));
+  }
 }
 
 // Draws even in a trial, where the base does not.
@@ -40,14 +62,18 @@ void PropertyPanelView::Redraw() {
   ui::Component& parts = owner();
   const DModelMainDeviceInfo& state = State();
   for (const PropertyKey& key : _panel.keys) {
-    if (key.page == PropertyKey::Page::Fixed) continue;
+    if (key.page == PropertyKey::Page::Fixed && !key.pageBy) continue;
     // The device reports the page; one that the key lacks changes nothing.
     ui::Controller& pages = parts.Child<ui::Component>(key.child).controller("c1");
     const int page = key.PageFor(state, _panel.toggles);
     if (page >= 0 && page < pages.pageCount()) pages.SetIndex(page);
   }
   for (const PropertyText& line : _panel.texts) parts.SetText(line.child, line.text(state));
+  for (const PropertyShown& shown : _panel.shown) parts.SetVisible(shown.child, shown.when(state));
   if (_panel.stepper) ShowStepper(*_panel.stepper);
+  if (_panel.timedStart) ShowTimedStart(*_panel.timedStart);
+  for (const PropertySlider& slider : _panel.sliders) ShowSlider(slider);
+  if (_panel.title) SetText("topbar_title", _panel.title());
 }
 
 void PropertyPanelView::BindKey(const PropertyKey& key) {
@@ -64,8 +90,20 @@ void PropertyPanelView::BindKey(const PropertyKey& key) {
 }
 
 void PropertyPanelView::OnKey(const PropertyKey* key) {
+  const DModelMainDeviceInfo& state = State();
+  if (key->refusal) {
+    if (const std::string_view tip = key->refusal(state); !tip.empty()) return Tips::Show(tip);
+  }
+  if (key->command) return sender().SendToServer({}, {}, {.propArray = key->command(state)});
+  if (key->tap == PropertyKey::Tap::Open) return OpenInnerPage(key->controller, key->opens);
+  if (key->tap == PropertyKey::Tap::Close) return static_cast<void>(CloseInnerPage());
   if (key->tap == PropertyKey::Tap::Pick) return Pick(*key);
-  sender().SendData(key->property, key->ValueFor(State(), _panel.toggles));
+  const PropValue value = key->ValueFor(state, _panel.toggles);
+  if (key->alongWith.empty()) return sender().SendData(key->property, value);
+  // Both go in one command, the key's own value first.
+  const bool again = key->PageFor(state, _panel.toggles) == 1;
+  JsonArray both{Operation(key->property, value), Operation(key->alongWith, again ? "0" : "1")};
+  sender().SendData(key->property, value, {.propArray = std::move(both)});
 }
 
 void PropertyPanelView::OnHold(const PropertyKey* key) {
@@ -91,27 +129,152 @@ void PropertyPanelView::Pick(const PropertyKey& key) {
   ListDialog::PopWithMessage(std::move(entries), Bind(send), marked);
 }
 
+namespace {
+
+bool Idle(const PropertyStepper& stepper, const DModelMainDeviceInfo& device) {
+  return !stepper.onlyWhile.empty() && device.GetPropertyInt(stepper.onlyWhile) < 1;
+}
+
+}  // namespace
+
+const PropertyStepper* PropertyPanelView::ActiveStepper() const {
+  if (!Idle(*_panel.stepper, *_data)) return &*_panel.stepper;
+  for (const PropertyStepper& stepper : _panel.steppersWhenIdle) {
+    if (!Idle(stepper, *_data)) return &stepper;
+  }
+  return nullptr;
+}
+
 void PropertyPanelView::OnStep(int by) {
-  const PropertyStepper& stepper = *_panel.stepper;
+  const PropertyStepper* active = ActiveStepper();
+  if (!active) return;
+  const PropertyStepper& stepper = *active;
+  if (stepper.step != 0) return StepDecimal(stepper, by);
   Step(stepper.property, by, stepper.whenMissing, stepper.pause);
   if (stepper.pause == 0) FlushData();
 }
 
-void PropertyPanelView::ShowStepper(const PropertyStepper& stepper) {
-  const bool missing = !_data->props->contains(stepper.property);
-  const int value =
-      missing && stepper.showsStart ? stepper.whenMissing : _data->GetPropertyInt(stepper.property);
+// Each step goes at once, so that it needs no pause to gather taps.
+void PropertyPanelView::StepDecimal(const PropertyStepper& stepper, int by) {
+  const double now = _data->GetPropertyFloat(stepper.property, static_cast<float>(stepper.whenMissing));
+  const double next = std::clamp(now + by * stepper.step, static_cast<double>(stepper.lowest),
+                                 static_cast<double>(stepper.highest));
+  sender().SetLocalProperty(stepper.property, next);
+  sender().SendData(stepper.property, next);
+}
+
+void PropertyPanelView::ShowStepper(const PropertyStepper& idle) {
   ui::Component& parts = owner();
-  parts.SetText(stepper.text,
-                missing && stepper.showsStart ? std::to_string(value) : _data->GetProperty(stepper.property));
+  const PropertyStepper* active = ActiveStepper();
+  const PropertyStepper& stepper = active ? *active : idle;
+  if (!active) {
+    parts.SetText(stepper.text, std::string(stepper.whenIdle));
+    parts.SetVisible(stepper.up, false);
+    parts.SetVisible(stepper.down, false);
+    return;
+  }
+  const bool missing = !_data->props->contains(stepper.property);
+  double value =
+      missing && stepper.showsStart ? stepper.whenMissing : _data->GetPropertyInt(stepper.property);
+  if (stepper.decimals < 0) {
+    parts.SetText(stepper.text, missing && stepper.showsStart ? std::to_string(stepper.whenMissing)
+                                                              : _data->GetProperty(stepper.property));
+  } else {
+    value = stepper.step != 0
+                ? _data->GetPropertyFloat(stepper.property, static_cast<float>(stepper.whenMissing))
+                : _data->GetPropertyInt(stepper.property, stepper.whenMissing);
+    parts.SetText(stepper.text, fmt::format("{:.{}f}", value, stepper.decimals));
+  }
   parts.SetVisible(stepper.up, value < stepper.highest);
   parts.SetVisible(stepper.down, value > stepper.lowest);
+}
+
+// A set start is cancelled at once; otherwise the user picks its time first.
+void PropertyPanelView::OnTimedStart() {
+  if (_data->GetProperty("timing").empty())
+    return Screens::Enter(screen::CModuleSiderbarTimingSetTime, {.broadcast = true});
+  SendTimedStart(0, "0");
+}
+
+void PropertyPanelView::OnTimeChosen(const EventContext& event) {
+  if (const DateTime* moment = event.DataIf<DateTime>())
+    SendTimedStart(TimeConvert::GetTimeStamp(*moment), "1");
+}
+
+// The device's record tells whether it took: the reply only matters when it fails, even after the panel
+// has closed.
+void PropertyPanelView::SendTimedStart(std::int64_t time, std::string_view status) {
+  Request(CAppRequestUrlConfig::timingOpen,
+          {{"deviceId", _data->_id},
+           {"time", time},
+           {"status", status},
+           {"homeId", CDataMainData::o().currentHomeId()}},
+          &CNetReturn::ToastFailure, Busy::Shown);
+}
+
+// "将为您于明日07:30:00开机": the day is named when the start is not today by the server's clock.
+void PropertyPanelView::ShowTimedStart(const PropertyTimedStart& start) {
+  auto& key = owner().Child<ui::Component>(start.child);
+  const bool set = !_data->GetProperty("timing").empty();
+  key.SetPage("c1", set ? "on" : "off");
+  const DateTime at = TimeConvert::GetTime(_data->GetPropertyLong("timingTime"));
+  const bool today = at.date() == TimeConvert::Now().date();
+  key.SetText(start.text, "将为您于" + std::string(today ? "" : "明日") + at.Format("HH:mm:ss") + "开机");
 }
 
 void PropertyPanelView::OpenHelp() {
   const std::string page = CApplicationConfig::o().HELP_WEB_URL + std::string(_panel.helpPage);
   Screens::Enter(screen::CModuleSoundBoxXiaoduIntro,
                  _panel.helpPage.empty() ? std::string(_panel.voiceGuide) : page);
+}
+
+}  // namespace domovane
+
+namespace domovane {
+namespace {
+
+int Span(const PropertySlider& slider) {
+  return std::max(1, slider.highest - slider.lowest);
+}
+
+// The value at a place on the slider, as a finger leaves it.
+int ValueAt(const PropertySlider& slider, double place) {
+  return static_cast<int>(place * Span(slider) / 100 + slider.lowest);
+}
+
+}  // namespace
+
+void PropertyPanelView::BindSlider(const PropertySlider& slider) {
+  auto& bar = owner().Child<ui::Slider>(slider.child);
+  // Whole steps, so that a finger that lands a hair off the grip's centre still lifts on its place.
+  bar.SetRange(0, 100);
+  bar.Set("wholeNumbers", true);
+  bar.OnChanged(Bind(&PropertyPanelView::OnSliderMoved, &slider));
+  bar.OnRelease(Bind(&PropertyPanelView::OnSliderReleased, &slider));
+}
+
+// Placed by rounding up, so that a finger that lifts without moving sends what the device reported.
+void PropertyPanelView::ShowSlider(const PropertySlider& slider) {
+  auto& bar = owner().Child<ui::Slider>(slider.child);
+  if (!slider.onlyWhile.empty() && _data->GetPropertyInt(slider.onlyWhile) == 0) {
+    if (!bar.dragging()) bar.SetValue(0);
+    owner().SetText(slider.text, "0");
+    return;
+  }
+  const int value = std::clamp(_data->GetPropertyInt(slider.property), slider.lowest, slider.highest);
+  const int span = Span(slider);
+  if (!bar.dragging()) bar.SetValue(((value - slider.lowest) * 100 + span - 1) / span);
+  owner().SetText(slider.text, std::to_string(value));
+}
+
+void PropertyPanelView::OnSliderMoved(const PropertySlider* slider) {
+  const double place = owner().Child<ui::Slider>(slider->child).value();
+  owner().SetText(slider->text, std::to_string(ValueAt(*slider, place)));
+}
+
+void PropertyPanelView::OnSliderReleased(const PropertySlider* slider) {
+  const double place = owner().Child<ui::Slider>(slider->child).value();
+  sender().SendData(slider->property, ValueAt(*slider, place));
 }
 
 }  // namespace domovane

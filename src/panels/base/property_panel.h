@@ -4,7 +4,9 @@
 //   constexpr PropertyKey kKeys[] = {{"light"}, {"blow"}, CommandKey("close")};
 //   BindPanel<PropertyPanelView>(id, {package, component, kData}, PropertyPanel{.keys = kKeys});
 //
-// A panel with more than that, such as a slider, is a panel of its own on ControlBaseView.
+// Optional columns add what a few models have: children that show only in some states, a stepper of
+// decimals or one that works only while a function runs, sliders, a start at a chosen time, and a title of
+// the panel's own. A key's own columns do the rest (see PropertyKey).
 #pragma once
 
 #include "panels/base/control_base_view.h"
@@ -15,6 +17,12 @@ namespace domovane {
 struct PropertyText {
   std::string_view child;
   std::string (*text)(const DModelMainDeviceInfo& device);
+};
+
+// A child that shows only while the device is in some state.
+struct PropertyShown {
+  std::string_view child;
+  bool (*when)(const DModelMainDeviceInfo& device);
 };
 
 // Two buttons that step an integer, each hidden at its end of the range.
@@ -29,6 +37,33 @@ struct PropertyStepper {
   double pause = ControlBaseView::kStepPause;  // Zero sends every step at once.
   bool heldBack = true;                        // House updates leave it alone inside the echo window.
   bool showsStart = false;                     // A missing value shows as `whenMissing`, not as nothing.
+  // Steps decimals by this much, within the range, and sends each step at once; zero steps integers.
+  double step = 0;
+  // The text shows the value with this many decimals, `whenMissing` for none; below zero, as reported.
+  int decimals = -1;
+  // With a name, the stepper works only while that property is 1 or more; otherwise its keys hide and the
+  // text reads `whenIdle`.
+  std::string_view onlyWhile;
+  std::string_view whenIdle;
+};
+
+// A slider from 0 to 100 over a property's range, placed where the device reports it and sent where the
+// finger lifts; while it moves, only the text follows it.
+struct PropertySlider {
+  std::string_view child;
+  std::string_view property;
+  std::string_view text;  // Shows the property's value.
+  int lowest = 1;
+  int highest = 100;
+  // With a name, the slider stands at 0 and its text reads "0" while that property is 0.
+  std::string_view onlyWhile;
+};
+
+// A key that has the server start the device at a time of the user's choosing, or cancels the start.
+// The device reports a start as "timing" (not empty while one is set) and "timingTime".
+struct PropertyTimedStart {
+  std::string_view child = "timing";
+  std::string_view text = "n1/title";  // Inside the key, where the time of the start is written.
 };
 
 struct PropertyPanel {
@@ -46,6 +81,14 @@ struct PropertyPanel {
   std::string_view voiceGuide;
   std::string_view helpPage;
   bool titledByDevice = false;  // Otherwise the component's own title stays.
+  std::span<const PropertyShown> shown;
+  std::optional<PropertyTimedStart> timedStart;
+  std::span<const PropertySlider> sliders;
+  // A title that the panel gives itself, in place of the component's or the device's.
+  std::string (*title)() = nullptr;
+  // Where `stepper` is idle, the first of these that is not takes its keys and its text; with all idle, the
+  // text reads the stepper's `whenIdle`.
+  std::span<const PropertyStepper> steppersWhenIdle;
 };
 
 class PropertyPanelView final : public ControlBaseView {
@@ -64,7 +107,18 @@ class PropertyPanelView final : public ControlBaseView {
   void OnKey(const PropertyKey* key);
   void Pick(const PropertyKey& key);
   void OnStep(int by);
+  void StepDecimal(const PropertyStepper& stepper, int by);
+  // The stepper that the keys work, or null while all are idle.
+  const PropertyStepper* ActiveStepper() const;
   void ShowStepper(const PropertyStepper& stepper);
+  void OnTimedStart();
+  void ShowTimedStart(const PropertyTimedStart& start);
+  void SendTimedStart(std::int64_t time, std::string_view status);
+  void OnTimeChosen(const EventContext& event);
+  void BindSlider(const PropertySlider& slider);
+  void ShowSlider(const PropertySlider& slider);
+  void OnSliderMoved(const PropertySlider* slider);
+  void OnSliderReleased(const PropertySlider* slider);
   void OpenHelp();
 
   const PropertyPanel _panel;

@@ -14,6 +14,9 @@ void Install() {
   BindMotorTypePage();
   BindOldHeater();
   BindCustomKeyEditor();
+  BindWaterHeater();
+  BindWallSelectors();
+  BindTowelRack();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {
     CDataYuba::o().SetControlData(heater, StateSend::ToServer);

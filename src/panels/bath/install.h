@@ -14,5 +14,8 @@ void BindSettingPages();
 void BindMotorTypePage();
 void BindOldHeater();
 void BindCustomKeyEditor();
+void BindWaterHeater();
+void BindWallSelectors();
+void BindTowelRack();
 
 }  // namespace domovane::bath

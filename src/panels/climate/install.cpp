@@ -9,6 +9,9 @@ void BindFireplacePanel();
 void BindStovePanel();
 void BindAirBoard();
 void BindFannerExtendPage();
+void BindWifiFan();
+void BindCoolingFans();
+void BindTemperatureBox();
 
 void climate::Install() {
   BindAirConditionerPanel();
@@ -18,6 +21,9 @@ void climate::Install() {
   BindStovePanel();
   BindAirBoard();
   BindFannerExtendPage();
+  BindWifiFan();
+  BindCoolingFans();
+  BindTemperatureBox();
 }
 
 }  // namespace domovane
