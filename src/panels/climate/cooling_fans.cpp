@@ -10,7 +10,7 @@ using enum PropertyKey::Tap;
 using enum PropertyKey::Page;
 
 // A fan that has not reported a function shows it on.
-constexpr PropertyKey Toggle(std::string_view child, std::string_view property) {
+constexpr PropertyKey OnOffKey(std::string_view child, std::string_view property) {
   return {.child = child, .property = property, .page = UnlessZero};
 }
 
@@ -22,11 +22,12 @@ constexpr PropertyKey Timer(PropertyKey::Page page) {
   return {.child = "timing", .tap = Pick, .choices = kMinutes, .page = page, .buttons = {}};
 }
 
-constexpr PropertyKey kZhongheng[] = {Toggle("switch", "status"), Toggle("blow", "blow"),
-                                      Toggle("blow2", "blow2"),   Toggle("swingwind", "swingwind"),
-                                      Toggle("light", "light"),   Timer(Positive)};
-constexpr PropertyKey kBaining[] = {Toggle("switch", "status"), Toggle("blow", "blow"),
-                                    Toggle("swingwind", "swingwind"), Toggle("light", "light"), Timer(Fixed)};
+constexpr PropertyKey kZhongheng[] = {OnOffKey("switch", "status"), OnOffKey("blow", "blow"),
+                                      OnOffKey("blow2", "blow2"),   OnOffKey("swingwind", "swingwind"),
+                                      OnOffKey("light", "light"),   Timer(Positive)};
+constexpr PropertyKey kBaining[] = {OnOffKey("switch", "status"), OnOffKey("blow", "blow"),
+                                    OnOffKey("swingwind", "swingwind"), OnOffKey("light", "light"),
+                                    Timer(Fixed)};
 
 constexpr PropertyText kTimerTexts[] = {{"timingText", [](Device fan) {
                                            return "定时" + std::to_string(fan.GetPropertyInt("timing")) +

@@ -64,7 +64,7 @@ constexpr PropertyKey Outlet(std::string_view child) {
           .refusal = OutletRefusal};
 }
 
-constexpr PropertyKey Toggle(std::string_view child) {
+constexpr PropertyKey OnOffKey(std::string_view child) {
   return {.child = child};
 }
 
@@ -85,10 +85,10 @@ constexpr PropertyKey kKeys[] = {
      .pageBy =
          [](Device box) { return box.GetPropertyInt("blow") != 0 ? box.GetPropertyInt("blowspeed") : 0; },
      .command = BlowerCommand},
-    Toggle("drying"),
-    Toggle("heat1"),
-    Toggle("sterilize"),
-    Toggle("plug"),
+    OnOffKey("drying"),
+    OnOffKey("heat1"),
+    OnOffKey("sterilize"),
+    OnOffKey("plug"),
     {.child = "dryingtime", .tap = Pick, .choices = kDurations, .page = Fixed, .buttons = {}},
     // The USB key opens the outlets' own page, whose keys close it again.
     {.child = "usb", .tap = Open, .controller = "usbController", .opens = "outlets"},

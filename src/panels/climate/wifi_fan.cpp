@@ -11,7 +11,7 @@ using Device = const DModelMainDeviceInfo&;
 using enum PropertyKey::Tap;
 using enum PropertyKey::Page;
 
-constexpr PropertyKey Toggle(std::string_view child, std::string_view property) {
+constexpr PropertyKey OnOffKey(std::string_view child, std::string_view property) {
   return {.child = child, .property = property, .buttons = {}};
 }
 
@@ -27,12 +27,12 @@ constexpr PropertyKey Swing(std::string_view child, int direction) {
 }
 
 constexpr PropertyKey kKeys[] = {
-    Toggle("switch", "status"),
-    Toggle("fanSwitch", "fanSwitch"),
-    Toggle("lightSwitch", "light"),
-    Toggle("top", "top"),
-    Toggle("swingWind", "swingwind"),
-    Toggle("blow", "blow"),
+    OnOffKey("switch", "status"),
+    OnOffKey("fanSwitch", "fanSwitch"),
+    OnOffKey("lightSwitch", "light"),
+    OnOffKey("top", "top"),
+    OnOffKey("swingWind", "swingwind"),
+    OnOffKey("blow", "blow"),
     {.child = "discoloration",
      .property = "color",
      .tap = Cycle,
