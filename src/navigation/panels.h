@@ -174,6 +174,7 @@ DOMOVANE_SCREEN(CModuleWindowOpenerView, PanelParam);
 DOMOVANE_SCREEN(CModuleCurtains_BrenuReview, PanelParam);
 DOMOVANE_SCREEN(CModuleWindowOpenerView_BrenuReview, PanelParam);
 DOMOVANE_SCREEN(CModuleDoor, PanelParam);
+DOMOVANE_SCREEN(CModuleWin, PanelParam);
 DOMOVANE_SCREEN(CModuleCustomSP, PanelParam);
 DOMOVANE_SCREEN(CModuleSweeperRobot, PanelParam);
 DOMOVANE_SCREEN(CModuleCubeView, PanelParam);
@@ -183,6 +184,7 @@ DOMOVANE_SCREEN(CModuleDectorSetting, PanelParam);
 DOMOVANE_SCREEN(CModuleControlLightVHAView, DevicePtr);
 DOMOVANE_SCREEN(CModulePlugHaView, DevicePtr);
 DOMOVANE_SCREEN(CModuleRobot, DevicePtr);
+DOMOVANE_SCREEN(CModuleRobotPointAdd, DevicePtr);
 DOMOVANE_SCREEN(CModuleThHaView, DevicePtr);
 
 }  // namespace screen

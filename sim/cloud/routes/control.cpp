@@ -4,9 +4,9 @@
 namespace domovane::sim {
 namespace {
 
-// Keys that only infrared remotes have beyond those of their panels.
+// Keys that remotes have beyond those of their panels; for radio devices, those that the user has learnt.
 struct ExtraKey {
-  std::string_view kind;
+  std::string_view kind;  // Or the model, where the kind has other models without these keys.
   const char* name;
   const char* caption;
 };
@@ -41,15 +41,22 @@ constexpr ExtraKey kExtraKeys[] = {
     {"powerAmplifier", "input", "音源"},
     {"slr", "timer_shot", "延时快门"},
     {"slr", "bulb", "B门"},
+    {"door", "half_open", "半开"},
+    {"theatreCurtain", "pause", "暂停"},
+    {"custom_sp", "mist", "喷雾"},
+    {"custom_sp", "night", "夜灯"},
+    {"custom_sp", "timer", "定时"},
 };
 
 void ListExtraKeys(Call& call) {
   // A remote whose code sets are being tried is no device yet.
   if (call.Text("deviceId").empty()) return call.Reply(JsonArray{});
-  const std::string kind = json::Text(call.homes().Device(call.Text("deviceId")), "e_type");
+  const JsonObject& device = call.homes().Device(call.Text("deviceId"));
+  const std::string kind = json::Text(device, "e_type");
+  const std::string model = json::Text(device, "e_model");
   JsonArray keys;
   for (const ExtraKey& key : kExtraKeys) {
-    if (key.kind != kind) continue;
+    if (key.kind != kind && key.kind != model) continue;
     keys.push_back(JsonObject{{"id", std::to_string(keys.size() + 1)},
                               {"name", key.name},
                               {"display_name", key.caption},

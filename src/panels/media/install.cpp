@@ -5,6 +5,7 @@ namespace domovane {
 void BindTunerPanels();
 void BindMediaKeyPads();
 void BindOpeningPanels();
+void BindRadioDevicePanels();
 void BindMatchChannelScreen();
 void BindOlderTelevisionBoard();
 
@@ -12,6 +13,7 @@ void media::Install() {
   BindTunerPanels();
   BindMediaKeyPads();
   BindOpeningPanels();
+  BindRadioDevicePanels();
   BindMatchChannelScreen();
   BindOlderTelevisionBoard();
 }

@@ -6,7 +6,7 @@ import Kit
 Key {
     // The first of these words that the title holds decides.
     readonly property var _glyphs: [
-        ["电源", "power_settings_new"], ["开关", "power_settings_new"], ["信号", "input"], ["音源", "input"],
+        ["开机", "power_settings_new"], ["关机", "power_off"], ["电源", "power_settings_new"], ["开关", "power_settings_new"], ["信号", "input"], ["音源", "input"],
         ["输入", "input"], ["图像", "image"], ["画面", "image"], ["声音", "graphic_eq"], ["音效", "graphic_eq"],
         ["静音", "volume_off"], ["音量", "volume_up"], ["模式", "tune"], ["设置", "settings"], ["菜单", "menu"],
         ["信息", "info"], ["梯形", "crop_free"], ["负离子", "bubble_chart"], ["锁", "lock"], ["快门", "camera"],

@@ -63,6 +63,7 @@ struct DModelMainDeviceInfo : IModelDevice {
   bool IsLightMaster() const;
   bool IsLight_slave() const;
   bool IsControl_zpk() const;  // A switch panel of switch type 3.
+  bool IsRobot() const;        // A service robot, under either of the models it has shipped as.
 
   std::string e_name;
   std::string homeGrid;  // The id of its room; set by the house cache.

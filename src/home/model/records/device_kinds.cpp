@@ -65,6 +65,10 @@ bool DModelMainDeviceInfo::IsLight_slave() const {
   return IsLightOrCustom() && !text::IsOneOf(GetProperty("master"), {"", _id});
 }
 
+bool DModelMainDeviceInfo::IsRobot() const {
+  return text::IsOneOf(e_model, {"robot_cjs", "robot_kxr"});
+}
+
 bool DModelMainDeviceInfo::IsControl_zpk() const {
   return GetPropertyInt("switchType") == 3;
 }

@@ -1,0 +1,122 @@
+#include "home/model/control/data_control.h"
+#include "tests/panels/remotes/remote_journey.h"
+
+namespace domovane {
+namespace {
+
+using RadioDevices = RemoteJourney;
+
+TEST_F(RadioDevices, ADoorSendsItsStateUntested) {
+  SignIn();
+  OpenDevice("kitchen-door");
+  EXPECT_EQ(Page(), "closed");
+  EXPECT_TRUE(Shows("extra"));
+  Shot("CModuleDoor");
+
+  // No learnt code is asked for, and open goes as the whole state, a number, with the kind.
+  EXPECT_EQ(Press("openButton"), "status=1");
+  EXPECT_EQ(Page(), "open");
+  Wait(1);
+  Shot("CModuleDoor-open");
+
+  cloud().ForgetRequests();
+  Tap("closeButton");
+  Wait(0.4);
+  const auto bodies = cloud().Requests("remoteControll");
+  ASSERT_EQ(bodies.size(), 1U);
+  EXPECT_EQ(json::Text(bodies[0], "deviceType"), "door");
+  EXPECT_EQ(Sent(), "status=0");
+  EXPECT_EQ(Press("stopButton"), "stop=null");
+
+  Tap("extra");
+  EXPECT_EQ(Page(), "extra");
+  EXPECT_EQ(Press("text=半开"), R"(extKey="half_open")");
+  Wait(1);
+  Sim("device set kitchen-door status 1");
+  EXPECT_EQ(Page(), "open");
+
+  // A press that the throttle holds back still goes when the panel is left at once.
+  Wait(1);
+  cloud().ForgetRequests();
+  Tap("closeButton");
+  Tap("openButton");
+  Tap("back");
+  EXPECT_EQ(Sent(), "status=0; status=1");
+  EXPECT_EQ(Cached("kitchen-door")->GetPropertyInt("status"), 1);
+}
+
+TEST_F(RadioDevices, ATheatreCurtainHasOneSwitch) {
+  SignIn();
+  Sim("device set bedroom-screen status 2");
+  OpenDevice("bedroom-screen");
+  EXPECT_FALSE(Part("n6").Get("selected").as_bool());
+  Shot("CModuleTheatreCurtain");
+
+  cloud().ForgetRequests();
+  Tap("n6");
+  Wait(0.4);
+  const auto bodies = cloud().Requests("remoteControll");
+  ASSERT_EQ(bodies.size(), 1U);
+  EXPECT_FALSE(bodies[0].contains("deviceType"));
+  EXPECT_EQ(Sent(), "status=1");
+  EXPECT_TRUE(Part("n6").Get("selected").as_bool());
+  Wait(1);
+  Shot("CModuleTheatreCurtain-down");
+
+  Tap("extra");
+  EXPECT_EQ(Page(), "extra");
+  EXPECT_EQ(Press("text=暂停"), R"(extKey="pause")");
+  Sim("device set bedroom-screen status 0");
+  Wait(1);
+  EXPECT_EQ(Page(), "extra");
+  EXPECT_FALSE(Part("n6").Get("selected").as_bool());
+  Tap("back");
+  EXPECT_EQ(Page(), "main");
+  Tap("back");
+  EXPECT_NE(Top(), "CModuleTheatreCurtain");
+}
+
+TEST_F(RadioDevices, ACustomDeviceListsOnAndOffFirst) {
+  SignIn();
+  // Until the learnt keys arrive, and when they never do, on and off are there.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getExtraKeys", .once = true});
+  AllowLog("getExtraKeys");
+  OpenDevice("bedroom-aroma");
+  EXPECT_TRUE(Shows("text=开机"));
+  EXPECT_FALSE(Shows("text=喷雾"));
+  EXPECT_EQ(Press("text=开机"), "status=1");
+  Tap("back");
+
+  // A learnt key under the name of a fixed entry sends its own code.
+  cloud().Override("getExtraKeys", R"({"code": 200, "data": [{"name": "mist", "display_name": "喷雾"},
+                                                           {"name": "own_off", "display_name": "关机"}]})"_json);
+  OpenDevice("bedroom-aroma");
+  Shot("CModuleCustomSP");
+  EXPECT_EQ(Press("text=喷雾"), R"(extKey="mist")");
+  TapRow("list", 3);
+  Wait(0.4);
+  EXPECT_EQ(Sent(), R"(extKey="own_off")");
+  TapRow("list", 1);
+  Wait(0.4);
+  const auto bodies = cloud().Requests("remoteControll");
+  ASSERT_EQ(bodies.size(), 1U);
+  EXPECT_EQ(json::Text(bodies[0], "deviceType"), "custom");
+  EXPECT_EQ(Sent(), "status=0");
+}
+
+TEST_F(RadioDevices, TheOlderCurtainBoardSendsTheState) {
+  SignIn();
+  Open(screen::CModuleWin, CDataControl::o().ParamFor(*Cached("bedroom-curtain")));
+  EXPECT_EQ(PageOf("windowStatus"), "窗帘关");
+  Shot("CModuleWin");
+  EXPECT_EQ(Press("openButton"), "status=1");
+  EXPECT_EQ(PageOf("windowStatus"), "窗帘开");
+  EXPECT_EQ(Press("stopButton"), "stop=null");
+  Tap("closeButton");
+  Tap("openButton");
+  Tap("back");
+  EXPECT_EQ(Sent(), "status=0; status=1");
+}
+
+}  // namespace
+}  // namespace domovane
