@@ -87,7 +87,11 @@ void ControlBaseView::InitView() {
     settings->OnClick(Bind(&ControlBaseView::_OnClickSetting));
   }
 
-  _mask.emplace(*this);
+  if (_traits.maskTop) {
+    _mask.emplace(*this, *_traits.maskTop);
+  } else {
+    _mask.emplace(*this);
+  }
   KeepFitted(Bind([this] { _mask->Fit(); }));
   OnInitPanel();
 }
@@ -133,6 +137,10 @@ void ControlBaseView::_ShowMaskView() {
   if (InTrial() || !_traits.showsOfflineMask) return;
   if (_traits.masksDevice && !_traits.masksDevice(*_data)) return;
   _mask->Show(_data);
+}
+
+void ControlBaseView::_HideMaskView() {
+  _mask->Hide();
 }
 
 void ControlBaseView::_OnClickSetting() {

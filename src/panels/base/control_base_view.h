@@ -50,6 +50,8 @@ struct PanelTraits {
   bool showsOfflineMask = true;
   // Where given, the mask shows only for a device that passes.
   bool (*masksDevice)(DModelMainDeviceInfo& device) = nullptr;
+  // Where the offline mask begins, when the panel keeps something below its title bar in reach.
+  std::optional<double> maskTop;
 };
 
 class ControlBaseView : public QELSuperScene {
@@ -85,6 +87,8 @@ class ControlBaseView : public QELSuperScene {
   void FlushData();
   // Shows the offline mask, if the device cannot be controlled.
   void _ShowMaskView();
+  // Hides it whatever the device's state, as where the panel shows no device.
+  void _HideMaskView();
 
   // Ends the echo window now.
   void _StopControlDelay();

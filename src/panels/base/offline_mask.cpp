@@ -17,14 +17,21 @@ constexpr double kShortfall = 88;
 
 }  // namespace
 
-OfflineMask::OfflineMask(ui::Component& view)
+OfflineMask::OfflineMask(ui::Component& view) : OfflineMask(view, kTop) {}
+
+OfflineMask::OfflineMask(ui::Component& view, double top)
     : _card(view.AddChild(ui::Create("common", "控制界面设备掉线提示"))) {
-  _card.SetPosition(0, kTop);
+  _card.SetPosition(0, top);
   _card.SetVisible(false);
 }
 
+// Lower down, it stops at the same foot.
 void OfflineMask::Fit() {
-  _card.SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kShortfall);
+  _card.SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kShortfall - (_card.y() - kTop));
+}
+
+void OfflineMask::Hide() {
+  _card.SetVisible(false);
 }
 
 void OfflineMask::Show(const DevicePtr& device) {

@@ -6,6 +6,7 @@ void BindTunerPanels();
 void BindMediaKeyPads();
 void BindOpeningPanels();
 void BindRadioDevicePanels();
+void BindBedPanel();
 void BindMatchChannelScreen();
 void BindOlderTelevisionBoard();
 
@@ -14,6 +15,7 @@ void media::Install() {
   BindMediaKeyPads();
   BindOpeningPanels();
   BindRadioDevicePanels();
+  BindBedPanel();
   BindMatchChannelScreen();
   BindOlderTelevisionBoard();
 }

@@ -1,0 +1,136 @@
+#include "home/model/control/bed.h"
+#include "framework/config/application_config.h"
+#include "tests/panels/remotes/remote_journey.h"
+
+namespace domovane {
+namespace {
+
+class Beds : public RemoteJourney {
+ protected:
+  static std::string Side() { return PageOf("theContent"); }
+};
+
+TEST_F(Beds, ADoubleBedShowsAndDrivesOneSideAtATime) {
+  SignIn();
+  OpenDevice("bedroom-bed");
+  EXPECT_EQ(Page(), "left");
+  EXPECT_EQ(TextOf("topbar_title"), "温控床");
+  EXPECT_EQ(TextOf("n40/title"), "左床");
+  EXPECT_EQ(TextOf("n41/title"), "右床");
+  EXPECT_EQ(Side(), "打开");
+  EXPECT_EQ(TextOf("theContent/n9"), "45");
+  EXPECT_EQ(TextOf("theContent/n11"), "当前温度31℃");
+  EXPECT_EQ(PageOf("theContent/n16"), "开");
+  EXPECT_EQ(PageOf("theContent/n17"), "关");
+  EXPECT_EQ(PageOf("theContent/n48"), "开");
+  Shot("CModuleBed");
+
+  // Every key goes to the shown side's controller.
+  cloud().ForgetRequests();
+  Tap("theContent/n13");
+  Wait(0.4);
+  ASSERT_EQ(cloud().Requests("remoteControll").size(), 1U);
+  EXPECT_EQ(json::Text(cloud().Requests("remoteControll")[0], "deviceId"), "bedroom-bed-left");
+  EXPECT_EQ(Sent(), "temperature=46");
+  EXPECT_EQ(TextOf("theContent/n9"), "46");
+  EXPECT_EQ(Press("theContent/n17"), R"(mode="sleep")");
+  EXPECT_EQ(Press("theContent/n48"), R"(superlongWave="0")");
+  EXPECT_EQ(Press("theContent/n19"), R"(oldAge="1")");
+  Wait(2);
+  EXPECT_EQ(Side(), "老人");
+
+  Tap("theContent/n18");
+  Tap("text=90分钟");
+  Tap("text=确定");
+  Wait(0.4);
+  EXPECT_EQ(Sent(), R"(timing="2")");
+
+  // Switching sides sends nothing, and shows the other controller.
+  Tap("n41");
+  EXPECT_EQ(Page(), "right");
+  EXPECT_EQ(Side(), "关闭");
+  EXPECT_EQ(Sent(), "");
+  Shot("CModuleBed-right");
+  cloud().ForgetRequests();
+  Tap("theContent/n40");
+  EXPECT_EQ(Side(), "打开");
+  Wait(0.4);
+  EXPECT_EQ(json::Text(cloud().Requests("remoteControll")[0], "deviceId"), "bedroom-bed-right");
+  EXPECT_EQ(Sent(), R"(status="1")");
+
+  // The device information page, which is still to come, logs that it is missing.
+  AllowLog("no screen is bound to CModuleDeviceInfoView");
+  Tap("settingButton");
+  EXPECT_EQ(std::ranges::count_if(log(),
+                                  [](const std::string& line) {
+                                    return line.find("no screen is bound to CModuleDeviceInfoView") !=
+                                           std::string::npos;
+                                  }),
+            1);
+}
+
+TEST_F(Beds, TheBoundsFollowTheMode) {
+  SignIn();
+  struct Case {
+    const char* props;
+    bool warmer, cooler;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {R"({"mode": "highTemperature", "hiddenMode": "0", "temperature": "60"})", false, true,
+       "温度已超过55度"},
+      {R"({"mode": "highTemperature", "hiddenMode": "1", "temperature": "50"})", false, true, ""},
+      {R"({"mode": "highTemperature", "hiddenMode": "0", "temperature": "56"})", true, true,
+       "温度已超过55度"},
+      {R"({"mode": "highTemperature", "hiddenMode": "0", "temperature": "55"})", true, true,
+       "温度已超过50度"},
+      {R"({"mode": "sleep", "temperature": "20"})", true, false, ""},
+      {R"({"oldAge": "1", "temperature": "40"})", false, true, ""},
+  };
+  OpenDevice("bedroom-bed");
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.props);
+    const Json props = *json::Parse(row.props);
+    for (const auto& [name, value] : json::Object(props))
+      Sim(fmt::format("device set bedroom-bed-left {} {}", std::string_view(name),
+                      value.as_string().c_str()));
+    Wait(2.5);
+    EXPECT_EQ(Shows("theContent/n13"), row.warmer);
+    EXPECT_EQ(Shows("theContent/n14"), row.cooler);
+    EXPECT_EQ(Shows("theContent/n7"), *row.warning != 0);
+    if (*row.warning) EXPECT_EQ(TextOf("theContent/n7"), row.warning);
+  }
+  Shot("CModuleBed-warm");
+}
+
+TEST_F(Beds, ASideWithoutAControllerOffersToAddOne) {
+  SignIn();
+  Sim("device remove bedroom-bed-right");
+  OpenDevice("bedroom-bed");
+  Tap("n41");
+  EXPECT_EQ(TextOf("n41/title"), "右边");
+  EXPECT_EQ(Side(), "未添加");
+  Shot("CModuleBed-empty");
+  Tap("theContent/n46");
+  EXPECT_EQ(Top(), "CModuleWifiInitView");
+}
+
+TEST_F(Beds, ASingleBedHasItsOneSide) {
+  SignIn();
+  OpenDevice("study-bed");
+  EXPECT_EQ(Page("c2"), "single");
+  EXPECT_EQ(Page(), "right");
+  EXPECT_EQ(Side(), "老人");
+  EXPECT_FALSE(Shows("n40"));
+  Shot("CModuleBed-single");
+  Tap("back");
+
+  // One bed's bounds never govern the next, and a missing temperature steps from where the controller starts.
+  Sim("device set study-bed-side temperature ''");
+  OpenDevice("study-bed");
+  EXPECT_EQ(TextOf("theContent/n9"), "38");
+  EXPECT_EQ(Press("theContent/n13"), "temperature=39");
+}
+
+}  // namespace
+}  // namespace domovane
