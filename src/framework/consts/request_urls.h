@@ -55,6 +55,7 @@ struct CAppRequestUrlConfig {
   static constexpr char addSubDevice[] = "main.deviceHandler.addSubDevice";
   static constexpr char addPlatformDevice[] = "main.deviceHandler.addPlatformDevice";
   static constexpr char addBed[] = "main.deviceHandler.addBed";
+  static constexpr char updateRobotStatus[] = "main.deviceHandler.updateRobotStatus";
   static constexpr char swingwindType[] = "main.deviceHandler.swingwindType";
   static constexpr char sendTestIrCode[] = "main.deviceHandler.sendTestIrCode";
   static constexpr char sendTestIrCodeWithProps[] = "main.deviceHandler.sendTestIrCodeWithProps";

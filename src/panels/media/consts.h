@@ -16,5 +16,7 @@ inline constexpr char KDataCamera[] = "KDataCamera";
 inline constexpr char KDataPowerAmplifier[] = "KDataPowerAmplifier";
 inline constexpr char KDataWindowOpener[] = "KDataWindowOpener";
 inline constexpr char KDataGetTVChannelList[] = "KDataGetTVChannelList";
+// A robot's points were stored: its screen shows them.
+inline constexpr char updateRobotStatus[] = "updateRobotStatus";
 
 }  // namespace domovane::CDataConsts

@@ -7,6 +7,7 @@ void BindMediaKeyPads();
 void BindOpeningPanels();
 void BindRadioDevicePanels();
 void BindBedPanel();
+void BindRobotScreens();
 void BindMatchChannelScreen();
 void BindOlderTelevisionBoard();
 
@@ -16,6 +17,7 @@ void media::Install() {
   BindOpeningPanels();
   BindRadioDevicePanels();
   BindBedPanel();
+  BindRobotScreens();
   BindMatchChannelScreen();
   BindOlderTelevisionBoard();
 }
