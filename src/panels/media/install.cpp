@@ -8,6 +8,7 @@ void BindOpeningPanels();
 void BindRadioDevicePanels();
 void BindBedPanel();
 void BindRobotScreens();
+void BindSmallDevicePanels();
 void BindMatchChannelScreen();
 void BindOlderTelevisionBoard();
 
@@ -18,6 +19,7 @@ void media::Install() {
   BindRadioDevicePanels();
   BindBedPanel();
   BindRobotScreens();
+  BindSmallDevicePanels();
   BindMatchChannelScreen();
   BindOlderTelevisionBoard();
 }
