@@ -58,7 +58,9 @@ TEST_F(RadioBridge, ListsItsRemotesAndOpensEach) {
   Tap("text=香薰机");
   EXPECT_EQ(Entered("CModuleDeviceInfoView"), 3) << "a theatre curtain or a device of one's own has no panel";
   Tap("text=厨房移门");
-  EXPECT_EQ(Entered("CModuleDoor"), 1);
+  EXPECT_EQ(Top(), "CModuleDoor");
+  EXPECT_EQ(TextOf("topbar_title"), "厨房移门");
+  Tap("back");
   EXPECT_EQ(Top(), "CModuleVoviveInfoView");
 }
 

@@ -121,15 +121,16 @@ class BedView : public ControlBaseView {
       side.SetPage("c1", "关闭");
     } else if (oldAge) {
       side.SetPage("c1", "老人");
-      SetBounds(20, 60);
+      bed().SetBounds(20, 60);
     } else {
       side.SetPage("c1", "打开");
     }
 
     const bool hidden = mode == "highTemperature" && controller.GetPropertyInt("hiddenMode") == 1;
     side.SetVisible(kHiddenModeTag, hidden);
-    if (mode == "highTemperature") SetBounds(40, hidden ? 50 : 60);
-    if (mode == "sleep") SetBounds(20, 40);
+    // A state that sets none keeps those that the last one set.
+    if (mode == "highTemperature") bed().SetBounds(40, hidden ? 50 : 60);
+    if (mode == "sleep") bed().SetBounds(20, 40);
 
     const bool warns = temperature > 50;
     side.SetVisible(kWarningText, warns);
@@ -151,14 +152,8 @@ class BedView : public ControlBaseView {
     ShowKey(kSleep, mode == "sleep");
     ShowKey(kOldAge, oldAge);
 
-    side.SetVisible(kWarmer, temperature < bed().tempMax);
-    side.SetVisible(kCooler, bed().tempMin < temperature);
-  }
-
-  // A state that sets none keeps those that the last one set.
-  static void SetBounds(int lowest, int highest) {
-    bed().tempMin = lowest;
-    bed().tempMax = highest;
+    side.SetVisible(kWarmer, temperature < bed().tempMax());
+    side.SetVisible(kCooler, bed().tempMin() < temperature);
   }
 
   void ShowKey(std::string_view key, bool on) {

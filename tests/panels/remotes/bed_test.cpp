@@ -80,12 +80,12 @@ TEST_F(Beds, TheBoundsFollowTheMode) {
       {R"({"mode": "highTemperature", "hiddenMode": "0", "temperature": "60"})", false, true,
        "温度已超过55度"},
       {R"({"mode": "highTemperature", "hiddenMode": "1", "temperature": "50"})", false, true, ""},
-      {R"({"mode": "highTemperature", "hiddenMode": "0", "temperature": "56"})", true, true,
-       "温度已超过55度"},
       {R"({"mode": "highTemperature", "hiddenMode": "0", "temperature": "55"})", true, true,
        "温度已超过50度"},
       {R"({"mode": "sleep", "temperature": "20"})", true, false, ""},
       {R"({"oldAge": "1", "temperature": "40"})", false, true, ""},
+      {R"({"mode": "highTemperature", "hiddenMode": "0", "temperature": "56"})", true, true,
+       "温度已超过55度"},
   };
   OpenDevice("bedroom-bed");
   for (const Case& row : cases) {

@@ -25,19 +25,21 @@ PanelPage {
             border { width: side.shown ? 4 : 0; color: Theme.heat }
         }
         Rectangle {
+            id: pillow
+
             x: (parent.width - width) / 2
-            y: 20
+            y: 14
             width: parent.width * 0.6
-            height: 44
-            radius: 22
+            height: 32
+            radius: 16
             color: Theme.card
             border { width: 2; color: side.shown ? Theme.heat : Theme.track }
         }
         Icon {
             x: (parent.width - width) / 2
-            y: 84
+            y: pillow.y + pillow.height + (label.y - pillow.y - pillow.height - size) / 2
             icon: side.shown ? "local_fire_department" : "bed"
-            size: 48
+            size: 40
             color: side.shown ? Theme.heat : Theme.off
         }
         Label {
@@ -45,7 +47,7 @@ PanelPage {
 
             name: "title"
             x: 16
-            y: parent.height - height - 20
+            y: parent.height - height - 12
             width: parent.width - 32
             horizontalAlignment: Text.AlignHCenter
             color: side.shown ? Theme.heat : Theme.secondary
@@ -59,7 +61,7 @@ PanelPage {
 
     Box {
         width: parent.width
-        height: 232
+        height: 208
         radius: Theme.radius
         color: Theme.card
 
@@ -96,7 +98,7 @@ PanelPage {
                 id: dial
 
                 x: (parent.width - width) / 2
-                size: 300
+                size: 280
                 tint: Theme.heat
                 on: state.page !== "关闭"
                 min: 20
@@ -109,14 +111,15 @@ PanelPage {
             }
             RoundButton { name: "n14"; y: dial.height - height; icon: "remove"; size: 96; tint: Theme.heat; Accessible.name: "降低温度" }
             RoundButton { name: "n13"; x: parent.width - width; y: dial.height - height; icon: "add"; size: 96; tint: Theme.heat; Accessible.name: "升高温度" }
-        }
-        Spread {
-            visible: state.page !== "未添加"
-            height: 48
+            // Beside the ring, where it has room: the warning at the left, the hidden mode at the right.
+            Column {
+                width: (parent.width - dial.width) / 2 - Theme.smallGap
+                spacing: 8
 
-            IconDisc { name: "n6"; bare: true; icon: "warning"; size: 48 }
-            Label { name: "n7"; color: Theme.secondary }
-            Badge { name: "n44"; text: "隐藏模式"; tint: Theme.heat; pale: true }
+                IconDisc { name: "n6"; bare: true; icon: "warning"; size: 48 }
+                Caption { name: "n7"; width: parent.width; elide: Text.ElideNone; wrapMode: Text.Wrap }
+            }
+            Badge { name: "n44"; x: parent.width - width; text: "隐藏模式"; tint: Theme.heat; pale: true }
         }
         KeyGrid {
             visible: state.page !== "未添加"

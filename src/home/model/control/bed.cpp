@@ -27,8 +27,7 @@ void CDataBed::EnterData(const Param&) {
   _rightId.reset();
   _personNum = _parentData->GetPropertyInt("personNum", 1);
   _isLeft = _personNum != 1;
-  tempMin = 0;
-  tempMax = 0;
+  SetBounds(0, 0);
   _controlData = std::make_shared<DModelMainDeviceInfo>();
   _UpdateBedData();
 }

@@ -33,9 +33,13 @@ class CDataBed : public CDataControlBase<CDataBed> {
   // The bed itself, as entered or as the cache last had it.
   const DevicePtr& parentData() const { return _parentData; }
 
-  // The bounds of the set temperature, as the side's state last set them.
-  int tempMin = 0;
-  int tempMax = 0;
+  // The bounds of the set temperature, as the side's state last set them; 0 and 0 before any.
+  int tempMin() const { return _tempMin; }
+  int tempMax() const { return _tempMax; }
+  void SetBounds(int lowest, int highest) {
+    _tempMin = lowest;
+    _tempMax = highest;
+  }
 
  private:
   void EnterData(const Param& param) override;
@@ -49,6 +53,8 @@ class CDataBed : public CDataControlBase<CDataBed> {
   std::optional<std::string> _rightId;
   bool _isLeft = true;
   int _personNum = 1;
+  int _tempMin = 0;
+  int _tempMax = 0;
 };
 
 }  // namespace domovane
