@@ -1,4 +1,5 @@
 #include "home/model/control/data_control.h"
+#include "home/model/study/study.h"
 #include "tests/panels/remotes/remote_journey.h"
 
 namespace domovane {
@@ -91,6 +92,7 @@ TEST_F(RadioDevices, ACustomDeviceListsOnAndOffFirst) {
   cloud().Override("getExtraKeys", R"({"code": 200, "data": [{"name": "mist", "display_name": "喷雾"},
                                                            {"name": "own_off", "display_name": "关机"}]})"_json);
   OpenDevice("bedroom-aroma");
+  Wait(3);  // Until the first visit's tip has gone.
   Shot("CModuleCustomSP");
   EXPECT_EQ(Press("text=喷雾"), R"(extKey="mist")");
   TapRow("list", 3);
@@ -116,6 +118,22 @@ TEST_F(RadioDevices, TheOlderCurtainBoardSendsTheState) {
   Tap("openButton");
   Tap("back");
   EXPECT_EQ(Sent(), "status=0; status=1");
+}
+
+TEST_F(RadioDevices, TheOlderCurtainBoardRecordsItsStatusAlone) {
+  SignIn();
+  CDataControl::o().SetEnterType(PanelMode::Record);
+  PanelParam param = CDataControl::o().ParamFor(*Cached("bedroom-curtain"));
+  param.originItem = std::make_shared<DModelStudyItem>();
+  Open(screen::CModuleWin, param);
+  cloud().ForgetRequests();
+  Tap("openButton");
+  EXPECT_EQ(PageOf("windowStatus"), "窗帘开");
+  Tap("confirmButton");
+  ASSERT_EQ(param.originItem->props.size(), 1U);
+  EXPECT_EQ(param.originItem->firstProp().name, "status");
+  EXPECT_EQ(json::AsInt(param.originItem->firstProp().value), 1);
+  EXPECT_EQ(Sent(), "");
 }
 
 }  // namespace
