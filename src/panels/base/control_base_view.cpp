@@ -87,12 +87,8 @@ void ControlBaseView::InitView() {
     settings->OnClick(Bind(&ControlBaseView::_OnClickSetting));
   }
 
-  if (_traits.maskTop) {
-    _mask.emplace(*this, *_traits.maskTop);
-  } else {
-    _mask.emplace(*this);
-  }
-  KeepFitted(Bind([this] { _mask->Fit(); }));
+  _mask.emplace(*this);
+  KeepFitted(Bind(&ControlBaseView::FitMask));
   OnInitPanel();
 }
 
@@ -136,7 +132,15 @@ void ControlBaseView::_RefreshData() {
 void ControlBaseView::_ShowMaskView() {
   if (InTrial() || !_traits.showsOfflineMask) return;
   if (_traits.masksDevice && !_traits.masksDevice(*_data)) return;
+  // The page may have laid itself out anew since.
+  if (!_traits.maskBelow.empty()) FitMask();
   _mask->Show(_data);
+}
+
+void ControlBaseView::FitMask() {
+  if (_traits.maskBelow.empty()) return _mask->Fit();
+  const ui::Object& above = Child(_traits.maskBelow);
+  _mask->Fit(FromStage(above.ToStage({0, above.height()})).y);
 }
 
 void ControlBaseView::_HideMaskView() {

@@ -50,8 +50,8 @@ struct PanelTraits {
   bool showsOfflineMask = true;
   // Where given, the mask shows only for a device that passes.
   bool (*masksDevice)(DModelMainDeviceInfo& device) = nullptr;
-  // Where the offline mask begins, when the panel keeps something below its title bar in reach.
-  std::optional<double> maskTop;
+  // A child that the offline mask leaves in reach, beginning below it rather than below the title bar.
+  std::string_view maskBelow;
 };
 
 class ControlBaseView : public QELSuperScene {
@@ -136,6 +136,7 @@ class ControlBaseView : public QELSuperScene {
   };
 
   void ShowRecordBar();
+  void FitMask();
   void _OnClickSetting();
   void _OnClickStudyConfirm();
   void _ShowOperationMsg(const Json& body);

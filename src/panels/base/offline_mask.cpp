@@ -17,17 +17,21 @@ constexpr double kShortfall = 88;
 
 }  // namespace
 
-OfflineMask::OfflineMask(ui::Component& view) : OfflineMask(view, kTop) {}
-
-OfflineMask::OfflineMask(ui::Component& view, double top)
+OfflineMask::OfflineMask(ui::Component& view)
     : _card(view.AddChild(ui::Create("common", "控制界面设备掉线提示"))) {
-  _card.SetPosition(0, top);
+  _card.SetPosition(0, kTop);
   _card.SetVisible(false);
 }
 
-// Lower down, it stops at the same foot.
 void OfflineMask::Fit() {
-  _card.SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kShortfall - (_card.y() - kTop));
+  Fit(kTop);
+}
+
+// Lower down, it stops at the same foot.
+void OfflineMask::Fit(double top) {
+  _card.SetY(top);
+  if (top > kTop) _card.Set("keepsAbove", true);
+  _card.SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kShortfall - (top - kTop));
 }
 
 void OfflineMask::Hide() {

@@ -17,11 +17,11 @@ class OfflineMask {
  public:
   // Lays the hidden card over `view`, below its title bar.
   explicit OfflineMask(ui::Component& view);
-  // The same from `top` down, for a page that keeps what lies above in reach, such as a bed's side tabs.
-  OfflineMask(ui::Component& view, double top);
 
   // Keeps the card reaching down to the stage's foot.
   void Fit();
+  // The same from `top` down, for a page that keeps what lies above in reach, such as a bed's side tabs.
+  void Fit(double top);
   // Shows the card while `device` cannot be controlled, and hides it once it can.
   void Show(const DevicePtr& device);
   void Hide();

@@ -38,8 +38,8 @@ constexpr char kAddController[] = "n46";
 // Where a side has never reported a set temperature, the controller starts from this.
 constexpr int kUsualTemperature = 38;
 
-// Below the side tabs, which stay in reach while one side is offline.
-constexpr double kMaskTop = 175;
+// The bed's picture, whose sides stay in reach while one of them is offline.
+constexpr char kBedPicture[] = "bedPicture";
 
 const ListDialog::Entries& timerListData() {
   static const ListDialog::Entries rows{
@@ -54,7 +54,7 @@ class BedView : public ControlBaseView {
                          .delaySyncProps = {"temperature", "status"},
                          .echoSeconds = 2,  // For start and stop, the slowest; the modes end it at once.
                          .titledByDevice = false,
-                         .maskTop = kMaskTop}) {}
+                         .maskBelow = kBedPicture}) {}
 
  private:
   static CDataBed& bed() { return CDataBed::o(); }

@@ -113,6 +113,24 @@ TEST_F(Beds, ASideWithoutAControllerOffersToAddOne) {
   Shot("CModuleBed-empty");
   Tap("theContent/n46");
   EXPECT_EQ(Top(), "CModuleWifiInitView");
+  Tap("back_btn");
+
+  // A controller that goes while its side shows leaves the side empty, and the mask with it.
+  UntilScreen(screen::CModuleBed);
+  Tap("n40");
+  EXPECT_EQ(Side(), "打开");
+  Sim("device offline bedroom-bed-left");
+  EXPECT_TRUE(Shows("n148"));
+  Shot("CModuleBed-offline");
+  // The mask leaves the sides in reach.
+  Tap("n41");
+  EXPECT_FALSE(Shows("n148"));
+  Tap("n40");
+  EXPECT_TRUE(Shows("n148"));
+  Sim("device remove bedroom-bed-left");
+  EXPECT_EQ(Side(), "未添加");
+  EXPECT_EQ(TextOf("n40/title"), "左边");
+  EXPECT_FALSE(Shows("n148"));
 }
 
 TEST_F(Beds, ASingleBedHasItsOneSide) {

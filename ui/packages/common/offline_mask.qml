@@ -7,8 +7,11 @@ Widget {
     id: root
 
     readonly property bool isWindow: y <= 0
+    // Set where the panel keeps what lies above the mask in reach, such as a bed's sides: then it covers
+    // only what lies below its own top.
+    property bool keepsAbove: false
     // Below the title bar, in either place.
-    readonly property real _top: Theme.barBottom - (isWindow ? 0 : y)
+    readonly property real _top: keepsAbove && !isWindow ? Theme.gap : Theme.barBottom - (isWindow ? 0 : y)
     // A toast stands 280 above the foot of the stage, and toasts draw over everything, so the card keeps
     // above the height of one of them and a gap.
     readonly property real _bottom: height - 280 - 80 - Theme.gap
@@ -26,7 +29,7 @@ Widget {
 
     Box {
         // Wherever a panel places the mask, the back button stays within reach.
-        y: root.isWindow ? 0 : Theme.barBottom - root.y
+        y: root.isWindow || root.keepsAbove ? 0 : Theme.barBottom - root.y
         width: root.width
         height: root.height - y
         color: root.isWindow ? Theme.scrim : Qt.alpha(Theme.track, 0.85)

@@ -60,6 +60,7 @@ PanelPage {
     Controller { id: c2; name: "c2"; pages: ["double", "single"] }
 
     Box {
+        name: "bedPicture"
         width: parent.width
         height: 208
         radius: Theme.radius
