@@ -82,8 +82,8 @@ void ControlBaseView::_OnDeviceUpdateTriggerByDevice(const EventContext& event) 
 void ControlBaseView::_OnSendRemoteControl() {
   _tempRemoteData.reset();
   _hasLocalControl = true;
-  DelayCall(_traits.echoSeconds > 0 ? _traits.echoSeconds : kEchoSeconds,
-            Bind(&ControlBaseView::_OnSendRemoteControlDelay));
+  const double seconds = std::exchange(_nextEchoSeconds, std::nullopt).value_or(_traits.echoSeconds);
+  DelayCall(seconds > 0 ? seconds : kEchoSeconds, Bind(&ControlBaseView::_OnSendRemoteControlDelay));
 }
 
 void ControlBaseView::_OnSendRemoteControlDelay() {

@@ -92,6 +92,11 @@ class ControlBaseView : public QELSuperScene {
 
   // Ends the echo window now.
   void _StopControlDelay();
+  // Holds the device's echo back this long after the next command alone, for a command that the device is
+  // slower to answer than the panel's others; 0 or less drops that again.
+  void _SendRemoteControlTime(double seconds) {
+    _nextEchoSeconds = seconds > 0 ? std::optional(seconds) : std::nullopt;
+  }
 
   // The data module. A panel that is bound without one must not ask.
   CommandSender& sender() const { return *_sender; }
@@ -161,7 +166,8 @@ class ControlBaseView : public QELSuperScene {
   std::optional<InnerPage> _innerPage;
   bool _openedForTrial = false;
 
-  bool _hasLocalControl = false;              // A command went out, and the echo window is open.
+  bool _hasLocalControl = false;  // A command went out, and the echo window is open.
+  std::optional<double> _nextEchoSeconds;
   std::optional<JsonObject> _tempRemoteData;  // What the device reported inside the echo window.
   JsonObject _agreed;                         // Each property as panel and cache last both had it.
   JsonObject _stepped;                        // Values that wait for the taps to pause.

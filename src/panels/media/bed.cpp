@@ -35,6 +35,8 @@ constexpr char kWarningImage[] = "n6";
 constexpr char kVoiceHelp[] = "n53";
 constexpr char kAddController[] = "n46";
 
+constexpr double kPowerEchoSeconds = 2;
+
 // Where a side has never reported a set temperature, the controller starts from this.
 constexpr int kUsualTemperature = 38;
 
@@ -52,7 +54,6 @@ class BedView : public ControlBaseView {
   BedView()
       : ControlBaseView({.alwaysSyncServer = true,
                          .delaySyncProps = {"temperature", "status"},
-                         .echoSeconds = 2,  // For start and stop, the slowest; the modes end it at once.
                          .titledByDevice = false,
                          .maskBelow = kBedPicture}) {}
 
@@ -167,12 +168,14 @@ class BedView : public ControlBaseView {
     if (!bed().IsSingle()) bed().SetIsLeft(left);
   }
 
-  // The controller answers start and stop slowly, so its echo is held back the longest.
+  // The controller answers start and stop slowly, so its echo is held back the longer.
   void Power(bool on) {
     if (!bed().HasSide()) return;
     const std::string value = on ? "1" : "0";
     sender().SetLocalProperty("status", value);
+    _SendRemoteControlTime(kPowerEchoSeconds);
     sender().SendData("status", value);
+    _SendRemoteControlTime(0);
   }
 
   // The device's answer shows at once: the mode decides the bounds.

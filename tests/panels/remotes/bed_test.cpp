@@ -45,6 +45,20 @@ TEST_F(Beds, ADoubleBedShowsAndDrivesOneSideAtATime) {
   Wait(0.4);
   EXPECT_EQ(Sent(), R"(timing="2")");
 
+  // The controller's own report waits two seconds after start or stop, and one after the others.
+  Tap("theContent/n20");
+  EXPECT_EQ(Side(), "关闭");
+  Wait(1.2);
+  Sim("device set bedroom-bed-left status 1");
+  EXPECT_EQ(Side(), "关闭");
+  Wait(1);
+  EXPECT_EQ(Side(), "老人");
+  Tap("theContent/n14");
+  Wait(1.2);
+  Sim("device set bedroom-bed-left temperature 50");
+  EXPECT_EQ(TextOf("theContent/n9"), "50");
+  Sent();
+
   // Switching sides sends nothing, and shows the other controller.
   Tap("n41");
   EXPECT_EQ(Page(), "right");
