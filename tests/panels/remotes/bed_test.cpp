@@ -147,6 +147,23 @@ TEST_F(Beds, ASideWithoutAControllerOffersToAddOne) {
   EXPECT_FALSE(Shows("n148"));
 }
 
+TEST_F(Beds, OfTwoControllersOnOneSideTheLaterCounts) {
+  SignIn();
+  const JsonObject added =
+      Sim(R"(device add bedroom '{"e_name": "客房床", "e_type": "bed", "e_model": "bed_ravendo",
+      "props": {"personNum": "2"}, "subDevices": [
+        {"_id": "guest-first", "e_name": "旧控制器", "e_type": "bedController", "e_model": "bedController_ravendo",
+         "props": {"isLeft": "1", "status": "0"}},
+        {"_id": "guest-second", "e_name": "新控制器", "e_type": "bedController", "e_model": "bedController_ravendo",
+         "props": {"isLeft": "1", "status": "1"}}]}')");
+  OpenDevice(json::Text(added, "id"));
+  EXPECT_EQ(TextOf("n40/title"), "新控制器");
+  EXPECT_EQ(TextOf("n41/title"), "右边");
+  EXPECT_EQ(Side(), "打开");
+  Tap("n41");
+  EXPECT_EQ(Side(), "未添加");
+}
+
 TEST_F(Beds, ASingleBedHasItsOneSide) {
   SignIn();
   OpenDevice("study-bed");
