@@ -97,6 +97,21 @@ TEST_F(ScreenReader, NamesEveryControlOfOtherFamilies) {
   }
 }
 
+TEST_F(ScreenReader, NamesEveryControlOfTheRadioBedRobotAndSmallDevicePanels) {
+  SignIn();
+  for (const std::string device :
+       {"kitchen-door", "bedroom-screen", "bedroom-aroma", "bedroom-bed", "study-bed", "study-robot",
+        "study-cube", "study-sensor", "study-plug", "study-scenes"}) {
+    OpenDevice(device);
+    Wait(0.5);
+    EXPECT_THAT(Unnamed(), IsEmpty()) << device;
+    GoHome();
+  }
+  OpenHouse("studio");
+  OpenDevice("showroom-corvane-panel");
+  EXPECT_THAT(Unnamed(), IsEmpty());
+}
+
 TEST_F(ScreenReader, NamesEveryControlOfTheBathHeatersPages) {
   SignIn();
   OpenDevice("bath-heater");

@@ -3,10 +3,14 @@ import QtQuick
 import Kit
 
 Widget {
+    Accessible.role: Accessible.ListItem
+    Accessible.name: face.title + "，" + face.subtitle
     height: Theme.tallRowHeight
 
     Box { anchors.fill: parent; radius: Theme.radius; color: Theme.card }
     RowFace {
+        id: face
+
         anchors.fill: parent
         icon: "icon:place/accent"
         disc: true
