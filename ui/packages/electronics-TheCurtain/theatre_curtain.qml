@@ -28,6 +28,16 @@ PanelPage {
             width: 520
             height: parent.height - y - 36 - state.height - 44
 
+            // Where the screen hangs once it is down.
+            Rectangle {
+                x: 24
+                y: 20
+                width: parent.width - 2 * x
+                height: parent.height - 40
+                radius: 4
+                color: "transparent"
+                border { width: 2; color: Theme.track }
+            }
             Rectangle {
                 x: 24
                 y: 20
