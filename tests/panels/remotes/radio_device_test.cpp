@@ -20,6 +20,12 @@ TEST_F(RadioDevices, ADoorSendsItsStateUntested) {
   Wait(1);
   Shot("CModuleDoor-open");
 
+  // The throttled state opens no echo window, so the door's own report shows at once.
+  Press("closeButton");
+  Sim("device set kitchen-door status 1");
+  EXPECT_EQ(Page(), "open");
+  Wait(1);
+
   cloud().ForgetRequests();
   Tap("closeButton");
   Wait(0.4);
