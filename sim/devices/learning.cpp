@@ -20,6 +20,10 @@ constexpr DefaultKey kDefaultKeys[] = {
     {"curtain", "open", "开启"},      {"curtain", "close", "关闭"},      {"curtain", "stop", "停"},
     {"windowOpener", "open", "开启"}, {"windowOpener", "close", "关闭"}, {"windowOpener", "stop", "停"},
     {"door", "open", "开启"},         {"door", "close", "关闭"},         {"door", "stop", "停"},
+    {"hanger", "raiseUp", "上升"},    {"hanger", "stop", "停止"},        {"hanger", "putDown", "下降"},
+    {"hanger", "drying", "烘干"},     {"hanger", "airdrying", "风干"},   {"hanger", "sterilize", "消毒"},
+    {"hanger", "lighting", "照明"},   {"hanger", "safelock", "童锁"},    {"hanger", "open", "开启"},
+    {"hanger", "close", "关闭"},
 };
 
 JsonObject UnlearntKey(std::string_view key, std::string_view label, bool isDefault) {

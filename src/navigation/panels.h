@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/core/screens.h"
@@ -56,6 +57,11 @@ struct SwitchKeyParam {
 struct AirDuctedTimerEditParam {
   StudyPtr data;
   DevicePtr device;
+};
+
+// The code family of a drying rack that is being added under a radio bridge: 1, 2 or 3.
+struct MorvelaAddParam {
+  std::optional<int> type;
 };
 
 struct MatchChannelParam {
@@ -128,7 +134,9 @@ DOMOVANE_SCREEN(CModuleHanger_dd, PanelParam);
 DOMOVANE_SCREEN(CModuleHanger_ypr, PanelParam);
 DOMOVANE_SCREEN(CModuleHangerMingmeng, PanelParam);
 DOMOVANE_SCREEN(CModuleMorvelaHanger, PanelParam);
+DOMOVANE_SCREEN(CModuleHander_BreniReview, PanelParam);
 DOMOVANE_SCREEN(CModuleMorvelaAddView1, DevicePtr);  // A rack under this radio bridge.
+DOMOVANE_SCREEN(CModuleMorvelaAddView2, MorvelaAddParam);
 DOMOVANE_SCREEN(CModuleTowelRackRemu, PanelParam);
 DOMOVANE_SCREEN(CModuleWaterHeater_ylds, PanelParam);
 DOMOVANE_SCREEN(CModuleSceneSelecor_corvane, PanelParam);

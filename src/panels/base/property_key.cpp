@@ -46,6 +46,7 @@ PropValue PropertyKey::ValueFor(const DModelMainDeviceInfo& device, const Toggle
     case Tap::Pick:
     case Tap::Open:
     case Tap::Close:
+    case Tap::None:
       break;
   }
   return {};
@@ -71,6 +72,9 @@ int PropertyKey::PageFor(const DModelMainDeviceInfo& device, const ToggleRule& t
       return device.GetPropertyInt(shows, -1) == match;
     case Page::Positive:
       return device.GetPropertyInt(shows) > 0;
+    case Page::UpTo:
+      if (const int value = device.GetPropertyInt(shows); value <= match) return value;
+      break;
     case Page::Fixed:
       break;
   }

@@ -38,6 +38,7 @@ struct PropertyKey {
     FlipBit,  // The property with its bit `value` turned over, as a number.
     Open,     // Opens the page `opens` of the panel's controller `controller`, and sends nothing.
     Close,    // Closes that page again.
+    None,     // Only shows the state: an indicator.
   };
   enum class Page {
     ByRule,      // For a Toggle, as the panel's toggle rule says; otherwise Value.
@@ -46,6 +47,7 @@ struct PropertyKey {
     IfOne,       // 1 for the text "1" alone.
     Match,       // 1 when the property is `match`.
     Step,        // The state that Tap::Steps reads.
+    UpTo,        // The property as an integer while it is at most `match`, else 0.
     Fixed,
     Positive,  // 1 when the property is an integer above 0.
   };

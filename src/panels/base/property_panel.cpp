@@ -17,6 +17,7 @@
 #include "navigation/speakers.h"
 #include "net/net_return.h"
 #include "panels/base/hold_key.h"
+#include "panels/base/learning_service.h"
 
 namespace domovane {
 namespace {
@@ -51,11 +52,21 @@ void PropertyPanelView::OnInitPanel() {
       key.OnClick(button, Bind(&PropertyPanelView::OnTimedStart));
     AddGlobalEventListener(CEventConsts::TimingBroadcast, Bind(&PropertyPanelView::OnTimeChosen));
   }
+  if (const auto& slider = _panel.positionSlider) {
+    // A touch anywhere on the slider is one on its grip, and the lifting of the finger ends it.
+    owner().Child<ui::Slider>(slider->child).OnRelease(Bind(&PropertyPanelView::OnPositionReleased));
+  }
+  if (const auto& extra = _panel.extraKeys) {
+    BindExtraKeys(extra->list);
+    OnClick(extra->button, Bind([this, extra = *extra] { OpenExtraKeys(extra.controller, extra.page); }));
+  }
 }
 
 // Draws even in a trial, where the base does not.
 void PropertyPanelView::OnLoadPanel() {
   Redraw();
+  if (_panel.asksLearntCodes && !InTrial() && !_data->_id.empty())
+    CDataVovive::o().GetDeviceStudyList(_data->_id);
 }
 
 void PropertyPanelView::Redraw() {
@@ -74,9 +85,11 @@ void PropertyPanelView::Redraw() {
   if (_panel.timedStart) ShowTimedStart(*_panel.timedStart);
   for (const PropertySlider& slider : _panel.sliders) ShowSlider(slider);
   if (_panel.title) SetText("topbar_title", _panel.title());
+  if (_panel.positionSlider) ShowPositionSlider(*_panel.positionSlider);
 }
 
 void PropertyPanelView::BindKey(const PropertyKey& key) {
+  if (key.tap == PropertyKey::Tap::None) return;
   auto& component = owner().Child<ui::Component>(key.child);
   if (key.hold) {
     // A hold acts while the finger is down, and the tap then does nothing.
@@ -275,6 +288,24 @@ void PropertyPanelView::OnSliderMoved(const PropertySlider* slider) {
 void PropertyPanelView::OnSliderReleased(const PropertySlider* slider) {
   const double place = owner().Child<ui::Slider>(slider->child).value();
   sender().SendData(slider->property, ValueAt(*slider, place));
+}
+
+void PropertyPanelView::ShowPositionSlider(const PropertyPositionSlider& slider) {
+  const int value = _data->GetPropertyInt(slider.property, slider.absent);
+  const bool shown = value != slider.absent;
+  ui::Component& parts = owner();
+  auto& bar = parts.Child<ui::Slider>(slider.child);
+  bar.SetVisible(shown);
+  if (!slider.text.empty()) parts.SetVisible(slider.text, shown);
+  if (shown) bar.SetValue(value);
+}
+
+// Only the grip's release sends, and only a whole value that the device does not report already.
+void PropertyPanelView::OnPositionReleased() {
+  const PropertyPositionSlider& slider = *_panel.positionSlider;
+  const auto chosen = static_cast<std::int64_t>(owner().Child<ui::Slider>(slider.child).value());
+  if (chosen == _data->GetPropertyInt(slider.property, slider.absent)) return;
+  sender().SendData(slider.property, PropValue(chosen));
 }
 
 }  // namespace domovane

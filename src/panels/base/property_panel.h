@@ -66,6 +66,24 @@ struct PropertyTimedStart {
   std::string_view text = "n1/title";  // Inside the key, where the time of the start is written.
 };
 
+// A slider whose value is the property itself, sent as a whole number once the finger leaves its grip and
+// only when it differs from what the device reports; it hides while the device reports `absent`, and a text
+// beside it shows and hides with it. A rack's position is one.
+struct PropertyPositionSlider {
+  std::string_view child;
+  std::string_view property = child;
+  std::string_view text;
+  int absent = -1;
+};
+
+// A button that opens the page of the device's extra learnt keys: `page` of the controller, with their list.
+struct PropertyExtraKeys {
+  std::string_view button;
+  std::string_view list;
+  std::string_view controller = "c2";
+  std::string_view page = "extra";
+};
+
 struct PropertyPanel {
   // The component that holds all the children named below; empty for the panel itself.
   std::string_view owner = "owner";
@@ -89,6 +107,9 @@ struct PropertyPanel {
   // Where `stepper` is idle, the first of these that is not takes its keys and its text; with all idle, the
   // text reads the stepper's `whenIdle`.
   std::span<const PropertyStepper> steppersWhenIdle;
+  std::optional<PropertyPositionSlider> positionSlider;
+  std::optional<PropertyExtraKeys> extraKeys;
+  bool asksLearntCodes = false;  // Fetches the device's learnt codes on opening, as its radio remote needs.
 };
 
 class PropertyPanelView final : public ControlBaseView {
@@ -120,6 +141,8 @@ class PropertyPanelView final : public ControlBaseView {
   void OnSliderMoved(const PropertySlider* slider);
   void OnSliderReleased(const PropertySlider* slider);
   void OpenHelp();
+  void ShowPositionSlider(const PropertyPositionSlider& slider);
+  void OnPositionReleased();
 
   const PropertyPanel _panel;
 };

@@ -17,6 +17,8 @@ void Install() {
   BindWaterHeater();
   BindWallSelectors();
   BindTowelRack();
+  BindDryingRacks();
+  BindMorvelaRacks();
 
   SetupContext::o().primeBathHeater = [](const DevicePtr& heater) {
     CDataYuba::o().SetControlData(heater, StateSend::ToServer);

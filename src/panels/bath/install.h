@@ -17,5 +17,7 @@ void BindCustomKeyEditor();
 void BindWaterHeater();
 void BindWallSelectors();
 void BindTowelRack();
+void BindDryingRacks();
+void BindMorvelaRacks();
 
 }  // namespace domovane::bath

@@ -1,0 +1,288 @@
+#include "framework/config/application_config.h"
+#include "home/model/control/data_control.h"
+#include "tests/panels/bath/heater_journey.h"
+
+namespace domovane {
+namespace {
+
+constexpr char kQuestion[] = "text=需要先学习遥控器才可以使用该按键，现在去学习吗？";
+
+class DryingRacks : public HeaterJourney {
+ protected:
+  void OpenBridge() {
+    Open(screen::CModuleVoviveInfoView, CDataMainData::o().GetDeviceByID("showroom-bridge"));
+  }
+
+  void OpenPanel(const ScreenId<PanelParam>& id, const std::string& rack) {
+    Open(id, CDataControl::o().ParamFor(*CDataMainData::o().GetDeviceByID(rack)));
+  }
+
+  void ExtraKeys(const char* reply) { cloud().Override("getExtraKeys", json::Parse(reply).value_or(Json())); }
+};
+
+TEST_F(DryingRacks, TheHomeListAndTheBridgeChooseEachRacksPanel) {
+  SignIn();
+  for (const auto& [rack, panel, title] : {std::tuple{"rack-hlt", "CModuleHanderHLT", "华尔特晾衣架"},
+                                           {"rack-mingmeng", "CModuleHangerMingmeng", "名萌晾衣架"},
+                                           {"rack-duya", "CModuleHanderDuya", "杜亚晾衣架"},
+                                           {"rack-falcaro", "CModuleHanderDuya", "法卡罗晾衣架"},
+                                           {"rack-aoke", "CModuleHanger_aoke", "智能晾衣架"},
+                                           {"rack-dd", "CModuleHanger_dd", "智能晾衣架"},
+                                           {"rack-ypr", "CModuleHanger_ypr", "智能晾衣架"},
+                                           {"rack-ir", "CModuleHander", "红外晾衣架"}}) {
+    OpenDevice(rack);
+    EXPECT_EQ(Top(), panel) << rack;
+    EXPECT_EQ(TextOf("topbar_title"), title) << "the Wi-Fi racks keep the title they were drawn with";
+  }
+
+  // On the bridge, every rack but the HLT one has the learnt-code panel.
+  OpenBridge();
+  Tap("text=华尔特遥控晾衣架");
+  EXPECT_EQ(Top(), "CModuleHanderHLT");
+  Tap("back");
+  Tap("text=遥控晾衣架");
+  EXPECT_EQ(Top(), "CModuleHander");
+}
+
+TEST_F(DryingRacks, TheMorvelaEditionOpensItsOwnPanelButForBrandRacksInTheList) {
+  SignIn({{"PACKAGE_NAME", "morvela"}});
+  for (const auto& [rack, panel] : {std::pair{"rack-hlt", "CModuleHanderHLT"},
+                                    {"rack-falcaro", "CModuleHanderDuya"},
+                                    {"rack-aoke", "CModuleMorvelaHanger"}}) {
+    OpenDevice(rack);
+    EXPECT_EQ(Top(), panel) << rack;
+  }
+  OpenBridge();
+  Tap("text=华尔特遥控晾衣架");
+  EXPECT_EQ(Top(), "CModuleMorvelaHanger") << "the bridge opens every rack so";
+}
+
+TEST_F(DryingRacks, ALearntCodeRackSendsOnlyWhatItHasLearnt) {
+  SignIn();
+  ExtraKeys(R"({"code": 200, "data": [{"id": "k1", "name": "half", "display_name": "半高"}]})");
+  OpenBridge();
+  cloud().ForgetRequests();
+  Tap("text=遥控晾衣架");
+  ASSERT_EQ(Top(), "CModuleHander");
+  EXPECT_EQ(cloud().LastRequest("deviceStudyList"), R"({"deviceId": "bridge-rack"})"_json);
+  EXPECT_EQ(cloud().Requests("getExtraKeys").size(), 1u);
+  EXPECT_TRUE(Shows("n82"));
+
+  for (const auto& [key, sent] : {std::pair{"n96", "raiseUp=null"},
+                                  {"n97", "stop=null"},
+                                  {"n98", "putDown=null"},
+                                  {"n89", "airdrying=null"},
+                                  {"n87", "lighting=null"}}) {
+    EXPECT_EQ(SentBy(std::string("dianshan/") + key), sent) << key;
+  }
+  // Heat-drying has a key but no code.
+  EXPECT_EQ(SentBy("dianshan/n90"), "");
+  EXPECT_TRUE(Shows(kQuestion));
+  Tap("cancelButton");
+  EXPECT_EQ(Top(), "CModuleHander");
+
+  // The power flips first: on needs "开启", which is learnt; off needs "关闭", which is not, and stays off.
+  EXPECT_EQ(SentBy("dianshan/n80"), R"(status="1")");
+  Wait(1);
+  EXPECT_EQ(SentBy("dianshan/n80"), "");
+  EXPECT_EQ(PageOf("dianshan/n80"), "off");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleVoviveStudyView");
+  cloud().ForgetRequests();
+  Tap("back");
+  ASSERT_EQ(Top(), "CModuleHander");
+  EXPECT_EQ(cloud().Requests("getExtraKeys").size(), 1u) << "fetched anew on showing again";
+  // The rack has since reported that it is on, so the key turns it off, and asks again.
+  EXPECT_EQ(SentBy("dianshan/n80"), "");
+  Tap("cancelButton");
+  EXPECT_EQ(SentBy("dianshan/n80"), R"(status="1")");
+
+  Tap("n82");
+  Until("text=半高");
+  Shot("CModuleHander-extra");
+  EXPECT_EQ(SentBy("text=半高"), R"(extKey="half")");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleHander") << "back closes the extra keys first";
+  EXPECT_TRUE(Shows("dianshan/n96"));
+
+  ExtraKeys(R"({"code": 200, "data": []})");
+  Tap("study");
+  Tap("back");
+  EXPECT_FALSE(Shows("n82")) << "no extra keys, no more key";
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleVoviveInfoView");
+}
+
+TEST_F(DryingRacks, TheReviewCopyOnlyPretends) {
+  SignIn();
+  OpenPanel(screen::CModuleHander_BreniReview, "bridge-rack");
+  EXPECT_FALSE(Shows("study"));
+  EXPECT_FALSE(Shows("settingButton"));
+  EXPECT_FALSE(Shows("n82"));
+  for (const char* key : {"dianshan/n90", "dianshan/n96", "dianshan/n80"}) {
+    EXPECT_EQ(SentBy(key), "") << key;
+    EXPECT_TRUE(Shows("text=操作成功")) << key;
+    EXPECT_FALSE(Shows(kQuestion)) << key;
+    Wait(3);
+  }
+  EXPECT_EQ(PageOf("dianshan/n80"), "on") << "its power state flips all the same";
+}
+
+TEST_F(DryingRacks, FunctionRacksToggleAndShowWhatTheyReport) {
+  SignIn();
+  OpenPanel(screen::CModuleHanderHLT, "rack-hlt");
+  EXPECT_EQ(cloud().LastRequest("deviceStudyList"), R"({"deviceId": "rack-hlt"})"_json);
+  EXPECT_FALSE(Shows("dianshan/n80"));
+  EXPECT_EQ(SentBy("dianshan/n87/n0"), R"(lighting="1")");
+  Wait(1.5);
+  EXPECT_EQ(PageOf("dianshan/n87"), "on");
+  EXPECT_EQ(SentBy("dianshan/n111"), "closeAll=null");
+  Wait(1.5);
+  EXPECT_EQ(PageOf("dianshan/n87"), "off");
+  EXPECT_EQ(SentBy("dianshan/n96"), "raiseUp=null");
+  // A function that the rack has not reported sends "0" and shows on.
+  Sim("device set rack-hlt drying ''");
+  Wait(1.5);
+  EXPECT_EQ(PageOf("dianshan/n90"), "on");
+  EXPECT_EQ(SentBy("dianshan/n90/n1"), R"(drying="0")");
+  Tap("n82");
+  EXPECT_TRUE(Shows("n85"));
+  Shot("CModuleHanderHLT-extra");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleHanderHLT");
+  Tap("back");
+
+  OpenPanel(screen::CModuleHangerMingmeng, "rack-mingmeng");
+  EXPECT_EQ(SentBy("dianshan/n111/n0"), R"(voice="1")");
+  Wait(1.5);
+  EXPECT_EQ(PageOf("dianshan/n111"), "on");
+  Tap("back");
+
+  OpenPanel(screen::CModuleHanderDuya, "rack-duya");
+  EXPECT_FALSE(Shows("n82"));
+  EXPECT_EQ(SentBy("dianshan/n80/n0"), "status=0") << "a number, not text";
+  EXPECT_EQ(ParamAfterTap("voiceButton", screen::CModuleSoundBoxXiaoduIntro), "HANGER");
+}
+
+TEST_F(DryingRacks, WifiRacksShowWhereTheyAre) {
+  SignIn();
+  OpenPanel(screen::CModuleHanger_aoke, "rack-aoke");
+  EXPECT_TRUE(Shows("owner/positionPercentSlider"));
+  EXPECT_EQ(TextOf("owner/positionPercentText"), "已下降 40%");
+  EXPECT_EQ(SentBy("owner/status/n0"), R"(status="0")");
+  EXPECT_EQ(PageOf("owner/status"), "off");
+
+  Drag("owner/positionPercentSlider/grip", 200, 0);
+  const std::string sent = Sent();
+  ASSERT_THAT(sent, testing::MatchesRegex("positionPercent=[0-9]+"));
+  const int target = std::stoi(sent.substr(sent.find('=') + 1));
+  EXPECT_GT(target, 40);
+  Wait(1.2);
+  EXPECT_EQ(PageOf("owner/putDown"), "on") << "lowering";
+  Shot("CModuleHanger_aoke-lowering");
+  Wait(5);
+  EXPECT_EQ(PageOf("owner/putDown"), "off");
+  EXPECT_EQ(TextOf("owner/positionPercentText"), "已下降 " + std::to_string(target) + "%");
+
+  // Where the rack does not know its place, the slider goes.
+  Sim("device set rack-aoke positionPercent 255");
+  EXPECT_FALSE(Shows("owner/positionPercentSlider"));
+  EXPECT_FALSE(Shows("owner/positionPercentText"));
+  EXPECT_EQ(SentBy("owner/raiseUp/n0"), "raiseUp=null");
+  Wait(1.2);
+  EXPECT_EQ(PageOf("owner/raiseUp"), "on");
+  Tap("back");
+
+  for (const auto& [rack, id, pages] :
+       {std::tuple{"rack-dd", &screen::CModuleHanger_dd, 3}, {"rack-ypr", &screen::CModuleHanger_ypr, 5}}) {
+    SCOPED_TRACE(rack);
+    OpenPanel(*id, rack);
+    EXPECT_EQ(PageOf("owner/position"), "top");
+    EXPECT_EQ(SentBy("owner/putDown/n0"), "putDown=null");
+    Wait(1.2);
+    EXPECT_EQ(PageOf("owner/putDown"), "on");
+    EXPECT_EQ(PageOf("owner/position"), pages == 5 ? "lowering" : "part");
+    Wait(4);
+    EXPECT_EQ(PageOf("owner/position"), "bottom");
+    EXPECT_EQ(PageOf("owner/putDown"), "off");
+    EXPECT_EQ(SentBy("owner/close"), "close=null");
+    // Reports out of range or not numbers at all change nothing for the worse.
+    for (const char* value : {"9", "-3", "abc"}) {
+      Sim(std::string("device set ") + rack + " position " + value);
+      EXPECT_EQ(PageOf("owner/position"), "part") << value;
+    }
+    Tap("back");
+  }
+}
+
+TEST_F(DryingRacks, TheMorvelaRackShowsTheKeysItWasAddedWith) {
+  SignIn();
+  Sim("device set bridge-rack funcKey 4,1,x,3");
+  OpenPanel(screen::CModuleMorvelaHanger, "bridge-rack");
+  EXPECT_EQ(cloud().LastRequest("deviceStudyList"), R"({"deviceId": "bridge-rack"})"_json);
+  // In the table's order, and nothing for what names no key.
+  EXPECT_EQ(Screens::View(screen::CModuleMorvelaHanger)->content().Child<ui::List>("n3/list").count(), 3);
+  cloud().ForgetRequests();
+
+  // Taps within half a second of a guarded one go nowhere, whatever came of it.
+  EXPECT_EQ(SentBy("n3/n41"), "raiseUp=null");
+  EXPECT_EQ(SentBy("n3/n42"), "");
+  Wait(0.6);
+  EXPECT_EQ(SentBy("n3/n42"), "stop=null");
+  Wait(0.6);
+  TapRow("n3/list", 0);
+  EXPECT_EQ(Sent(), "lighting=null");
+  Wait(0.6);
+  // The power key looks for "关闭", which is not learnt.
+  TapRow("n3/list", 1);
+  EXPECT_TRUE(Shows(kQuestion));
+  Tap("cancelButton");
+  EXPECT_EQ(Sent(), "");
+  Wait(0.6);
+
+  ExtraKeys(R"({"code": 200, "data": [{"id": "k1", "name": "half", "display_name": "半高"}]})");
+  Tap("n40");
+  Until("text=半高");
+  EXPECT_EQ(SentBy("text=半高"), R"(extKey="half")");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleMorvelaHanger");
+  EXPECT_EQ(ParamAfterTap("n51", screen::CModuleSoundBoxXiaoduIntro), "HANGER");
+}
+
+TEST_F(DryingRacks, TheMorvelaRackIsAddedWithItsFamilyKeysAndARoom) {
+  SignIn({{"PACKAGE_NAME", "morvela"}});
+  Open(screen::CModuleVoviveInfoView, CDataMainData::o().GetDeviceByID("radio-bridge"));
+  Tap("addBtn/addBtn");
+  ASSERT_EQ(Top(), "CModuleMorvelaAddView1");
+  Tap("falcaro");
+  ASSERT_EQ(Top(), "CModuleMorvelaAddView2");
+  const auto& keys = Screens::View(screen::CModuleMorvelaAddView2)->content().Child<ui::List>("list");
+  ASSERT_EQ(keys.count(), 6);
+  Tap("text=消毒");
+  Tap("text=风干");
+  Tap("text=消毒");
+  Tap("text=照明");  // Fixed, so it stays.
+  Shot("CModuleMorvelaAddView2-chosen");
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleMorvelaAddView1") << "back leaves the first page open";
+  Tap("zhongxin");
+  Tap("text=烘干");
+  Tap("confirmButton");
+  ASSERT_EQ(Top(), "CModuleSelectRoom");
+  Tap("confirmButton");
+  Until("text=添加成功！");
+  EXPECT_EQ(Top(), "CModuleMorvelaHanger") << "the bridge opens the new rack";
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleVoviveInfoView");
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleMorvelaAddView1));
+  const Json body = cloud().LastRequest("addSubDevice");
+  EXPECT_EQ(json::Get(body, "props"), R"([{"name": "funcKey", "method": "set", "value": "1,3,5"},
+      {"name": "frequency", "method": "set", "value": "corvane"}])"_json);
+  EXPECT_EQ(json::Text(body, "parentDeviceId"), "radio-bridge");
+  EXPECT_EQ(json::Text(body, "e_model"), "hanger_sp");
+  EXPECT_TRUE(json::Has(body, "roomName"));
+  EXPECT_NE(json::Text(body, "roomName"), "客厅");
+}
+
+}  // namespace
+}  // namespace domovane
