@@ -5,8 +5,8 @@
 //   BindPanel<PropertyPanelView>(id, {package, component, kData}, PropertyPanel{.keys = kKeys});
 //
 // Optional columns add what a few models have: children that show only in some states, a stepper of
-// decimals or one that works only while a function runs, sliders, a start at a chosen time, and a title of
-// the panel's own. A key's own columns do the rest (see PropertyKey).
+// decimals or one that works only while a function runs, sliders, a start at a chosen time, a title of the
+// panel's own, and a page of extra keys. A key's own columns do the rest (see PropertyKey).
 #pragma once
 
 #include "panels/base/control_base_view.h"

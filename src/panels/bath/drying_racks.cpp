@@ -1,6 +1,8 @@
 // The drying racks: the panel of a rack whose keys are codes learnt from its own remote, its copy for the
 // store's reviewers, and the racks that report their functions and motion, each a row of property keys.
 
+#include <algorithm>
+
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/dialogs/tips.h"
@@ -170,7 +172,7 @@ constexpr PropertyKey kYprKeys[] = {
 
 // What the aoke rack's text says beside its slider.
 std::string PercentLowered(const DModelMainDeviceInfo& rack) {
-  return "已下降 " + std::to_string(rack.GetPropertyInt("positionPercent")) + "%";
+  return "已下降 " + std::to_string(std::clamp(rack.GetPropertyInt("positionPercent"), 0, 100)) + "%";
 }
 
 constexpr PropertyText kAokeTexts[] = {{"positionPercentText", PercentLowered}};

@@ -17,6 +17,9 @@ class DryingRacks : public HeaterJourney {
     Open(id, CDataControl::o().ParamFor(*CDataMainData::o().GetDeviceByID(rack)));
   }
 
+  // Whether it is there to scroll to, which on a short stage it may need.
+  static bool Present(std::string_view target) { return Find(target).has_value(); }
+
   void ExtraKeys(const char* reply) { cloud().Override("getExtraKeys", json::Parse(reply).value_or(Json())); }
 };
 
@@ -66,7 +69,7 @@ TEST_F(DryingRacks, ALearntCodeRackSendsOnlyWhatItHasLearnt) {
   ASSERT_EQ(Top(), "CModuleHander");
   EXPECT_EQ(cloud().LastRequest("deviceStudyList"), R"({"deviceId": "bridge-rack"})"_json);
   EXPECT_EQ(cloud().Requests("getExtraKeys").size(), 1u);
-  EXPECT_TRUE(Shows("n82"));
+  EXPECT_TRUE(Present("n82"));
 
   for (const auto& [key, sent] : {std::pair{"n96", "raiseUp=null"},
                                   {"n97", "stop=null"},
@@ -103,12 +106,12 @@ TEST_F(DryingRacks, ALearntCodeRackSendsOnlyWhatItHasLearnt) {
   EXPECT_EQ(SentBy("text=半高"), R"(extKey="half")");
   Tap("back");
   EXPECT_EQ(Top(), "CModuleHander") << "back closes the extra keys first";
-  EXPECT_TRUE(Shows("dianshan/n96"));
+  EXPECT_TRUE(Present("dianshan/n96"));
 
   ExtraKeys(R"({"code": 200, "data": []})");
   Tap("study");
   Tap("back");
-  EXPECT_FALSE(Shows("n82")) << "no extra keys, no more key";
+  EXPECT_FALSE(Present("n82")) << "no extra keys, no more key";
   Tap("back");
   EXPECT_EQ(Top(), "CModuleVoviveInfoView");
 }
@@ -116,9 +119,9 @@ TEST_F(DryingRacks, ALearntCodeRackSendsOnlyWhatItHasLearnt) {
 TEST_F(DryingRacks, TheReviewCopyOnlyPretends) {
   SignIn();
   OpenPanel(screen::CModuleHander_BreniReview, "bridge-rack");
-  EXPECT_FALSE(Shows("study"));
-  EXPECT_FALSE(Shows("settingButton"));
-  EXPECT_FALSE(Shows("n82"));
+  EXPECT_FALSE(Present("study"));
+  EXPECT_FALSE(Present("settingButton"));
+  EXPECT_FALSE(Present("n82"));
   for (const char* key : {"dianshan/n90", "dianshan/n96", "dianshan/n80"}) {
     EXPECT_EQ(SentBy(key), "") << key;
     EXPECT_TRUE(Shows("text=操作成功")) << key;
@@ -132,7 +135,7 @@ TEST_F(DryingRacks, FunctionRacksToggleAndShowWhatTheyReport) {
   SignIn();
   OpenPanel(screen::CModuleHanderHLT, "rack-hlt");
   EXPECT_EQ(cloud().LastRequest("deviceStudyList"), R"({"deviceId": "rack-hlt"})"_json);
-  EXPECT_FALSE(Shows("dianshan/n80"));
+  EXPECT_FALSE(Present("dianshan/n80"));
   EXPECT_EQ(SentBy("dianshan/n87/n0"), R"(lighting="1")");
   Wait(1.5);
   EXPECT_EQ(PageOf("dianshan/n87"), "on");
@@ -146,7 +149,7 @@ TEST_F(DryingRacks, FunctionRacksToggleAndShowWhatTheyReport) {
   EXPECT_EQ(PageOf("dianshan/n90"), "on");
   EXPECT_EQ(SentBy("dianshan/n90/n1"), R"(drying="0")");
   Tap("n82");
-  EXPECT_TRUE(Shows("n85"));
+  EXPECT_TRUE(Present("n85"));
   Shot("CModuleHanderHLT-extra");
   Tap("back");
   EXPECT_EQ(Top(), "CModuleHanderHLT");
@@ -159,7 +162,7 @@ TEST_F(DryingRacks, FunctionRacksToggleAndShowWhatTheyReport) {
   Tap("back");
 
   OpenPanel(screen::CModuleHanderDuya, "rack-duya");
-  EXPECT_FALSE(Shows("n82"));
+  EXPECT_FALSE(Present("n82"));
   EXPECT_EQ(SentBy("dianshan/n80/n0"), "status=0") << "a number, not text";
   EXPECT_EQ(ParamAfterTap("voiceButton", screen::CModuleSoundBoxXiaoduIntro), "HANGER");
 }
@@ -167,7 +170,7 @@ TEST_F(DryingRacks, FunctionRacksToggleAndShowWhatTheyReport) {
 TEST_F(DryingRacks, WifiRacksShowWhereTheyAre) {
   SignIn();
   OpenPanel(screen::CModuleHanger_aoke, "rack-aoke");
-  EXPECT_TRUE(Shows("owner/positionPercentSlider"));
+  EXPECT_TRUE(Present("owner/positionPercentSlider"));
   EXPECT_EQ(TextOf("owner/positionPercentText"), "已下降 40%");
   EXPECT_EQ(SentBy("owner/status/n0"), R"(status="0")");
   EXPECT_EQ(PageOf("owner/status"), "off");
@@ -186,8 +189,8 @@ TEST_F(DryingRacks, WifiRacksShowWhereTheyAre) {
 
   // Where the rack does not know its place, the slider goes.
   Sim("device set rack-aoke positionPercent 255");
-  EXPECT_FALSE(Shows("owner/positionPercentSlider"));
-  EXPECT_FALSE(Shows("owner/positionPercentText"));
+  EXPECT_FALSE(Present("owner/positionPercentSlider"));
+  EXPECT_FALSE(Present("owner/positionPercentText"));
   EXPECT_EQ(SentBy("owner/raiseUp/n0"), "raiseUp=null");
   Wait(1.2);
   EXPECT_EQ(PageOf("owner/raiseUp"), "on");
@@ -215,6 +218,27 @@ TEST_F(DryingRacks, WifiRacksShowWhereTheyAre) {
   }
 }
 
+TEST_F(DryingRacks, ARackThatGoesOrSaysNonsenseLeavesItsPanelWorking) {
+  SignIn();
+  OpenPanel(screen::CModuleHanger_aoke, "rack-aoke");
+  Sim("device set rack-aoke positionPercent 300");
+  EXPECT_EQ(TextOf("owner/positionPercentText"), "已下降 100%");
+  Sim("device set rack-aoke positionPercent abc");
+  EXPECT_FALSE(Present("owner/positionPercentSlider"));
+  Sim("device set rack-aoke operationStatus 7");
+  EXPECT_EQ(PageOf("owner/raiseUp"), "off");
+  EXPECT_EQ(PageOf("owner/putDown"), "off");
+
+  for (const auto& [id, rack] :
+       {std::pair{&screen::CModuleHanger_aoke, "rack-aoke"}, {&screen::CModuleHander, "bridge-rack"}}) {
+    if (!Screens::IsOnTop(*id)) OpenPanel(*id, rack);
+    Sim(std::string("device remove ") + rack);
+    Tap(id == &screen::CModuleHander ? "dianshan/n96" : "owner/raiseUp/n0");
+    Tap("back");
+    EXPECT_FALSE(Screens::IsOpen(*id)) << rack;
+  }
+}
+
 TEST_F(DryingRacks, TheMorvelaRackShowsTheKeysItWasAddedWith) {
   SignIn();
   Sim("device set bridge-rack funcKey 4,1,x,3");
@@ -222,6 +246,7 @@ TEST_F(DryingRacks, TheMorvelaRackShowsTheKeysItWasAddedWith) {
   EXPECT_EQ(cloud().LastRequest("deviceStudyList"), R"({"deviceId": "bridge-rack"})"_json);
   // In the table's order, and nothing for what names no key.
   EXPECT_EQ(Screens::View(screen::CModuleMorvelaHanger)->content().Child<ui::List>("n3/list").count(), 3);
+  Shot("CModuleMorvelaHanger-keys");
   cloud().ForgetRequests();
 
   // Taps within half a second of a guarded one go nowhere, whatever came of it.

@@ -14,6 +14,9 @@ Item {
 
     Behavior on lowered { NumberAnimation { duration: 6 * Theme.quick; easing.type: Easing.InOutQuad } }
 
+    // The clothes shrink on a short picture, so that the bar still has room to travel.
+    readonly property real _clothes: Math.max(48, Math.min(104, (height - 44) * 0.4))
+
     width: 440
     height: 300
 
@@ -47,7 +50,7 @@ Item {
         x: 40
         y: rail.height + 24 + root.lowered * (root.height - rail.height - 24 - height)
         width: root.width - 2 * x
-        height: 150
+        height: root._clothes + 46
 
         Rectangle {
             width: parent.width
@@ -76,7 +79,7 @@ Item {
 
                 Icon {
                     icon: "checkroom"
-                    size: 104
+                    size: root._clothes
                     color: Qt.lighter(root.tint, 1.25)
                 }
             }

@@ -43,9 +43,11 @@ PanelPage {
             color: Theme.card
 
             DryingRack {
+                readonly property real room: parent.height - 40 - caption.height - 64
+
                 x: (parent.width - width) / 2
-                y: 40
-                height: parent.height - y - caption.height - 64
+                y: 40 + (room - height) / 2
+                height: Math.min(420, room)
                 lit: light.on
             }
             Title {

@@ -21,7 +21,7 @@ PanelPage {
 
         Box {
             width: parent.width
-            height: Math.max(360, root.room - motion.height - functions.height - 2 * Theme.gap)
+            height: Math.max(root.slider ? 460 : 360, root.room - motion.height - functions.height - 2 * Theme.gap)
             radius: Theme.radius
             color: Theme.card
 
@@ -38,9 +38,11 @@ PanelPage {
                            : root.positions >= 3 ? ["part", "top", "bottom"] : ["part"]
                 }
                 DryingRack {
+                    readonly property real room: parent.height - 56
+
                     x: (parent.width - width) / 2
-                    y: 40
-                    height: parent.height - y - 16
+                    y: 40 + (room - height) / 2
+                    height: Math.min(420, room)
                     lit: lighting.on
                     moving: root._moving
                     lowered: root.slider ? percent.value / 100
