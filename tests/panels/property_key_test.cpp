@@ -13,6 +13,7 @@ TEST(PropertyKey, SendsAndShowsByItsRules) {
   constexpr PropertyKey kOffIfOne{.child = "p", .tap = OffIfOne, .page = UnlessZero};
   constexpr PropertyKey kCycle{.child = "p", .tap = Cycle, .value = 3, .asNumber = true};
   constexpr PropertyKey kRadio = RadioKey("first", "p", 0);
+  constexpr PropertyKey kUpTo{.child = "p", .tap = None, .page = UpTo, .match = 2};
   const struct {
     PropertyKey key;
     const char* state;  // Null for a missing property.
@@ -23,6 +24,7 @@ TEST(PropertyKey, SendsAndShowsByItsRules) {
       {kOffIfOne, "0", "1", 0}, {kOffIfOne, "1", "0", 1},  {kOffIfOne, nullptr, "1", 1},
       {kCycle, "2", 0, 2},      {kCycle, nullptr, 1, 0},   {kCycle, "-5", 0, -5},
       {kRadio, "0", "0", 1},    {kRadio, nullptr, "0", 0}, {kCycle, "2147483647", 2, 2147483647},
+      {kUpTo, "2", nullptr, 2}, {kUpTo, "3", nullptr, 0},  {kUpTo, "x", nullptr, 0},
   };
   for (const auto& [key, state, sent, page] : cases) {
     DModelMainDeviceInfo device;
