@@ -110,19 +110,19 @@ TEST_F(RadioBridge, EditionsChooseTheKindsAndTheRack) {
   Tap("addBtn/addBtn");
   EXPECT_FALSE(Shows("Door"));
   EXPECT_FALSE(Shows("ravendo"));
-  AllowLog("no screen is bound to");
   Tap("hander");
   EXPECT_EQ(cloud().LastRequest("addSubDevice"), R"({"e_model": "hanger_sp", "parentDeviceId": "radio-bridge",
       "props": [{"name": "frequency", "method": "set", "value": "duyacode"}]})"_json);
   Until("text=添加成功！");
-  EXPECT_EQ(Entered("CModuleHander"), 1);
+  EXPECT_EQ(Top(), "CModuleHander");
 
   CApplicationConfig::o().PACKAGE_NAME = "morvela";
+  Tap("back");
   Tap("back");
   Open(screen::CModuleVoviveInfoView, Cached("radio-bridge"));
   EXPECT_EQ(TextOf("addBtn/addBtn"), "添加晾衣架");
   Tap("addBtn/addBtn");
-  EXPECT_EQ(Entered("CModuleMorvelaAddView1"), 1);
+  EXPECT_EQ(Top(), "CModuleMorvelaAddView1");
 }
 
 TEST_F(RadioBridge, AnOfflineBridgeIsMaskedAndAGoneOneKeepsItsPage) {
