@@ -1,5 +1,6 @@
 #include "framework/config/application_config.h"
 #include "home/model/control/data_control.h"
+#include "navigation/home.h"
 #include "tests/panels/bath/heater_journey.h"
 
 namespace domovane {
@@ -305,8 +306,29 @@ TEST_F(DryingRacks, TheMorvelaRackIsAddedWithItsFamilyKeysAndARoom) {
       {"name": "frequency", "method": "set", "value": "corvane"}])"_json);
   EXPECT_EQ(json::Text(body, "parentDeviceId"), "radio-bridge");
   EXPECT_EQ(json::Text(body, "e_model"), "hanger_sp");
-  EXPECT_TRUE(json::Has(body, "roomName"));
-  EXPECT_NE(json::Text(body, "roomName"), "客厅");
+  EXPECT_EQ(json::Text(body, "roomName"), "主卧") << "the first room of the table that no device names";
+}
+
+}  // namespace
+}  // namespace domovane
+
+namespace domovane {
+namespace {
+
+TEST_F(DryingRacks, TheReviewModeAddsAMorvelaRackOnThePhone) {
+  Start({{"PACKAGE_NAME", "morvela"}, {"IS_APPSTORE_REWVIEW", true}});
+  Type("mobileText", "1");
+  Type("passwordText", "1");
+  Tap("loginButton");
+  UntilScreen(screen::CModuleMainIndex);
+  Open(screen::CModuleVoviveInfoView, CDataMainData::o().GetDeviceByID("review-bridge"));
+  Tap("addBtn/addBtn");
+  ASSERT_EQ(Top(), "CModuleMorvelaAddView1");
+  Tap("zhongxin");
+  Until("text=添加成功！");
+  EXPECT_EQ(Top(), "CModuleVoviveInfoView") << "no keys to choose, and no server to ask";
+  EXPECT_TRUE(Shows("text=2号晾衣架"));
+  EXPECT_TRUE(cloud().Requests("addSubDevice").empty());
 }
 
 }  // namespace
