@@ -21,7 +21,8 @@ constexpr char kContent[] = "dianshan";
 constexpr char kPowerKey[] = "n80";
 constexpr char kMoreKey[] = "n82";
 constexpr char kExtraKeys[] = "n85/list";
-// The extra keys' page of "c2".
+// The controller of the keys and the extra keys, and the page of the latter.
+constexpr char kPages[] = "c2";
 constexpr char kExtraPage[] = "extra";
 
 struct LearntKey {
@@ -85,7 +86,7 @@ class HanderView : public ControlBaseView {
 
   void _OnMore() {
     sender().GetExtendKeys(true);
-    OpenInnerPage("c2", kExtraPage);
+    OpenInnerPage(kPages, kExtraPage);
   }
 
   void _OnStudy() { Screens::Enter(screen::CModuleVoviveStudyView, _data); }
@@ -176,7 +177,7 @@ std::string PercentLowered(const DModelMainDeviceInfo& rack) {
 }
 
 constexpr PropertyText kAokeTexts[] = {{"positionPercentText", PercentLowered}};
-constexpr PropertyExtraKeys kExtraKeysPage{.button = kMoreKey, .list = kExtraKeys};
+constexpr PropertyExtraKeys kExtraKeysPage{.button = kMoreKey, .list = kExtraKeys, .controller = kPages};
 
 // Each member of the family is known by its view's name: the panel that the row describes.
 constexpr PropertyPanel HangerHLTView{.owner = kContent,

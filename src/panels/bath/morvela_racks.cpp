@@ -225,12 +225,13 @@ class MorvelaAddView2 : public QELSuperScene {
 // The morvela rack's panel. Its keys are those chosen when it was added, looked up in the button table.
 class HangerMorvelaView : public ControlBaseView {
   void OnInitPanel() override {
-    OnClick("n40", Bind(&HangerMorvelaView::OpenExtraKeys));
+    OnClick(kExtraButton, Bind(&HangerMorvelaView::OpenExtraKeys));
     OnClick(kRaise, Bind(&HangerMorvelaView::PressFixed, "上升", "raiseUp"));
     OnClick(kStop, Bind(&HangerMorvelaView::PressFixed, "停止", "stop"));
     OnClick(kLower, Bind(&HangerMorvelaView::PressFixed, "下降", "putDown"));
     OnClick("study", Bind([this] { Screens::Enter(screen::CModuleVoviveStudyView, _data); }));
-    OnClick("n51", Bind([] { Screens::Enter(screen::CModuleSoundBoxXiaoduIntro, std::string("HANGER")); }));
+    OnClick(kVoiceButton,
+            Bind([] { Screens::Enter(screen::CModuleSoundBoxXiaoduIntro, std::string("HANGER")); }));
     if (CApplicationConfig::o().IS_APPSTORE_REWVIEW) SetVisible("study", false);
 
     _keys.SetVirtual();
@@ -264,7 +265,7 @@ class HangerMorvelaView : public ControlBaseView {
 
   void OpenExtraKeys() {
     sender().GetExtendKeys(true);
-    OpenInnerPage("c2", "extra");
+    OpenInnerPage(kPages, "extra");
   }
 
   void PressRow(int index) {
@@ -293,6 +294,9 @@ class HangerMorvelaView : public ControlBaseView {
   static constexpr char kStop[] = "n3/n42";
   static constexpr char kLower[] = "n3/n43";
   static constexpr char kExtraKeys[] = "n39/list";
+  static constexpr char kExtraButton[] = "n40";
+  static constexpr char kVoiceButton[] = "n51";
+  static constexpr char kPages[] = "c2";  // The key pad and the extra keys.
 
   LearntCodeGate _gate;
   std::vector<ButtonListConfig> _listData;
