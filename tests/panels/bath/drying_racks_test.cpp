@@ -266,6 +266,26 @@ TEST_F(DryingRacks, TheMorvelaRackShowsTheKeysItWasAddedWith) {
   EXPECT_EQ(Sent(), "");
   Wait(0.6);
 
+  // The first key of a label decides; once "关闭" is learnt, the power key sends the number 0.
+  const auto learnt = [&](const char* first, const char* second) {
+    cloud().Override(
+        "deviceStudyList",
+        JsonObject{{"code", 200},
+                   {"data", JsonArray{JsonObject{{"key", "close"}, {"label", "关闭"}, {"data", first}},
+                                      JsonObject{{"key", "close2"}, {"label", "关闭"}, {"data", second}}}}});
+    Open(screen::CModuleVoviveStudyView, CDataMainData::o().GetDeviceByID("bridge-rack"));
+    Tap("back");
+    cloud().ForgetRequests();
+  };
+  learnt("", "c1");
+  TapRow("n3/list", 1);
+  EXPECT_TRUE(Shows(kQuestion));
+  Tap("cancelButton");
+  Wait(0.6);
+  learnt("c1", "");
+  TapRow("n3/list", 1);
+  EXPECT_EQ(Sent(), "status=0");
+
   ExtraKeys(R"({"code": 200, "data": [{"id": "k1", "name": "half", "display_name": "半高"}]})");
   Tap("n40");
   Until("text=半高");
