@@ -117,6 +117,17 @@ TEST_F(DryingRacks, ALearntCodeRackSendsOnlyWhatItHasLearnt) {
   EXPECT_EQ(Top(), "CModuleVoviveInfoView");
 }
 
+TEST_F(DryingRacks, AnInfraredRackHasAMoreKeyOnlyWhileItHasExtraKeys) {
+  SignIn();
+  ExtraKeys(R"({"code": 200, "data": []})");
+  OpenPanel(screen::CModuleHander, "rack-ir");
+  EXPECT_FALSE(Present("n82"));
+  ExtraKeys(R"({"code": 200, "data": [{"id": "k1", "name": "half", "display_name": "半高"}]})");
+  Tap("study");
+  Tap("back");
+  EXPECT_TRUE(Present("n82")) << "any extra key brings it back";
+}
+
 TEST_F(DryingRacks, TheReviewCopyOnlyPretends) {
   SignIn();
   OpenPanel(screen::CModuleHander_BreniReview, "bridge-rack");
