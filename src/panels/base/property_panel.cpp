@@ -291,7 +291,7 @@ void PropertyPanelView::OnSliderReleased(const PropertySlider* slider) {
 }
 
 void PropertyPanelView::ShowPositionSlider(const PropertyPositionSlider& slider) {
-  const int value = _data->GetPropertyInt(slider.property, slider.absent);
+  const int value = State().GetPropertyInt(slider.property, slider.absent);
   const bool shown = value != slider.absent;
   ui::Component& parts = owner();
   auto& bar = parts.Child<ui::Slider>(slider.child);
@@ -304,7 +304,7 @@ void PropertyPanelView::ShowPositionSlider(const PropertyPositionSlider& slider)
 void PropertyPanelView::OnPositionReleased() {
   const PropertyPositionSlider& slider = *_panel.positionSlider;
   const auto chosen = static_cast<std::int64_t>(owner().Child<ui::Slider>(slider.child).value());
-  if (chosen == _data->GetPropertyInt(slider.property, slider.absent)) return;
+  if (chosen == State().GetPropertyInt(slider.property, slider.absent)) return;
   sender().SendData(slider.property, PropValue(chosen));
 }
 
