@@ -1,3 +1,4 @@
+#include "framework/assets/tables.h"
 #include "framework/config/application_config.h"
 #include "home/model/control/data_control.h"
 #include "navigation/home.h"
@@ -360,6 +361,41 @@ TEST_F(DryingRacks, TheReviewModeAddsAMorvelaRackOnThePhone) {
   EXPECT_EQ(Top(), "CModuleVoviveInfoView") << "no keys to choose, and no server to ask";
   EXPECT_TRUE(Shows("text=2号晾衣架"));
   EXPECT_TRUE(cloud().Requests("addSubDevice").empty());
+}
+
+}  // namespace
+}  // namespace domovane
+
+namespace domovane {
+namespace {
+
+TEST_F(DryingRacks, WithEveryRoomNameTakenTheRackIsAddedWithoutOne) {
+  SignIn({{"PACKAGE_NAME", "morvela"}});
+  int count = 0;
+  for (const auto& [id, room] : TableCenter::o().RoomListTable) {
+    sim().homes().AddDevice("study", {{"_id", "named-" + std::to_string(++count)},
+                                      {"e_name", "插座"},
+                                      {"e_type", "plug"},
+                                      {"e_model", "plug_ha"},
+                                      {"roomName", room.roomName},
+                                      {"props", JsonObject{{"status", "0"}}}});
+  }
+  cloud().PushTree(sim().account());
+  AfterAction();
+
+  Open(screen::CModuleVoviveInfoView, CDataMainData::o().GetDeviceByID("radio-bridge"));
+  Tap("addBtn/addBtn");
+  Tap("duya");
+  Tap("confirmButton");
+  ASSERT_EQ(Top(), "CModuleSelectRoom");
+  EXPECT_EQ(Screens::View(screen::CModuleSelectRoom)->content().Child<ui::List>("listTable").selectedIndex(),
+            0)
+      << "无";
+  Tap("confirmButton");
+  Until("text=添加成功！");
+  const Json body = cloud().LastRequest("addSubDevice");
+  EXPECT_FALSE(json::Get(body, "roomName").is_string()) << json::Write(body);
+  EXPECT_EQ(json::Text(json::Array(body, "props").at(0), "value"), "1") << "the fixed key alone";
 }
 
 }  // namespace
