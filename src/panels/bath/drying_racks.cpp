@@ -192,13 +192,14 @@ constexpr PropertyPanel HangerMingmengView{.owner = kContent,
                                            .asksLearntCodes = true};
 constexpr PropertyPanel HangerDuyaView{
     .owner = kContent, .keys = kDuyaKeys, .voiceGuide = kGuide, .titledByDevice = true};
-constexpr PropertyPanel Hanger_aokeView{.keys = kAokeKeys,
-                                        .texts = kAokeTexts,
-                                        .voiceGuide = kGuide,
-                                        .positionSlider = PropertyPositionSlider{.child = "positionPercentSlider",
-                                                                 .property = "positionPercent",
-                                                                 .text = "positionPercentText",
-                                                                 .absent = 255}};
+constexpr PropertyPanel Hanger_aokeView{
+    .keys = kAokeKeys,
+    .texts = kAokeTexts,
+    .voiceGuide = kGuide,
+    .positionSlider = PropertyPositionSlider{.child = "positionPercentSlider",
+                                             .property = "positionPercent",
+                                             .text = "positionPercentText",
+                                             .absent = 255}};
 constexpr PropertyPanel Hanger_ddView{.keys = kDdKeys, .voiceGuide = kGuide};
 constexpr PropertyPanel Hanger_yprView{.keys = kYprKeys, .voiceGuide = kGuide};
 
