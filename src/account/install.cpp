@@ -12,6 +12,10 @@ void BindLoginScreen();
 void BindLegalScreens();
 void BindRegistrationScreen();
 void BindPasswordResetScreens();
+void BindPersonCentreScreens();
+void BindPersonQrcodeScreen();
+void BindSchoolNameScreen();
+void BindFeedbackScreen();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -22,6 +26,10 @@ void account::Install() {
   BindLegalScreens();
   BindRegistrationScreen();
   BindPasswordResetScreens();
+  BindPersonCentreScreens();
+  BindPersonQrcodeScreen();
+  BindSchoolNameScreen();
+  BindFeedbackScreen();
 }
 
 }  // namespace domovane

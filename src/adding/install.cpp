@@ -8,6 +8,7 @@ namespace domovane {
 void BindAddDeviceScreen();
 void BindKindSearchScreen();
 void BindScanScreen();
+void BindPersonScanScreen();
 void BindBrandScreens();
 void BindOperatorScreen();
 void BindCodeTestScreen();
@@ -23,6 +24,7 @@ void adding::Install() {
   BindAddDeviceScreen();
   BindKindSearchScreen();
   BindScanScreen();
+  BindPersonScanScreen();
   BindBrandScreens();
   BindOperatorScreen();
   BindCodeTestScreen();

@@ -4,6 +4,9 @@ namespace domovane {
 
 void BindDisplayMode();
 void BindAccountType();
+void BindAddress();
+void BindFaultHelp();
+void BindRelativeAccounts();
 void BindAreaPickers();
 void BindFloorLists();
 void BindHouseSteps();
@@ -18,6 +21,9 @@ void BindHomeDeviceLists();
 
 void home::Install() {
   BindAccountType();
+  BindAddress();
+  BindFaultHelp();
+  BindRelativeAccounts();
   BindAreaPickers();
   BindFloorLists();
   BindHouseSteps();

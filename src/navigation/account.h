@@ -29,6 +29,10 @@ DOMOVANE_SCREEN(CModuleServiceTerm);
 
 DOMOVANE_SCREEN(CModuleSidebarPersonCenterView);
 DOMOVANE_SCREEN(CModuleSidebarPersonCenterSubView);  // A tab of the home screen.
+DOMOVANE_SCREEN(CModuleSidebarSound);
+DOMOVANE_SCREEN(CModuleSidebarUpdNickName);
+DOMOVANE_SCREEN(CModuleSidebarUpdPassWordView);
+DOMOVANE_SCREEN(CModuleSidebarRelativeAccountView);
 DOMOVANE_SCREEN(CModuleSidebarPersonQrcodeView);
 DOMOVANE_SCREEN(CModuleSidebarAddrView);
 DOMOVANE_SCREEN(CModuleSiderbarAboutSystemView);

@@ -1,6 +1,8 @@
 // The help for a device, hub or unit that cannot be reached.
 #pragma once
 
+#include <string>
+
 #include "framework/core/screens.h"
 #include "navigation/records.h"
 
@@ -17,6 +19,8 @@ struct FaultHelpParam {
 namespace screen {
 
 DOMOVANE_SCREEN(CModuleFaultHelpView, FaultHelpParam);
+// Entered from the help, with the id of the same device.
+DOMOVANE_SCREEN(CModuleFeedbackView, std::string);
 
 }  // namespace screen
 }  // namespace domovane

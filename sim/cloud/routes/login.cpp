@@ -5,6 +5,7 @@
 #include <random>
 
 #include "base/log.h"
+#include "sim/cloud/routes/person_codes.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -13,7 +14,8 @@ namespace {
 constexpr std::size_t kMobileLength = 11;
 constexpr std::size_t kShortestPassword = 8;
 
-void Admit(Cloud& cloud, Call& call, Account& account, const std::string& token) {
+void Admit(Cloud& cloud, IssuedTokens& tokens, Call& call, Account& account, const std::string& token) {
+  tokens.latest[account.mobile()] = token;
   if (const std::string clientId = call.Text("clientid"); !clientId.empty())
     account.user()["getiid"] = clientId;
   call.reply["token"] = token;
@@ -109,19 +111,20 @@ void InstallRegistration(Simulator& sim) {
 
 void InstallLogin(Simulator& sim) {
   Cloud& cloud = sim.cloud();
+  IssuedTokens& tokens = sim.Get<IssuedTokens>();
 
-  cloud.OnWithoutLogin("connector.userEntryHandler.login", [&cloud](Call& call) {
+  cloud.OnWithoutLogin("connector.userEntryHandler.login", [&cloud, &tokens](Call& call) {
     Account* account = cloud.accounts().Find(call.Text("mobile"));
     if (!account || !account->HasPassword(call.Text("password")))
       throw Refusal{kUnauthorized, "手机号或密码错误"};
-    Admit(cloud, call, *account, account->IssueToken());
+    Admit(cloud, tokens, call, *account, account->IssueToken());
   });
 
-  cloud.OnWithoutLogin("connector.userEntryHandler.auth", [&cloud](Call& call) {
+  cloud.OnWithoutLogin("connector.userEntryHandler.auth", [&cloud, &tokens](Call& call) {
     const std::string token = call.Text("token");
     Account* account = cloud.accounts().FindByToken(token);
     if (!account) throw Refusal{kUnauthorized, "登录已过期，请重新登录"};
-    Admit(cloud, call, *account, token);
+    Admit(cloud, tokens, call, *account, token);
   });
 
   // The app asks at each login. An answer without a "url" says that the edition has no shop.

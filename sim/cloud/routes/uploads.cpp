@@ -7,11 +7,16 @@
 
 namespace domovane::sim {
 
+void RegisterAvatar(Cloud& cloud, HttpCall& call);
+
 void InstallUploads(Simulator& sim) {
   Cloud& cloud = sim.cloud();
   sim.settings()["IMAGE_SERVER"] = cloud.HttpUrl("upload");
 
+  // The image server and the app's own HTTP server are one here, and both take "upload": a form with no
+  // file makes a stored picture the avatar of an account.
   cloud.OnHttp("upload", [&cloud](HttpCall& call) {
+    if (call.upload.empty() && call.body.contains("avatar")) return RegisterAvatar(cloud, call);
     const std::string path = "images/" + crypto::Md5(call.upload) + ".png";
     if (!call.upload.empty() && io::WriteFile(cloud.folder() + "/" + path, call.upload)) {
       call.reply = {{"messageId", "4"}, {"url", cloud.HttpUrl(path)}};

@@ -23,8 +23,10 @@ bool IsMobileFormat(std::string_view mobile) {
   return text::Length(mobile) == kMobileLength && mobile.starts_with('1');
 }
 
-bool CheckNewPassword(std::string_view password, std::string_view confirmation) {
-  const char* problem = password.empty() || confirmation.empty()     ? "密码不能为空!"
+bool CheckNewPassword(std::string_view password, std::string_view confirmation,
+                      std::optional<std::string_view> oldPassword) {
+  const bool missing = password.empty() || confirmation.empty() || (oldPassword && oldPassword->empty());
+  const char* problem = missing                                      ? "密码不能为空!"
                         : text::Length(password) < kShortestPassword ? "密码不少于八个字符!"
                         : password != confirmation                   ? "两次输入密码不一致!"
                                                                      : nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,10 @@ namespace domovane {
 
 // Begins with "1" and has 11 characters; the server judges the rest.
 bool IsMobileFormat(std::string_view mobile);
-// Shows the tip for a password that will not do, and says whether it would.
-bool CheckNewPassword(std::string_view password, std::string_view confirmation);
+// Shows the tip for a password that will not do, and says whether it would. A change of password also
+// wants the old one, which is only checked for being there.
+bool CheckNewPassword(std::string_view password, std::string_view confirmation,
+                      std::optional<std::string_view> oldPassword = std::nullopt);
 
 // The 46 seconds after a code has been texted, during which the send button asks for no other. The wait
 // is counted from the moment of the request, so it goes on while its screen is covered.

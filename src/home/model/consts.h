@@ -7,10 +7,6 @@ namespace domovane::CDataConsts {
 // Device panels
 inline constexpr char KDataControlElec[] = "KDataControlElec";
 
-// Account
-inline constexpr char KDataUpdNickName[] = "KDataUpdNickName";
-inline constexpr char KDataReplacePhoto[] = "KDataReplacePhoto";
-
 // Timers and automations
 inline constexpr char KDataWeatherRealTime[] = "KDataWeatherRealTime";
 inline constexpr char KDataDetectionMode[] = "KDataDetectionMode";

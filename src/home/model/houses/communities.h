@@ -74,6 +74,7 @@ class CDataCommunities : public CUserDataModule<CDataCommunities> {
 
   // 1 has the account-type page add a house at once and without a toast. It lasts until that add ends.
   int directCreate = 0;
+  void SetDirectCreate(int value) { directCreate = value; }
 
  private:
   void OnEnter(const Param&) override { GetCommunity(); }

@@ -2,6 +2,7 @@
 #include "account/model/auth.h"
 #include "base/log.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
