@@ -36,7 +36,7 @@ ListPage {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
 
-                Title { name: "parentUserName"; width: parent.width - (me.visible ? me.width + Theme.smallGap : 0) }
+                Title { name: "parentUserName"; anchors.left: parent.left; width: parent.width - (me.visible ? me.width + Theme.smallGap : 0) }
                 Caption { name: "parentTel" }
             }
 
