@@ -60,9 +60,15 @@ void AddFamilyAccount(Accounts& accounts) {
   Account& account = accounts.Add(kFamilyMobile, kFamilyPassword);
   account.user()["username"] = "妈妈";
   Homes& homes = account.homes();
-  const JsonObject& home = homes.AddHome({{"_id", "family-home"}, {"floorName", "妈妈家"}, {"floorId", ""},
-                                          {"surname", "3"}, {"storey", "1"}, {"homeNumber", "502"},
-                                          {"province", "浙江省"}, {"city", "嘉兴市"}, {"area", "南湖区"}});
+  const JsonObject& home = homes.AddHome({{"_id", "family-home"},
+                                          {"floorName", "妈妈家"},
+                                          {"floorId", ""},
+                                          {"surname", "3"},
+                                          {"storey", "1"},
+                                          {"homeNumber", "502"},
+                                          {"province", "浙江省"},
+                                          {"city", "嘉兴市"},
+                                          {"area", "南湖区"}});
   homes.AddFloor(json::Text(home, "_id"), {{"_id", "family-floor"}, {"name", "一楼"}, {"index", 1}});
   homes.AddRoom("family-floor", {{"_id", "family-living"}, {"name", "客厅"}, {"gridType", "living"}});
 }

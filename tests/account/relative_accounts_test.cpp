@@ -2,10 +2,10 @@
 #include "account/model/auth.h"
 #include "account/screens/person_code.h"
 #include "framework/view/scene.h"
-#include "platform/ui/ui.h"
 #include "navigation/account.h"
 #include "navigation/home.h"
 #include "platform/crypto/crypto.h"
+#include "platform/ui/ui.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -60,7 +60,8 @@ TEST_F(RelativeAccounts, JoinsAnotherAccountByItsCodeAndLeavesIt) {
   Tap("content/cancelButton");
   EXPECT_TRUE(Screens::IsOnTop(screen::CModuleSidebarRelativeAccountView));
   // A code signed with another token, or out of date, joins nothing; the page stays, and scans no more.
-  for (const auto& [kind, tip] : {std::pair{"forged", "二维码无效"}, {"expired", "二维码已过期，请对方刷新后重试"}}) {
+  for (const auto& [kind, tip] :
+       {std::pair{"forged", "二维码无效"}, {"expired", "二维码已过期，请对方刷新后重试"}}) {
     Scan(kind);
     EXPECT_TRUE(WaitFor([&] { return Shows(fmt::format("text={}", tip)); })) << kind;
     EXPECT_TRUE(Screens::IsOnTop(screen::CModulePersonQRCodeView));

@@ -49,14 +49,13 @@ void InstallPersonCentre(Simulator& sim) {
     const JsonArray& name = call.account().List("fullHomesName");
     call.Reply(JsonObject{{"name", name.empty() ? Json("") : name.front()}});
   });
-  cloud.On("main.homeHandler.setFullHomesName", [](Call& call) {
-    call.account().List("fullHomesName") = JsonArray{Json(call.Required("name"))};
-  });
+  cloud.On("main.homeHandler.setFullHomesName",
+           [](Call& call) { call.account().List("fullHomesName") = JsonArray{Json(call.Required("name"))}; });
 
   cloud.OnHttp("savefeeback", [&cloud](HttpCall& call) {
     Account& account = ByMobile(cloud, call, "uid");
-    account.List("feedback").push_back(
-        JsonObject{{"deviceid", call.Text("deviceid")}, {"content", call.Required("content")}});
+    account.List("feedback")
+        .push_back(JsonObject{{"deviceid", call.Text("deviceid")}, {"content", call.Required("content")}});
     cloud.Changed();
   });
 }

@@ -80,7 +80,8 @@ void InstallPersonCodes(Simulator& sim) {
         const std::int64_t now = Clock::o().UnixMillis();
         const std::string time = std::to_string(kind == "expired" ? now - 1000 : now + kCodeLifeMillis);
         const std::string sign = Sign(account->mobile(), time, kind == "forged" ? "another-token" : token);
-        std::string code = fmt::format(R"({{"mobile":"{}","time":"{}","sign":"{}"}})", account->mobile(), time, sign);
+        std::string code =
+            fmt::format(R"({{"mobile":"{}","time":"{}","sign":"{}"}})", account->mobile(), time, sign);
         camera.Show(code);
         return {{"code", std::move(code)}};
       });
@@ -115,7 +116,8 @@ void InstallPersonCodes(Simulator& sim) {
     Account& main = MainOf(cloud, call.account());
     JsonArray sons;
     for (const Json& mobile : main.List("sons")) {
-      if (Account* son = mobile.is_string() ? cloud.accounts().Find(std::string(mobile.as_string())) : nullptr)
+      if (Account* son =
+              mobile.is_string() ? cloud.accounts().Find(std::string(mobile.as_string())) : nullptr)
         sons.push_back(Row(*son));
     }
     call.Reply(JsonObject{{"parent", Row(main)}, {"sons", std::move(sons)}});

@@ -33,7 +33,8 @@ void CDataPersonCenter::RequsetRelativeAccount() {
 }
 
 void CDataPersonCenter::UpdNickName(const std::string& nikeName) {
-  Request(CAppRequestUrlConfig::updateNickName, {{"nickname", nikeName}}, OnSuccessOrToast([nikeName](const Json&) {
+  Request(CAppRequestUrlConfig::updateNickName, {{"nickname", nikeName}},
+          OnSuccessOrToast([nikeName](const Json&) {
             Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
             CDataAuth::o().SetUsername(nikeName);
             Broadcast(CDataConsts::KDataUpdNickName);
@@ -95,8 +96,8 @@ void CDataPersonCenter::OnUploaded(const Json& result) {
     Broadcast(CDataConsts::KDataReplacePhoto);
   };
   CHttpManager::o().Request(CAppRequestUrlConfig::photoUpload,
-                                  {{"avatar", url}, {"mobile", CDataAuth::o().mobile()}}, Unowned(onReply),
-                                  HttpMethod::Post, Busy::Shown);
+                            {{"avatar", url}, {"mobile", CDataAuth::o().mobile()}}, Unowned(onReply),
+                            HttpMethod::Post, Busy::Shown);
 }
 
 void CDataSchoolName::getRemoteData() {
@@ -126,8 +127,8 @@ void CDataFaultHelp::feedback(const std::string& deviceId, const std::string& ms
     if (ResponseStatus(reply).ok()) Broadcast(CDataConsts::KFeedback);
   };
   CHttpManager::o().Request(CAppRequestUrlConfig::savefeeback,
-                                  {{"uid", CDataAuth::o().mobile()}, {"deviceid", deviceId}, {"content", msg}},
-                                  Unowned(onReply), HttpMethod::Post, Busy::Shown);
+                            {{"uid", CDataAuth::o().mobile()}, {"deviceid", deviceId}, {"content", msg}},
+                            Unowned(onReply), HttpMethod::Post, Busy::Shown);
 }
 
 }  // namespace domovane

@@ -28,6 +28,8 @@ class FeedbackView : public QELSuperScene {
 
 }  // namespace
 
-void BindFeedbackScreen() { BindScreen<FeedbackView>(screen::CModuleFeedbackView, {"common", "反馈意见"}); }
+void BindFeedbackScreen() {
+  BindScreen<FeedbackView>(screen::CModuleFeedbackView, {"common", "反馈意见"});
+}
 
 }  // namespace domovane

@@ -34,9 +34,8 @@ class SidebarPersonCenterSubView : public QELSuperScene {
   void InitView() override {
     SetPage("controller_bg", _look);
     OnClick("back_btn", Screens::Pop);
-    OnClick("btnReplacePhoto", Bind([this] {
-              ReplacePhotoDialog::PopWithMessage(Bind([this] { _askedForPicture = true; }));
-            }));
+    OnClick("btnReplacePhoto",
+            Bind([this] { ReplacePhotoDialog::PopWithMessage(Bind([this] { _askedForPicture = true; })); }));
     constexpr std::pair<const char*, const AnyScreenId*> kEntries[] = {
         {"btnRelativeAccount", &screen::CModuleSidebarRelativeAccountView},
         {"btnUpdPwd", &screen::CModuleSidebarUpdPassWordView},

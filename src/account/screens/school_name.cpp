@@ -1,10 +1,10 @@
 // The name that the school's edition gives all of the user's buildings.
 #include "account/model/person_center.h"
 #include "framework/consts/data_consts.h"
+#include "framework/consts/string_consts.h"
 #include "framework/dialogs/tips.h"
 #include "framework/scene/scene_module.h"
 #include "framework/tools/string_utils.h"
-#include "framework/consts/string_consts.h"
 #include "framework/widgets/name_editor.h"
 #include "navigation/account.h"
 

@@ -31,7 +31,7 @@ class SidebarAddrView : public QELSuperScene {
     _building.SetText(home->surname);
     _unit.SetText(home->storey);
     _homeNumber.SetText(home->homeNumber);
-    if (!home->floorName.empty()) SetText("title", home->floorName);
+    if (!home->floorName.empty()) SetText("community/title", home->floorName);
   }
 
   // The pickers drop their draft as they close, so the page keeps its own.
@@ -43,7 +43,7 @@ class SidebarAddrView : public QELSuperScene {
                          .kkareaId = picked.kkareaId,
                          .floorId = picked.floorId,
                          .floorName = picked.floorName};
-    SetText("title", picked.floorName);
+    SetText("community/title", picked.floorName);
   }
 
   void Save() {
@@ -67,6 +67,8 @@ class SidebarAddrView : public QELSuperScene {
 
 }  // namespace
 
-void BindAddress() { BindScreen<SidebarAddrView>(screen::CModuleSidebarAddrView, {"sidebar", "我的地址"}); }
+void BindAddress() {
+  BindScreen<SidebarAddrView>(screen::CModuleSidebarAddrView, {"sidebar", "我的地址"});
+}
 
 }  // namespace domovane

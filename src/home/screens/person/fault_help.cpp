@@ -1,8 +1,8 @@
 // What to try when a device, or the hub or unit that it depends on, cannot be reached.
+#include "navigation/fault_help.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/records/model_device.h"
 #include "home/model/rules/device_controller.h"
-#include "navigation/fault_help.h"
 
 namespace domovane {
 namespace {
@@ -20,7 +20,8 @@ class FaultHelpView : public QELSuperScene {
   }
 
   void Reset() {
-    if (const ModelDevicePtr device = EnterParam<FaultHelpParam>().device) device->GetController().ResetNetwork();
+    if (const ModelDevicePtr device = EnterParam<FaultHelpParam>().device)
+      device->GetController().ResetNetwork();
   }
 
   std::string DeviceId() const {
@@ -31,6 +32,8 @@ class FaultHelpView : public QELSuperScene {
 
 }  // namespace
 
-void BindFaultHelp() { BindScreen<FaultHelpView>(screen::CModuleFaultHelpView, {"common", "故障分析"}); }
+void BindFaultHelp() {
+  BindScreen<FaultHelpView>(screen::CModuleFaultHelpView, {"common", "故障分析"});
+}
 
 }  // namespace domovane

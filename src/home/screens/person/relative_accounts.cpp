@@ -54,7 +54,8 @@ class SidebarRelativeAccountView : public QELSuperScene {
 
   void Draw(const EventContext& event) {
     const auto& related = event.Data<DModelSidebarRelativeAccount>();
-    const DModelSidebarRelativeAccountInfo parent = related.parent.value_or(DModelSidebarRelativeAccountInfo{});
+    const DModelSidebarRelativeAccountInfo parent =
+        related.parent.value_or(DModelSidebarRelativeAccountInfo{});
     // By number, which a sub account cannot share with its main account as it can a nickname.
     const bool isMain = related.parent && parent.mobile == CDataAuth::o().mobile();
     SetVisible("btn_reset1", isMain && related.sons.empty());
@@ -88,7 +89,8 @@ class SidebarRelativeAccountView : public QELSuperScene {
 }  // namespace
 
 void BindRelativeAccounts() {
-  BindScreen<SidebarRelativeAccountView>(screen::CModuleSidebarRelativeAccountView, {"sidebar", "关联账户-1"});
+  BindScreen<SidebarRelativeAccountView>(screen::CModuleSidebarRelativeAccountView,
+                                         {"sidebar", "关联账户-1"});
 }
 
 }  // namespace domovane

@@ -10,7 +10,7 @@ FormPage {
     Illustration { icon: "location_city"; height: Theme.formIllustrationHeight }
 
     RowCard {
-        ListRow { name: "community"; icon: "apartment"; title: "所在小区"; valueName: "title"; value: "请选择小区" }
+        ListRow { name: "community"; icon: "apartment"; title: "请选择小区"; subtitle: "所在小区" }
     }
 
     TextField { name: "building"; label: "楼幢"; prompt: "例如 3"; numeric: true }
