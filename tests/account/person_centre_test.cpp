@@ -119,6 +119,15 @@ TEST_F(PersonCentre, UploadsOnlyThePictureThatItsDialogAskedFor) {
   Wait(1);
   Shot("CModuleSidebarPersonCenterView-photo");
 
+  // Without the camera's permission nothing is taken, and the dialog stays for the gallery.
+  Sim("phone permission CAMERA denied");
+  Tap("btnReplacePhoto");
+  Tap("btnCapture");
+  EXPECT_TRUE(Shows("text=使用此功能需要用到相机权限，请授权开启"));
+  EXPECT_TRUE(Shows("btnPick"));
+  Back();
+  Sim("phone permission CAMERA granted");
+
   // A picture that the image server keeps without saying where is no avatar.
   const std::string avatar = CDataAuth::o().avatar();
   cloud().Override("upload", JsonObject{{"messageId", "4"}});
@@ -135,6 +144,7 @@ TEST_F(PersonCentre, IsAlsoATabAndSwitchesTheKeySound) {
   EXPECT_FALSE(Shows("back_btn"));
   EXPECT_EQ(TextOf("username"), "小林");
 
+  Drag("centre", 0, -400);  // Below the tab bar on the shortest stage.
   Tap("btnSound");
   UntilScreen(screen::CModuleSidebarSound);
   EXPECT_TRUE(CDataAuth::o().IsSoundEnable());

@@ -7,6 +7,7 @@ ScrollPage {
     id: page
 
     title: "个人中心"
+    scrollName: "centre"
     backButton.visible: bg.page === "full"
 
     Controller { id: bg; name: "controller_bg"; pages: ["tab", "full"] }
@@ -49,4 +50,7 @@ ScrollPage {
         ListRow { name: "btnAddr"; icon: "location_on"; title: "我的地址" }
         ListRow { name: "btnSound"; icon: "volume_up"; title: "按键音" }
     }
+
+    // Among the tabs, the tab bar covers the foot of the page.
+    Item { width: 1; height: Theme.tabBarHeight - Theme.gap; visible: bg.page === "tab" }
 }
