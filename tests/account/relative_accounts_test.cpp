@@ -99,6 +99,21 @@ TEST_F(RelativeAccounts, JoinsAnotherAccountByItsCodeAndLeavesIt) {
   EXPECT_TRUE(WaitFor([] { return CDataAuth::o().mainMobile() == kMobile; }));
 }
 
+TEST_F(RelativeAccounts, AnAccountWithoutAHomeJoinsAFamilyFromTheWelcome) {
+  Sim("account add 13700137000 newcomer1");
+  Start();
+  Type("mobileText", "13700137000");
+  Type("passwordText", "newcomer1");
+  Tap("loginButton");
+  UntilScreen(screen::CModuleSwicthAccountTypeView);
+  Tap("btnBindAccount");
+  UntilScreen(screen::CModulePersonQRCodeView);
+  Sim(fmt::format("person code {}", kMobile));
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_TRUE(WaitFor([] { return CDataAuth::o().mainMobile() == kMobile; }));
+  EXPECT_TRUE(cloud().Requests("addHome").empty());
+}
+
 TEST_F(RelativeAccounts, TheCodePageShowsAFreshCode) {
   SignIn();
   Open(screen::CModuleSidebarPersonQrcodeView);
