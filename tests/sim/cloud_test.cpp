@@ -151,6 +151,20 @@ TEST_F(SimCloud, ServesFormsQueriesAndUploadsOverHttp) {
   EXPECT_EQ(Fetch(io::HttpRequest::Get(cloud.HttpUrl("images/..%2Faccounts.json"))).status, kNotFound);
 }
 
+TEST_F(SimCloud, NumbersTheDemoHomesAreasForTheLockCloud) {
+  Cloud& cloud = sim->cloud();
+  const auto ask = [&](const std::string& district) {
+    return *json::Parse(
+        Fetch(io::HttpRequest::Form(
+                  cloud.HttpUrl("lockerAreas"),
+                  {{"provinceName", "浙江省"}, {"cityName", "嘉兴市"}, {"districtName", district}}))
+            .body);
+  };
+  EXPECT_EQ(json::Get(ask("南湖区"), "data"),
+            *json::Parse(R"({"provinceId": 330000, "cityId": 330400, "districtId": 330402})"));
+  EXPECT_EQ(json::Int(ask("秀洲区"), "code"), kNotFound);
+}
+
 // What a plain socket gets for the bytes that it sends to the HTTP port.
 std::string Exchange(int port, const std::vector<std::string>& pieces) {
   std::string answer;

@@ -7,6 +7,7 @@
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
+#include "navigation/account.h"
 #include "navigation/home.h"
 #include "navigation/voice.h"
 #include "sim/phone/phone.h"
@@ -31,13 +32,14 @@ class HomeScreenJourney : public Journey {
 };
 
 TEST_F(HomeScreenJourney, TheBarMarksTheTabThatShows) {
-  AllowLog("CModuleSidebarPersonCenterSubView");
   AllowLog("CModuleShopView");
   SignIn();
   const QELScene* devices = Screens::View(screen::CModuleMainDeviceListView);
+  Tap("tab_5");
+  EXPECT_TRUE(Screens::IsOpen(screen::CModuleSidebarPersonCenterSubView));
+  EXPECT_EQ(SelectedTabs(), "5");
   Tap("tab_4");
   EXPECT_TRUE(Screens::IsOnTop(screen::CModuleVoiceStudyList));
-  Tap("tab_5");
   Broadcast(CEventConsts::KDataShopURL);
   EXPECT_EQ(SelectedTabs(), "4");
 
