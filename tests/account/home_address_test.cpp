@@ -101,9 +101,12 @@ TEST_F(HomeAddress, FaultHelpSetsUpAgainOrSendsFeedback) {
   EXPECT_EQ(cloud().LastRequest("savefeeback"),
             R"({"uid": "13800138000", "deviceid": "living-curtain", "content": " "})"_json);
 
+  // From a panel whose hub is offline, the help is the hub's: a set-up of its Wi-Fi.
   Tap("back_btn");
-  Open(screen::CModuleFaultHelpView,
-       {FaultHelpParam::kWifiPage, CDataMainData::o().GetCenterBoxByID("hub-1")});
+  Sim("device offline hub-1");
+  OpenDevice("ceiling-light");
+  Tap("n148/confirmButton");
+  UntilScreen(screen::CModuleFaultHelpView);
   Shot("CModuleFaultHelpView-wifi");
   Tap("resetWifi");
   UntilScreen(screen::CModuleWifiInitView);
