@@ -45,6 +45,19 @@ struct WifiInitParam {
   std::string homeGridId;
 };
 
+// One row of the list of a home's hubs and units, and what the page of one of them shows.
+struct DModelCenterBoxTerminal {
+  static constexpr int LEVEL_CENTERBOX = 0;
+  static constexpr int LEVEL_TERMINAL = 1;
+  static constexpr int LEVEL_LAYER = 2;
+
+  int level = LEVEL_CENTERBOX;
+  bool isHideBottomLine = false;
+  CenterBoxPtr centerbox;  // The floor's hub, if it has one.
+  RoomPtr roomInfo;        // For a V2 hub, the room of the unit that serves as it.
+  LayerPtr layerInfo;
+};
+
 // What the pages of a Wi-Fi platform device's set-up hand on to each other.
 struct PlatformSetup : WifiInitParam {
   bool ap = false;  // By the device's access point, not by smart-config.
@@ -73,8 +86,8 @@ DOMOVANE_SCREEN(CModuleTerminalSVInitView1);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView1, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView2, SetupType);
 DOMOVANE_SCREEN(CModuleOfflineHelpView, SetupType);
-DOMOVANE_SCREEN(CModuleTerminalSVOfflineHelpView);
-DOMOVANE_SCREEN(CModuleTerminalSVResetView, std::string);  // The unit's id.
+DOMOVANE_SCREEN(CModuleTerminalSVOfflineHelpView, std::string);  // The unit's id.
+DOMOVANE_SCREEN(CModuleTerminalSVResetView, std::string);        // The unit's id.
 
 // Wi-Fi platform devices.
 DOMOVANE_SCREEN(CModulePlatformDeviceChoseView, PlatformSetup);
@@ -87,6 +100,10 @@ DOMOVANE_SCREEN(CModulePlatformDeviceInitView1, PlatformSetup);
 DOMOVANE_SCREEN(CModulePlatformDeviceInitView2, PlatformSetup);
 DOMOVANE_SCREEN(CModulePlatformDevice, PanelParam);  // Sends raw radio commands.
 DOMOVANE_SCREEN(CModulePlatform485, PanelParam);     // Sends raw 485 commands.
+
+// The home's hubs and units.
+DOMOVANE_SCREEN(CModuleCenterBoxTerminalView);
+DOMOVANE_SCREEN(CModuleCenterBoxPropertyView, DModelCenterBoxTerminal);
 
 // Bridges and gateways.
 DOMOVANE_SCREEN(CModuleWifi485InfoView, DevicePtr);

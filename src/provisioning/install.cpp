@@ -8,6 +8,8 @@ void BindPlatformGuideScreens();
 void BindPlatformConfiguringScreen();
 void BindPlatformAccessPointScreens();
 void BindBridgeTestScreens();
+void BindCenterBoxTerminalScreen();
+void BindCenterBoxPropertyScreen();
 
 void provisioning::Install() {
   BindWifiEntryScreen();
@@ -16,6 +18,8 @@ void provisioning::Install() {
   BindPlatformConfiguringScreen();
   BindPlatformAccessPointScreens();
   BindBridgeTestScreens();
+  BindCenterBoxTerminalScreen();
+  BindCenterBoxPropertyScreen();
 }
 
 }  // namespace domovane

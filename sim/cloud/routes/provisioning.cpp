@@ -83,6 +83,20 @@ void AddV2Unit(Call& call) {
   if (isHub) call.homes().SetHub(floorId, {{"serialno", serialno}, {"deviceType", kV2}, {"isOnline", false}});
 }
 
+// A V2 hub is one of its floor's units, and takes them all with it.
+void RemoveHub(Call& call) {
+  Homes& homes = call.homes();
+  const std::string id = call.Text("centerBoxId");
+  const Place hub = homes.Locate(Level::Hub, id);
+  std::vector<std::string> units;
+  if (json::Text(*hub.record, "deviceType") == kV2) {
+    for (const Json& room : json::Array(*hub.floor, "homeGrids"))
+      if (json::Has(room, "terminal")) units.push_back(IdOf(json::Object(room, "terminal")));
+  }
+  homes.Take(Level::Hub, id);
+  for (const std::string& unit : units) homes.Take(Level::Unit, unit);
+}
+
 JsonObject& NamedHardware(Call& call) {
   JsonObject* found =
       FindHardware(call.homes(), call.Text("type") == "1" ? Level::Hub : Level::Unit, call.Text("serialno"));
@@ -102,8 +116,7 @@ void ServeHubsAndUnits(Cloud& cloud, PairingMode& pairing) {
     if (json::Has(call.body, "ssid")) unit["ssid"] = call.Text("ssid");
     ReplyWithUnit(call, unit);
   });
-  cloud.OnTreeEdit(handler + "removeCenterBox",
-                   [](Call& call) { call.homes().Take(Level::Hub, call.Text("centerBoxId")); });
+  cloud.OnTreeEdit(handler + "removeCenterBox", RemoveHub);
   cloud.OnTreeEdit(handler + "removeTerminal",
                    [](Call& call) { call.homes().Take(Level::Unit, call.Text("terminalId")); });
   cloud.On(handler + "clearCenterBox", [](Call& call) { call.homes().Hub(call.Text("centerBoxId")); });

@@ -52,19 +52,6 @@ struct DModelPlatformTypeInfo {
 };
 BOOST_DESCRIBE_STRUCT(DModelPlatformTypeInfo, (), (devicetype, deviceid, mac))
 
-// One row of the list of hubs and units.
-struct DModelCenterBoxTerminal {
-  static constexpr int LEVEL_CENTERBOX = 0;
-  static constexpr int LEVEL_TERMINAL = 1;
-  static constexpr int LEVEL_LAYER = 2;
-
-  int level = LEVEL_CENTERBOX;
-  bool isHideBottomLine = false;
-  CenterBoxPtr centerbox;
-  RoomPtr roomInfo;  // For a V2 hub, the room of the unit that serves as it.
-  LayerPtr layerInfo;
-};
-
 // One row of the installer's page.
 struct DModelInstallerData {
   static constexpr int LEVEL_TERMINAL = 1;

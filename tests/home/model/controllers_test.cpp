@@ -250,6 +250,7 @@ TEST_F(ControllersTest, OfflineHelpForARoomWithoutAUnitIsItsHubs) {
 
   OpenTerminalOfflineHelp(*cache().GetRoomByID("hall"));
   EXPECT_EQ(entered, "CModuleTerminalSVOfflineHelpView");
+  EXPECT_EQ(ParamAs<std::string>(param), "unit");
 }
 
 }  // namespace

@@ -244,7 +244,8 @@ TEST_F(DeviceListJourney, OpensTheHelpOfTheHardwareThatIsOffline) {
       EXPECT_EQ(SetupContext::o().homeGridId(), c.room);
     } else {
       EXPECT_FALSE(help->has_value());
-      EXPECT_TRUE(unitHelp->has_value());
+      ASSERT_TRUE(unitHelp->has_value());
+      EXPECT_EQ(ParamAs<std::string>(*unitHelp), c.offline) << "the help re-registers this unit";
     }
     Sim(fmt::format("device online {}", c.offline));
   }

@@ -43,7 +43,8 @@ void OpenCenterBoxOfflineHelp(const DModelRoomInfo& room) {
 
 void OpenTerminalOfflineHelp(const DModelRoomInfo& room) {
   if (!room.terminal) return OpenCenterBoxOfflineHelp(room);
-  if (room.terminal->isSorVik()) return Screens::Enter(screen::CModuleTerminalSVOfflineHelpView);
+  if (room.terminal->isSorVik())
+    return Screens::Enter(screen::CModuleTerminalSVOfflineHelpView, room.terminal->_id);
 
   SetupContext::o().SetHomeGrid(room._id);
   Screens::Enter(screen::CModuleOfflineHelpView,

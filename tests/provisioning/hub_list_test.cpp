@@ -1,0 +1,159 @@
+#include "home/model/cache/main_data.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
+#include "navigation/update.h"
+#include "tests/support/doorway.h"
+#include "tests/support/setup_journey.h"
+
+namespace domovane {
+namespace {
+
+class HubList : public SetupJourney {
+ protected:
+  void SetUp() override {
+    _help = Doorway::Watch(screen::CModuleOfflineHelpView);
+    _unitHelp = Doorway::Watch(screen::CModuleTerminalSVOfflineHelpView);
+    _scanner = Doorway::Watch(screen::CModuleMyQRCode);
+    _update = Doorway::Watch(screen::CModuleDeviceUpdate);
+    AllowLog("CModuleMyQRCode is bound twice");
+  }
+
+  void OpenList() {
+    SignIn();
+    Open(screen::CModuleCenterBoxTerminalView);
+  }
+
+  // The row's words, as the list shows them: its kind and its room.
+  static std::string RowText(int index) {
+    return TextOf("tableview/" + std::to_string(index) + "/text_name") + " " +
+           TextOf("tableview/" + std::to_string(index) + "/text_room");
+  }
+
+  std::shared_ptr<Param> _help, _unitHelp, _scanner, _update;
+};
+
+// The demo home: a second-generation hub with three units and a room without one, then a V2 hub that is the
+// study's unit, beside another V2 unit and a room without one.
+TEST_F(HubList, ListsEachFloorsHubThenItsRoomsUnits) {
+  OpenList();
+  EXPECT_EQ(TextOf("com_room/text_name"), "我的家");
+  EXPECT_EQ(TextOf("com_room/text_type"), "8幢1201室");
+  Shot("CModuleCenterBoxTerminalView");
+  const std::vector<std::string> rows = {
+      "一楼",          "主控 ", "控制单元 客厅",         "控制单元 主卧",   "控制单元 卫生间",
+      "控制单元 厨房", "二楼",  "主控（控制单元） 书房", "控制单元 影音室", "控制单元 阳台"};
+  for (int i = 0; i < std::ssize(rows); ++i) {
+    SCOPED_TRACE(i);
+    if (i == 0 || i == 6) {
+      EXPECT_TRUE(Shows("text=" + rows[i]));
+    } else {
+      ScrollUntil("tableview", "tableview/" + std::to_string(i));
+      EXPECT_EQ(RowText(i), rows[i]);
+      const bool bound = i != 5 && i != 9;
+      EXPECT_EQ(Shows("tableview/" + std::to_string(i) + "/btn_unbind"), bound);
+      EXPECT_EQ(Shows("tableview/" + std::to_string(i) + "/btn_bind"), !bound);
+    }
+  }
+
+  ScrollUntil("tableview", "tableview/9");
+  Tap("tableview/9/btn_bind");
+  EXPECT_TRUE(_scanner->has_value());
+  EXPECT_EQ(SetupContext::o().layerId(), "floor-2");
+  EXPECT_EQ(SetupContext::o().homeGridId(), "balcony");
+  EXPECT_EQ(Top(), "CModuleCenterBoxTerminalView") << "the bind key does not open the row";
+}
+
+TEST_F(HubList, AHomeWithoutFloorsIsEmpty) {
+  for (const char* floor : {"floor-1", "floor-2"}) sim().homes().Take(sim::Level::Floor, floor);
+  OpenList();
+  EXPECT_TRUE(Shows("text=还没有楼层"));
+  EXPECT_FALSE(Shows("tableview/0"));
+  Shot("CModuleCenterBoxTerminalView-empty");
+}
+
+// Unbinding asks first; a V2 hub warns that its floor's units go with it, and the list follows the house.
+TEST_F(HubList, UnbindingAsksAndTheListFollows) {
+  OpenList();
+  Tap("tableview/2/btn_unbind");
+  EXPECT_TRUE(Shows("text=确认解绑此单元？"));
+  Tap("content/confirmButton");
+  EXPECT_EQ(Sent("removeTerminal"), R"({"terminalId":"unit-living"})");
+  EXPECT_TRUE(WaitFor([] { return Shows("tableview/2/btn_bind"); }));
+
+  ScrollUntil("tableview", "tableview/7");
+  Tap("tableview/7/btn_unbind");
+  EXPECT_TRUE(Shows("text:此控制单元为主控制单元"));
+  Tap("content/confirmButton");
+  EXPECT_EQ(Sent("removeCenterBox"), R"({"centerBoxId":"hub-2"})");
+  EXPECT_TRUE(WaitFor([] { return TextOf("tableview/7/text_name") == "主控"; }));
+  EXPECT_FALSE(CDataMainData::o().GetLayerByID("floor-2")->centerBox);
+  for (const char* room : {"study", "cinema"})
+    EXPECT_FALSE(CDataMainData::o().GetRoomByID(room)->terminal) << room << " went with its hub";
+}
+
+// The study's unit is the V2 hub of its floor: its network, signal and versions, and its reset.
+TEST_F(HubList, AV2HubsPageShowsItsUnit) {
+  OpenList();
+  ScrollUntil("tableview", "tableview/7");
+  TapRow("tableview", 7);
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  EXPECT_EQ(Sent("getCenterBoxOrTerminal"), R"({"type":"1","serialno":"A4CF120031B9"})");
+  EXPECT_TRUE(WaitFor([] { return TextOf("text_wifi") == "Home-2.4G"; }));
+  EXPECT_EQ(TextOf("com_type/text_name"), "控制单元");
+  EXPECT_EQ(TextOf("com_type/text_type"), "书房");
+  EXPECT_EQ(TextOf("n69"), "较强");
+  EXPECT_EQ(PageOf("n71"), "4");
+  EXPECT_EQ(TextOf("n66/n4"), "固件版本");
+  EXPECT_TRUE(Shows("n67"));
+  EXPECT_EQ(json::Text(cloud().LastRequest("deviceVersion"), "deviceId"), "unit-study");
+  Shot("CModuleCenterBoxPropertyView");
+
+  Tap("n66");
+  ASSERT_TRUE(_update->has_value());
+  EXPECT_EQ(ParamAs<DeviceUpdateParam>(*_update).id, "unit-study");
+  EXPECT_EQ(ParamAs<DeviceUpdateParam>(*_update).type, "main");
+
+  Tap("btn_reset");
+  EXPECT_EQ(ParamAs<SetupType>(*_help), SetupType::TYPE_CENTERBOXV2_RESET);
+  EXPECT_EQ(SetupContext::o().layerId(), "floor-2");
+  EXPECT_EQ(SetupContext::o().homeGridId(), "study");
+  EXPECT_EQ(SetupContext::o().Data(), R"({"deviceType":"kvd-q060101"})"_json);
+}
+
+TEST_F(HubList, PagesOfUnitsAndHubsOfEachKind) {
+  OpenList();
+  TapRow("tableview", 3);  // 主卧, a second-generation unit.
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  EXPECT_FALSE(Shows("text_wifi")) << "a Zigbee unit has no Wi-Fi";
+  EXPECT_FALSE(Shows("n66"));
+  Tap("btn_reset");
+  EXPECT_EQ(ParamAs<std::string>(*_unitHelp), "unit-bedroom");
+  Shot("CModuleCenterBoxPropertyView-zigbee");
+  Tap("back_btn");
+
+  TapRow("tableview", 1);  // The second-generation hub.
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  EXPECT_EQ(TextOf("com_type/text_name"), "控制主控");
+  EXPECT_EQ(TextOf("com_type/text_type"), "一楼");
+  EXPECT_FALSE(Shows("n66"));
+  Tap("btn_reset");
+  EXPECT_EQ(ParamAs<SetupType>(*_help), SetupType::TYPE_CENTERBOX_RESET);
+  EXPECT_EQ(SetupContext::o().Data(), R"({"deviceType":"11"})"_json);
+  Tap("btn_del");
+  EXPECT_TRUE(Shows("text=确认解绑此主控？"));
+  Tap("content/confirmButton");
+  EXPECT_EQ(Sent("removeCenterBox"), R"({"centerBoxId":"hub-1"})");
+  EXPECT_TRUE(WaitFor([] { return Top() == "CModuleCenterBoxTerminalView"; })) << "an unbind closes the page";
+
+  TapRow("tableview", 5);  // 厨房, without a unit.
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  EXPECT_TRUE(Shows("text=尚未绑定"));
+  EXPECT_FALSE(Shows("btn_del"));
+  Shot("CModuleCenterBoxPropertyView-unbound");
+  Tap("btn_add");
+  EXPECT_TRUE(_scanner->has_value());
+  EXPECT_EQ(SetupContext::o().homeGridId(), "kitchen");
+}
+
+}  // namespace
+}  // namespace domovane
