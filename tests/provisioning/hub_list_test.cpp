@@ -94,6 +94,10 @@ TEST_F(HubList, UnbindingAsksAndTheListFollows) {
 // The study's unit is the V2 hub of its floor: its network, signal and versions, and its reset.
 TEST_F(HubList, AV2HubsPageShowsItsUnit) {
   OpenList();
+  // 1.10 is newer than 1.9, though not as text.
+  cloud().Override("main.deviceHandler.deviceVersion",
+                   R"({"code":200,"data":{"main":{"current":"1.10","last":"1.9","status":0},
+                       "zigbee":{"current":"1.9","last":"1.10","status":0}}})"_json);
   ScrollUntil("tableview", "tableview/7");
   TapRow("tableview", 7);
   UntilScreen(screen::CModuleCenterBoxPropertyView);
@@ -104,7 +108,10 @@ TEST_F(HubList, AV2HubsPageShowsItsUnit) {
   EXPECT_EQ(TextOf("n69"), "较强");
   EXPECT_EQ(PageOf("n71"), "4");
   EXPECT_EQ(TextOf("n66/n4"), "固件版本");
-  EXPECT_TRUE(Shows("n67"));
+  EXPECT_EQ(TextOf("n66/n7"), "1.10");
+  EXPECT_FALSE(Shows("n66/n9"));
+  EXPECT_EQ(TextOf("n67/n7"), "1.9");
+  EXPECT_TRUE(Shows("n67/n10"));
   EXPECT_EQ(json::Text(cloud().LastRequest("deviceVersion"), "deviceId"), "unit-study");
   Shot("CModuleCenterBoxPropertyView");
 
