@@ -10,6 +10,7 @@ void BindPlatformAccessPointScreens();
 void BindBridgeTestScreens();
 void BindCenterBoxTerminalScreen();
 void BindCenterBoxPropertyScreen();
+void BindOfflineHelpScreen();
 
 void provisioning::Install() {
   BindWifiEntryScreen();
@@ -20,6 +21,7 @@ void provisioning::Install() {
   BindBridgeTestScreens();
   BindCenterBoxTerminalScreen();
   BindCenterBoxPropertyScreen();
+  BindOfflineHelpScreen();
 }
 
 }  // namespace domovane

@@ -2,6 +2,7 @@
 #include "home/model/setup/setup_context.h"
 #include "navigation/adding.h"
 #include "navigation/update.h"
+#include "provisioning/model/wifi_init.h"
 #include "tests/support/doorway.h"
 #include "tests/support/setup_journey.h"
 
@@ -15,7 +16,7 @@ class HubList : public SetupJourney {
     _unitHelp = Doorway::Watch(screen::CModuleTerminalSVOfflineHelpView);
     _scanner = Doorway::Watch(screen::CModuleMyQRCode);
     _update = Doorway::Watch(screen::CModuleDeviceUpdate);
-    AllowLog("CModuleMyQRCode is bound twice");
+    AllowLog("is bound twice");  // The doorways stand in for screens that the app binds too.
   }
 
   void OpenList() {
@@ -160,6 +161,47 @@ TEST_F(HubList, PagesOfUnitsAndHubsOfEachKind) {
   Tap("btn_add");
   EXPECT_TRUE(_scanner->has_value());
   EXPECT_EQ(SetupContext::o().homeGridId(), "kitchen");
+}
+
+}  // namespace
+}  // namespace domovane
+
+namespace domovane {
+namespace {
+
+class OfflineHelp : public SetupJourney {
+ protected:
+  void SetUp() override {
+    _wifiEntry = Doorway::Watch(screen::CModuleWifiInitView);
+    AllowLog("CModuleWifiInitView is bound twice");
+  }
+
+  std::shared_ptr<Param> _wifiEntry;
+};
+
+// The help of a hub reached from its page leads to the Wi-Fi entry with the same road.
+TEST_F(OfflineHelp, LeadsOnToTheWifiEntryWithTheSameRoad) {
+  SignIn();
+  Open(screen::CModuleCenterBoxTerminalView);
+  TapRow("tableview", 1);
+  Tap("btn_reset");
+  UntilScreen(screen::CModuleOfflineHelpView);
+  EXPECT_TRUE(CDataWifiInit::o().isEnter());
+  Shot("CModuleOfflineHelpView");
+  Tap("btn_ok");
+  ASSERT_TRUE(_wifiEntry->has_value());
+  EXPECT_EQ(ParamAs<WifiInitParam>(*_wifiEntry).type, SetupType::TYPE_CENTERBOX_RESET);
+  Tap("back_btn");
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  EXPECT_FALSE(CDataWifiInit::o().isEnter()) << "leaving the help lets go of the network";
+}
+
+// A Wi-Fi device's code leads nowhere.
+TEST_F(OfflineHelp, AWifiDevicesCodeStaysPut) {
+  SignIn();
+  Open(screen::CModuleOfflineHelpView, SetupType::TYPE_EZODEVICE_RESET);
+  Tap("btn_ok");
+  EXPECT_FALSE(_wifiEntry->has_value());
 }
 
 }  // namespace
