@@ -104,6 +104,8 @@ DOMOVANE_SCREEN(CModulePlatform485, PanelParam);     // Sends raw 485 commands.
 // The home's hubs and units.
 DOMOVANE_SCREEN(CModuleCenterBoxTerminalView);
 DOMOVANE_SCREEN(CModuleCenterBoxPropertyView, DModelCenterBoxTerminal);
+DOMOVANE_SCREEN(CModuleInstallerPwdView);  // Guards the next.
+DOMOVANE_SCREEN(CModuleInstallerView);
 
 // Bridges and gateways.
 DOMOVANE_SCREEN(CModuleWifi485InfoView, DevicePtr);

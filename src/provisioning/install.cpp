@@ -11,6 +11,7 @@ void BindBridgeTestScreens();
 void BindCenterBoxTerminalScreen();
 void BindCenterBoxPropertyScreen();
 void BindOfflineHelpScreen();
+void BindInstallerScreens();
 
 void provisioning::Install() {
   BindWifiEntryScreen();
@@ -22,6 +23,7 @@ void provisioning::Install() {
   BindCenterBoxTerminalScreen();
   BindCenterBoxPropertyScreen();
   BindOfflineHelpScreen();
+  BindInstallerScreens();
 }
 
 }  // namespace domovane

@@ -13,6 +13,7 @@
 #include "navigation/update.h"
 #include "provisioning/model/consts.h"
 #include "provisioning/model/qel_device.h"
+#include "provisioning/screens/common/signal_grade.h"
 #include "provisioning/screens/hub/hub_list.h"
 
 namespace domovane {
@@ -32,22 +33,6 @@ constexpr char kRssiIcon[] = "n71";
 constexpr char kUnused[] = "n44";
 constexpr char kUnitIcon[] = "icon:settings_input_antenna/accent";  // "控制单元"
 constexpr char kHubIcon[] = "icon:router/accent";                   // "控制主控"
-
-struct SignalGrade {
-  int page = -1;  // None leaves the icon as it is.
-  const char* text = "";
-};
-
-// The word and the bars for a V2 unit's rssi, in dBm.
-SignalGrade GradeOf(int rssi) {
-  if (rssi > 0) return {};
-  if (rssi == 0) return {0, "--"};
-  if (rssi >= -50) return {5, "很強"};
-  if (rssi >= -60) return {4, "较强"};
-  if (rssi >= -70) return {3, "一般"};
-  if (rssi >= -80) return {2, "较差"};
-  return {1, "很差"};
-}
 
 // One version button: the part it shows, and where.
 struct VersionPart {
@@ -217,9 +202,9 @@ class CenterBoxPropertyView : public QELSuperScene {
       SetVisible(kRssiIcon, false);
       return;
     }
-    const SignalGrade grade = GradeOf(unit->rssi);
+    const SignalGrade grade = GradeOfRssi(unit->rssi);
     SetText(kRssiText, grade.text);
-    if (grade.page >= 0) _c1WIFI.SetIndex(grade.page);
+    if (grade.bars >= 0) _c1WIFI.SetIndex(grade.bars);
   }
 
   Row info;

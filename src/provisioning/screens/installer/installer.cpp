@@ -1,0 +1,148 @@
+// The installer's page, behind a password of its own: every V2 unit and Wi-Fi radio bridge of the home with
+// how well it hears its Wi-Fi, and the channels that the server suggests for the home.
+
+#include <optional>
+#include <vector>
+
+#include "framework/assets/tables.h"
+#include "framework/scene/scene_module.h"
+#include "home/model/cache/main_data.h"
+#include "home/screens/rooms/rows.h"
+#include "navigation/provisioning.h"
+#include "provisioning/model/records.h"
+#include "provisioning/screens/common/signal_grade.h"
+
+namespace domovane {
+namespace {
+
+using Row = DModelInstallerData;
+
+constexpr char kItemUrl[] = "ui://sidebar/Item_二代射频";
+constexpr char kSignalText[] = "n73";
+constexpr char kSignalBars[] = "n74";
+// The row of the Other table that holds the installer's password, which whoever configures the tables sets.
+constexpr char kPasswordRow[] = "install_pwd";
+
+class InstallerPwdView : public QELSuperScene {
+  void InitView() override {
+    SetText("topbar_title", "安装密码");
+    SetText("text_label", "安装密码");
+    _warn.SetVisible(false);
+    OnClick("back", Screens::Pop);
+    OnClick("btn_ok", Bind(&InstallerPwdView::_OnOkClick));
+    OnClick("btn_delete", Bind(&InstallerPwdView::_OnDeleteClick));
+    _input.OnChanged(Bind([this] { _warn.SetVisible(false); }));
+  }
+
+  // Exactly as the table has it; with no row in the table, nothing opens the page.
+  void _OnOkClick() {
+    const OtherConfig* row = TableCenter::o().OtherTable.Find(kPasswordRow);
+    if (!row || row->content.empty() || _input.text() != row->content) {
+      _warn.SetText("安装密码不正确");
+      return _warn.SetVisible(true);
+    }
+    _warn.SetVisible(false);
+    Screens::Enter(screen::CModuleInstallerView);
+  }
+
+  void _OnDeleteClick() {
+    _input.SetText("");
+    _warn.SetVisible(false);
+  }
+
+  ui::Input& _input = Child<ui::Input>("text");
+  ui::Text& _warn = Child<ui::Text>("text_warn");
+};
+
+struct WifiSuggest {
+  std::optional<std::vector<int>> list;  // Channel numbers.
+};
+BOOST_DESCRIBE_STRUCT(WifiSuggest, (), (list))
+
+class InstallerItemView : public QELSprite {
+ public:
+  void RefreshWithData(const Row& shown) {
+    room = shown;
+    const CDataMainData& cache = CDataMainData::o();
+    if (room.level == Row::LEVEL_TERMINAL) {
+      const RoomPtr where = cache.GetRoomByID(room.terminal->homeGrid);
+      SetIcon("icon", "icon:settings_input_antenna/accent");
+      SetText("text_tag", (where ? where->name : "") + " 单元");
+      return showRssi(room.terminal->rssi);
+    }
+    const RoomPtr where = cache.GetRoomByID(room.device->homeGrid);
+    SetIcon("icon", "icon:cell_tower/accent");
+    SetText("text_tag", (where ? where->name : "") + " " + room.device->getName());
+    showRssi(room.device->GetPropertyInt("rssi"));
+  }
+
+  Row room;
+
+ private:
+  void showRssi(int rssi) {
+    const SignalGrade grade = GradeOfRssi(rssi);
+    SetText(kSignalText, grade.text);
+    if (grade.bars >= 0) Child<ui::Controller>(std::string(kSignalBars) + "/c1").SetIndex(grade.bars);
+  }
+};
+
+class InstallerView : public QELSuperScene {
+  void InitEvent() override {
+    _list.SetVirtual();
+    _list.SetProvider(Bind([](int) -> std::string { return kItemUrl; }));
+    _list.SetRenderer(Bind([this](ui::Component& item, int index) {
+      item.As<InstallerItemView>().RefreshWithData(listData[index]);
+    }));
+  }
+
+  void InitView() override { OnClick("back_btn", Screens::Pop); }
+
+  void InitData() override {
+    RequestWifiChannelSuggest();
+    update();
+  }
+
+  void RequestWifiChannelSuggest() {
+    Request<WifiSuggest>("main.deviceHandler.getWifiChannelSuggest",
+                         {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&InstallerView::OnSuggest),
+                         Busy::Shown);
+  }
+
+  // Any other reply leaves the designed text.
+  void OnSuggest(const ResponseData<WifiSuggest>& reply) {
+    if (!reply.ok() || !reply.hasData || !reply.data.list) return;
+    std::string text = "WIFI信道配置建议：";
+    const std::vector<int>& channels = *reply.data.list;
+    for (size_t i = 0; i < channels.size(); ++i) text += (i ? "，" : "") + std::to_string(channels[i]);
+    SetText("text_suggest", text);
+  }
+
+  // Floor by floor: its V2 units, then its radio bridges.
+  void update() {
+    ShowHouseHeading(*this);
+    listData.clear();
+    const HousePtr house = CDataMainData::o().currentHome();
+    if (house) {
+      for (const LayerPtr& layer : house->layers) {
+        for (const RoomPtr& room : layer->homeGrids)
+          if (room->terminal && room->terminal->isV2()) listData.push_back({.terminal = room->terminal});
+        for (const RoomPtr& room : layer->homeGrids)
+          for (const DevicePtr& device : room->devices)
+            if (device->IsWifisp()) listData.push_back({.level = Row::LEVEL_VOVIVE, .device = device});
+      }
+    }
+    _list.SetCount(std::ssize(listData));
+  }
+
+  std::vector<Row> listData;
+  ui::List& _list = Child<ui::List>("tableview");
+};
+
+}  // namespace
+
+void BindInstallerScreens() {
+  BindScreen<InstallerPwdView>(screen::CModuleInstallerPwdView, {"sidebar", "安装密码"});
+  BindScreen<InstallerView>(screen::CModuleInstallerView, {"sidebar", "安装人员专属页面"});
+}
+
+}  // namespace domovane
