@@ -1,4 +1,5 @@
 // Learning the codes of another maker's remote: the keys of a device, and the exchange with its parent.
+#include "sim/devices/serial_bridge.h"
 #include "sim/devices/stoves.h"
 #include "sim/simulator.h"
 
@@ -54,7 +55,7 @@ void ListKeys(Call& call) {
 // real bridge's description, its labels come in another order, and name a value that is not offered while
 // one value has no label.
 void DescribeBridge(Call& call) {
-  if (DescribeStove(call)) return;
+  if (DescribeStove(call) || DescribeSerialBridge(call)) return;
   JsonArray customs;
   for (const char* name : {"type", "label", "extKey"}) customs.push_back(JsonObject{{"enName", name}});
   const JsonObject labels = {

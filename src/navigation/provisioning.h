@@ -109,7 +109,10 @@ DOMOVANE_SCREEN(CModuleInstallerView);
 
 // Bridges and gateways.
 DOMOVANE_SCREEN(CModuleWifi485InfoView, DevicePtr);
+DOMOVANE_SCREEN(CModuleWifi485SetView, DevicePtr);      // Its serial settings.
+DOMOVANE_SCREEN(CModuleZhongHongAddView, std::string);  // The bridge's id.
 DOMOVANE_SCREEN(CModuleZhongHongInfoView, DevicePtr);
+DOMOVANE_SCREEN(CModuleZhongHongAirconditionView, std::string);  // The gateway's id.
 
 }  // namespace screen
 }  // namespace domovane

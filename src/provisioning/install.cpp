@@ -12,6 +12,9 @@ void BindCenterBoxTerminalScreen();
 void BindCenterBoxPropertyScreen();
 void BindOfflineHelpScreen();
 void BindInstallerScreens();
+void BindWifi485InfoScreen();
+void BindWifi485SetScreen();
+void BindGatewayScreens();
 
 void provisioning::Install() {
   BindWifiEntryScreen();
@@ -24,6 +27,9 @@ void provisioning::Install() {
   BindCenterBoxPropertyScreen();
   BindOfflineHelpScreen();
   BindInstallerScreens();
+  BindWifi485InfoScreen();
+  BindWifi485SetScreen();
+  BindGatewayScreens();
 }
 
 }  // namespace domovane
