@@ -61,8 +61,12 @@ class CenterBoxPropertyView : public QELSuperScene {
     AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateFinish, Bind(&CenterBoxPropertyView::AskVersion));
     AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateInfo, Bind(&CenterBoxPropertyView::OnUpdateInfo));
     OnClick("back_btn", Screens::Pop);
-    OnClick("btn_add", Bind([this] { BindHardwareOf(info); }));
-    OnClick("btn_del", Bind([this] { UnbindHardwareOf(info); }));
+    OnClick("btn_add", Bind([this] {
+              if (HasRow()) BindHardwareOf(info);
+            }));
+    OnClick("btn_del", Bind([this] {
+              if (HasRow()) UnbindHardwareOf(info);
+            }));
     OnClick("btn_reset", Bind(&CenterBoxPropertyView::Reset));
     OnClick("clearCenterbox", Bind([this] {
               if (info.centerbox) CDataQelDevice::o().clearCenterBox(info.centerbox->_id);
@@ -84,7 +88,13 @@ class CenterBoxPropertyView : public QELSuperScene {
     update();
   }
 
+  // Entered with something other than a row of the list, it shows nothing and does nothing.
+  bool HasRow() const {
+    return info.level == Row::LEVEL_TERMINAL ? info.roomInfo != nullptr : info.layerInfo != nullptr;
+  }
+
   void update() {
+    if (!HasRow()) return;
     if (info.level == Row::LEVEL_TERMINAL) {
       const TerminalPtr& unit = info.roomInfo->terminal;
       ShowKind(kUnitIcon, "控制单元", info.roomInfo->name);
@@ -174,6 +184,7 @@ class CenterBoxPropertyView : public QELSuperScene {
   }
 
   void Reset() {
+    if (!HasRow()) return;
     SetupContext& context = SetupContext::o();
     if (info.level == Row::LEVEL_TERMINAL) {
       const TerminalPtr& unit = info.roomInfo->terminal;
