@@ -113,5 +113,29 @@ TEST_F(CentralAir, ADescriptionWithoutFourListsLeavesTheBoxesEmpty) {
       << "the bridge's own value";
 }
 
+// The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the phone.
+TEST_F(CentralAir, ReviewersAddIndoorUnitsOnThePhone) {
+  SignIn({{"PACKAGE_NAME", "wendimar"}, {"IS_APPSTORE_REWVIEW", true}});
+  UntilScreen(screen::CModuleZhongHongInfoView);
+  EXPECT_FALSE(Shows("back")) << "the first screen has nowhere to go back to";
+  for (const char* name : {"2号空调", "3号空调"}) {
+    Tap("addBtn");
+    UntilScreen(screen::CModuleZhongHongAirconditionView);
+    Type("text_inneraddr", "02");
+    Type("text_outteraddr", "01");
+    Tap("addBtn");
+    UntilScreen(screen::CModuleZhongHongInfoView);
+    EXPECT_TRUE(WaitFor([name] { return Shows(std::string("text=") + name); })) << name;
+  }
+  const DevicePtr gateway = CDataMainData::o().GetDeviceByID("review-gateway");
+  ASSERT_EQ(gateway->subDevices.size(), 3u);
+  EXPECT_EQ(gateway->subDevices[1]->_id, "review-indoor-unit1");
+  EXPECT_EQ(gateway->subDevices[2]->_id, "review-indoor-unit2");
+  EXPECT_EQ(gateway->subDevices[2]->GetProperty("inneraddr"), "02");
+  EXPECT_TRUE(cloud().Requests("addSubDevice").empty());
+  TapRow("list", 0);
+  EXPECT_FALSE(_info->has_value()) << "the gateway's own row leads nowhere here";
+}
+
 }  // namespace
 }  // namespace domovane
