@@ -113,7 +113,8 @@ TEST_F(CentralAir, ADescriptionWithoutFourListsLeavesTheBoxesEmpty) {
       << "the bridge's own value";
 }
 
-// The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the phone.
+// The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the
+// phone.
 TEST_F(CentralAir, ReviewersAddIndoorUnitsOnThePhone) {
   SignIn({{"PACKAGE_NAME", "wendimar"}, {"IS_APPSTORE_REWVIEW", true}});
   UntilScreen(screen::CModuleZhongHongInfoView);
