@@ -1,0 +1,35 @@
+#include "home/screens/parent_rows.h"
+
+#include "home/model/cache/main_data.h"
+#include "home/model/rules/device_controller.h"
+
+namespace domovane {
+namespace {
+
+// Their pictures.
+constexpr char kTopIcon[] = "n15";
+constexpr char kSubIcon[] = "n16";
+
+}  // namespace
+
+void DeviceRowOfParent::ShowDevice(const DevicePtr& device, const char* icon) {
+  data = device;
+  SetIcon(icon, device->GetController().GetImgUrl());
+  SetText("deviceName", device->getName());
+}
+
+void DeviceParentTopItem::RefreshWithData(const DevicePtr& device) {
+  ShowDevice(device, kTopIcon);
+  const CDataMainData& cache = CDataMainData::o();
+  const RoomPtr room = cache.GetRoomByID(device->homeGrid);
+  const LayerPtr floor = room ? cache.GetLayerByID(room->layer) : nullptr;
+  SetText("layName", floor ? floor->name : "");
+  SetText("roomName", room ? room->name : "");
+}
+
+void DeviceParentSubItem::RefreshWithData(const DevicePtr& device) {
+  ShowDevice(device, kSubIcon);
+  SetText("roomNameText", device->roomName == "无" ? "" : device->roomName);
+}
+
+}  // namespace domovane

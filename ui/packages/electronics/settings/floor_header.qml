@@ -1,0 +1,5 @@
+// A floor's name above its rooms.
+import QtQuick
+import Kit
+
+SectionHeader { name: "title" }
