@@ -79,5 +79,102 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
   }
 }
 
+// A newer 1.10 is newer than 1.9; the update runs through its pushes to its end, and only this device's.
+TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
+  SignIn();
+  OpenInfo("showroom-bridge");
+  EXPECT_EQ(TextOf("currentVersion/status"), "v1.9");
+  EXPECT_TRUE(Has("currentVersion/point")) << "1.10 is newer than 1.9";
+  EXPECT_EQ(TextOf("currentWIFIVersion/status"), "v2.0.3");
+  EXPECT_FALSE(Has("currentWIFIVersion/point"));
+  EXPECT_EQ(TextOf("n105"), "很強");
+  EXPECT_EQ(PageOf("n104"), "5");
+
+  Tap("currentVersion");
+  UntilScreen(screen::CModuleDeviceUpdate);
+  EXPECT_EQ(TextOf("topbar_title"), "射频固件版本");
+  EXPECT_EQ(TextOf("currentText"), "1.9");
+  EXPECT_EQ(TextOf("lastText"), "最新版本 1.10");
+  Tap("btn_reset");
+  EXPECT_TRUE(Shows("text=您的设备不是最新版本，是否要将该设备更新到最新版本？"));
+  Tap("content/confirmButton");
+  EXPECT_EQ(cloud().LastRequest("updateDeviceVersion"), R"({"deviceId": "showroom-bridge", "type": "main"})"_json);
+
+  // Another device's progress leaves this page alone, and so does a push that goes backwards.
+  cloud().Push(sim().account(), "onDeviceVersion",
+               R"({"deviceId": "showroom-towel", "type": "main", "current": "1.2.0", "status": 2, "progress": 0})"_json);
+  Wait(2);
+  EXPECT_EQ(TextOf("currentText"), "下载更新中：35%");
+  Shot("CModuleDeviceUpdate-downloading");
+  cloud().Push(sim().account(), "onDeviceVersion",
+               R"({"deviceId": "showroom-bridge", "type": "main", "current": "1.9", "status": 1, "progress": 10})"_json);
+  Wait(0.2);
+  EXPECT_EQ(TextOf("currentText"), "下载更新中：35%");
+  Wait(3);
+  EXPECT_EQ(TextOf("currentText"), "安装更新中");
+  Wait(2.5);
+  EXPECT_TRUE(Shows("text=更新成功！"));
+  Tap("content/confirmButton");
+  Wait(0.5);
+  EXPECT_EQ(TextOf("currentText"), "1.10");
+  EXPECT_EQ(TextOf("lastText"), "最新版本 1.10");
+
+  Tap("back_btn");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("currentVersion/status"), "v1.10");
+  EXPECT_FALSE(Has("currentVersion/point"));
+}
+
+// The other device's update ends while this page is open: no success is told here.
+TEST_F(DeviceInfo, AnotherDevicesUpdateEndsSilentlyHere) {
+  SignIn();
+  OpenInfo("showroom-towel");
+  EXPECT_EQ(TextOf("equipmentType/status"), "RM-TR60");
+  EXPECT_EQ(TextOf("currentVersion/status"), "v1.2.0");
+  EXPECT_EQ(TextOf("currentWIFIVersion/status"), "v3.1.9");
+  EXPECT_TRUE(Has("currentWIFIVersion/point")) << "3.1.10 is newer than 3.1.9";
+  Tap("currentVersion");
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView") << "the main firmware only shows its version";
+  Tap("currentWIFIVersion");
+  UntilScreen(screen::CModuleDeviceUpdate);
+  EXPECT_EQ(TextOf("topbar_title"), "Wi-Fi固件版本");
+
+  const auto push = [&](const char* device, int status) {
+    cloud().Push(sim().account(), "onDeviceVersion",
+                 {{"deviceId", device}, {"type", "wifi"}, {"current", "9.9"}, {"status", status}, {"progress", 50}});
+    Wait(0.3);
+  };
+  push("showroom-bridge", 2);
+  push("showroom-bridge", 0);
+  EXPECT_FALSE(Shows("text=更新成功！"));
+  EXPECT_EQ(TextOf("currentText"), "3.1.9");
+  // A download of its own that falls back on the old version has not succeeded either.
+  cloud().Push(sim().account(), "onDeviceVersion",
+               R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 1, "progress": 80})"_json);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("currentText"), "下载更新中：80%");
+  cloud().Push(sim().account(), "onDeviceVersion",
+               R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 0, "progress": 0})"_json);
+  Wait(0.3);
+  EXPECT_FALSE(Shows("text=更新成功！"));
+  EXPECT_EQ(TextOf("currentText"), "3.1.9");
+}
+
+// Versions that are missing, or no numbers, show what there is and never fail.
+TEST_F(DeviceInfo, TakesAVersionReplyWithMissingOrOddParts) {
+  SignIn();
+  cloud().Override("deviceVersion", R"({"code": 200, "data": {"main": {"current": "beta", "last": 7},
+                                         "wifi": "none", "zigbee": null}})"_json);
+  OpenInfo("showroom-bridge");
+  EXPECT_EQ(TextOf("currentVersion/status"), "vbeta");
+  EXPECT_FALSE(Has("currentVersion/point")) << "a word sorts after a number";
+  EXPECT_EQ(TextOf("currentWIFIVersion/status"), "--");
+  cloud().Override("deviceVersion", R"({"code": 500, "codetxt": "服务器异常"})"_json);
+  Tap("currentWIFIVersion");
+  UntilScreen(screen::CModuleDeviceUpdate);
+  Tap("btn_reset");
+  EXPECT_TRUE(Shows("text=您的设备已经是最新版本，是否要重新下载安装？"));
+}
+
 }  // namespace
 }  // namespace domovane

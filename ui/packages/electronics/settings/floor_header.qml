@@ -2,4 +2,9 @@
 import QtQuick
 import Kit
 
-SectionHeader { name: "title" }
+Item {
+    width: parent?.width ?? Theme.contentWidth
+    height: header.height
+
+    SectionHeader { id: header; name: "title" }
+}
