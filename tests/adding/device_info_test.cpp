@@ -176,5 +176,97 @@ TEST_F(DeviceInfo, TakesAVersionReplyWithMissingOrOddParts) {
   EXPECT_TRUE(Shows("text=您的设备已经是最新版本，是否要重新下载安装？"));
 }
 
+// The signal shows as bars and a word, as the device reported it when the page opened.
+TEST_F(DeviceInfo, ShowsTheSignalInFiveSteps) {
+  SignIn();
+  const std::tuple<int, const char*, const char*> steps[] = {
+      {-50, "5", "很強"}, {-51, "4", "较强"}, {-70, "3", "一般"}, {-80, "2", "较差"}, {-81, "1", "很差"}, {0, "0", "--"}};
+  for (const auto& [rssi, bars, word] : steps) {
+    Cached("showroom-towel")->SetProperty("rssi", rssi);
+    OpenInfo("showroom-towel");
+    EXPECT_EQ(PageOf("n104"), bars) << rssi;
+    EXPECT_EQ(TextOf("n105"), word) << rssi;
+    Close();
+  }
+  Cached("showroom-towel")->props->erase("rssi");
+  OpenInfo("showroom-towel");
+  EXPECT_FALSE(Has("signalRow")) << "no signal was measured";
+}
+
+// A maker speaker: its quiet hours and single wake, and its version, which is up to date.
+TEST_F(DeviceInfo, ASpeakerShowsItsSettingsAndVersion) {
+  const auto settings = Watch(screen::CModuleSoundBoxFuckoff);
+  SignIn();
+  OpenInfo("showroom-speaker");
+  EXPECT_EQ(TextOf("fuckoff/status"), "开启");
+  EXPECT_EQ(TextOf("n84/status"), "开启");
+  EXPECT_EQ(TextOf("n76/status"), "v3.2.0");
+  EXPECT_TRUE(Has("n76/point"));
+  Tap("n84");
+  ASSERT_TRUE(settings->has_value());
+  EXPECT_EQ(std::any_cast<SoundBoxSettingParam>(*settings).boxSettingType, SoundBoxSettingParam::kSingleWake);
+
+  Close();
+  OpenInfo("study-speaker");
+  EXPECT_EQ(TextOf("fuckoff/status"), "关闭");
+  EXPECT_EQ(TextOf("n84/status"), "关闭");
+  sim().homes().Device("study-speaker")["firmware"] = R"({"main": {"current": "3.2.1", "last": "3.2.1"}})"_json;
+  Tap("n76");
+  UntilScreen(screen::CModuleDeviceUpdate);
+  EXPECT_EQ(TextOf("topbar_title"), "音箱版本");
+  Tap("btn_reset");
+  EXPECT_TRUE(Shows("text=您的设备已经是最新版本"));
+  Tap("content/confirmButton");
+  EXPECT_TRUE(cloud().Requests("updateDeviceVersion").empty());
+}
+
+// A heater with a louvre takes the server's swing types; one is sent through its panel, "custom" opens the
+// free angle.
+TEST_F(DeviceInfo, ABathHeaterChoosesItsSwingType) {
+  const auto angle = Watch(screen::CModuleSwingwindAngle);
+  SignIn();
+  OpenHouse("studio");
+  OpenRoom("showroom");
+  Tap("text=双电机浴霸");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(json::Text(cloud().LastRequest("swingwindType"), "e_model"), "bathHeater_yongqiwl2");
+  EXPECT_EQ(TextOf("btn_swingwind/status"), "摆页类型I");
+  EXPECT_EQ(TextOf("btn_dianji/status"), "双电机");
+  cloud().ForgetRequests();
+  Tap("btn_swingwind");
+  Tap("content/confirmButton");
+  Shot("ListDialog-swing");
+  Tap("text=摆页类型Ⅱ");
+  Tap("n78");
+  EXPECT_EQ(json::Get(cloud().LastRequest("remoteControll"), "props"),
+            R"([{"name": "swingwindAngle", "method": "set", "value": "0064054c04ae016400"}])"_json);
+  Wait(1);
+  EXPECT_EQ(TextOf("btn_swingwind/status"), "摆页类型Ⅱ");
+
+  Tap("btn_swingwind");
+  Tap("content/confirmButton");
+  Tap("text=自定义角度");
+  Tap("n78");
+  ASSERT_TRUE(angle->has_value());
+  EXPECT_EQ(std::any_cast<DevicePtr>(*angle)->_id, "bath-yongqi");
+}
+
+// A slave light binds to the master picked beneath its list, and unbinds at once.
+TEST_F(DeviceInfo, ALightBindsToItsMasterAndUnbinds) {
+  const auto slaves = Watch(screen::CModuleLightSlaveListView);
+  SignIn();
+  OpenInfo("reception-sign");
+  EXPECT_EQ(TextOf("btn_list/status"), "无");
+  Broadcast(CEventConsts::GeneralDevSelected, Cached("reception-spots"));
+  Wait(0.3);
+  EXPECT_TRUE(cloud().Requests("bindLight").empty()) << "no list of this page's was open";
+  Tap("btn_list");
+  ASSERT_TRUE(slaves->has_value());
+  Broadcast(CEventConsts::GeneralDevSelected, Cached("reception-spots"));
+  Wait(0.5);
+  EXPECT_EQ(cloud().LastRequest("bindLight"), R"({"masterID": "reception-spots", "slaveID": "reception-sign"})"_json);
+}
+
 }  // namespace
 }  // namespace domovane

@@ -293,6 +293,11 @@ class DeviceInfoView : public QELSuperScene {
   }
 
   void Leave() { QELDirector::o().RemoveScene(this); }
+
+  // Uncovered: whatever lay above is done.
+  void OnSceneShow(bool pushed) override {
+    if (!pushed) _bindingLight = false;
+  }
   void GoHome() { Screens::PopTo(screen::CModuleMainIndex); }
 
   void Refresh() {
@@ -571,11 +576,10 @@ class DeviceInfoView : public QELSuperScene {
     Screens::Enter(screen::CModuleLightSlaveListView, _data);
   }
 
-  // Only a pick made while this page's slave list is open binds this light.
+  // Only a pick made while this page's slave list lies above it binds this light.
   void OnLightPicked(const EventContext& event) {
     const DevicePtr* master = event.DataIf<DevicePtr>();
-    if (!_data || !_bindingLight || !master || !*master || !Screens::IsOpen(screen::CModuleLightSlaveListView))
-      return;
+    if (!_data || !_bindingLight || !master || !*master) return;
     CDataDev::o().BindLight((*master)->_id, _data->_id);
   }
 
