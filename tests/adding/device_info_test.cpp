@@ -61,6 +61,9 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
     SCOPED_TRACE(c.device);
     OpenInfo(c.device);
     EXPECT_EQ(Layout(), c.layout);
+    for (const char* pictured : {"bath-yongqi", "showroom-bridge", "study-speaker", "showroom-bed"}) {
+      if (std::string(c.device) == pictured) Shot(std::string("CModuleDeviceInfoView-") + c.layout);
+    }
     for (const char* row : c.shown) EXPECT_TRUE(Has(row)) << row;
     for (const char* row : c.hidden) EXPECT_FALSE(Has(row)) << row;
     if (std::string(c.device) == "bath-pinge") {
@@ -226,8 +229,7 @@ TEST_F(DeviceInfo, ABathHeaterChoosesItsSwingType) {
   const auto angle = Watch(screen::CModuleSwingwindAngle);
   SignIn();
   OpenHouse("studio");
-  OpenRoom("showroom");
-  Tap("text=双电机浴霸");
+  OpenDevice("bath-yongqi");
   Tap("settingButton");
   UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(json::Text(cloud().LastRequest("swingwindType"), "e_model"), "bathHeater_yongqiwl2");

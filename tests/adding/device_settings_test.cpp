@@ -23,8 +23,7 @@ class DeviceSettings : public AddingJourney {
 // once the server has taken it.
 TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
   SignIn();
-  OpenRoom("living");
-  Tap("text=吊灯");
+  OpenDevice("ceiling-light");
   Tap("settingButton");
   UntilScreen(screen::CModuleDeviceInfoView);
   Tap("btn_devicename");
@@ -82,8 +81,7 @@ TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
 // Deleting asks first, removes the device for good, and returns to the home screen.
 TEST_F(DeviceSettings, DeletesADeviceForGoodAfterAQuestion) {
   SignIn();
-  OpenRoom("living");
-  Tap("text=空调");
+  OpenDevice("living-ac");
   Tap("settingButton");
   UntilScreen(screen::CModuleDeviceInfoView);
   Tap("btn_delete");
@@ -150,8 +148,7 @@ TEST_F(DeviceSettings, ShowsAParentOverItsSubDevices) {
 TEST_F(DeviceSettings, ASetTopBoxMovesAndMatchesItsChannels) {
   const auto matching = Watch(screen::CModuleMatchChannel);
   SignIn();
-  OpenRoom("living");
-  Tap("text=机顶盒");
+  OpenDevice("living-stb");
   Tap("settingButton");
   UntilScreen(screen::CModuleSubDeviceView);
   EXPECT_EQ(TextOf("btn_devicePosition/status"), "客厅");
