@@ -26,10 +26,12 @@ struct FirmwareTitle {
   const char* part;
   const char* title;
 };
-constexpr FirmwareTitle kTitles[] = {
-    {"musicbox", "", "音箱版本"},          {"hardware", "main", "固件版本"},
-    {"hardware", "zigbee", "Zigbee版本"},  {"wifi485dev2", "main", "射频固件版本"},
-    {"wifi485dev2", "wifi", "Wi-Fi固件版本"}, {"", kApp, "应用版本"}};
+constexpr FirmwareTitle kTitles[] = {{"musicbox", "", "音箱版本"},
+                                     {"hardware", "main", "固件版本"},
+                                     {"hardware", "zigbee", "Zigbee版本"},
+                                     {"wifi485dev2", "main", "射频固件版本"},
+                                     {"wifi485dev2", "wifi", "Wi-Fi固件版本"},
+                                     {"", kApp, "应用版本"}};
 
 std::string CurrentText(const Info& part) {
   if (part.status == Info::kDownloading) return "下载更新中：" + std::to_string(part.progress) + "%";
@@ -51,7 +53,8 @@ class DeviceUpdateView : public QELSuperScene {
     AddGlobalEventListener(CDataDeviceConsts::OnDeviceStartUpdate,
                            Bind([this] { SetText(kCurrentLabel, "下载更新中：0%"); }));
     AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateFinish, Bind(&DeviceUpdateView::OnFinished));
-    AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateZigbeeFinish, Bind(&DeviceUpdateView::OnFinished));
+    AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateZigbeeFinish,
+                           Bind(&DeviceUpdateView::OnFinished));
   }
 
   void InitView() override {
@@ -129,8 +132,8 @@ class DeviceUpdateView : public QELSuperScene {
     if (type == "wifi") return false;
     const auto* part = Part();
     const bool replied = part && *part && (*part)->status != Info::kIdle;
-    return replied || (deviceListenData && deviceListenData->type == type &&
-                       deviceListenData->status != Info::kIdle);
+    return replied ||
+           (deviceListenData && deviceListenData->type == type && deviceListenData->status != Info::kIdle);
   }
 
   void AskToUpdate() {
@@ -142,13 +145,15 @@ class DeviceUpdateView : public QELSuperScene {
     const bool newer = IsNewerVersion(current, last);
     if (devicetype == "musicbox" && !newer) {
       const DevicePtr speaker = CDataMainData::o().GetDeviceByID(_id);
-      if (!speaker || !speaker->IsSoundBoxVesk()) return (void)ConfirmDialog::PopWithMessage("您的设备已经是最新版本");
+      if (!speaker || !speaker->IsSoundBoxVesk())
+        return (void)ConfirmDialog::PopWithMessage("您的设备已经是最新版本");
     }
     if (type != "main" && type != "zigbee" && type != "wifi") return;
     const char* question = IsUpdating() ? "已经在升级您的设备，是否要重新下载安装？"
-                           : newer     ? "您的设备不是最新版本，是否要将该设备更新到最新版本？"
-                                       : "您的设备已经是最新版本，是否要重新下载安装？";
-    QuestionDialog::PopWithMessage(question, Bind([this] { CDataDeviceVersion::o().updateDevice(_id, type); }));
+                           : newer ? "您的设备不是最新版本，是否要将该设备更新到最新版本？"
+                                   : "您的设备已经是最新版本，是否要重新下载安装？";
+    QuestionDialog::PopWithMessage(question,
+                                   Bind([this] { CDataDeviceVersion::o().updateDevice(_id, type); }));
   }
 
   void AskToUpdateApp() {
@@ -156,7 +161,8 @@ class DeviceUpdateView : public QELSuperScene {
     const std::string latest = json::Text(appVersion, "versionLast");
     if (!notice || CompareVersions(CApplicationConfig::o().APP_VERSION, latest) >= 0)
       return (void)ConfirmDialog::PopWithMessage("您的应用已经为最新版本。");
-    QuestionDialog::PopWithMessage(json::Text(appVersion, "content"), Bind([] { CDataVersion::o().UpdateApp(); }));
+    QuestionDialog::PopWithMessage(json::Text(appVersion, "content"),
+                                   Bind([] { CDataVersion::o().UpdateApp(); }));
   }
 
   std::string type;

@@ -101,16 +101,19 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   Tap("btn_reset");
   EXPECT_TRUE(Shows("text=您的设备不是最新版本，是否要将该设备更新到最新版本？"));
   Tap("content/confirmButton");
-  EXPECT_EQ(cloud().LastRequest("updateDeviceVersion"), R"({"deviceId": "showroom-bridge", "type": "main"})"_json);
+  EXPECT_EQ(cloud().LastRequest("updateDeviceVersion"),
+            R"({"deviceId": "showroom-bridge", "type": "main"})"_json);
 
   // Another device's progress leaves this page alone, and so does a push that goes backwards.
-  cloud().Push(sim().account(), "onDeviceVersion",
-               R"({"deviceId": "showroom-towel", "type": "main", "current": "1.2.0", "status": 2, "progress": 0})"_json);
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-towel", "type": "main", "current": "1.2.0", "status": 2, "progress": 0})"_json);
   Wait(2);
   EXPECT_EQ(TextOf("currentText"), "下载更新中：35%");
   Shot("CModuleDeviceUpdate-downloading");
-  cloud().Push(sim().account(), "onDeviceVersion",
-               R"({"deviceId": "showroom-bridge", "type": "main", "current": "1.9", "status": 1, "progress": 10})"_json);
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-bridge", "type": "main", "current": "1.9", "status": 1, "progress": 10})"_json);
   Wait(0.2);
   EXPECT_EQ(TextOf("currentText"), "下载更新中：35%");
   Wait(3);
@@ -143,8 +146,9 @@ TEST_F(DeviceInfo, AnotherDevicesUpdateEndsSilentlyHere) {
   EXPECT_EQ(TextOf("topbar_title"), "Wi-Fi固件版本");
 
   const auto push = [&](const char* device, int status) {
-    cloud().Push(sim().account(), "onDeviceVersion",
-                 {{"deviceId", device}, {"type", "wifi"}, {"current", "9.9"}, {"status", status}, {"progress", 50}});
+    cloud().Push(
+        sim().account(), "onDeviceVersion",
+        {{"deviceId", device}, {"type", "wifi"}, {"current", "9.9"}, {"status", status}, {"progress", 50}});
     Wait(0.3);
   };
   push("showroom-bridge", 2);
@@ -152,12 +156,14 @@ TEST_F(DeviceInfo, AnotherDevicesUpdateEndsSilentlyHere) {
   EXPECT_FALSE(Shows("text=更新成功！"));
   EXPECT_EQ(TextOf("currentText"), "3.1.9");
   // A download of its own that falls back on the old version has not succeeded either.
-  cloud().Push(sim().account(), "onDeviceVersion",
-               R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 1, "progress": 80})"_json);
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 1, "progress": 80})"_json);
   Wait(0.3);
   EXPECT_EQ(TextOf("currentText"), "下载更新中：80%");
-  cloud().Push(sim().account(), "onDeviceVersion",
-               R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 0, "progress": 0})"_json);
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 0, "progress": 0})"_json);
   Wait(0.3);
   EXPECT_FALSE(Shows("text=更新成功！"));
   EXPECT_EQ(TextOf("currentText"), "3.1.9");
@@ -182,8 +188,9 @@ TEST_F(DeviceInfo, TakesAVersionReplyWithMissingOrOddParts) {
 // The signal shows as bars and a word, as the device reported it when the page opened.
 TEST_F(DeviceInfo, ShowsTheSignalInFiveSteps) {
   SignIn();
-  const std::tuple<int, const char*, const char*> steps[] = {
-      {-50, "5", "很強"}, {-51, "4", "较强"}, {-70, "3", "一般"}, {-80, "2", "较差"}, {-81, "1", "很差"}, {0, "0", "--"}};
+  const std::tuple<int, const char*, const char*> steps[] = {{-50, "5", "很強"}, {-51, "4", "较强"},
+                                                             {-70, "3", "一般"}, {-80, "2", "较差"},
+                                                             {-81, "1", "很差"}, {0, "0", "--"}};
   for (const auto& [rssi, bars, word] : steps) {
     Cached("showroom-towel")->SetProperty("rssi", rssi);
     OpenInfo("showroom-towel");
@@ -213,7 +220,8 @@ TEST_F(DeviceInfo, ASpeakerShowsItsSettingsAndVersion) {
   OpenInfo("study-speaker");
   EXPECT_EQ(TextOf("fuckoff/status"), "关闭");
   EXPECT_EQ(TextOf("n84/status"), "关闭");
-  sim().homes().Device("study-speaker")["firmware"] = R"({"main": {"current": "3.2.1", "last": "3.2.1"}})"_json;
+  sim().homes().Device("study-speaker")["firmware"] =
+      R"({"main": {"current": "3.2.1", "last": "3.2.1"}})"_json;
   Tap("n76");
   UntilScreen(screen::CModuleDeviceUpdate);
   EXPECT_EQ(TextOf("topbar_title"), "音箱版本");
@@ -267,7 +275,8 @@ TEST_F(DeviceInfo, ALightBindsToItsMasterAndUnbinds) {
   ASSERT_TRUE(slaves->has_value());
   Broadcast(CEventConsts::GeneralDevSelected, Cached("reception-spots"));
   Wait(0.5);
-  EXPECT_EQ(cloud().LastRequest("bindLight"), R"({"masterID": "reception-spots", "slaveID": "reception-sign"})"_json);
+  EXPECT_EQ(cloud().LastRequest("bindLight"),
+            R"({"masterID": "reception-spots", "slaveID": "reception-sign"})"_json);
 }
 
 }  // namespace

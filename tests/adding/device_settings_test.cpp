@@ -1,6 +1,6 @@
 #include "framework/consts/event_consts.h"
-#include "home/model/consts.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
 #include "navigation/panels.h"
 #include "tests/adding/adding_journey.h"
 
@@ -30,9 +30,12 @@ TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
   UntilScreen(screen::CModuleDeviceUpdNameView);
   EXPECT_EQ(TextOf("text_name"), "吊灯");
 
-  const std::pair<const char*, const char*> checks[] = {
-      {"一二三四五六七八九", "设备名不能超过8个字"}, {"abcdefghijklmnopq", "设备名不能超过8个字"},
-      {"一二三四五六七12", ""},                      {"abcdefghijklmnop", ""}};
+  const std::pair<const char*, const char*> checks[] = {{"一二三四五六七八九", "设备名不能超过8个字"},
+                                                        {"abcdefghijklmnopq", "设备名不能超过8个字"},
+                                                        {"一二三四五六七12", ""},
+                                                        {"abcdefghijklmnop", ""},
+                                                        {"一二三四五六七\U0001F4A1", "设备名不能超过8个字"},
+                                                        {"一二三四五六\U0001F4A1", ""}};
   for (const auto& [name, fault] : checks) {
     Type("text_name", name);
     EXPECT_EQ(Shows("com_error") ? TextOf("com_error") : "", fault) << name;
@@ -45,7 +48,8 @@ TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
 
   Type("text_name", "餐厅吊灯");
   Tap("btn_ok");
-  EXPECT_EQ(cloud().LastRequest("updateDeviceName"), R"({"deviceId": "ceiling-light", "newName": "餐厅吊灯"})"_json);
+  EXPECT_EQ(cloud().LastRequest("updateDeviceName"),
+            R"({"deviceId": "ceiling-light", "newName": "餐厅吊灯"})"_json);
   UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(TextOf("deviceName"), "餐厅吊灯") << "the house push brings the new name";
 }
@@ -161,7 +165,8 @@ TEST_F(DeviceSettings, ASetTopBoxMovesAndMatchesItsChannels) {
   EXPECT_TRUE(cloud().Requests("moveDeviceToGrid").empty());
   Tap("text=主卧");
   Tap("n67");
-  EXPECT_EQ(cloud().LastRequest("moveDeviceToGrid"), R"({"deviceId": "living-stb", "homeGridId": "bedroom"})"_json);
+  EXPECT_EQ(cloud().LastRequest("moveDeviceToGrid"),
+            R"({"deviceId": "living-stb", "homeGridId": "bedroom"})"_json);
   UntilScreen(screen::CModuleSubDeviceView);
   EXPECT_EQ(TextOf("btn_devicePosition/status"), "主卧");
 
@@ -206,7 +211,8 @@ TEST_F(DeviceSettings, SwitchesALightToACustomDevice) {
   EXPECT_TRUE(choices.showContent->at(0).isSelected);
   Broadcast(CEventConsts::DeviceTypeSelect, choices.showContent->at(1));
   Wait(0.5);
-  EXPECT_EQ(cloud().LastRequest("setDeviceType"), R"({"deviceId": "reception-spots", "e_type": "custom"})"_json);
+  EXPECT_EQ(cloud().LastRequest("setDeviceType"),
+            R"({"deviceId": "reception-spots", "e_type": "custom"})"_json);
   UntilScreen(screen::CModuleMainIndex);
 }
 

@@ -61,11 +61,13 @@ void Update(Simulator& sim, Call& call) {
   Account& account = call.account();
   double at = 0.5;
   for (const int progress : kDownloadSteps) {
-    sim.After(at, [&sim, &account, deviceId, type, progress] { Step(sim, account, deviceId, type, 1, progress); });
+    sim.After(
+        at, [&sim, &account, deviceId, type, progress] { Step(sim, account, deviceId, type, 1, progress); });
     at += kStepSeconds;
   }
   sim.After(at, [&sim, &account, deviceId, type] { Step(sim, account, deviceId, type, 2, 100); });
-  sim.After(at + 2 * kStepSeconds, [&sim, &account, deviceId, type] { Step(sim, account, deviceId, type, 0, 0); });
+  sim.After(at + 2 * kStepSeconds,
+            [&sim, &account, deviceId, type] { Step(sim, account, deviceId, type, 0, 0); });
 }
 
 // The louvre's angles, by model; a heater without a louvre has none.

@@ -72,11 +72,11 @@ enum class Network { None, Speaker, Zigbee, Wifi };
 enum class KindRow { None, Own, Masters };
 
 // The rows beside name, room label, brand and parent, which every layout has.
-constexpr const char* kOptionalRows[] = {
-    "deviccetype",   "equipmentType", kSignalRow,      "btn_wifi",      "hw",           "devicelight",
-    "btn_list",      "btn_unbindlight", kQuietHours,   kSingleWake,     "btn_setpwd",
-    "btn_alonepwd",  "btn_repair",    "btn_Temperature", "btn_dianji",  "btn_swingwind", "btn_timer",
-    "btn_leftSub",   "btn_rightSub"};
+constexpr const char* kOptionalRows[] = {"deviccetype", "equipmentType",   kSignalRow,    "btn_wifi",
+                                         "hw",          "devicelight",     "btn_list",    "btn_unbindlight",
+                                         kQuietHours,   kSingleWake,       "btn_setpwd",  "btn_alonepwd",
+                                         "btn_repair",  "btn_Temperature", "btn_dianji",  "btn_swingwind",
+                                         "btn_timer",   "btn_leftSub",     "btn_rightSub"};
 
 constexpr const char* kApplianceRows[] = {kLearn};
 constexpr const char* kLightRows[] = {"deviccetype", "devicelight", "btn_list"};
@@ -86,16 +86,16 @@ constexpr const char* kSpeakerRows[] = {kSignalRow, "btn_wifi", kQuietHours, kSi
 constexpr const char* kNetworkRows[] = {kSignalRow, "btn_wifi"};
 constexpr const char* kLockRows[] = {"btn_setpwd", "btn_alonepwd", "btn_repair", kSignalRow, "btn_wifi"};
 constexpr const char* kNewLockRows[] = {"btn_repair", kSignalRow, "btn_wifi"};
-constexpr const char* kHeaterRows[] = {"equipmentType", "btn_Temperature", "btn_dianji", "btn_swingwind",
-                                       kSignalRow, "btn_wifi"};
+constexpr const char* kHeaterRows[] = {"equipmentType", "btn_Temperature", "btn_dianji",
+                                       "btn_swingwind", kSignalRow,        "btn_wifi"};
 constexpr const char* kWifiDeviceRows[] = {"equipmentType", kSignalRow, "btn_wifi"};
 constexpr const char* kDuctedAirRows[] = {"btn_timer", "btn_wifi"};
 constexpr const char* kBedRows[] = {"btn_leftSub", "btn_rightSub"};
 
 // The bath heaters whose firmware the page shows beside their settings.
-constexpr KindTest kHeatersWithFirmware[] = {&Device::IsBathHeaterSorvik, &Device::IsBathHeaterNuvrel,
-                                             &Device::IsBathHeaterS8,     &Device::IsBathHeaterCorvane,
-                                             &Device::IsBathHeaterHuadi,  &Device::isBathHeater_mige,
+constexpr KindTest kHeatersWithFirmware[] = {&Device::IsBathHeaterSorvik,  &Device::IsBathHeaterNuvrel,
+                                             &Device::IsBathHeaterS8,      &Device::IsBathHeaterCorvane,
+                                             &Device::IsBathHeaterHuadi,   &Device::isBathHeater_mige,
                                              &Device::isBathHeater_feidiao};
 
 bool IsHeaterWithFirmware(const Device& device) {
@@ -131,21 +131,45 @@ constexpr InfoLayout kLayouts[] = {
     {[](const Device& d) { return d.IsLockYeeuu(); }, "bridge", kNewLockRows, {}, Network::Wifi},
     {[](const Device& d) { return d.IsSoundBoxBaidu(); }, "baiduSpeaker", kNetworkRows, kSpeakerLines,
      Network::Speaker},
-    {[](const Device& d) { return d.IsWifispVII(); }, "zigbee", kNetworkRows, kRadioBridgeLines, Network::Wifi},
+    {[](const Device& d) { return d.IsWifispVII(); }, "zigbee", kNetworkRows, kRadioBridgeLines,
+     Network::Wifi},
     {[](const Device& d) { return d.IsWifisp(); }, "zigbee", kNetworkRows, {}, Network::Wifi},
     // A colour light on Wi-Fi cannot join a hub.
     {[](const Device& d) { return d.IsColorLightQel(); }, "zigbee", kNetworkRows, {}, Network::Wifi},
-    {[](const Device& d) { return d.IsOtherDector() || d.IsColorLight() || d.IsLockqvm(); }, "zigbee",
-     kNetworkRows, {}, Network::Zigbee},
-    {[](const Device& d) { return d.IsWifi485() || d.IsGatewayZhonghong(); }, "bridge", kNetworkRows, {},
+    {[](const Device& d) { return d.IsOtherDector() || d.IsColorLight() || d.IsLockqvm(); },
+     "zigbee",
+     kNetworkRows,
+     {},
+     Network::Zigbee},
+    {[](const Device& d) { return d.IsWifi485() || d.IsGatewayZhonghong(); },
+     "bridge",
+     kNetworkRows,
+     {},
      Network::Wifi},
-    {[](const Device& d) { return d.IsSoundBox(); }, "speaker", kSpeakerRows, kSpeakerLines, Network::Speaker},
-    {[](const Device& d) { return IsLightLike(d) && d.e_model == "light_v2"; }, "lightV2", kLightV2Rows, {},
-     Network::None, KindRow::Own},
-    {[](const Device& d) { return IsLightLike(d) && d.IsLightMaster(); }, "masterLight", kBoundLightRows, {},
-     Network::None, KindRow::Own, "主控", "全部解绑"},
-    {[](const Device& d) { return IsLightLike(d) && d.IsLight_slave(); }, "slaveLight", kBoundLightRows, {},
-     Network::None, KindRow::Masters, "副控", "副控解绑"},
+    {[](const Device& d) { return d.IsSoundBox(); }, "speaker", kSpeakerRows, kSpeakerLines,
+     Network::Speaker},
+    {[](const Device& d) { return IsLightLike(d) && d.e_model == "light_v2"; },
+     "lightV2",
+     kLightV2Rows,
+     {},
+     Network::None,
+     KindRow::Own},
+    {[](const Device& d) { return IsLightLike(d) && d.IsLightMaster(); },
+     "masterLight",
+     kBoundLightRows,
+     {},
+     Network::None,
+     KindRow::Own,
+     "主控",
+     "全部解绑"},
+    {[](const Device& d) { return IsLightLike(d) && d.IsLight_slave(); },
+     "slaveLight",
+     kBoundLightRows,
+     {},
+     Network::None,
+     KindRow::Masters,
+     "副控",
+     "副控解绑"},
     {IsLightLike, "light", kLightRows, {}, Network::None, KindRow::Own, kNone},
     {[](const Device& d) { return d.IsHander(); }, "appliance", kApplianceRows},
     {[](const Device& d) { return d.IsBed_ravendo(); }, "bed", kBedRows},
@@ -158,9 +182,9 @@ const InfoLayout& LayoutOf(const Device& device) {
 
 // Rows that some models of a layout lack.
 constexpr std::pair<KindTest, const char*> kRowsLacking[] = {
-    {&Device::IsBathHeaterS8, "btn_dianji"},          {&Device::IsBathHeaterCorvane, "btn_dianji"},
-    {&Device::IsBathHeaterHuadi, "btn_dianji"},       {&Device::IsBathHeaterHuadi, "btn_Temperature"},
-    {&Device::isBathHeater_mige, "btn_Temperature"},  {&Device::isBathHeater_feidiao, "btn_Temperature"}};
+    {&Device::IsBathHeaterS8, "btn_dianji"},         {&Device::IsBathHeaterCorvane, "btn_dianji"},
+    {&Device::IsBathHeaterHuadi, "btn_dianji"},      {&Device::IsBathHeaterHuadi, "btn_Temperature"},
+    {&Device::isBathHeater_mige, "btn_Temperature"}, {&Device::isBathHeater_feidiao, "btn_Temperature"}};
 
 // The road of a speaker that joins its network again.
 struct SpeakerRoad {
@@ -205,7 +229,8 @@ TerminalPtr UnitOf(const Device& device) {
 
 DeviceList ChildrenOf(const Device& device) {
   DeviceList children = device.subDevices;
-  std::ranges::copy(CDataMainData::o().GetSubDevicesBySubId(device.subDeviceIds), std::back_inserter(children));
+  std::ranges::copy(CDataMainData::o().GetSubDevicesBySubId(device.subDeviceIds),
+                    std::back_inserter(children));
   return children;
 }
 
@@ -259,7 +284,8 @@ class DeviceInfoView : public QELSuperScene {
 
   void InitView() override {
     OnClick("back_btn", Screens::Pop);
-    for (const RowAction& action : ActionTable::All()) OnClick(action.child, Bind(&DeviceInfoView::Act, &action));
+    for (const RowAction& action : ActionTable::All())
+      OnClick(action.child, Bind(&DeviceInfoView::Act, &action));
     ShowSignal();
   }
 
@@ -318,7 +344,8 @@ class DeviceInfoView : public QELSuperScene {
     SetText("btn_pinpai/status", device.pingpai.empty() ? kNone : device.pingpai);
 
     SetPage(kLayout, layout.page);
-    for (const char* row : kOptionalRows) SetVisible(row, std::ranges::find(layout.rows, row) != layout.rows.end());
+    for (const char* row : kOptionalRows)
+      SetVisible(row, std::ranges::find(layout.rows, row) != layout.rows.end());
     for (const auto& [test, row] : kRowsLacking) {
       if ((device.*test)()) SetVisible(row, false);
     }
@@ -327,8 +354,8 @@ class DeviceInfoView : public QELSuperScene {
     ShowKind(layout);
     if (layout.binding) SetText("btn_list/status", layout.binding);
     if (layout.unbind) SetText("btn_unbindlight/title", layout.unbind);
-    SetText("equipmentType/status", device.GetProperty("productModel").empty() ? "--"
-                                                                              : device.GetProperty("productModel"));
+    SetText("equipmentType/status",
+            device.GetProperty("productModel").empty() ? "--" : device.GetProperty("productModel"));
     ShowTemperature();
     ShowSwingType();
     if (layout.rows.data() == kApplianceRows) SetVisible(kLearn, LearningRoad().has_value());
@@ -420,7 +447,8 @@ class DeviceInfoView : public QELSuperScene {
       bars.SetPage("c1", 0);
       return SetText(kSignalWord, "--");
     }
-    const SignalStep& step = *std::ranges::find_if(kSignalSteps, [&](const SignalStep& s) { return *rssi >= s.atLeast; });
+    const SignalStep& step =
+        *std::ranges::find_if(kSignalSteps, [&](const SignalStep& s) { return *rssi >= s.atLeast; });
     bars.SetPage("c1", step.bars);
     SetText(kSignalWord, step.word);
   }
@@ -516,7 +544,8 @@ class DeviceInfoView : public QELSuperScene {
   void OpenUpdate(std::string_view part) {
     const VersionLine* line = LineOf(part);
     if (!line || !line->devicetype) return;
-    Screens::Enter(screen::CModuleDeviceUpdate, {.type = line->part, .id = _data->_id, .devicetype = line->devicetype});
+    Screens::Enter(screen::CModuleDeviceUpdate,
+                   {.type = line->part, .id = _data->_id, .devicetype = line->devicetype});
   }
   void UpdateMain() { OpenUpdate("main"); }
   void UpdateWifi() { OpenUpdate("wifi"); }
@@ -545,10 +574,11 @@ class DeviceInfoView : public QELSuperScene {
 
   void ChooseKind() {
     const bool light = _data->IsLight();
-    auto choices = std::make_shared<std::vector<DModelShowContent>>(std::vector<DModelShowContent>{
-        {"light", "灯", light}, {"custom", "自定义设备", !light}});
+    auto choices = std::make_shared<std::vector<DModelShowContent>>(
+        std::vector<DModelShowContent>{{"light", "灯", light}, {"custom", "自定义设备", !light}});
     _choosingKind = true;
-    Screens::Enter(screen::CModuleSelectType, {.eventbusType = CEventConsts::DeviceTypeSelect, .showContent = choices});
+    Screens::Enter(screen::CModuleSelectType,
+                   {.eventbusType = CEventConsts::DeviceTypeSelect, .showContent = choices});
   }
 
   void OnKindChosen(const EventContext& event) {
@@ -601,9 +631,9 @@ class DeviceInfoView : public QELSuperScene {
       case Network::Wifi:
       case Network::None:
         CDataDev::o().SetCurrentRoom(room);
-        return Screens::Enter(screen::CModuleWifiInitView, {.type = SetupType::TYPE_PLATFORM_DEVICE_RESET,
-                                                           .e_model = _data->e_model,
-                                                           .data = _data});
+        return Screens::Enter(
+            screen::CModuleWifiInitView,
+            {.type = SetupType::TYPE_PLATFORM_DEVICE_RESET, .e_model = _data->e_model, .data = _data});
     }
   }
 
@@ -711,8 +741,9 @@ std::span<const RowAction> ActionTable::All() {
 }  // namespace
 
 void BindDeviceInfoScreens() {
-  BindScreen<DeviceInfoView>(screen::CModuleDeviceInfoView,
-                             {.package = "electronics", .component = "设备属性", .data = ModuleOf<CDataDeviceVersion>});
+  BindScreen<DeviceInfoView>(
+      screen::CModuleDeviceInfoView,
+      {.package = "electronics", .component = "设备属性", .data = ModuleOf<CDataDeviceVersion>});
   BindScreen<DeviceInfoView>(screen::CModuleDeviceInfoView2, {"electronics", "设备属性"});
 }
 

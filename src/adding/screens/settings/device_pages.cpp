@@ -99,7 +99,8 @@ class DevicePositionView : public QELSuperScene {
   using Entry = std::variant<std::string, RoomPtr>;
 
   void InitEvent() override {
-    AddGlobalEventListener(CDataDeviceConsts::DeviceMoveSuc, Bind([this] { QELDirector::o().RemoveScene(this); }));
+    AddGlobalEventListener(CDataDeviceConsts::DeviceMoveSuc,
+                           Bind([this] { QELDirector::o().RemoveScene(this); }));
   }
 
   void InitView() override {
@@ -108,7 +109,8 @@ class DevicePositionView : public QELSuperScene {
     _list.SetVirtual();
     _list.SetProvider(Bind([this](int index) {
       const bool header = std::holds_alternative<std::string>(_contentList[index]);
-      return ui::ItemUrl(kPackage, header ? DevicePositionTopItem::kComponent : DevicePositionItem::kComponent);
+      return ui::ItemUrl(kPackage,
+                         header ? DevicePositionTopItem::kComponent : DevicePositionItem::kComponent);
     }));
     _list.SetRenderer(Bind(&DevicePositionView::DrawRow));
     _list.OnItemClick(Bind(&DevicePositionView::Choose));
@@ -142,7 +144,8 @@ class DevicePositionView : public QELSuperScene {
     const auto* chosen = std::get_if<RoomPtr>(&_contentList[index]);
     if (!chosen) return;
     for (const Entry& entry : _contentList) {
-      if (const auto* room = std::get_if<RoomPtr>(&entry)) (*room)->isSelected = (*room)->_id == (*chosen)->_id;
+      if (const auto* room = std::get_if<RoomPtr>(&entry))
+        (*room)->isSelected = (*room)->_id == (*chosen)->_id;
     }
     _currentItem = *chosen;
     _list.Refresh();
@@ -167,7 +170,8 @@ class DeviceParentInfoView : public QELSuperScene {
     OnClick("back_btn", Screens::Pop);
     _list.SetVirtual();
     _list.SetProvider(Bind([](int index) {
-      return ui::ItemUrl("common", index == 0 ? DeviceParentTopItem::kComponent : DeviceParentSubItem::kComponent);
+      return ui::ItemUrl("common",
+                         index == 0 ? DeviceParentTopItem::kComponent : DeviceParentSubItem::kComponent);
     }));
     _list.SetRenderer(Bind(&DeviceParentInfoView::DrawRow));
   }
@@ -179,7 +183,8 @@ class DeviceParentInfoView : public QELSuperScene {
     _parentDevice = device;
     if (!device->parentDeviceId.empty() && !hasChildren) {
       // A parent that the cache has lost leaves the device at the top, alone.
-      if (const DevicePtr parent = CDataMainData::o().GetDeviceByID(device->parentDeviceId)) _parentDevice = parent;
+      if (const DevicePtr parent = CDataMainData::o().GetDeviceByID(device->parentDeviceId))
+        _parentDevice = parent;
     }
     _subDeviceList = CDataMainData::o().GetSubDevicesBySubId(_parentDevice->subDeviceIds);
     _list.SetCount(1 + static_cast<int>(_parentDevice->subDevices.size() + _subDeviceList.size()));
@@ -282,7 +287,8 @@ class SubDeviceView : public QELSuperScene {
 
     const DevicePtr& speaker = CDataDev::o().soundboxInfo();
     const bool underSpeaker = (speaker && speaker->e_type == "soundBox") || !CDataDev::o().isSoundboxSub;
-    SetVisible("hw", (underSpeaker && box.e_model != "aircondition_irkukong") || _data->GetController().isNeedStudy());
+    SetVisible("hw", (underSpeaker && box.e_model != "aircondition_irkukong") ||
+                         _data->GetController().isNeedStudy());
   }
 
   void Open(const ScreenId<DevicePtr>* id) {
@@ -312,7 +318,8 @@ class SubDeviceView : public QELSuperScene {
 void BindDevicePages() {
   BindModule<CModuleDeviceUpdNameView>(screen::CModuleDeviceUpdNameView);
   BindScreen<DevicePositionView>(screen::CModuleDevicePosition, {kPackage, "位置管理"});
-  BindScreen<DeviceParentInfoView>(screen::CModuleDeviceParentInfo, {.package = kPackage, .component = "父子关系", .alsoUses = "common"});
+  BindScreen<DeviceParentInfoView>(screen::CModuleDeviceParentInfo,
+                                   {.package = kPackage, .component = "父子关系", .alsoUses = "common"});
   BindScreen<EditSwitchNameView>(screen::CModuleEditSwitchNameView, {kPackage, "修改备注名"});
   BindScreen<SubDeviceView>(screen::CModuleSubDeviceView, {kPackage, "机顶盒设备属性"});
 }

@@ -32,7 +32,8 @@ void CDataDeviceVersion::getDeviceVersion(const std::string& deviceId) {
                                Bind(&CDataDeviceVersion::OnVersion, deviceId), Busy::Shown);
 }
 
-void CDataDeviceVersion::OnVersion(const std::string& deviceId, const ResponseData<DModelDeviceVersion>& reply) {
+void CDataDeviceVersion::OnVersion(const std::string& deviceId,
+                                   const ResponseData<DModelDeviceVersion>& reply) {
   if (!reply.ok() || !reply.hasData) return;
   for (const char* type : {"main", "zigbee", "wifi"}) {
     const std::optional<Info>& part = reply.data.Part(type);
