@@ -3,6 +3,7 @@
 #include "home/model/cache/main_data.h"
 #include "navigation/speakers.h"
 #include "navigation/update.h"
+#include "sim/records.h"
 #include "tests/adding/adding_journey.h"
 
 namespace domovane {
@@ -277,6 +278,29 @@ TEST_F(DeviceInfo, ALightBindsToItsMasterAndUnbinds) {
   Wait(0.5);
   EXPECT_EQ(cloud().LastRequest("bindLight"),
             R"({"masterID": "reception-spots", "slaveID": "reception-sign"})"_json);
+}
+
+// A rack that learns through its room's unit says so where the room has none.
+TEST_F(DeviceInfo, ARackLearnsOnlyThroughItsRoomsUnit) {
+  const std::string rack = sim::IdOf(sim().homes().AddDevice(
+      "kitchen", R"({"e_name": "厨房晾架", "e_type": "hanger", "e_model": "hanger_ir1", "props": {}})"_json
+                     .as_object()));
+  SignIn();
+  OpenInfo(rack);
+  EXPECT_EQ(Layout(), "appliance");
+  Tap("hw");
+  EXPECT_TRUE(Shows("text=需要绑定单元"));
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+}
+
+// The app's own version page: it is up to date until the server says otherwise.
+TEST_F(DeviceInfo, TheAppsVersionPageSaysItIsUpToDate) {
+  SignIn();
+  Open(screen::CModuleDeviceUpdate, {.type = "app", .devicetype = "app"});
+  EXPECT_EQ(TextOf("topbar_title"), "应用版本");
+  EXPECT_EQ(TextOf("currentText").substr(0, 1), "V");
+  Tap("btn_reset");
+  EXPECT_TRUE(Shows("text=您的应用已经为最新版本。"));
 }
 
 }  // namespace
