@@ -130,6 +130,15 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10");
   EXPECT_FALSE(Has("currentVersion/point"));
+  cloud().Push(sim().account(), "onDeviceVersion",
+               R"({"deviceId": "showroom-towel", "type": "main", "current": "1.2.0", "status": 1, "progress": 5})"_json);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "another device's notice";
+  cloud().Push(sim().account(), "onDeviceVersion",
+               R"({"deviceId": "showroom-bridge", "type": "wifi", "current": "2.0.3", "status": 2, "progress": 0})"_json);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("currentWIFIVersion/status"), "安装更新中");
+  EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "a notice shows on its own part's row";
 }
 
 // The other device's update ends while this page is open: no success is told here.

@@ -106,6 +106,7 @@ bool IsLightLike(const Device& device) {
   return device.IsLightOrCustom() && !device.isLightIR();
 }
 
+// A record keeps the controller that it first chose, which is why asking for it is no const call.
 bool IsInitialisedLock(const Device& device) {
   return device.IsLockYeeuu() && const_cast<Device&>(device).GetController().IsInit();
 }
