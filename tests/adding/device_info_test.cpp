@@ -1,6 +1,7 @@
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "home/model/cache/main_data.h"
+#include "navigation/lock.h"
 #include "navigation/speakers.h"
 #include "navigation/update.h"
 #include "sim/records.h"
@@ -130,12 +131,14 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10");
   EXPECT_FALSE(Has("currentVersion/point"));
-  cloud().Push(sim().account(), "onDeviceVersion",
-               R"({"deviceId": "showroom-towel", "type": "main", "current": "1.2.0", "status": 1, "progress": 5})"_json);
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-towel", "type": "main", "current": "1.2.0", "status": 1, "progress": 5})"_json);
   Wait(0.3);
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "another device's notice";
-  cloud().Push(sim().account(), "onDeviceVersion",
-               R"({"deviceId": "showroom-bridge", "type": "wifi", "current": "2.0.3", "status": 2, "progress": 0})"_json);
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-bridge", "type": "wifi", "current": "2.0.3", "status": 2, "progress": 0})"_json);
   Wait(0.3);
   EXPECT_EQ(TextOf("currentWIFIVersion/status"), "安装更新中");
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "a notice shows on its own part's row";
@@ -310,6 +313,39 @@ TEST_F(DeviceInfo, TheAppsVersionPageSaysItIsUpToDate) {
   EXPECT_EQ(TextOf("currentText").substr(0, 1), "V");
   Tap("btn_reset");
   EXPECT_TRUE(Shows("text=您的应用已经为最新版本。"));
+}
+
+// A lock shows its password rows once set up; its password list asks for the administrator's password first.
+TEST_F(DeviceInfo, ALockOpensItsPasswordsAfterTheAdministratorsPassword) {
+  const auto entry = Watch(screen::CModuleSmartLockPwdView);
+  const auto passwords = Watch(screen::CModuleSmartLockPwdManagerView);
+  JsonObject& lock = sim().homes().AddDevice(
+      "living",
+      R"({"e_name": "入户门锁", "e_type": "lock", "e_model": "lock_yeeuu", "props": {"needPassword": true}})"_json
+          .as_object());
+  const std::string id = sim::IdOf(lock);
+  lock["isInit"] = false;
+  SignIn();
+  OpenInfo(id);
+  EXPECT_EQ(Layout(), "bridge");
+  EXPECT_FALSE(Has("btn_setpwd")) << "not set up yet";
+  Tap("back_btn");
+
+  sim().homes().Device(id)["isInit"] = true;
+  cloud().PushTree(sim().account());
+  Wait(0.5);
+  OpenInfo(id);
+  EXPECT_EQ(Layout(), "lock");
+  EXPECT_EQ(TextOf("btn_alonepwd/status"), "开启");
+  Tap("btn_setpwd");
+  ASSERT_TRUE(entry->has_value());
+  EXPECT_EQ(std::any_cast<int>(*entry), 2);
+  Broadcast(CEventConsts::KDataSmartLockLoginSuc, 1);
+  Wait(0.2);
+  EXPECT_FALSE(passwords->has_value()) << "another entry's sign-in";
+  Broadcast(CEventConsts::KDataSmartLockLoginSuc, 2);
+  Wait(0.2);
+  EXPECT_TRUE(passwords->has_value());
 }
 
 }  // namespace
