@@ -348,5 +348,21 @@ TEST_F(DeviceInfo, ALockOpensItsPasswordsAfterTheAdministratorsPassword) {
   EXPECT_TRUE(passwords->has_value());
 }
 
+// The bath heater's own setting pages, from the page that its panel opens.
+TEST_F(DeviceInfo, ABathHeaterLeadsToItsTemperatureAndMotor) {
+  SignIn();
+  OpenDevice("bath-heater");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("btn_Temperature/status"), "45度");
+  EXPECT_EQ(TextOf("btn_dianji/status"), "双电机");
+  Tap("btn_Temperature");
+  UntilScreen(screen::CModuleTargetTemperature);
+  Back();
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_dianji");
+  UntilScreen(screen::CModuleBathType);
+}
+
 }  // namespace
 }  // namespace domovane
