@@ -46,6 +46,12 @@ TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
   Tap("btn_ok");
   EXPECT_TRUE(cloud().Requests("updateDeviceName").empty());
 
+  Type("text_name", "落地灯");
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=这个房间已经有同名的设备了"));
+  EXPECT_EQ(Top(), "CModuleDeviceUpdNameView") << "the refused name stays to be mended";
+  EXPECT_EQ(TextOf("text_name"), "落地灯");
+
   Type("text_name", "餐厅吊灯");
   Tap("btn_ok");
   EXPECT_EQ(cloud().LastRequest("updateDeviceName"),
