@@ -190,7 +190,9 @@ class DeviceParentInfoView : public QELSuperScene {
     _list.SetCount(1 + static_cast<int>(_parentDevice->subDevices.size() + _subDeviceList.size()));
   }
 
+  // The rows only show here, so they point nowhere.
   void DrawRow(ui::Component& row, int index) {
+    row.Set("accessory", "");
     if (index == 0) return row.As<DeviceParentTopItem>().RefreshWithData(_parentDevice);
     const std::size_t nested = _parentDevice->subDevices.size();
     const auto sub = static_cast<std::size_t>(index - 1);
