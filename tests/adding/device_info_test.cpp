@@ -57,13 +57,14 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
       {"bath-sorvik", "bathHeater", {"btn_dianji", "btn_Temperature", "currentVersion"}, {"btn_swingwind"}},
       {"bath-yongqi", "bathHeater", {"btn_swingwind", "btn_dianji"}, {"btn_timer"}},
       {"showroom-bridge", "zigbee", {"currentVersion", "currentWIFIVersion", "signalRow"}, {"n76"}},
-      {"showroom-bed", "bed", {"btn_leftSub", "btn_rightSub"}, {"hw", "btn_wifi"}},
+      {"bedroom-bed", "bed", {"btn_leftSub", "btn_rightSub"}, {"hw", "btn_wifi"}},
+      {"study-bed", "bed", {"btn_rightSub"}, {"btn_leftSub"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
     OpenInfo(c.device);
     EXPECT_EQ(Layout(), c.layout);
-    for (const char* pictured : {"bath-yongqi", "showroom-bridge", "study-speaker", "showroom-bed"}) {
+    for (const char* pictured : {"bath-yongqi", "showroom-bridge", "study-speaker", "bedroom-bed"}) {
       if (std::string(c.device) == pictured) Shot(std::string("CModuleDeviceInfoView-") + c.layout);
     }
     for (const char* row : c.shown) EXPECT_TRUE(Has(row)) << row;
@@ -73,13 +74,14 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
       EXPECT_EQ(TextOf("currentWIFIVersion/title"), "Wi-Fi固件版本");
       EXPECT_EQ(TextOf("btn_pinpai/status"), "无");
     }
-    if (std::string(c.device) == "showroom-bed") {
-      EXPECT_EQ(TextOf("btn_leftSub/title"), "左侧床垫配置");
+    if (std::string(c.device) == "bedroom-bed") {
+      EXPECT_EQ(TextOf("btn_leftSub/title"), "左床配置");
       Tap("btn_leftSub");
       UntilScreen(screen::CModuleDeviceInfoView2);
-      EXPECT_TRUE(Shows("text=左侧床垫"));
+      EXPECT_TRUE(Shows("text=左床"));
       Tap("back_btn");
     }
+    if (std::string(c.device) == "study-bed") EXPECT_EQ(TextOf("btn_rightSub/title"), "床垫配置");
     Close();
   }
 }
