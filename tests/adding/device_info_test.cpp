@@ -56,7 +56,7 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
       {"living-ac", "appliance", {}, {"hw"}},
       {"bath-sorvik", "bathHeater", {"btn_dianji", "btn_Temperature", "currentVersion"}, {"btn_swingwind"}},
       {"bath-yongqi", "bathHeater", {"btn_swingwind", "btn_dianji"}, {"btn_timer"}},
-      {"showroom-bridge", "zigbee", {"currentVersion", "currentWIFIVersion", "signalRow"}, {"n76"}},
+      {"showroom-radio2", "zigbee", {"currentVersion", "currentWIFIVersion", "signalRow"}, {"n76"}},
       {"bedroom-bed", "bed", {"btn_leftSub", "btn_rightSub"}, {"hw", "btn_wifi"}},
       {"study-bed", "bed", {"btn_rightSub"}, {"btn_leftSub"}},
   };
@@ -64,7 +64,7 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
     SCOPED_TRACE(c.device);
     OpenInfo(c.device);
     EXPECT_EQ(Layout(), c.layout);
-    for (const char* pictured : {"bath-yongqi", "showroom-bridge", "study-speaker", "bedroom-bed"}) {
+    for (const char* pictured : {"bath-yongqi", "showroom-radio2", "study-speaker", "bedroom-bed"}) {
       if (std::string(c.device) == pictured) Shot(std::string("CModuleDeviceInfoView-") + c.layout);
     }
     for (const char* row : c.shown) EXPECT_TRUE(Has(row)) << row;
@@ -89,7 +89,7 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
 // A newer 1.10 is newer than 1.9; the update runs through its pushes to its end, and only this device's.
 TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   SignIn();
-  OpenInfo("showroom-bridge");
+  OpenInfo("showroom-radio2");
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.9");
   EXPECT_TRUE(Has("currentVersion/point")) << "1.10 is newer than 1.9";
   EXPECT_EQ(TextOf("currentWIFIVersion/status"), "v2.0.3");
@@ -106,7 +106,7 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   EXPECT_TRUE(Shows("text=您的设备不是最新版本，是否要将该设备更新到最新版本？"));
   Tap("content/confirmButton");
   EXPECT_EQ(cloud().LastRequest("updateDeviceVersion"),
-            R"({"deviceId": "showroom-bridge", "type": "main"})"_json);
+            R"({"deviceId": "showroom-radio2", "type": "main"})"_json);
 
   // Another device's progress leaves this page alone, and so does a push that goes backwards.
   cloud().Push(
@@ -117,7 +117,7 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   Shot("CModuleDeviceUpdate-downloading");
   cloud().Push(
       sim().account(), "onDeviceVersion",
-      R"({"deviceId": "showroom-bridge", "type": "main", "current": "1.9", "status": 1, "progress": 10})"_json);
+      R"({"deviceId": "showroom-radio2", "type": "main", "current": "1.9", "status": 1, "progress": 10})"_json);
   Wait(0.2);
   EXPECT_EQ(TextOf("currentText"), "下载更新中：35%");
   Wait(3);
@@ -140,7 +140,7 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "another device's notice";
   cloud().Push(
       sim().account(), "onDeviceVersion",
-      R"({"deviceId": "showroom-bridge", "type": "wifi", "current": "2.0.3", "status": 2, "progress": 0})"_json);
+      R"({"deviceId": "showroom-radio2", "type": "wifi", "current": "2.0.3", "status": 2, "progress": 0})"_json);
   Wait(0.3);
   EXPECT_EQ(TextOf("currentWIFIVersion/status"), "安装更新中");
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "a notice shows on its own part's row";
@@ -166,8 +166,8 @@ TEST_F(DeviceInfo, AnotherDevicesUpdateEndsSilentlyHere) {
         {{"deviceId", device}, {"type", "wifi"}, {"current", "9.9"}, {"status", status}, {"progress", 50}});
     Wait(0.3);
   };
-  push("showroom-bridge", 2);
-  push("showroom-bridge", 0);
+  push("showroom-radio2", 2);
+  push("showroom-radio2", 0);
   EXPECT_FALSE(Shows("text=更新成功！"));
   EXPECT_EQ(TextOf("currentText"), "3.1.9");
   // A download of its own that falls back on the old version has not succeeded either.
@@ -189,7 +189,7 @@ TEST_F(DeviceInfo, TakesAVersionReplyWithMissingOrOddParts) {
   SignIn();
   cloud().Override("deviceVersion", R"({"code": 200, "data": {"main": {"current": "beta", "last": 7},
                                          "wifi": "none", "zigbee": null}})"_json);
-  OpenInfo("showroom-bridge");
+  OpenInfo("showroom-radio2");
   EXPECT_EQ(TextOf("currentVersion/status"), "vbeta");
   EXPECT_FALSE(Has("currentVersion/point")) << "a word sorts after a number";
   EXPECT_EQ(TextOf("currentWIFIVersion/status"), "--");
