@@ -15,6 +15,8 @@ void BindCodeTestScreen();
 void BindGeneralPickers();
 void BindSelectTypeScreen();
 void BindJoiningScreens();
+void BindDeviceInfoScreens();
+void BindDevicePages();
 
 void adding::Install() {
   CDataQRCode& codes = CDataQRCode::o();
@@ -31,6 +33,8 @@ void adding::Install() {
   BindGeneralPickers();
   BindSelectTypeScreen();
   BindJoiningScreens();
+  BindDeviceInfoScreens();
+  BindDevicePages();
 }
 
 }  // namespace domovane

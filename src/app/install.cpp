@@ -15,6 +15,7 @@
 #include "panels/media/install.h"
 #include "provisioning/install.h"
 #include "speakers/install.h"
+#include "update/install.h"
 #include "voice/install.h"
 
 namespace domovane {
@@ -36,6 +37,7 @@ void InstallFeatures() {
   lights::Install();
   provisioning::Install();
   speakers::Install();
+  update::Install();
 }
 
 }  // namespace domovane

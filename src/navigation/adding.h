@@ -100,6 +100,7 @@ DOMOVANE_SCREEN(CModuleDeviceParentInfo, DevicePtr);
 DOMOVANE_SCREEN(CModuleEditSwitchNameView, SwitchNameParam);
 // Raises GeneralSecondSelected with a SwitchKeyChoice.
 DOMOVANE_SCREEN(CModuleGeneralSecondSelected, SwitchPanelRef);
+DOMOVANE_SCREEN(CModuleDeviceInfoView2, DevicePtr);  // One side of a bed, over the bed's own page.
 DOMOVANE_SCREEN(CModuleSelectType, DModelSelectType);
 
 }  // namespace screen

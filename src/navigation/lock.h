@@ -18,6 +18,9 @@ namespace screen {
 DOMOVANE_SCREEN(CModuleAddSmartLockView, AddLockParam);
 DOMOVANE_SCREEN(CModuleSmartLockView, DevicePtr);
 DOMOVANE_SCREEN(CModuleSmartLockqvmView, PanelParam);
+DOMOVANE_SCREEN(CModuleSmartLockPwdView, int);  // 2: the administrator's password, for the password list.
+DOMOVANE_SCREEN(CModuleSmartLockPwdManagerView);
+DOMOVANE_SCREEN(CModuleSmartLockValidateView);
 
 }  // namespace screen
 }  // namespace domovane

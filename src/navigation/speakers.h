@@ -13,6 +13,15 @@ struct SoundBoxSetup {
   int errorType = 0;  // A fail code of CDataSoundBox.
 };
 
+// Which of a speaker's two settings its settings page shows.
+struct SoundBoxSettingParam {
+  static constexpr int kQuietHours = 1;
+  static constexpr int kSingleWake = 2;
+
+  DevicePtr data;
+  int boxSettingType = kQuietHours;
+};
+
 namespace screen {
 
 DOMOVANE_SCREEN(CModuleSoundBoxInitChoseView, SetupType);
@@ -27,6 +36,7 @@ DOMOVANE_SCREEN(CModuleSoundBoxXiaoduIntro,
 
 DOMOVANE_SCREEN(CModuleSoundbox, DevicePtr);
 DOMOVANE_SCREEN(CModuleSoundboxBaidu, DevicePtr);
+DOMOVANE_SCREEN(CModuleSoundBoxFuckoff, SoundBoxSettingParam);
 
 }  // namespace screen
 }  // namespace domovane

@@ -1,10 +1,9 @@
 // What the server last said about the app's version, and the way to the new app.
 #pragma once
 
-#include <compare>
 #include <optional>
-#include <string_view>
 
+#include "base/versions.h"
 #include "framework/store/data_module.h"
 
 namespace domovane {
@@ -23,8 +22,5 @@ class CDataVersion : public CUserDataModule<CDataVersion> {
  private:
   std::optional<JsonObject> _versionData;
 };
-
-// By dotted numbers: "1.10" is above "1.9", and "1.2" equals "1.2.0".
-std::strong_ordering CompareVersions(std::string_view left, std::string_view right);
 
 }  // namespace domovane

@@ -20,6 +20,7 @@ TEST_F(Tools, NowIsTheServersButTodayIsThePhones) {
 
 TEST_F(Tools, TypedTextIsMeasuredInDisplayUnitsAndCheckedForDigits) {
   EXPECT_EQ(StringUtils::GetStrLength("ab客厅é"), 7);
+  EXPECT_EQ(StringUtils::GetStrLength("灯\U0001F4A1"), 6) << "two units of UTF-16, each counting 2";
   for (const char* text : {"", "12345", "12345678901", "12345a", "-123456", "123456\n"}) {
     EXPECT_FALSE(StringUtils::isNumeric6to10(text)) << text;
   }

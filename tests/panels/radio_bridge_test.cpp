@@ -52,11 +52,12 @@ TEST_F(RadioBridge, ListsItsRemotesAndOpensEach) {
   Tap("back");
 
   AllowLog("no screen is bound to");
-  Tap("text=射频转发器");
-  EXPECT_EQ(Entered("CModuleDeviceInfoView"), 1);
-  Tap("text=投影幕布");
-  Tap("text=香薰机");
-  EXPECT_EQ(Entered("CModuleDeviceInfoView"), 3) << "a theatre curtain or a device of one's own has no panel";
+  // A theatre curtain or a device of one's own has no panel, and opens its information page as the bridge.
+  for (const char* row : {"text=射频转发器", "text=投影幕布", "text=香薰机"}) {
+    Tap(row);
+    EXPECT_EQ(Top(), "CModuleDeviceInfoView") << row;
+    Tap("back_btn");
+  }
   Tap("text=厨房移门");
   EXPECT_EQ(Top(), "CModuleDoor");
   EXPECT_EQ(TextOf("topbar_title"), "厨房移门");

@@ -106,6 +106,19 @@ void MoveDevice(Call& call) {
   call.homes().PutDevice(roomId, call.homes().Take(Level::Device, call.Text("deviceId")));
 }
 
+// Two devices of one room never share a name.
+void RenameDevice(Call& call) {
+  const std::string name = call.Required("newName");
+  const Place place = call.homes().Locate(Level::Device, call.Text("deviceId"));
+  bool taken = false;
+  call.homes().ForEach(Level::Device, [&](const Place& other) {
+    taken |= other.record != place.record && other.room == place.room &&
+             json::Text(*other.record, "e_name") == name;
+  });
+  if (taken) throw Refusal{kConflict, "这个房间已经有同名的设备了"};
+  (*place.record)["e_name"] = name;
+}
+
 Cloud::Handler CopyToDevice(const char* from, const char* to) {
   return [from, to](Call& call) { call.homes().Device(call.Text("deviceId"))[to] = call.Required(from); };
 }
@@ -119,7 +132,7 @@ void InstallDeviceManagement(Simulator& sim) {
   cloud.OnTreeEdit("main.deviceHandler.addBed", AddBed);
   cloud.OnTreeEdit("main.deviceHandler.removeDevices", RemoveDevices);
   cloud.OnTreeEdit("main.deviceHandler.moveDeviceToGrid", MoveDevice);
-  cloud.OnTreeEdit("main.deviceHandler.updateDeviceName", CopyToDevice("newName", "e_name"));
+  cloud.OnTreeEdit("main.deviceHandler.updateDeviceName", RenameDevice);
   cloud.OnTreeEdit("main.deviceHandler.setDeviceType", CopyToDevice("e_type", "e_type"));
   cloud.OnTreeEdit("main.deviceHandler.setDeviceRoomName", [](Call& call) {
     call.homes().Device(call.Text("deviceId"))["roomName"] = json::Get(call.body, "roomName");

@@ -6,7 +6,9 @@ namespace domovane {
 
 int StringUtils::GetStrLength(std::string_view text) {
   int length = 0;
-  for (const char32_t character : text::Decode(text)) length += character > 0xFF ? 2 : 1;
+  // Each UTF-16 unit outside Latin-1 counts 2, so a character outside the basic plane, two units, counts 4.
+  for (const char32_t character : text::Decode(text))
+    length += character > 0xFFFF ? 4 : character > 0xFF ? 2 : 1;
   return length;
 }
 

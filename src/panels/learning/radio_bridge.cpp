@@ -12,6 +12,7 @@
 #include "home/model/control/commands.h"
 #include "home/model/records/added_devices.h"
 #include "home/model/rules/device_controller.h"
+#include "home/screens/parent_rows.h"
 #include "navigation/adding.h"
 #include "navigation/panels.h"
 #include "panels/base/consts.h"
@@ -22,48 +23,6 @@ namespace domovane {
 namespace {
 
 constexpr char kPackage[] = "common";
-
-// The rows of a parent device's list, each by the name of the row that the system knows.
-constexpr char DeviceParentTopRow[] = "父子关系-大";
-constexpr char DeviceParentSubRow[] = "父子关系-小";
-// Their pictures.
-constexpr char kTopIcon[] = "n15";
-constexpr char kSubIcon[] = "n16";
-
-// A row of the page: the device it shows, with its picture and name.
-class DeviceRowOfParent : public QELButton {
- public:
-  DevicePtr data;
-
- protected:
-  void ShowDevice(const DevicePtr& device, const char* icon) {
-    data = device;
-    SetIcon(icon, device->GetController().GetImgUrl());
-    SetText("deviceName", device->getName());
-  }
-};
-
-// A parent device: its picture, name, floor and room.
-class DeviceParentTopItem : public DeviceRowOfParent {
- public:
-  void RefreshWithData(const DevicePtr& device) {
-    ShowDevice(device, kTopIcon);
-    const CDataMainData& cache = CDataMainData::o();
-    const RoomPtr room = cache.GetRoomByID(device->homeGrid);
-    const LayerPtr floor = room ? cache.GetLayerByID(room->layer) : nullptr;
-    SetText("layName", floor ? floor->name : "");
-    SetText("roomName", room ? room->name : "");
-  }
-};
-
-// A device that the parent carries: its picture, name, and the place where it stands.
-class DeviceParentSubItem : public DeviceRowOfParent {
- public:
-  void RefreshWithData(const DevicePtr& device) {
-    ShowDevice(device, kSubIcon);
-    SetText("roomNameText", device->roomName == "无" ? "" : device->roomName);
-  }
-};
 
 // The store-review mode has no server, so three kinds are added to the demo home's bridge on the phone.
 struct ReviewKind {
@@ -168,8 +127,9 @@ class VoviveInfoView : public QELSuperScene {
     const bool bathReview = config.Isbath1App() && config.IS_APPSTORE_REWVIEW;
 
     _list.SetVirtual();
-    _list.SetProvider(
-        Bind([](int index) { return std::string(index == 0 ? DeviceParentTopRow : DeviceParentSubRow); }));
+    _list.SetProvider(Bind([](int index) {
+      return std::string(index == 0 ? DeviceParentTopItem::kComponent : DeviceParentSubItem::kComponent);
+    }));
     _list.SetRenderer(Bind(&VoviveInfoView::DrawRow));
     _list.OnItemClick(Bind(&VoviveInfoView::OnClickItem));
 

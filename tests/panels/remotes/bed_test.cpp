@@ -1,5 +1,6 @@
 #include "home/model/control/bed.h"
 #include "framework/config/application_config.h"
+#include "navigation/adding.h"
 #include "tests/panels/remotes/remote_journey.h"
 
 namespace domovane {
@@ -72,15 +73,10 @@ TEST_F(Beds, ADoubleBedShowsAndDrivesOneSideAtATime) {
   EXPECT_EQ(json::Text(cloud().Requests("remoteControll")[0], "deviceId"), "bedroom-bed-right");
   EXPECT_EQ(Sent(), R"(status="1")");
 
-  // The device information page, which is still to come, logs that it is missing.
-  AllowLog("no screen is bound to CModuleDeviceInfoView");
+  // The settings key opens the bed's information page, with a way to each side.
   Tap("settingButton");
-  EXPECT_EQ(std::ranges::count_if(log(),
-                                  [](const std::string& line) {
-                                    return line.find("no screen is bound to CModuleDeviceInfoView") !=
-                                           std::string::npos;
-                                  }),
-            1);
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_TRUE(Shows("btn_leftSub"));
 }
 
 TEST_F(Beds, TheBoundsFollowTheMode) {

@@ -64,6 +64,7 @@ struct DModelMainDeviceInfo : IModelDevice {
   bool IsLight_slave() const;
   bool IsControl_zpk() const;  // A switch panel of switch type 3.
   bool IsRobot() const;        // A service robot, under either of the models it has shipped as.
+  bool IsGeneralWiFi() const;  // One of the makers' Wi-Fi devices, with firmware of its own.
 
   std::string e_name;
   std::string homeGrid;  // The id of its room; set by the house cache.

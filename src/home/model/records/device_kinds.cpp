@@ -69,6 +69,41 @@ bool DModelMainDeviceInfo::IsRobot() const {
   return text::IsOneOf(e_model, {"robot_cjs", "robot_kxr"});
 }
 
+bool DModelMainDeviceInfo::IsGeneralWiFi() const {
+  using Device = DModelMainDeviceInfo;
+  static constexpr KindTest kGeneralWiFi[] = {&Device::IsTowelRackRemu,
+                                              &Device::isSwitchPanel_corvane,
+                                              &Device::isSceneSelector_corvane,
+                                              &Device::isHanger_Hlt,
+                                              &Device::IsHangerMingmeng,
+                                              &Device::IsBathHeaterCorvane080,
+                                              &Device::IsCoolMasterZH,
+                                              &Device::IsCoolMasterKL,
+                                              &Device::IsBedController_ravendo,
+                                              &Device::IsColorLightQel,
+                                              &Device::isHanger_Duya,
+                                              &Device::isHanger_Ypr,
+                                              &Device::isFan_yongqi,
+                                              &Device::isWaterHeater_ydls,
+                                              &Device::isHanger_Falcaro,
+                                              &Device::isBathHeater_scene,
+                                              &Device::isHanger_dd,
+                                              &Device::isBathHeater_demo,
+                                              &Device::isBathHeater_zhouju,
+                                              &Device::isTemperatureBox_meijia,
+                                              &Device::isBathHeater_pinge,
+                                              &Device::isBathHeater_pinge2,
+                                              &Device::isBathHeater_yulin,
+                                              &Device::isBathHeater_mcl,
+                                              &Device::isBathHeater_mcl2,
+                                              &Device::isBathHeater_outaman,
+                                              &Device::isSceneSelector_corvane4,
+                                              &Device::isSceneSelector_corvane6,
+                                              &Device::isBathHeater_corvaneQS080,
+                                              &Device::isBathHeater_corvaneQS097};
+  return std::ranges::any_of(kGeneralWiFi, [this](KindTest test) { return (this->*test)(); });
+}
+
 bool DModelMainDeviceInfo::IsControl_zpk() const {
   return GetPropertyInt("switchType") == 3;
 }

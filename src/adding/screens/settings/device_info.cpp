@@ -1,0 +1,751 @@
+// A device's information page: one page with a layout for each kind of device. The layouts are the rows of
+// kLayouts, chosen by the first whose test holds; what each row of the page does is a row of kActions.
+#include <climits>
+#include <span>
+
+#include "base/versions.h"
+#include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/device_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/dialogs/dialogs.h"
+#include "framework/dialogs/tips.h"
+#include "framework/scene/scene_module.h"
+#include "framework/widgets/list_dialog.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
+#include "home/model/rules/device_controller.h"
+#include "home/model/services/data_dev.h"
+#include "home/model/services/device_version.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
+#include "navigation/debug.h"
+#include "navigation/home.h"
+#include "navigation/lock.h"
+#include "navigation/panels.h"
+#include "navigation/provisioning.h"
+#include "navigation/speakers.h"
+#include "navigation/update.h"
+#include "net/net_return.h"
+#include "panels/bath/heater_data.h"
+
+namespace domovane {
+namespace {
+
+using Device = DModelMainDeviceInfo;
+using Info = DModelDeviceVersionInfo;
+
+constexpr char kNone[] = "无";
+constexpr char kOn[] = "开启";
+constexpr char kOff[] = "关闭";
+
+// The children whose names do not say what they are.
+constexpr char kLayout[] = "c1";  // The body's controller, whose pages are the layouts.
+constexpr char kSpeakerVersion[] = "n76";
+constexpr char kSingleWake[] = "n84";
+constexpr char kQuietHours[] = "fuckoff";
+constexpr char kLearn[] = "hw";
+constexpr char kSignalRow[] = "signalRow";
+constexpr char kSignalBars[] = "n104";
+constexpr char kSignalWord[] = "n105";
+
+// A line of firmware: the part, its row, the row's title, and the kind that the update page is told of;
+// without one the row only shows the version.
+struct VersionLine {
+  const char* part;
+  const char* row;
+  const char* title;
+  const char* devicetype;
+};
+
+constexpr VersionLine kSpeakerLines[] = {{"main", kSpeakerVersion, "音箱版本", "musicbox"}};
+constexpr VersionLine kFirmwareLines[] = {{"main", "currentVersion", "固件版本", nullptr},
+                                          {"wifi", "currentWIFIVersion", "Wi-Fi固件版本", "wifi485dev2"}};
+constexpr VersionLine kRadioBridgeLines[] = {{"main", "currentVersion", "射频固件版本", "wifi485dev2"},
+                                             {"wifi", "currentWIFIVersion", "射频Wi-Fi版本", "wifi485dev2"}};
+constexpr const char* kVersionRows[] = {kSpeakerVersion, "currentVersion", "currentWIFIVersion"};
+
+// How the device joins its network again.
+enum class Network { None, Speaker, Zigbee, Wifi };
+// What the kind row says: nothing, the device's own kind, or its master light's.
+enum class KindRow { None, Own, Masters };
+
+// The rows beside name, room label, brand and parent, which every layout has.
+constexpr const char* kOptionalRows[] = {"deviccetype", "equipmentType",   kSignalRow,    "btn_wifi",
+                                         "hw",          "devicelight",     "btn_list",    "btn_unbindlight",
+                                         kQuietHours,   kSingleWake,       "btn_setpwd",  "btn_alonepwd",
+                                         "btn_repair",  "btn_Temperature", "btn_dianji",  "btn_swingwind",
+                                         "btn_timer",   "btn_leftSub",     "btn_rightSub"};
+
+constexpr const char* kApplianceRows[] = {kLearn};
+constexpr const char* kLightRows[] = {"deviccetype", "devicelight", "btn_list"};
+constexpr const char* kBoundLightRows[] = {"deviccetype", "devicelight", "btn_list", "btn_unbindlight"};
+constexpr const char* kLightV2Rows[] = {"deviccetype", "devicelight"};
+constexpr const char* kSpeakerRows[] = {kSignalRow, "btn_wifi", kQuietHours, kSingleWake};
+constexpr const char* kNetworkRows[] = {kSignalRow, "btn_wifi"};
+constexpr const char* kLockRows[] = {"btn_setpwd", "btn_alonepwd", "btn_repair", kSignalRow, "btn_wifi"};
+constexpr const char* kNewLockRows[] = {"btn_repair", kSignalRow, "btn_wifi"};
+constexpr const char* kHeaterRows[] = {"equipmentType", "btn_Temperature", "btn_dianji",
+                                       "btn_swingwind", kSignalRow,        "btn_wifi"};
+constexpr const char* kWifiDeviceRows[] = {"equipmentType", kSignalRow, "btn_wifi"};
+constexpr const char* kDuctedAirRows[] = {"btn_timer", "btn_wifi"};
+constexpr const char* kBedRows[] = {"btn_leftSub", "btn_rightSub"};
+
+// The bath heaters whose firmware the page shows beside their settings.
+constexpr KindTest kHeatersWithFirmware[] = {&Device::IsBathHeaterSorvik,  &Device::IsBathHeaterNuvrel,
+                                             &Device::IsBathHeaterS8,      &Device::IsBathHeaterCorvane,
+                                             &Device::IsBathHeaterHuadi,   &Device::isBathHeater_mige,
+                                             &Device::isBathHeater_feidiao};
+
+bool IsHeaterWithFirmware(const Device& device) {
+  return std::ranges::any_of(kHeatersWithFirmware, [&](KindTest test) { return (device.*test)(); });
+}
+
+bool IsLightLike(const Device& device) {
+  return device.IsLightOrCustom() && !device.isLightIR();
+}
+
+// A record keeps the controller that it first chose, which is why asking for it is no const call.
+bool IsInitialisedLock(const Device& device) {
+  return device.IsLockYeeuu() && const_cast<Device&>(device).GetController().IsInit();
+}
+
+struct InfoLayout {
+  bool (*holds)(const Device&);
+  const char* page;
+  std::span<const char* const> rows;
+  std::span<const VersionLine> versions = {};
+  Network network = Network::None;
+  KindRow kind = KindRow::None;
+  const char* binding = nullptr;  // What the light binding row says.
+  const char* unbind = nullptr;   // The title of the key that unbinds.
+};
+
+// In the order in which they are tried; the last holds for every device.
+constexpr InfoLayout kLayouts[] = {
+    {[](const Device& d) { return d.IsAirDucted(); }, "ductedAir", kDuctedAirRows, {}, Network::Zigbee},
+    {[](const Device& d) { return d.IsGeneralWiFi(); }, "wifiDevice", kWifiDeviceRows, kFirmwareLines,
+     Network::Wifi},
+    {IsHeaterWithFirmware, "bathHeater", kHeaterRows, kFirmwareLines, Network::Wifi},
+    {IsInitialisedLock, "lock", kLockRows, {}, Network::Wifi},
+    {[](const Device& d) { return d.IsLockYeeuu(); }, "bridge", kNewLockRows, {}, Network::Wifi},
+    {[](const Device& d) { return d.IsSoundBoxBaidu(); }, "baiduSpeaker", kNetworkRows, kSpeakerLines,
+     Network::Speaker},
+    {[](const Device& d) { return d.IsWifispVII(); }, "zigbee", kNetworkRows, kRadioBridgeLines,
+     Network::Wifi},
+    {[](const Device& d) { return d.IsWifisp(); }, "zigbee", kNetworkRows, {}, Network::Wifi},
+    // A colour light on Wi-Fi cannot join a hub.
+    {[](const Device& d) { return d.IsColorLightQel(); }, "zigbee", kNetworkRows, {}, Network::Wifi},
+    {[](const Device& d) { return d.IsOtherDector() || d.IsColorLight() || d.IsLockqvm(); },
+     "zigbee",
+     kNetworkRows,
+     {},
+     Network::Zigbee},
+    {[](const Device& d) { return d.IsWifi485() || d.IsGatewayZhonghong(); },
+     "bridge",
+     kNetworkRows,
+     {},
+     Network::Wifi},
+    {[](const Device& d) { return d.IsSoundBox(); }, "speaker", kSpeakerRows, kSpeakerLines,
+     Network::Speaker},
+    {[](const Device& d) { return IsLightLike(d) && d.e_model == "light_v2"; },
+     "lightV2",
+     kLightV2Rows,
+     {},
+     Network::None,
+     KindRow::Own},
+    {[](const Device& d) { return IsLightLike(d) && d.IsLightMaster(); },
+     "masterLight",
+     kBoundLightRows,
+     {},
+     Network::None,
+     KindRow::Own,
+     "主控",
+     "全部解绑"},
+    {[](const Device& d) { return IsLightLike(d) && d.IsLight_slave(); },
+     "slaveLight",
+     kBoundLightRows,
+     {},
+     Network::None,
+     KindRow::Masters,
+     "副控",
+     "副控解绑"},
+    {IsLightLike, "light", kLightRows, {}, Network::None, KindRow::Own, kNone},
+    {[](const Device& d) { return d.IsHander(); }, "appliance", kApplianceRows},
+    {[](const Device& d) { return d.IsBed_ravendo(); }, "bed", kBedRows},
+    {[](const Device&) { return true; }, "appliance", kApplianceRows},
+};
+
+const InfoLayout& LayoutOf(const Device& device) {
+  return *std::ranges::find_if(kLayouts, [&](const InfoLayout& layout) { return layout.holds(device); });
+}
+
+// Rows that some models of a layout lack.
+constexpr std::pair<KindTest, const char*> kRowsLacking[] = {
+    {&Device::IsBathHeaterS8, "btn_dianji"},         {&Device::IsBathHeaterCorvane, "btn_dianji"},
+    {&Device::IsBathHeaterHuadi, "btn_dianji"},      {&Device::IsBathHeaterHuadi, "btn_Temperature"},
+    {&Device::isBathHeater_mige, "btn_Temperature"}, {&Device::isBathHeater_feidiao, "btn_Temperature"}};
+
+// The road of a speaker that joins its network again.
+struct SpeakerRoad {
+  KindTest test;
+  SpeakerKind kind;
+  SetupType type;
+};
+constexpr SpeakerRoad kSpeakerRoads[] = {
+    {&Device::IsSoundBoxBaidu, SpeakerKind::Duer, SetupType::TYPE_DUER_RESET},
+    {&Device::IsSoundBoxVesk, SpeakerKind::Vesk, SetupType::TYPE_VESK_RESET},
+    {&Device::IsSoundBox, SpeakerKind::SoundBox, SetupType::TYPE_SOUNDBOX_RESET}};
+
+// The signal in bars and a word, by the least strength of each step in dBm.
+struct SignalStep {
+  int atLeast;
+  int bars;
+  const char* word;
+};
+constexpr SignalStep kSignalSteps[] = {
+    {-50, 5, "很強"}, {-60, 4, "较强"}, {-70, 3, "一般"}, {-80, 2, "较差"}, {INT_MIN, 1, "很差"}};
+
+// The swing types that a heater with a louvre starts with, until the server names its own.
+const std::vector<DModelListDialogInfo> kSwingTypes = {{"01d0084c05ae016400", "摆页类型I"},
+                                                       {"0064054c04ae016400", "摆页类型Ⅱ"}};
+constexpr char kCustomSwing[] = "custom";
+
+std::string PartState(const Info& part) {
+  if (part.status == Info::kDownloading) return "下载更新中";
+  if (part.status == Info::kInstalling) return "安装更新中";
+  return part.current.empty() ? "--" : "v" + part.current;
+}
+
+std::optional<int> IntProperty(const Device& device, std::string_view name) {
+  return device.props->contains(name) ? json::AsInt(device.props->at(name)) : std::nullopt;
+}
+
+// Of the room that the device stands in.
+TerminalPtr UnitOf(const Device& device) {
+  const RoomPtr room = CDataMainData::o().GetRoomByID(device.homeGrid);
+  return room ? room->terminal : nullptr;
+}
+
+DeviceList ChildrenOf(const Device& device) {
+  DeviceList children = device.subDevices;
+  std::ranges::copy(CDataMainData::o().GetSubDevicesBySubId(device.subDeviceIds),
+                    std::back_inserter(children));
+  return children;
+}
+
+// The two sides of a bed, by its controllers: the left one says so.
+std::pair<DevicePtr, DevicePtr> BedSides(const Device& bed) {
+  std::pair<DevicePtr, DevicePtr> sides;
+  for (const DevicePtr& child : ChildrenOf(bed)) {
+    if (!child || child->e_type != "bedController") continue;
+    DevicePtr& side = child->GetPropertyInt("isLeft") == 1 ? sides.first : sides.second;
+    if (!side) side = child;
+  }
+  return sides;
+}
+
+class DeviceInfoView;
+
+// What a row does: open a screen with the device, or a step of the page's own.
+struct RowAction {
+  const char* child;
+  const ScreenId<DevicePtr>* opens = nullptr;
+  void (DeviceInfoView::*step)() = nullptr;
+};
+
+// The rows' actions, filled in after the view whose steps they name.
+struct ActionTable {
+  static const RowAction kActions[];
+  static std::span<const RowAction> All();
+};
+
+class DeviceInfoView : public QELSuperScene {
+  friend ActionTable;
+
+  void OnSetEnterParam(const Param& param) override {
+    const DevicePtr entered = ParamAs<DevicePtr>(param);
+    _data = entered ? CDataMainData::o().GetDeviceByID(entered->_id) : nullptr;
+  }
+
+  void InitEvent() override {
+    for (const char* event : {CDataConsts::UPDATE_UserHouse, CDataConsts::KDataBindLightSucess,
+                              CDataConsts::KDataUnBindLightSucess})
+      AddGlobalEventListener(event, Bind(&DeviceInfoView::Update));
+    AddGlobalEventListener(CDataConsts::KDataDelDevice, Bind(&DeviceInfoView::GoHome));
+    AddGlobalEventListener(CEventConsts::GeneralDevSelected, Bind(&DeviceInfoView::OnLightPicked));
+    AddGlobalEventListener(CEventConsts::DeviceTypeSelect, Bind(&DeviceInfoView::OnKindChosen));
+    AddGlobalEventListener(CEventConsts::DeviceTypeSelectResult, Bind(&DeviceInfoView::OnKindSwitched));
+    AddGlobalEventListener(CEventConsts::KEventSelectRoomName, Bind(&DeviceInfoView::OnRoomLabelChosen));
+    AddGlobalEventListener(CEventConsts::KDataSmartLockLoginSuc, Bind(&DeviceInfoView::OnLockSignedIn));
+    AddGlobalEventListener(CDataDeviceConsts::DeviceVersion, Bind(&DeviceInfoView::OnVersion));
+    AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateInfo, Bind(&DeviceInfoView::OnUpdateProgress));
+  }
+
+  void InitView() override {
+    OnClick("back_btn", Screens::Pop);
+    for (const RowAction& action : ActionTable::All())
+      OnClick(action.child, Bind(&DeviceInfoView::Act, &action));
+    ShowSignal();
+  }
+
+  void InitData() override {
+    if (!_data) return CallInNextFrame(Bind(&DeviceInfoView::Leave));
+    if (_data->IsBathHeater_yongqiwl2()) {
+      _swingTypes = kSwingTypes;
+      Request(CAppRequestUrlConfig::swingwindType,
+              {{"e_model", _data->e_model}, {"packageName", CApplicationConfig::o().PACKAGE_NAME}},
+              Bind(&DeviceInfoView::OnSwingTypes), Busy::Hidden);
+    }
+    Update();
+  }
+
+  void Act(const RowAction* action) {
+    if (!_data) return;
+    if (action->opens) return Screens::Enter(*action->opens, _data);
+    (this->*action->step)();
+  }
+
+  // The page follows the cached record, and leaves once the device has gone.
+  void Update() {
+    if (!_data) return;
+    _data = CDataMainData::o().GetDeviceByID(_data->_id);
+    if (!_data) {
+      Tips::Show("该设备已被删除");
+      return Leave();
+    }
+    if (!LayoutOf(*_data).versions.empty()) CDataDeviceVersion::o().getDeviceVersion(_data->_id);
+    Refresh();
+  }
+
+  void Leave() { QELDirector::o().RemoveScene(this); }
+
+  // Uncovered: whatever lay above is done.
+  void OnSceneShow(bool pushed) override {
+    if (!pushed) _bindingLight = false;
+  }
+  void GoHome() { Screens::PopTo(screen::CModuleMainIndex); }
+
+  void Refresh() {
+    const Device& device = *_data;
+    const InfoLayout& layout = LayoutOf(device);
+    ShowParent();
+    ShowSettings();
+
+    CDataMainData& cache = CDataMainData::o();
+    const RoomPtr room = cache.GetRoomByID(device.homeGrid);
+    const LayerPtr floor = room ? cache.GetLayerByID(room->layer) : nullptr;
+    const std::string label = device.roomName.empty() ? kNone : device.roomName;
+    SetIcon("iconLoader", _data->GetController().GetImgUrl());
+    SetText("deviceName", device.getName());
+    SetText("layName", floor ? floor->name : "");
+    SetText("roomName", label);
+    SetText("btn_devicePosition/status", label);
+    SetText("btn_pinpai/status", device.pingpai.empty() ? kNone : device.pingpai);
+
+    SetPage(kLayout, layout.page);
+    for (const char* row : kOptionalRows)
+      SetVisible(row, std::ranges::find(layout.rows, row) != layout.rows.end());
+    for (const auto& [test, row] : kRowsLacking) {
+      if ((device.*test)()) SetVisible(row, false);
+    }
+    SetVisible(kSignalRow, _hasSignal && std::ranges::find(layout.rows, kSignalRow) != layout.rows.end());
+    ShowVersionRows(layout);
+    ShowKind(layout);
+    if (layout.binding) SetText("btn_list/status", layout.binding);
+    if (layout.unbind) SetText("btn_unbindlight/title", layout.unbind);
+    SetText("equipmentType/status",
+            device.GetProperty("productModel").empty() ? "--" : device.GetProperty("productModel"));
+    ShowTemperature();
+    ShowSwingType();
+    if (layout.rows.data() == kApplianceRows) SetVisible(kLearn, LearningRoad().has_value());
+    if (layout.rows.data() == kBedRows) ShowBedSides();
+  }
+
+  void ShowParent() {
+    const Device& device = *_data;
+    _isNoneParent = false;
+    bool shown = device.IsLightOrCustom() || device.e_type == "television" || device.e_type == "switchPanel";
+    if (device.e_type == "light" && device.e_model == "light_irkukong") shown = false;
+    std::string status;
+    if (!ChildrenOf(device).empty()) {
+      status = "父设备";
+    } else if (!device.parentDeviceId.empty()) {
+      status = "子设备";
+      const DevicePtr parent = CDataMainData::o().GetDeviceByID(device.parentDeviceId);
+      if (parent && parent->homeGrid != device.homeGrid) shown = true;
+    } else {
+      status = kNone;
+      _isNoneParent = true;
+    }
+    SetText("btn_parent/status", status);
+    SetVisible("btn_parent", shown);
+  }
+
+  // The speaker's and the lock's settings, and the motor; each falls back to its off state.
+  void ShowSettings() {
+    const Device& device = *_data;
+    if (device.props->contains("needPassword"))
+      SetText("btn_alonepwd/status", device.GetPropertyBool("needPassword") ? kOn : kOff);
+    SetText(std::string(kSingleWake) + "/status", device.GetPropertyBool("useBind") ? kOn : kOff);
+    const std::optional<int> start = IntProperty(device, "silenceStart");
+    const std::optional<int> end = IntProperty(device, "silenceEnd");
+    const bool quiet = start && !(*start == -1 && end.value_or(-1) == -1);
+    SetText(std::string(kQuietHours) + "/status", quiet ? kOn : kOff);
+    const std::string motor = device.GetProperty("type");
+    SetText("btn_dianji/status", motor.empty() || motor == "0" ? "单电机" : "双电机");
+  }
+
+  void ShowKind(const InfoLayout& layout) {
+    const DevicePtr of = layout.kind == KindRow::Masters
+                             ? CDataMainData::o().GetDeviceByID(_data->GetProperty("master"))
+                             : (layout.kind == KindRow::Own ? _data : nullptr);
+    if (of) SetText("deviccetype/status", of->IsLight() ? "灯" : "自定义");
+  }
+
+  void ShowTemperature() {
+    if (!_data->IsBathHeaterNuvrel()) return;
+    const CDataYuba& heater = CDataYuba::o();
+    const bool held = heater.GetControlData() && heater.GetControlData()->_id == _data->_id;
+    SetVisible("btn_Temperature", held && heater.hasTemperature());
+    SetText("btn_Temperature/status", std::to_string(_data->GetPropertyInt("temperature", 45)) + "度");
+  }
+
+  void ShowSwingType() {
+    const bool shown = _data->IsBathHeater_yongqiwl2() && !_swingTypes.empty();
+    SetVisible("btn_swingwind", shown);
+    if (shown) SetText("btn_swingwind/status", _swingTypes[CurrentSwingIndex()].content);
+  }
+
+  int CurrentSwingIndex() const {
+    const std::string angle = _data->GetProperty("swingwindAngle");
+    const auto found = std::ranges::find(_swingTypes, angle, &DModelListDialogInfo::id);
+    return found == _swingTypes.end() ? 0 : static_cast<int>(found - _swingTypes.begin());
+  }
+
+  void ShowBedSides() {
+    const auto [left, right] = BedSides(*_data);
+    SetVisible("btn_leftSub", left != nullptr);
+    SetVisible("btn_rightSub", right != nullptr);
+    if (left) SetText("btn_leftSub/title", left->getName() + "配置");
+    if (right) SetText("btn_rightSub/title", right->getName() + "配置");
+  }
+
+  void OpenLeftSide() { OpenSide(BedSides(*_data).first); }
+  void OpenRightSide() { OpenSide(BedSides(*_data).second); }
+  void OpenSide(const DevicePtr& side) {
+    if (side) Screens::Enter(screen::CModuleDeviceInfoView2, side);
+  }
+
+  // Shown once: the signal is what the device reported when the page opened.
+  void ShowSignal() {
+    const std::optional<int> rssi = _data ? IntProperty(*_data, "rssi") : std::nullopt;
+    _hasSignal = rssi.has_value() && *rssi <= 0;
+    if (!_hasSignal) return;
+    auto& bars = Child<ui::Component>(kSignalBars);
+    if (*rssi == 0) {
+      bars.SetPage("c1", 0);
+      return SetText(kSignalWord, "--");
+    }
+    const SignalStep& step =
+        *std::ranges::find_if(kSignalSteps, [&](const SignalStep& s) { return *rssi >= s.atLeast; });
+    bars.SetPage("c1", step.bars);
+    SetText(kSignalWord, step.word);
+  }
+
+  // The learning key of an appliance, which leads where the device's codes are learnt.
+  struct LearningStep {
+    const ScreenId<DevicePtr>* opens = nullptr;
+    const char* refusal = nullptr;
+  };
+
+  std::optional<LearningStep> LearningRoad() const {
+    const Device& device = *_data;
+    const DeviceControllerBase& controller = _data->GetController();
+    const TerminalPtr unit = UnitOf(device);
+    if (device.IsHander()) {
+      if (controller.isIR1Device()) {
+        if (!unit) return LearningStep{.refusal = "需要绑定单元"};
+        if (unit->isSorVik()) return LearningStep{&screen::CModuleHwTestView};
+        if (unit->isV2()) return LearningStep{&screen::CModuleMusicBoxIRLearning};
+      }
+      if (controller.isIRKukong()) return LearningStep{&screen::CModuleMusicBoxIRLearning};
+      if (controller.isSPDevice()) return LearningStep{&screen::CModuleVoviveStudyView};
+      return std::nullopt;
+    }
+    if (!controller.isNeedStudy()) return std::nullopt;
+    if (controller.isSPDevice()) return LearningStep{&screen::CModuleVoviveStudyView};
+    if (device.IsCurtain() || device.IsTheatreCurtain() || device.IsFireplace())
+      return LearningStep{&screen::CModuleHwTestView};
+    if (unit && unit->isV2()) return LearningStep{&screen::CModuleMusicBoxIRLearning};
+    const DevicePtr& speaker = CDataDev::o().soundboxInfo();
+    if ((speaker && speaker->e_type == "soundBox") || !CDataDev::o().isSoundboxSub)
+      return LearningStep{&screen::CModuleMusicBoxIRLearning};
+    return std::nullopt;
+  }
+
+  void Learn() {
+    const std::optional<LearningStep> road = LearningRoad();
+    if (!road) return;
+    if (road->refusal) return Tips::Show(road->refusal);
+    Screens::Enter(*road->opens, _data);
+  }
+
+  // Versions.
+
+  void ShowVersionRows(const InfoLayout& layout) {
+    for (const char* row : kVersionRows) SetVisible(row, false);
+    for (const VersionLine& line : layout.versions) {
+      SetVisible(line.row, true);
+      SetText(std::string(line.row) + "/title", line.title);
+      Child(line.row).Set("accessory", line.devicetype ? "chevron" : "");
+    }
+    ShowVersions();
+  }
+
+  const VersionLine* LineOf(std::string_view part) const {
+    for (const VersionLine& line : LayoutOf(*_data).versions) {
+      if (line.part == part) return &line;
+    }
+    return nullptr;
+  }
+
+  void OnVersion(const EventContext& event) {
+    const DeviceVersionPtr* answer = event.DataIf<DeviceVersionPtr>();
+    if (!_data || !answer || !*answer || (*answer)->deviceId != _data->_id) return;
+    _deviceVersion = *answer;
+    ShowVersions();
+  }
+
+  void ShowVersions() {
+    if (!_deviceVersion) return;
+    for (const char* type : {"main", "wifi"}) {
+      const std::optional<Info>& part = _deviceVersion->version.Part(type);
+      const VersionLine* line = LineOf(type);
+      if (!part || !line) continue;
+      SetVisible(std::string(line->row) + "/point", IsNewerVersion(part->current, part->last));
+      SetText(std::string(line->row) + "/status", PartState(*part));
+    }
+  }
+
+  // Another device's notice leaves this page alone.
+  void OnUpdateProgress(const EventContext& event) {
+    const auto* notice = event.DataIf<DModuleDeviceUpdateInfo>();
+    if (!_data || !notice || notice->deviceId != _data->_id) return;
+    const VersionLine* line = LineOf(notice->type);
+    if (!line) return;
+    Info shown{.current = notice->current, .status = notice->status};
+    if (shown.current.empty() && _deviceVersion) {
+      if (const auto& part = _deviceVersion->version.Part(notice->type)) shown.current = part->current;
+    }
+    SetText(std::string(line->row) + "/status", PartState(shown));
+  }
+
+  void OpenUpdate(std::string_view part) {
+    const VersionLine* line = LineOf(part);
+    if (!line || !line->devicetype) return;
+    Screens::Enter(screen::CModuleDeviceUpdate,
+                   {.type = line->part, .id = _data->_id, .devicetype = line->devicetype});
+  }
+  void UpdateMain() { OpenUpdate("main"); }
+  void UpdateWifi() { OpenUpdate("wifi"); }
+
+  // Names and places.
+
+  void ChooseRoomLabel() { Screens::Enter(screen::CModuleSelectRoom, _data); }
+
+  void OnRoomLabelChosen(const EventContext& event) {
+    const DevicePtr* copy = event.DataIf<DevicePtr>();
+    if (!_data || !copy || !*copy || (*copy)->_id != _data->_id) return;
+    const Json label = (*copy)->roomName.empty() ? Json() : Json((*copy)->roomName);
+    Request(CAppRequestUrlConfig::setDeviceRoomName, {{"deviceId", _data->_id}, {"roomName", label}},
+            Bind(&DeviceInfoView::OnRoomLabelSet), Busy::Shown);
+  }
+
+  // The room-name page closes whatever the answer, and a refusal says why.
+  void OnRoomLabelSet(const Json& reply) {
+    Screens::Remove(screen::CModuleSelectRoom);
+    CNetReturn::Succeeded(reply);
+  }
+
+  void OpenParent() {
+    if (!_isNoneParent) Screens::Enter(screen::CModuleDeviceParentInfo, _data);
+  }
+
+  void ChooseKind() {
+    const bool light = _data->IsLight();
+    auto choices = std::make_shared<std::vector<DModelShowContent>>(
+        std::vector<DModelShowContent>{{"light", "灯", light}, {"custom", "自定义设备", !light}});
+    _choosingKind = true;
+    Screens::Enter(screen::CModuleSelectType,
+                   {.eventbusType = CEventConsts::DeviceTypeSelect, .showContent = choices});
+  }
+
+  void OnKindChosen(const EventContext& event) {
+    const auto* chosen = event.DataIf<DModelShowContent>();
+    if (!_data || !_choosingKind || !chosen) return;
+    _choosingKind = false;
+    CDataDev::o().SetDeviceType(_data->_id, chosen->type);
+  }
+
+  void OnKindSwitched() {
+    Tips::Show("类型切换成功");
+    GoHome();
+  }
+
+  void AskToDelete() {
+    QuestionDialog::PopWithMessage("确定要删除设备？", Bind([this] {
+                                     if (_data) CDataDev::o().DelDevice(_data->_id, true);
+                                   }));
+  }
+
+  // Lights.
+
+  void OpenSlaves() {
+    _bindingLight = true;
+    Screens::Enter(screen::CModuleLightSlaveListView, _data);
+  }
+
+  // Only a pick made while this page's slave list lies above it binds this light.
+  void OnLightPicked(const EventContext& event) {
+    const DevicePtr* master = event.DataIf<DevicePtr>();
+    if (!_data || !_bindingLight || !master || !*master) return;
+    CDataDev::o().BindLight((*master)->_id, _data->_id);
+  }
+
+  void Unbind() { CDataDev::o().UnBindLight(_data->_id); }
+
+  // Networks.
+
+  void JoinNetworkAgain() {
+    const RoomPtr room = CDataMainData::o().GetRoomByID(_data->homeGrid);
+    switch (LayoutOf(*_data).network) {
+      case Network::Speaker: {
+        const SpeakerRoad& road =
+            *std::ranges::find_if(kSpeakerRoads, [&](const SpeakerRoad& r) { return ((*_data).*r.test)(); });
+        SetupContext::o().SetSpeaker(road.kind, {.currentRoom = room, .data = _data});
+        return Screens::Enter(screen::CModuleWifiInitView, {.type = road.type});
+      }
+      case Network::Zigbee:
+        return Screens::Enter(screen::CModuleAddSmartDeviceView, _data);
+      case Network::Wifi:
+      case Network::None:
+        CDataDev::o().SetCurrentRoom(room);
+        return Screens::Enter(
+            screen::CModuleWifiInitView,
+            {.type = SetupType::TYPE_PLATFORM_DEVICE_RESET, .e_model = _data->e_model, .data = _data});
+    }
+  }
+
+  // Speakers and locks.
+
+  void QuietHours() {
+    Screens::Enter(screen::CModuleSoundBoxFuckoff, {_data, SoundBoxSettingParam::kQuietHours});
+  }
+  void SingleWake() {
+    Screens::Enter(screen::CModuleSoundBoxFuckoff, {_data, SoundBoxSettingParam::kSingleWake});
+  }
+
+  // The password list asks first for the lock's administrator password, which answers with a sign-in.
+  void LockPasswords() {
+    _signingInToLock = true;
+    Screens::Enter(screen::CModuleSmartLockPwdView, kAdministrator);
+  }
+  void OnLockSignedIn(const EventContext& event) {
+    const int* entry = event.DataIf<int>();
+    if (!_signingInToLock || !entry || *entry != kAdministrator) return;
+    _signingInToLock = false;
+    Screens::Enter(screen::CModuleSmartLockPwdManagerView);
+  }
+  void RepairLock() {
+    Screens::Enter(screen::CModuleAddSmartLockView, {.type = AddLockParam::TYPE_MAINTAIN});
+  }
+  void LockValidation() { Screens::Enter(screen::CModuleSmartLockValidateView); }
+
+  // Bath heaters: the louvre.
+
+  void OnSwingTypes(const Json& reply) {
+    if (!CNetReturn::Succeeded(reply)) return;
+    const Json& list = json::Get(json::Get(reply, "data"), "list");
+    if (!list.is_array()) return;
+    _swingTypes.clear();
+    for (const Json& entry : list.as_array())
+      _swingTypes.push_back({json::Text(entry, "value"), json::Text(entry, "content")});
+    Update();
+  }
+
+  void AskSwingType() {
+    if (_swingTypes.empty()) return;
+    QuestionDialog::PopWithMessage("请确认您需要修改摆页类型，错误的操作可能会对浴霸造成损坏，确定要修改吗？",
+                                   Bind(&DeviceInfoView::ChooseSwingType));
+  }
+
+  void ChooseSwingType() {
+    if (!_data) return;
+    ListDialog::PopWithMessage(_swingTypes, Bind(&DeviceInfoView::SetSwingType), CurrentSwingIndex());
+  }
+
+  // The command goes through the heater's panel beneath, which holds this heater.
+  void SetSwingType(const DModelListDialogInfo& chosen) {
+    if (!_data) return;
+    if (chosen.id == kCustomSwing) return Screens::Enter(screen::CModuleSwingwindAngle, _data);
+    CDataYuba& heater = CDataYuba::o();
+    if (!heater.GetControlData() || heater.GetControlData()->_id != _data->_id)
+      return Tips::Show("请从浴霸的控制界面进入后再修改摆页类型");
+    heater.SendData("swingwindAngle", chosen.id);
+  }
+
+  static constexpr int kAdministrator = 2;
+
+  DevicePtr _data;
+  DeviceVersionPtr _deviceVersion;
+  std::vector<DModelListDialogInfo> _swingTypes;
+  bool _isNoneParent = false;
+  bool _hasSignal = false;
+  bool _choosingKind = false;
+  bool _bindingLight = false;
+  bool _signingInToLock = false;
+};
+
+constexpr RowAction ActionTable::kActions[] = {
+    {"btn_devicename", &screen::CModuleDeviceUpdNameView},
+    {"btn_devicePosition", nullptr, &DeviceInfoView::ChooseRoomLabel},
+    {"btn_parent", nullptr, &DeviceInfoView::OpenParent},
+    {"deviccetype", nullptr, &DeviceInfoView::ChooseKind},
+    {"btn_delete", nullptr, &DeviceInfoView::AskToDelete},
+    {"devicelight", &screen::CModuleControlLightEdit3View},
+    {"btn_list", nullptr, &DeviceInfoView::OpenSlaves},
+    {"btn_unbindlight", nullptr, &DeviceInfoView::Unbind},
+    {kSpeakerVersion, nullptr, &DeviceInfoView::UpdateMain},
+    {"currentVersion", nullptr, &DeviceInfoView::UpdateMain},
+    {"currentWIFIVersion", nullptr, &DeviceInfoView::UpdateWifi},
+    {"btn_wifi", nullptr, &DeviceInfoView::JoinNetworkAgain},
+    {kQuietHours, nullptr, &DeviceInfoView::QuietHours},
+    {kSingleWake, nullptr, &DeviceInfoView::SingleWake},
+    {"btn_setpwd", nullptr, &DeviceInfoView::LockPasswords},
+    {"btn_repair", nullptr, &DeviceInfoView::RepairLock},
+    {"btn_alonepwd", nullptr, &DeviceInfoView::LockValidation},
+    {"btn_Temperature", &screen::CModuleTargetTemperature},
+    {"btn_dianji", &screen::CModuleBathType},
+    {"btn_swingwind", nullptr, &DeviceInfoView::AskSwingType},
+    {"btn_timer", &screen::CModuleAirDuctedTimer},
+    {kLearn, nullptr, &DeviceInfoView::Learn},
+    {"btn_leftSub", nullptr, &DeviceInfoView::OpenLeftSide},
+    {"btn_rightSub", nullptr, &DeviceInfoView::OpenRightSide},
+};
+
+std::span<const RowAction> ActionTable::All() {
+  return kActions;
+}
+
+}  // namespace
+
+void BindDeviceInfoScreens() {
+  BindScreen<DeviceInfoView>(
+      screen::CModuleDeviceInfoView,
+      {.package = "electronics", .component = "设备属性", .data = ModuleOf<CDataDeviceVersion>});
+  BindScreen<DeviceInfoView>(screen::CModuleDeviceInfoView2, {"electronics", "设备属性"});
+}
+
+}  // namespace domovane

@@ -1,0 +1,226 @@
+#include "framework/consts/event_consts.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/consts.h"
+#include "navigation/panels.h"
+#include "tests/adding/adding_journey.h"
+
+namespace domovane {
+namespace {
+
+using sim::Fault;
+
+class DeviceSettings : public AddingJourney {
+ protected:
+  static DevicePtr Cached(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
+
+  void OpenInfo(const std::string& id) {
+    Open(screen::CModuleDeviceInfoView, Cached(id));
+    UntilScreen(screen::CModuleDeviceInfoView);
+  }
+};
+
+// From the panel's settings key to the name page; the name is checked as it is typed, and the page closes
+// once the server has taken it.
+TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
+  SignIn();
+  OpenDevice("ceiling-light");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_devicename");
+  UntilScreen(screen::CModuleDeviceUpdNameView);
+  EXPECT_EQ(TextOf("text_name"), "吊灯");
+
+  const std::pair<const char*, const char*> checks[] = {{"一二三四五六七八九", "设备名不能超过8个字"},
+                                                        {"abcdefghijklmnopq", "设备名不能超过8个字"},
+                                                        {"一二三四五六七12", ""},
+                                                        {"abcdefghijklmnop", ""},
+                                                        {"一二三四五六七\U0001F4A1", "设备名不能超过8个字"},
+                                                        {"一二三四五六\U0001F4A1", ""}};
+  for (const auto& [name, fault] : checks) {
+    Type("text_name", name);
+    EXPECT_EQ(Shows("com_error") ? TextOf("com_error") : "", fault) << name;
+  }
+  Tap("btn_delete");
+  EXPECT_EQ(TextOf("com_error"), "设备名不能为空");
+  Shot("CModuleDeviceUpdNameView-empty");
+  Tap("btn_ok");
+  EXPECT_TRUE(cloud().Requests("updateDeviceName").empty());
+
+  Type("text_name", "落地灯");
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=这个房间已经有同名的设备了"));
+  EXPECT_EQ(Top(), "CModuleDeviceUpdNameView") << "the refused name stays to be mended";
+  EXPECT_EQ(TextOf("text_name"), "落地灯");
+
+  Type("text_name", "餐厅吊灯");
+  Tap("btn_ok");
+  EXPECT_EQ(cloud().LastRequest("updateDeviceName"),
+            R"({"deviceId": "ceiling-light", "newName": "餐厅吊灯"})"_json);
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("deviceName"), "餐厅吊灯") << "the house push brings the new name";
+}
+
+// The room label's page closes whatever the server says; a refusal says why, and "无" sends null.
+TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
+  SignIn();
+  OpenInfo("ceiling-light");
+  cloud().faults().Add({.kind = Fault::Kind::Refuse, .route = "setDeviceRoomName", .once = true});
+  Tap("btn_devicePosition");
+  UntilScreen(screen::CModuleSelectRoom);
+  Tap("text=无");
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(json::Get(cloud().LastRequest("setDeviceRoomName"), "roomName"), Json());
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "客厅") << "refused";
+
+  Tap("btn_devicePosition");
+  Tap("text=无");
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "无");
+
+  // Another device's choice is none of this page's business.
+  const DevicePtr other = Cached("floor-lamp")->ShallowCopy();
+  other->roomName = "主卧";
+  cloud().ForgetRequests();
+  Broadcast(CEventConsts::KEventSelectRoomName, other);
+  Wait(0.3);
+  EXPECT_TRUE(cloud().Requests("setDeviceRoomName").empty());
+}
+
+// Deleting asks first, removes the device for good, and returns to the home screen.
+TEST_F(DeviceSettings, DeletesADeviceForGoodAfterAQuestion) {
+  SignIn();
+  OpenDevice("living-ac");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_delete");
+  Shot("CModuleDeviceInfoView-deleting");
+  Tap("content/cancelButton");
+  EXPECT_TRUE(cloud().Requests("removeDevices").empty());
+  Tap("btn_delete");
+  Tap("content/confirmButton");
+  EXPECT_EQ(cloud().LastRequest("removeDevices"), R"({"deviceIds": ["living-ac"], "delForever": true})"_json);
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_FALSE(Shows("text=空调"));
+}
+
+// A device deleted elsewhere closes its page with a word.
+TEST_F(DeviceSettings, ClosesWhenTheDeviceGoesElsewhere) {
+  SignIn();
+  OpenInfo("floor-lamp");
+  sim().homes().Take(sim::Level::Device, "floor-lamp");
+  cloud().PushTree(sim().account());
+  Wait(0.5);
+  EXPECT_NE(Top(), "CModuleDeviceInfoView");
+  EXPECT_TRUE(Shows("text=该设备已被删除"));
+}
+
+// Each kind joins its network again by its own road: a hub for Zigbee devices, the Wi-Fi entry for the rest.
+TEST_F(DeviceSettings, JoinsItsNetworkAgainByTheRoadOfItsKind) {
+  const auto zigbee = Watch(screen::CModuleAddSmartDeviceView);
+  const auto wifi = Watch(screen::CModuleWifiInitView);
+  SignIn();
+  OpenInfo("study-strip");
+  Tap("btn_wifi");
+  ASSERT_TRUE(zigbee->has_value());
+  EXPECT_EQ(std::any_cast<DevicePtr>(*zigbee)->_id, "study-strip");
+
+  Screens::Pop();
+  OpenInfo("study-dimmer");
+  Tap("btn_wifi");
+  ASSERT_TRUE(wifi->has_value()) << "a colour light on Wi-Fi cannot join a hub";
+  const auto param = std::any_cast<WifiInitParam>(*wifi);
+  EXPECT_EQ(param.type, SetupType::TYPE_PLATFORM_DEVICE_RESET);
+  EXPECT_EQ(param.e_model, "colorLight_qel");
+  EXPECT_EQ(context().currentRoom()->_id, "study");
+
+  Screens::Pop();
+  OpenInfo("study-speaker");
+  Tap("btn_wifi");
+  EXPECT_EQ(std::any_cast<WifiInitParam>(*wifi).type, SetupType::TYPE_SOUNDBOX_RESET);
+  EXPECT_EQ(SetupContext::o().speaker(SpeakerKind::SoundBox).data->_id, "study-speaker");
+}
+
+// A sub-device's parent page lists the parent, then all that it carries.
+TEST_F(DeviceSettings, ShowsAParentOverItsSubDevices) {
+  SignIn();
+  OpenInfo("kitchen-light");
+  EXPECT_EQ(TextOf("btn_parent/status"), "子设备");
+  Tap("btn_parent");
+  UntilScreen(screen::CModuleDeviceParentInfo);
+  EXPECT_TRUE(Shows("text=厨房开关"));
+  EXPECT_TRUE(Shows("text=吸顶灯"));
+  EXPECT_EQ(Screens::View(screen::CModuleDeviceParentInfo)->Child<ui::List>("list").count(), 2);
+}
+
+// A set-top box has a page of its own: it moves to another room and matches its channels.
+TEST_F(DeviceSettings, ASetTopBoxMovesAndMatchesItsChannels) {
+  const auto matching = Watch(screen::CModuleMatchChannel);
+  SignIn();
+  OpenDevice("living-stb");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleSubDeviceView);
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "客厅");
+
+  Tap("btn_devicePosition");
+  UntilScreen(screen::CModuleDevicePosition);
+  for (const char* entry : {"text=一楼", "text=客厅", "text=主卧"}) EXPECT_TRUE(Shows(entry)) << entry;
+  Tap("n67");
+  EXPECT_TRUE(Shows("text=该设备已经在这个房间里面了"));
+  EXPECT_TRUE(cloud().Requests("moveDeviceToGrid").empty());
+  Tap("text=主卧");
+  Tap("n67");
+  EXPECT_EQ(cloud().LastRequest("moveDeviceToGrid"),
+            R"({"deviceId": "living-stb", "homeGridId": "bedroom"})"_json);
+  UntilScreen(screen::CModuleSubDeviceView);
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "主卧");
+
+  Tap("btn_channel");
+  EXPECT_FALSE(matching->has_value()) << "its channels are matched already";
+  EXPECT_TRUE(Shows("text=频道已经匹配成功，无须匹配"));
+
+  Tap("back_btn");
+  Open(screen::CModuleSubDeviceView, Cached("cinema-stb")->ShallowCopy());
+  Tap("btn_channel");
+  ASSERT_TRUE(matching->has_value());
+  EXPECT_EQ(std::any_cast<MatchChannelParam>(*matching).spId, 12);
+  EXPECT_EQ(std::any_cast<MatchChannelParam>(*matching).deviceId, "cinema-stb");
+}
+
+// A key of a switch panel is named by the same check as a device.
+TEST_F(DeviceSettings, NamesOneKeyOfASwitchPanel) {
+  SignIn();
+  Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 3, .name = "灯3"});
+  EXPECT_EQ(TextOf("text_name"), "灯3");
+  Type("text_name", "一二三四五六七八九");
+  EXPECT_EQ(TextOf("com_error"), "设备名不能超过8个字");
+  Tap("btn_ok");
+  EXPECT_TRUE(cloud().Requests("remoteControll").empty());
+  Type("text_name", "走廊灯");
+  Tap("btn_ok");
+  EXPECT_EQ(json::Get(cloud().LastRequest("remoteControll"), "props"),
+            R"([{"name": "switchName3", "method": "set", "value": "走廊灯"}])"_json);
+}
+
+// The kind row offers light or custom device, and a switch returns home.
+TEST_F(DeviceSettings, SwitchesALightToACustomDevice) {
+  const auto kinds = Watch(screen::CModuleSelectType);
+  SignIn();
+  OpenInfo("reception-spots");
+  EXPECT_EQ(TextOf("deviccetype/status"), "灯");
+  Tap("deviccetype");
+  ASSERT_TRUE(kinds->has_value());
+  const auto choices = std::any_cast<DModelSelectType>(*kinds);
+  EXPECT_EQ(choices.eventbusType, "DeviceTypeSelect");
+  ASSERT_EQ(choices.showContent->size(), 2u);
+  EXPECT_TRUE(choices.showContent->at(0).isSelected);
+  Broadcast(CEventConsts::DeviceTypeSelect, choices.showContent->at(1));
+  Wait(0.5);
+  EXPECT_EQ(cloud().LastRequest("setDeviceType"),
+            R"({"deviceId": "reception-spots", "e_type": "custom"})"_json);
+  UntilScreen(screen::CModuleMainIndex);
+}
+
+}  // namespace
+}  // namespace domovane
