@@ -4,6 +4,8 @@ namespace domovane {
 
 void BindCheckListPickers();
 void BindDelayPicker();
+void BindSkillEditor();
+void BindSkillTriggerPickers();
 void BindTimePickers();
 void BindTimerEditor();
 void BindTimerList();
@@ -16,6 +18,8 @@ void automation::Install() {
   BindTimePickers();
   BindCheckListPickers();
   BindDelayPicker();
+  BindSkillEditor();
+  BindSkillTriggerPickers();
 }
 
 }  // namespace domovane

@@ -121,6 +121,12 @@ void CDataVoiceStudy::ClearEditPointers() {
   _editFilterItem = nullptr;
 }
 
+void CDataVoiceStudy::SetTrigger(StudyItemPtr trigger) {
+  std::vector<StudyItemPtr>& triggers = Draft().triggerItems;
+  triggers.clear();
+  if (trigger) triggers.push_back(std::move(trigger));
+}
+
 void CDataVoiceStudy::RemoveAction(const StudyItemPtr& action) {
   std::erase(Draft().items, action);
   SetStudyData(_studyData);

@@ -35,6 +35,9 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   // Forgets what the last picker was opened on, so that the next one adds.
   void ClearEditPointers();
 
+  // A skill has one trigger: this replaces it, or with null removes it, without announcing the change.
+  void SetTrigger(StudyItemPtr trigger);
+
   void RemoveAction(const StudyItemPtr& action);
   void RemoveLimit(const StudyFilterPtr& limit);
   // The working copy's actions, less those of devices that are no longer in any home.
