@@ -4,6 +4,7 @@ namespace domovane {
 
 void BindCheckListPickers();
 void BindDelayPicker();
+void BindLinkageEditor();
 void BindSkillEditor();
 void BindSkillTriggerPickers();
 void BindTimePickers();
@@ -20,6 +21,7 @@ void automation::Install() {
   BindDelayPicker();
   BindSkillEditor();
   BindSkillTriggerPickers();
+  BindLinkageEditor();
 }
 
 }  // namespace domovane

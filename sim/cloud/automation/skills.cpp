@@ -1,4 +1,7 @@
 // Skills: what in a home can trigger one, and the runs that a device's report or a door sensor starts.
+#include <algorithm>
+#include <map>
+
 #include "sim/cloud/automation/runner.h"
 #include "sim/devices/devices.h"
 
@@ -6,6 +9,38 @@ namespace domovane::sim {
 namespace {
 
 constexpr int kDeviceSkill = 1;
+constexpr int kLinkage = 3;
+constexpr int kSensor = 8;
+
+struct MotionCondition {
+  const char* name;
+  const char* cnName;
+  int quietMinutes;  // 0 for movement itself
+};
+
+constexpr MotionCondition kConditions[] = {
+    {"triggerStatus", "有人移动", 0},      {"notTrigger1", "1分钟无人移动", 1},
+    {"notTrigger2", "2分钟无人移动", 2},   {"notTrigger5", "5分钟无人移动", 5},
+    {"notTrigger10", "10分钟无人移动", 10}, {"darkTriggerStatus", "有人移动且光线较暗", 0},
+};
+
+// How many times each sensor has reported movement, so that a wait for quiet knows whether it was broken.
+struct MotionReports {
+  explicit MotionReports(Simulator&) {}
+  std::map<std::string, std::int64_t> counts;
+};
+
+void ListConditions(Call& call) {
+  call.homes().Home(call.Required("homeId"));
+  JsonArray list;
+  for (const MotionCondition& condition : kConditions) {
+    list.push_back(JsonObject{{"name", condition.name},
+                              {"cnName", condition.cnName},
+                              {"type", "none"},
+                              {"notTrigger", condition.quietMinutes > 0 ? 1 : 0}});
+  }
+  call.Reply(JsonObject{{"list", std::move(list)}});
+}
 
 JsonObject Choice(const char* name, const char* value) {
   return {{"cnName", name}, {"value", value}};
@@ -107,12 +142,41 @@ void FireSkills(Simulator& sim, Account& account, const std::string& deviceId, c
   for (const JsonObject& study : fired) RunStudy(sim, account, study);
 }
 
+// When a sensor of a linkage reports movement: those waiting for movement run now, those waiting for
+// quiet run once that long has passed without another report. A run counts each report only once.
+void FireLinkages(Simulator& sim, Account& account, const std::string& sensorId) {
+  const std::int64_t report = ++sim.Get<MotionReports>().counts[sensorId];
+  for (const Json& study : account.List(kStudies)) {
+    const JsonArray& triggers = json::Array(study, "triggerItems");
+    if (json::Int(study, "type") != kLinkage || triggers.empty()) continue;
+    const bool watched = std::ranges::any_of(triggers, [&](const Json& trigger) {
+      return json::Int(trigger, "type") == kSensor && json::Text(trigger, "deviceId") == sensorId;
+    });
+    const JsonArray& props = json::Array(triggers.front(), "props");
+    if (!watched || props.empty()) continue;
+    const std::string name = json::Text(props.front(), "name");
+    for (const MotionCondition& condition : kConditions) {
+      if (name != condition.name) continue;
+      if (condition.quietMinutes == 0) {
+        RunStudy(sim, account, study.as_object());
+        continue;
+      }
+      Account* owner = &account;
+      sim.After(condition.quietMinutes * 60.0, [&sim, owner, sensorId, report, id = IdOf(study.as_object())] {
+        const JsonObject* still = FindById(owner->List(kStudies), id);
+        if (still && sim.Get<MotionReports>().counts[sensorId] == report) RunStudy(sim, *owner, *still);
+      });
+    }
+  }
+}
+
 // After the change is applied, so that the skill sees what the device now reports.
 void WatchReports(Simulator& sim, Order& order) {
   Account* account = &order.account;
   for (const Operation& operation : order.operations) {
     sim.After(0, [&sim, account, id = order.deviceId, operation] {
       FireSkills(sim, *account, id, operation.name, operation.value);
+      if (operation.name == "triggerStatus" && operation.text() == "1") FireLinkages(sim, *account, id);
     });
   }
 }
@@ -125,6 +189,8 @@ void Report(Simulator& sim, const std::string& id, const char* name, const char*
 
 void InstallSkills(Simulator& sim) {
   sim.cloud().On("main.deviceHandler.getCanTriggerItems", ListTriggers);
+  sim.cloud().On("main.deviceHandler.getHumanDetectionTriggerProps", ListConditions);
+  sim.cloud().On("main.deviceHandler.getHumanDetectionControlItems", ListTriggers);
   sim.devices().React("*", [&sim](Order& order) { WatchReports(sim, order); });
   sim.commands().AddAction("door", "ID open|close", "has a door sensor report that the door opens or closes",
                            [&sim](const Words& arguments) {

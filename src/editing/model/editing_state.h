@@ -37,6 +37,10 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
 
   // A skill has one trigger: this replaces it, or with null removes it, without announcing the change.
   void SetTrigger(StudyItemPtr trigger);
+  // Of several triggers, as a linkage has: these announce the change.
+  void RemoveTrigger(const StudyItemPtr& trigger);
+  // Puts `trigger` where `replaced` was, or after the others when that is null or gone.
+  void PutTrigger(StudyItemPtr trigger, const StudyItemPtr& replaced);
 
   void RemoveAction(const StudyItemPtr& action);
   void RemoveLimit(const StudyFilterPtr& limit);

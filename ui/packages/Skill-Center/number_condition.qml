@@ -22,6 +22,7 @@ FormPage {
             TextField {
                 name: "n32"
                 width: 280
+                ground: Theme.page
                 prompt: "输入数值"
             }
 

@@ -19,7 +19,7 @@ ListPage {
 
         name: "n30"
         width: parent.width
-        height: Math.max(Theme.tallRowHeight, words.y + words.height + Theme.gap)
+        height: Math.max(Theme.tallRowHeight, words.y + Math.max(words.height, prompt.height) + Theme.gap)
 
         Box { anchors.fill: parent; radius: Theme.radius; color: Theme.card }
 
@@ -63,11 +63,13 @@ ListPage {
         }
 
         Label {
+            id: prompt
+
             x: words.x
             y: words.y
             width: words.width
             visible: trigger.page === "empty"
-            text: "点击选择门磁、人体感应、温湿度或天气"
+            text: "点击选择设备状态、室内读数或天气"
             color: Theme.grey
             wrapMode: Text.Wrap
             touchable: false
