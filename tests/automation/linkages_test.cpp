@@ -19,6 +19,8 @@ class Linkages : public Journey {
     ScrollUntil("thelist", "text=添加动作或限制");
     Tap("text=添加动作或限制");
     Tap("text=单个设备");
+    EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
+    EXPECT_EQ(cloud().LastRequest("getHumanDetectionControlItems"), R"({"homeId": "home"})"_json);
     Tap("text=落地灯");
     Tap("text=开关");
     Tap("text=打开");

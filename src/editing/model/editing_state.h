@@ -77,6 +77,8 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   void SetEditFilterItem(StudyFilterPtr item) { _editFilterItem = std::move(item); }
   StudyItemPtr _currentSelectedSensor;
   int type = 0;
+  // The linkage editor says so before it opens the add pop-up; leaving the state resets it.
+  void SetEditingKind(int kind) { type = kind; }
 
  private:
   using SaveReply = ResponseData<DModelStudyResp>;

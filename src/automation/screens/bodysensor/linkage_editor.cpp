@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "automation/model/body_sensor.h"
+#include "editing/screens/add_dialog.h"
 #include "editing/screens/editor_view.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
@@ -106,7 +107,11 @@ class StudyBodySensorView : public StudyEditorView {
     std::ranges::move(LimitRows(), std::back_inserter(rows));
     rows.emplace_back(" 触发此指令后执行以下动作");
     std::ranges::move(ActionRows(), std::back_inserter(rows));
-    rows.emplace_back(AddRow());
+    rows.emplace_back(AddRow{[] {
+      // The pop-up then offers what a linkage can control.
+      CDataVoiceStudy::o().SetEditingKind(CDataVoiceStudy::kBodySensorEditing);
+      VoiceAddStudyDialog::PopWithMessage();
+    }});
     return rows;
   }
 

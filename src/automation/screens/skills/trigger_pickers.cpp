@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "automation/model/body_sensor.h"
 #include "automation/model/skill_service.h"
 #include "automation/model/skill_trigger.h"
 #include "base/text.h"
@@ -70,21 +71,29 @@ std::string DeviceRowIcon(const DModelSkillItem& item) {
   return DeviceManager::GetDeviceImgByType(item.type, 0);
 }
 
-class SkillAddDeviceList : public RoomPickerList {
- public:
-  static constexpr char kTitle[] = "选择触发条件";
+// The rooms of a catalogue and what each holds. Its members differ in the catalogue, in which rows they
+// offer and in what a tap opens.
+class CatalogueRoomList : public RoomPickerList {
+ protected:
+  virtual const DModelSkill& catalogue() const = 0;
+  // Asks for the catalogue afresh, which arrives as the event.
+  virtual void FetchCatalogue() = 0;
+  virtual const char* catalogueEvent() const = 0;
+  // The room's devices come first; these add its readings and the weather.
+  virtual bool offersReadings() const { return true; }
+  virtual void OnClickRow(const SkillAddDeviceItem& row) = 0;
 
- private:
-  void InitPickerView() override {
-    Set("noRowsText", "这间房间还没有可以触发技能的设备。");
-    AddGlobalEventListener(CDataConsts::KDataGetCanTriggerItem, Bind(&SkillAddDeviceList::initRoomData));
-    CDataSkill::o().GetCanTriggerItems();
+  void InitPickerView() final {
+    Set("noRowsText", "这间房间还没有可以选择的设备。");
+    AddGlobalEventListener(catalogueEvent(), Bind(&CatalogueRoomList::initRoomData));
+    FetchCatalogue();
   }
 
+ private:
   // The rooms are those of the catalogue, as the house knows them; a room that it no longer has is left out.
   void initRoomData() override {
     std::vector<RoomPtr> rooms;
-    for (const std::string& id : TriggerRoomIds(CDataSkill::o().skillModel())) {
+    for (const std::string& id : TriggerRoomIds(catalogue())) {
       if (RoomPtr room = CDataMainData::o().GetRoomByID(id)) rooms.push_back(std::move(room));
     }
     ShowRooms(rooms);
@@ -95,7 +104,7 @@ class SkillAddDeviceList : public RoomPickerList {
     _rows.clear();
     if (!currentRoom) return ShowRowCount(0);
     SkillItemPtr unit;
-    for (const auto& item : CDataSkill::o().skillModel().items) {
+    for (const auto& item : catalogue().items) {
       const bool inRoom = item && item->type != "centerBox" && item->extraInfo.grid &&
                           item->extraInfo.grid->id == currentRoom->_id;
       if (!inRoom) continue;
@@ -105,12 +114,15 @@ class SkillAddDeviceList : public RoomPickerList {
         _rows.push_back({.item = item});
       }
     }
-    // A room's readings and the weather can start a skill as well as its devices.
-    if (unit) {
-      for (int index = 0; index < std::ssize(unit->props); ++index)
-        _rows.push_back({.kind = SkillAddDeviceItem::kReading, .item = unit, .propIndex = index});
+    if (offersReadings()) {
+      // A room's readings and the weather can start a skill as well as its devices.
+      if (unit) {
+        for (int index = 0; index < std::ssize(unit->props); ++index)
+          _rows.push_back({.kind = SkillAddDeviceItem::kReading, .item = unit, .propIndex = index});
+      }
+      if (!_rows.empty())
+        _rows.push_back({.kind = SkillAddDeviceItem::kWeather, .item = CDataSkill::GetWeatherDModelSkillItem()});
     }
-    if (!_rows.empty()) _rows.push_back({.kind = SkillAddDeviceItem::kWeather, .item = CDataSkill::GetWeatherDModelSkillItem()});
     ShowRowCount(std::ssize(_rows));
   }
 
@@ -139,21 +151,55 @@ class SkillAddDeviceList : public RoomPickerList {
       view.roomTextView.SetText("天气开始或结束时");
       view.iconLoader.SetUrl("icon:wb_cloudy/light");
     }
-    view.OnClick(Bind(&SkillAddDeviceList::OnClickRow, index));
+    view.OnClick(Bind(&CatalogueRoomList::OnClickIndex, index));
   }
 
-  void OnClickRow(int index) {
-    if (index >= std::ssize(_rows)) return;
-    const SkillAddDeviceItem& row = _rows[index];
-    if (row.kind != SkillAddDeviceItem::kReading) return Screens::Enter(screen::CModuleSkillFirst, {.item = row.item});
-    Screens::Enter(screen::CModuleSkillInteger,
-                   {.item = row.item, .prop = std::shared_ptr<const DModelSkillProp>(row.item, &row.item->props[row.propIndex])});
+  void OnClickIndex(int index) {
+    if (index < std::ssize(_rows)) OnClickRow(_rows[index]);
   }
 
   std::vector<SkillAddDeviceItem> _rows;
 };
 
+class SkillAddDeviceList : public CatalogueRoomList {
+ public:
+  static constexpr char kTitle[] = "选择触发条件";
+
+ private:
+  const DModelSkill& catalogue() const override { return CDataSkill::o().skillModel(); }
+
+  void FetchCatalogue() override { CDataSkill::o().GetCanTriggerItems(); }
+  const char* catalogueEvent() const override { return CDataConsts::KDataGetCanTriggerItem; }
+
+  void OnClickRow(const SkillAddDeviceItem& row) override {
+    if (row.kind != SkillAddDeviceItem::kReading) return Screens::Enter(screen::CModuleSkillFirst, {.item = row.item});
+    const auto prop = std::shared_ptr<const DModelSkillProp>(row.item, &row.item->props[row.propIndex]);
+    Screens::Enter(screen::CModuleSkillInteger, {.item = row.item, .prop = prop});
+  }
+};
+
+// What a linkage can control: only devices, whose instructions are then listed.
+class BodySensorAddDeviceSecondList : public CatalogueRoomList {
+ public:
+  static constexpr char kTitle[] = "选择要控制的设备";
+
+ private:
+  const DModelSkill& catalogue() const override { return CDataBodySensor::o().skillModel(); }
+  bool offersReadings() const override { return false; }
+
+  void FetchCatalogue() override { CDataBodySensor::o().GetHumanDetectionControlItems(); }
+  const char* catalogueEvent() const override { return CDataConsts::KDataGetHumanDetectionControlItems; }
+
+  // A camera or a detector has no instructions that a linkage could give.
+  void OnClickRow(const SkillAddDeviceItem& row) override {
+    const std::string id = row.item->extraInfo.device ? row.item->extraInfo.device->_id : "";
+    if (id.empty()) return Tips::Show("这个设备不能由人体感应联动控制");
+    Screens::Enter(screen::CModuleFirstVoiceStudyCommand, id);
+  }
+};
+
 using SkillAddDeviceView = RoomPickerView<SkillAddDeviceList>;
+using BodySensorAddDeviceSecondView = RoomPickerView<BodySensorAddDeviceSecondList>;
 
 // What one item can report.
 class SkillFirstView : public ChoiceListView {
@@ -252,6 +298,7 @@ class SkillIntegerView : public QELSuperScene {
 
 void BindSkillTriggerPickers() {
   BindScreen<SkillAddDeviceView>(screen::CModuleSkillAddDevice);
+  BindScreen<BodySensorAddDeviceSecondView>(screen::CModuleBodySensorAddDeviceSecond);
   BindScreen<SkillFirstView>(screen::CModuleSkillFirst);
   BindScreen<SkillSecondView>(screen::CModuleSkillSecond);
   BindScreen<SkillIntegerView>(screen::CModuleSkillInteger, {"Skill-Center", "湿度温度详情"});
