@@ -5,6 +5,7 @@ namespace domovane {
 void BindCheckListPickers();
 void BindDelayPicker();
 void BindLinkageEditor();
+void BindSecurityModes();
 void BindSkillEditor();
 void BindSkillTriggerPickers();
 void BindTimePickers();
@@ -22,6 +23,7 @@ void automation::Install() {
   BindSkillEditor();
   BindSkillTriggerPickers();
   BindLinkageEditor();
+  BindSecurityModes();
 }
 
 }  // namespace domovane
