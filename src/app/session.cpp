@@ -58,8 +58,7 @@ void OpenFirstScreen() {
 void InstallSession() {
   CModuleLoginState::o().userModules = {
       &CDataServerTime::o(), &CDataMainData::o(),        &CDataVoice::o(),          &CDataMonitor::o(),
-      &CDataSensor::o(),     &CDataRealTimeWeather::o(), &CDataVoiceStudyList::o(),
-      &CDataOtherDector::o(),
+      &CDataSensor::o(),     &CDataRealTimeWeather::o(), &CDataVoiceStudyList::o(), &CDataOtherDector::o(),
   };
   CModuleLoginState::o().openFirstScreen = OpenFirstScreen;
   CModuleConnectServer::o().raiseDemoData = RaiseReviewData;

@@ -33,7 +33,9 @@ class Linkages : public Journey {
 
   static const DModelStudy& draft() { return *CDataVoiceStudy::o().GetStudyData(); }
   JsonObject SentLinkage() { return json::Object(cloud().LastRequest("study"), "studyData"); }
-  std::string LampStatus() { return json::Text(json::Object(sim().homes().Device("floor-lamp"), "props"), "status"); }
+  std::string LampStatus() {
+    return json::Text(json::Object(sim().homes().Device("floor-lamp"), "props"), "status");
+  }
 };
 
 TEST_F(Linkages, QuietForFiveMinutesTurnsTheLampOnAndBackIsAskedOnlyAfterChanges) {
@@ -93,7 +95,8 @@ TEST_F(Linkages, QuietForFiveMinutesTurnsTheLampOnAndBackIsAskedOnlyAfterChanges
 }
 
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {
-  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});
   OpenNewLinkage();
   EXPECT_EQ(TextOf("checkbox/title"), "有人移动");
   const auto& offered = CDataBodySensor::o().moveProps().list;

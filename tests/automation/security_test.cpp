@@ -14,7 +14,8 @@ class Security : public Journey {
   }
 
   static DetectionModePtr ModeNamed(const std::string& name) {
-    for (const DetectionModePtr& mode : CDataOtherDector::dectionModelList().value_or(std::vector<DetectionModePtr>{}))
+    for (const DetectionModePtr& mode :
+         CDataOtherDector::dectionModelList().value_or(std::vector<DetectionModePtr>{}))
       if (mode->name == name) return mode;
     return nullptr;
   }
@@ -26,7 +27,8 @@ TEST_F(Security, AModeOfOnesOwnIsAddedSwitchedAndDeleted) {
   EXPECT_FALSE(Shows("list/0/deleteButton"));
   Tap("text=添加设防模式");
   EXPECT_EQ(Top(), "CModuleAddSecurityModel");
-  for (const auto& [name, fault] : {std::pair{"", "模式名称不能为空"}, {"一二三四五六七八九", "模式名称不能超过8个字"},
+  for (const auto& [name, fault] : {std::pair{"", "模式名称不能为空"},
+                                    {"一二三四五六七八九", "模式名称不能超过8个字"},
                                     {"abcdefghijklmnopq", "模式名称不能超过8个字"}}) {
     Type("text_name", name);
     Tap("btn_ok");

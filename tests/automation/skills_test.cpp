@@ -26,7 +26,9 @@ class Skills : public Journey {
   }
 
   static const DModelStudy& draft() { return *CDataVoiceStudy::o().GetStudyData(); }
-  static JsonObject SentSkill(sim::Cloud& cloud) { return json::Object(cloud.LastRequest("study"), "studyData"); }
+  static JsonObject SentSkill(sim::Cloud& cloud) {
+    return json::Object(cloud.LastRequest("study"), "studyData");
+  }
   static JsonObject SentTrigger(sim::Cloud& cloud) {
     return json::Object(json::Array(SentSkill(cloud), "triggerItems").at(0), "");
   }
@@ -90,8 +92,11 @@ TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {
   EXPECT_EQ(TextOf("n32"), "23");
   EXPECT_EQ(TextOf("n33"), "温度数值（单位℃）");
   Shot("CModuleSkillInteger");
-  for (const auto& [typed, tip] : {std::pair{"2.5", "请输入正确的数字"}, {"abc", "请输入正确的数字"},
-                                   {"-21", "输入的数值太小"}, {"61", "输入的数值太大"}, {" ", "请输入数值"}}) {
+  for (const auto& [typed, tip] : {std::pair{"2.5", "请输入正确的数字"},
+                                   {"abc", "请输入正确的数字"},
+                                   {"-21", "输入的数值太小"},
+                                   {"61", "输入的数值太大"},
+                                   {" ", "请输入数值"}}) {
     Type("n32", typed);
     Tap("n36");
     EXPECT_TRUE(Shows(std::string("text=") + tip)) << typed;
@@ -174,9 +179,15 @@ TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
 }
 
 TEST(SkillTriggers, NumbersAndTheWeatherItem) {
-  for (const auto& [typed, number] : std::initializer_list<std::pair<const char*, std::optional<int>>>{
-           {"25", 25}, {" +25 ", 25}, {"-3", -3}, {"+-3", std::nullopt}, {"2.5", std::nullopt},
-           {"", std::nullopt}, {"99999999999", std::nullopt}, {"1e3", std::nullopt}}) {
+  for (const auto& [typed, number] :
+       std::initializer_list<std::pair<const char*, std::optional<int>>>{{"25", 25},
+                                                                         {" +25 ", 25},
+                                                                         {"-3", -3},
+                                                                         {"+-3", std::nullopt},
+                                                                         {"2.5", std::nullopt},
+                                                                         {"", std::nullopt},
+                                                                         {"99999999999", std::nullopt},
+                                                                         {"1e3", std::nullopt}}) {
     EXPECT_EQ(ParseWholeNumber(typed), number) << typed;
   }
   DModelSkillProp range{.cnName = "亮度", .min = 10, .max = 20};

@@ -10,10 +10,18 @@ JsonArray& Modes(Account& account) {
   JsonArray& modes = account.List(kModes);
   if (modes.empty()) {
     const std::string user = IdOf(account.user());
-    modes.push_back(JsonObject{{"_id", "mode-outdoor"}, {"userId", user}, {"name", "外出设防模式"},
-                               {"key", "outdoor"}, {"opened", true}, {"excludeDevices", JsonArray()}});
-    modes.push_back(JsonObject{{"_id", "mode-sleep"}, {"userId", user}, {"name", "睡眠设防模式"},
-                               {"key", "sleep"}, {"opened", false}, {"excludeDevices", JsonArray()}});
+    modes.push_back(JsonObject{{"_id", "mode-outdoor"},
+                               {"userId", user},
+                               {"name", "外出设防模式"},
+                               {"key", "outdoor"},
+                               {"opened", true},
+                               {"excludeDevices", JsonArray()}});
+    modes.push_back(JsonObject{{"_id", "mode-sleep"},
+                               {"userId", user},
+                               {"name", "睡眠设防模式"},
+                               {"key", "sleep"},
+                               {"opened", false},
+                               {"excludeDevices", JsonArray()}});
   }
   return modes;
 }
@@ -57,8 +65,11 @@ void InstallSecurityModes(Simulator& sim) {
   cloud.On("main.detectionHandler.addDetection", [&cloud](Call& call) {
     const std::string name = call.Required("name");
     JsonArray& modes = Modes(call.account());
-    modes.push_back(JsonObject{{"_id", call.homes().NewId()}, {"userId", IdOf(call.account().user())},
-                               {"name", name}, {"key", "custom"}, {"opened", false},
+    modes.push_back(JsonObject{{"_id", call.homes().NewId()},
+                               {"userId", IdOf(call.account().user())},
+                               {"name", name},
+                               {"key", "custom"},
+                               {"opened", false},
                                {"excludeDevices", JsonArray()}});
     PushModes(cloud, call.account());
   });

@@ -19,8 +19,8 @@ struct MotionCondition {
 };
 
 constexpr MotionCondition kConditions[] = {
-    {"triggerStatus", "有人移动", 0},      {"notTrigger1", "1分钟无人移动", 1},
-    {"notTrigger2", "2分钟无人移动", 2},   {"notTrigger5", "5分钟无人移动", 5},
+    {"triggerStatus", "有人移动", 0},       {"notTrigger1", "1分钟无人移动", 1},
+    {"notTrigger2", "2分钟无人移动", 2},    {"notTrigger5", "5分钟无人移动", 5},
     {"notTrigger10", "10分钟无人移动", 10}, {"darkTriggerStatus", "有人移动且光线较暗", 0},
 };
 
@@ -79,16 +79,17 @@ JsonObject Grid(const JsonObject& room) {
   return {{"id", IdOf(room)}, {"name", json::Text(room, "name")}};
 }
 
-void ListTriggers(Call& call) {
+// What can trigger a skill; or, for `controls`, the devices that a linkage can switch.
+void ListItems(Call& call, bool controls) {
   const std::string homeId = call.Required("homeId");
   call.homes().Home(homeId);
   JsonArray items;
   call.homes().ForEach(Level::Hub, [&](const Place& place) {
-    if (IdOf(*place.home) != homeId) return;
+    if (controls || IdOf(*place.home) != homeId) return;
     items.push_back(JsonObject{{"type", "centerBox"}, {"props", JsonArray()}, {"extraInfo", JsonObject()}});
   });
   call.homes().ForEach(Level::Unit, [&](const Place& place) {
-    if (IdOf(*place.home) != homeId) return;
+    if (controls || IdOf(*place.home) != homeId) return;
     const JsonObject& unit = *place.record;
     JsonObject terminal = unit;
     terminal.erase("subDevices");
@@ -101,14 +102,16 @@ void ListTriggers(Call& call) {
   call.homes().ForEach(Level::Device, [&](const Place& place) {
     if (IdOf(*place.home) != homeId) return;
     JsonArray props = PropsOfKind(*place.record);
-    if (props.empty()) return;
+    const bool switches = props.size() == 1 && json::Text(props.front(), "name") == "status";
+    if (props.empty() || (controls && !switches)) return;
     JsonObject device = *place.record;
     device.erase("subDevices");
     const std::string kind = json::Text(device, "e_type");
-    items.push_back(JsonObject{{"type", kind},
-                               {"model", json::Text(device, "e_model")},
-                               {"props", std::move(props)},
-                               {"extraInfo", JsonObject{{"grid", Grid(*place.room)}, {"device", std::move(device)}}}});
+    items.push_back(
+        JsonObject{{"type", kind},
+                   {"model", json::Text(device, "e_model")},
+                   {"props", std::move(props)},
+                   {"extraInfo", JsonObject{{"grid", Grid(*place.room)}, {"device", std::move(device)}}}});
   });
   call.Reply(JsonObject{{"items", std::move(items)}});
 }
@@ -134,7 +137,8 @@ void FireSkills(Simulator& sim, Account& account, const std::string& deviceId, c
     if (json::Text(trigger, "deviceId") != deviceId || conditions.empty()) continue;
     const JsonObject& condition = conditions.front().as_object();
     try {
-      if (json::Text(condition, "name") == name && Meets(condition, reported)) fired.push_back(study.as_object());
+      if (json::Text(condition, "name") == name && Meets(condition, reported))
+        fired.push_back(study.as_object());
     } catch (const std::exception&) {
       // A reading that is no number meets no comparison.
     }
@@ -188,9 +192,10 @@ void Report(Simulator& sim, const std::string& id, const char* name, const char*
 }  // namespace
 
 void InstallSkills(Simulator& sim) {
-  sim.cloud().On("main.deviceHandler.getCanTriggerItems", ListTriggers);
+  sim.cloud().On("main.deviceHandler.getCanTriggerItems", [](Call& call) { ListItems(call, false); });
   sim.cloud().On("main.deviceHandler.getHumanDetectionTriggerProps", ListConditions);
-  sim.cloud().On("main.deviceHandler.getHumanDetectionControlItems", ListTriggers);
+  sim.cloud().On("main.deviceHandler.getHumanDetectionControlItems",
+                 [](Call& call) { ListItems(call, true); });
   sim.devices().React("*", [&sim](Order& order) { WatchReports(sim, order); });
   sim.commands().AddAction("door", "ID open|close", "has a door sensor report that the door opens or closes",
                            [&sim](const Words& arguments) {
@@ -198,8 +203,9 @@ void InstallSkills(Simulator& sim) {
                                throw Refusal{kBadRequest, "a door opens or closes"};
                              Report(sim, arguments[0], "triggerStatus", arguments[1] == "open" ? "1" : "0");
                            });
-  sim.commands().AddAction("motion", "ID", "has a body sensor report movement",
-                           [&sim](const Words& arguments) { Report(sim, arguments[0], "triggerStatus", "1"); });
+  sim.commands().AddAction(
+      "motion", "ID", "has a body sensor report movement",
+      [&sim](const Words& arguments) { Report(sim, arguments[0], "triggerStatus", "1"); });
 }
 
 }  // namespace domovane::sim

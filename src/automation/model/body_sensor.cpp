@@ -22,8 +22,8 @@ DModelBodySensorProps BuiltInConditions() {
 
 void CDataBodySensor::GetHumanDetectionTriggerProps() {
   Request<DModelBodySensorProps>(CAppRequestUrlConfig::getHumanDetectionTriggerProps,
-                                 {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataBodySensor::OnProps),
-                                 Busy::Shown);
+                                 {{"homeId", CDataMainData::o().currentHomeId()}},
+                                 Bind(&CDataBodySensor::OnProps), Busy::Shown);
 }
 
 void CDataBodySensor::GetHumanDetectionControlItems() {

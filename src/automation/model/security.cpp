@@ -59,7 +59,8 @@ void CDataOtherDector::OnChanged(const Json& reply) {
 
 void CDataOtherDector::ReqAddDetection(const std::string& name) {
   Request(CAppRequestUrlConfig::addDetection, {{"name", name}}, Bind([](const Json& reply) {
-            if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataAddDetection);
+            if (CNetReturn::SucceededOrToast(ResponseStatus(reply)))
+              Broadcast(CDataConsts::KDataAddDetection);
           }),
           Busy::Shown);
 }

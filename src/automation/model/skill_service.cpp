@@ -18,8 +18,9 @@ constexpr std::pair<const char*, int> kWeathers[] = {
 }  // namespace
 
 void CDataSkill::GetCanTriggerItems() {
-  Request<DModelSkill>(CAppRequestUrlConfig::getCanTriggerItems, {{"homeId", CDataMainData::o().currentHomeId()}},
-                       Bind(&CDataSkill::OnRemoteData), Busy::Shown);
+  Request<DModelSkill>(CAppRequestUrlConfig::getCanTriggerItems,
+                       {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataSkill::OnRemoteData),
+                       Busy::Shown);
 }
 
 void CDataSkill::OnRemoteData(const ResponseData<DModelSkill>& reply) {

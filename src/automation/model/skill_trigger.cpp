@@ -67,7 +67,7 @@ SkillItemPtr FindTriggerSource(const DModelSkill& catalogue, const DModelStudyIt
   for (const auto& item : catalogue.items) {
     if (!item || trigger.deviceId.empty()) continue;
     const DModelSkillExtraInfo& extra = item->extraInfo;
-    const bool fits = trigger.deviceType == "terminal"         ? extra.terminal.has_value()
+    const bool fits = trigger.deviceType == "terminal"           ? extra.terminal.has_value()
                       : trigger.deviceType == "ysDevice"         ? extra.ysDevice.has_value()
                       : trigger.deviceType == "ysDeviceDetector" ? extra.ysDetector.has_value()
                                                                  : extra.device.has_value();

@@ -21,7 +21,8 @@ std::string SourceId(const DModelSkillItem& item);
 // A property that fires by itself.
 StudyItemPtr NoneTrigger(const DModelSkillItem& item, const DModelSkillProp& prop);
 // One value of an enumerated property; of the weather item, its beginning or its end.
-StudyItemPtr EnumTrigger(const DModelSkillItem& item, const DModelSkillProp& prop, const DModelStudyInstEnum& entry);
+StudyItemPtr EnumTrigger(const DModelSkillItem& item, const DModelSkillProp& prop,
+                         const DModelStudyInstEnum& entry);
 // A reading compared with a number; `method` is ">", "=" or "<".
 StudyItemPtr NumberTrigger(const DModelSkillItem& item, const DModelSkillProp& prop, std::string method,
                            int number);

@@ -10,6 +10,7 @@ FormPage {
     TextField {
         name: "text_name"
         prompt: "请输入模式名称"
+        clearable: false
 
         IconButton { name: "btn_delete"; icon: "cancel"; title: "清空"; tint: Theme.off }
     }

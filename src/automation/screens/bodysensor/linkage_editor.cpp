@@ -93,7 +93,8 @@ class StudyBodySensorView : public StudyEditorView {
       if (const DModelBodySensorProp* offered = CDataBodySensor::o().FindCondition(prop.name))
         SetVisible(kRecoveryBlock, offered->notTrigger == 1);
       _condition.SetValue(prop.name);
-      if (_condition.selectedIndex() < 0) _condition.SetText("title", prop.nameDesc.empty() ? prop.name : prop.nameDesc);
+      if (_condition.selectedIndex() < 0)
+        _condition.SetText("title", prop.nameDesc.empty() ? prop.name : prop.nameDesc);
     }
   }
 
@@ -103,7 +104,8 @@ class StudyBodySensorView : public StudyEditorView {
     std::vector<EditorRow> rows = {" 当以下人体传感器检测到时"};
     for (const StudyItemPtr& sensor : sensors())
       rows.emplace_back(TriggerRow{sensor, self.Bind(&StudyBodySensorView::OpenSensorPicker, sensor)});
-    rows.emplace_back(AddRow{self.Bind(&StudyBodySensorView::OpenSensorPicker, StudyItemPtr()), "添加人体传感器"});
+    rows.emplace_back(
+        AddRow{self.Bind(&StudyBodySensorView::OpenSensorPicker, StudyItemPtr()), "添加人体传感器"});
     std::ranges::move(LimitRows(), std::back_inserter(rows));
     rows.emplace_back(" 触发此指令后执行以下动作");
     std::ranges::move(ActionRows(), std::back_inserter(rows));

@@ -2,14 +2,14 @@
 // naming of a new mode.
 
 #include "automation/model/security.h"
-#include "home/model/consts.h"
-#include "navigation/automation.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/string_consts.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/scene/scene_module.h"
 #include "framework/tools/string_utils.h"
+#include "home/model/consts.h"
 #include "home/model/rules/device_controller.h"
+#include "navigation/automation.h"
 
 namespace domovane {
 namespace {
@@ -37,8 +37,9 @@ class OtherDeviceItem : public QELSprite {
     OnClick("deleteButton", Bind([this](EventContext& tap) {
               tap.StopPropagation();
               if (!_data) return;
-              QuestionDialog::PopWithMessage("确认要删除？", CDataOtherDector::o().Bind(
-                                                                 &CDataOtherDector::ReqDeleteDetection, _data->_id));
+              QuestionDialog::PopWithMessage(
+                  "确认要删除？",
+                  CDataOtherDector::o().Bind(&CDataOtherDector::ReqDeleteDetection, _data->_id));
             }));
   }
 
@@ -67,7 +68,9 @@ class SecurityView : public QELSuperScene {
     }));
   }
 
-  void InitEvent() override { AddGlobalEventListener(CDataConsts::KDataDetectionMode, Bind(&SecurityView::InitData)); }
+  void InitEvent() override {
+    AddGlobalEventListener(CDataConsts::KDataDetectionMode, Bind(&SecurityView::InitData));
+  }
 
   void InitData() override {
     const auto& modes = CDataOtherDector::dectionModelList();
@@ -130,25 +133,29 @@ class SecurityDetailView : public QELSuperScene {
   }
 
   // The switches mean nothing until the server has them.
-  void OnConfirm() { CDataOtherDector::o().ReqSetting(mode(), Bind([] { Screens::Pop(); })); }
+  void OnConfirm() {
+    CDataOtherDector::o().ReqSetting(mode(), Bind([] { Screens::Pop(); }));
+  }
 
   ui::List& _list = Child<ui::List>("list");
 };
 
 class AddSecurityModelView : public QELSuperScene {
-  void InitEvent() override { AddGlobalEventListener(CDataConsts::KDataAddDetection, Bind([] { Screens::Pop(); })); }
+  void InitEvent() override {
+    AddGlobalEventListener(CDataConsts::KDataAddDetection, Bind([] { Screens::Pop(); }));
+  }
 
   void InitView() override {
     SetVisible("com_error", false);
     OnClick("back_btn", Screens::Pop);
     OnChanged("text_name", Bind(&AddSecurityModelView::CheckName));
     OnClick("btn_delete", Bind([this] {
-      SetText("text_name", "");
-      CheckName();
-    }));
+              SetText("text_name", "");
+              CheckName();
+            }));
     OnClick("btn_ok", Bind([this] {
-      if (CheckName()) CDataOtherDector::o().ReqAddDetection(text("text_name"));
-    }));
+              if (CheckName()) CDataOtherDector::o().ReqAddDetection(text("text_name"));
+            }));
   }
 
   bool CheckName() {

@@ -79,7 +79,8 @@ class SkillDetailView : public StudyEditorView {
     }
     if (!prop) return Tips::Show("这个设备已不再提供这个触发条件，请重新选择");
     const SkillTriggerParam param{.item = item, .prop = std::shared_ptr<const DModelSkillProp>(item, prop)};
-    if (item->type == "terminal" || prop->type == "integer") return Screens::Enter(screen::CModuleSkillInteger, param);
+    if (item->type == "terminal" || prop->type == "integer")
+      return Screens::Enter(screen::CModuleSkillInteger, param);
     Screens::Enter(prop->enumList.empty() ? screen::CModuleSkillFirst : screen::CModuleSkillSecond, param);
   }
 
@@ -106,8 +107,9 @@ class SkillDetailView : public StudyEditorView {
   }
 
   void OnClickPushDevice() {
-    Request("main.userHandler.pushStudyToDevice", {{"studyId", study()._id}},
-            [](const Json& reply) { OnPushed(reply); }, Busy::Shown);
+    Request(
+        "main.userHandler.pushStudyToDevice", {{"studyId", study()._id}},
+        [](const Json& reply) { OnPushed(reply); }, Busy::Shown);
   }
 
   static void OnPushed(const Json& reply) {

@@ -53,14 +53,16 @@ std::string DeviceRowName(const DModelSkillItem& item) {
   if (!extra.device) return item.model;
   // A slave light is named as its master names it; one that the house no longer holds keeps its own.
   if (item.type == "light_slave") {
-    if (const DevicePtr device = CDataMainData::o().GetDeviceByID(extra.device->_id)) return device->getName();
+    if (const DevicePtr device = CDataMainData::o().GetDeviceByID(extra.device->_id))
+      return device->getName();
   }
   return extra.device->e_name;
 }
 
 std::string DeviceRowIcon(const DModelSkillItem& item) {
   const DModelSkillExtraInfo& extra = item.extraInfo;
-  if (item.type == "ysDevice" && extra.ysDevice) return DeviceManager::GetYsDeviceImgByType(extra.ysDevice->deviceType);
+  if (item.type == "ysDevice" && extra.ysDevice)
+    return DeviceManager::GetYsDeviceImgByType(extra.ysDevice->deviceType);
   if (item.type == "ysDeviceDetector" && extra.ysDetector) {
     return DeviceManager::GetYsDeviceImgByType(extra.ysDetector->detectorType);
   }
@@ -121,7 +123,8 @@ class CatalogueRoomList : public RoomPickerList {
           _rows.push_back({.kind = SkillAddDeviceItem::kReading, .item = unit, .propIndex = index});
       }
       if (!_rows.empty())
-        _rows.push_back({.kind = SkillAddDeviceItem::kWeather, .item = CDataSkill::GetWeatherDModelSkillItem()});
+        _rows.push_back(
+            {.kind = SkillAddDeviceItem::kWeather, .item = CDataSkill::GetWeatherDModelSkillItem()});
     }
     ShowRowCount(std::ssize(_rows));
   }
@@ -172,7 +175,8 @@ class SkillAddDeviceList : public CatalogueRoomList {
   const char* catalogueEvent() const override { return CDataConsts::KDataGetCanTriggerItem; }
 
   void OnClickRow(const SkillAddDeviceItem& row) override {
-    if (row.kind != SkillAddDeviceItem::kReading) return Screens::Enter(screen::CModuleSkillFirst, {.item = row.item});
+    if (row.kind != SkillAddDeviceItem::kReading)
+      return Screens::Enter(screen::CModuleSkillFirst, {.item = row.item});
     const auto prop = std::shared_ptr<const DModelSkillProp>(row.item, &row.item->props[row.propIndex]);
     Screens::Enter(screen::CModuleSkillInteger, {.item = row.item, .prop = prop});
   }
@@ -219,7 +223,8 @@ class SkillFirstView : public ChoiceListView {
   void OnClickItem(int index) override {
     const SkillTriggerParam& param = EnterParam<SkillTriggerParam>();
     const DModelSkillProp& prop = item().props.at(index);
-    const SkillTriggerParam next{.item = param.item, .prop = std::shared_ptr<const DModelSkillProp>(param.item, &prop)};
+    const SkillTriggerParam next{.item = param.item,
+                                 .prop = std::shared_ptr<const DModelSkillProp>(param.item, &prop)};
     if (prop.type == "enum") return Screens::Enter(screen::CModuleSkillSecond, next);
     if (prop.type == "integer") return Screens::Enter(screen::CModuleSkillInteger, next);
     if (prop.type == "none") WriteTrigger(NoneTrigger(item(), prop));
