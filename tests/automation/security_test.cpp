@@ -1,6 +1,9 @@
 // Security modes: switching, adding and deleting them, and the detectors that one leaves out.
 #include "automation/model/security.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/control/data_control.h"
 #include "navigation/automation.h"
+#include "navigation/panels.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -77,8 +80,65 @@ TEST_F(Security, TheDetectorsOfAModeAreSentOnConfirmAndTheModesGoAtLogout) {
   EXPECT_EQ(json::Array(sent, "excludeDevices").size(), 1U);
   EXPECT_EQ(Top(), "CModuleSecurity");
 
+  // A list that is no list is ignored: the modes stay as the server last pushed them.
+  cloud().Push(sim().account(), "onDetectionList", R"({"modes": "none"})"_json);
+  Wait(0.1);
+  EXPECT_TRUE(Shows("text=外出设防模式"));
+
   CDataOtherDector::o().Exit();
   EXPECT_FALSE(CDataOtherDector::dectionModelList().has_value());
+}
+
+}  // namespace
+}  // namespace domovane
+
+namespace domovane {
+namespace {
+
+class Detectors : public Journey {
+ protected:
+  void OpenPanel(const std::string& id) {
+    SignIn();
+    Open(screen::CModuleDectorSetting, CDataControl::o().ParamFor(*CDataMainData::o().GetDeviceByID(id)));
+  }
+};
+
+TEST_F(Detectors, ADoorSensorShowsItsStateAndSoundsItsAlarm) {
+  OpenPanel("entry-door-sensor");
+  EXPECT_TRUE(Shows("text=门已关闭"));
+  EXPECT_EQ(PageOf("n178/n179"), "closed");
+  EXPECT_TRUE(Shows("n179"));
+  Tap("n178/n190");
+  EXPECT_EQ(
+      cloud().LastRequest("remoteControll"),
+      R"({"deviceId": "entry-door-sensor", "props": [{"name": "alarm", "method": "set", "value": 1}]})"_json);
+  Tap("n178/n191");
+  EXPECT_EQ(json::Get(json::Array(cloud().LastRequest("remoteControll"), "props").at(0), "value"), Json(0));
+
+  Sim("door entry-door-sensor open");
+  EXPECT_EQ(PageOf("n178/n179"), "open");
+  Shot("CModuleDectorSetting-open");
+  // Another device, a number in place of text and no list at all change nothing.
+  for (
+      const char* push :
+      {R"({"devices": [{"_id": "other", "e_type": "gateMagnetic", "props": {"triggerStatus": "0"}}]})",
+       R"({"devices": [{"_id": "entry-door-sensor", "e_type": "gateMagnetic", "props": {"triggerStatus": 0}}]})",
+       R"({"devices": {"_id": "entry-door-sensor"}})"}) {
+    cloud().Push(sim().account(), "onDeviceStatusData", *json::Parse(push));
+    Wait(0.1);
+    EXPECT_EQ(PageOf("n178/n179"), "open") << push;
+  }
+}
+
+TEST_F(Detectors, ABodySensorLooksTriggeredForAMoment) {
+  OpenPanel("bedroom-motion");
+  EXPECT_TRUE(Shows("text=暂无人员活动"));
+  EXPECT_FALSE(Shows("text=门已关闭"));
+  cloud().Push(sim().account(), "onDeviceOperation", R"({"deviceId": "bedroom-motion"})"_json);
+  Wait(0.1);
+  EXPECT_EQ(PageOf("n178/n178"), "triggered");
+  Wait(1.1);
+  EXPECT_EQ(PageOf("n178/n178"), "idle");
 }
 
 }  // namespace

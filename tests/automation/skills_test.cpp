@@ -1,6 +1,7 @@
 // Skills: the editor, the pickers of the trigger, and the runs that the trigger starts in the simulator.
 #include "automation/model/skill_service.h"
 #include "automation/model/skill_trigger.h"
+#include "base/log.h"
 #include "editing/model/editing_state.h"
 #include "tests/support/journey.h"
 
@@ -198,6 +199,12 @@ TEST(SkillTriggers, NumbersAndTheWeatherItem) {
   EXPECT_EQ(NumberHint(range), "亮度数值");
   range.max = 5;
   EXPECT_NE(CheckNumber(range, 7), "");
+
+  // The catalogue carries a unit's Wi-Fi password and a camera's code, which no log may show.
+  const std::string logged = MaskSecrets(
+      R"({"items": [{"extraInfo": {"terminal": {"passwd": "wifi-secret"}, "ysDevice": {"validateCode": "QWERTY"}}}]})");
+  EXPECT_EQ(logged.find("wifi-secret"), std::string::npos);
+  EXPECT_EQ(logged.find("QWERTY"), std::string::npos);
 
   const auto first = CDataSkill::GetWeatherDModelSkillItem();
   const auto second = CDataSkill::GetWeatherDModelSkillItem();

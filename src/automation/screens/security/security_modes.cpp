@@ -111,7 +111,12 @@ class OtherDeviceItemDetail : public QELSprite {
 };
 
 class SecurityDetailView : public QELSuperScene {
-  const DetectionMode& mode() const { return *EnterParam<std::shared_ptr<DetectionMode>>(); }
+  // Opened without a mode, it shows the house's detectors as a mode that excludes none.
+  const DetectionMode& mode() const {
+    static const DetectionMode kNone;
+    const auto& mode = EnterParam<std::shared_ptr<DetectionMode>>();
+    return mode ? *mode : kNone;
+  }
 
   void InitView() override {
     OnClick("back_btn", Screens::Pop);

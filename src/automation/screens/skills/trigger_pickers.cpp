@@ -205,10 +205,21 @@ class BodySensorAddDeviceSecondList : public CatalogueRoomList {
 using SkillAddDeviceView = RoomPickerView<SkillAddDeviceList>;
 using BodySensorAddDeviceSecondView = RoomPickerView<BodySensorAddDeviceSecondList>;
 
+// A screen opened without an item or a property shows none, rather than read what is not there.
+const DModelSkillItem& ItemOf(const SkillTriggerParam& param) {
+  static const DModelSkillItem kNone;
+  return param.item ? *param.item : kNone;
+}
+
+const DModelSkillProp& PropOf(const SkillTriggerParam& param) {
+  static const DModelSkillProp kNone;
+  return param.prop ? *param.prop : kNone;
+}
+
 // What one item can report.
 class SkillFirstView : public ChoiceListView {
  protected:
-  const DModelSkillItem& item() const { return *EnterParam<SkillTriggerParam>().item; }
+  const DModelSkillItem& item() const { return ItemOf(EnterParam<SkillTriggerParam>()); }
 
  private:
   void InitData() override {
@@ -233,7 +244,7 @@ class SkillFirstView : public ChoiceListView {
 
 // The values of one report.
 class SkillSecondView : public ChoiceListView {
-  const DModelSkillProp& prop() const { return *EnterParam<SkillTriggerParam>().prop; }
+  const DModelSkillProp& prop() const { return PropOf(EnterParam<SkillTriggerParam>()); }
 
   void InitData() override {
     SetTitle(prop().cnName);
@@ -244,7 +255,7 @@ class SkillSecondView : public ChoiceListView {
   }
 
   void OnClickItem(int index) override {
-    const DModelSkillItem& item = *EnterParam<SkillTriggerParam>().item;
+    const DModelSkillItem& item = ItemOf(EnterParam<SkillTriggerParam>());
     if (item.type == "weather") CDataVoiceStudy::o().Draft().type = DModelStudy::kWeatherSkill;
     WriteTrigger(EnumTrigger(item, prop(), prop().enumList.at(index)));
   }
@@ -258,7 +269,7 @@ class SkillIntegerView : public QELSuperScene {
   static constexpr char kConfirm[] = "n36";
   static constexpr char kComparison[] = "cbxFrequency";
 
-  const DModelSkillProp& prop() const { return *EnterParam<SkillTriggerParam>().prop; }
+  const DModelSkillProp& prop() const { return PropOf(EnterParam<SkillTriggerParam>()); }
 
   void InitView() override {
     _comparison.SetItems({"高于", "等于", "低于"}, {">", "=", "<"});
@@ -287,12 +298,14 @@ class SkillIntegerView : public QELSuperScene {
   }
 
   void OnConfirm() {
+    if (!EnterParam<SkillTriggerParam>().item) return Screens::Pop();
     const std::string typed = _number.text();
     if (text::Trim(typed).empty()) return Tips::Show("请输入数值");
     const std::optional<int> number = ParseWholeNumber(typed);
     if (!number) return Tips::Show("请输入正确的数字");
     if (const std::string fault = CheckNumber(prop(), *number); !fault.empty()) return Tips::Show(fault);
-    WriteTrigger(NumberTrigger(*EnterParam<SkillTriggerParam>().item, prop(), _comparison.value(), *number));
+    WriteTrigger(
+        NumberTrigger(ItemOf(EnterParam<SkillTriggerParam>()), prop(), _comparison.value(), *number));
   }
 
   ui::Input& _number = Child<ui::Input>(kNumber);
