@@ -3,6 +3,7 @@
 #include "account/model/connect_server.h"
 #include "account/model/login_state.h"
 #include "account/model/server_time.h"
+#include "automation/model/security.h"
 #include "editing/model/chat_history.h"
 #include "editing/model/study_list.h"
 #include "framework/config/application_config.h"
@@ -57,7 +58,7 @@ void OpenFirstScreen() {
 void InstallSession() {
   CModuleLoginState::o().userModules = {
       &CDataServerTime::o(), &CDataMainData::o(),        &CDataVoice::o(),          &CDataMonitor::o(),
-      &CDataSensor::o(),     &CDataRealTimeWeather::o(), &CDataVoiceStudyList::o(),
+      &CDataSensor::o(),     &CDataRealTimeWeather::o(), &CDataVoiceStudyList::o(), &CDataOtherDector::o(),
   };
   CModuleLoginState::o().openFirstScreen = OpenFirstScreen;
   CModuleConnectServer::o().raiseDemoData = RaiseReviewData;

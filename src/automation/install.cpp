@@ -4,6 +4,10 @@ namespace domovane {
 
 void BindCheckListPickers();
 void BindDelayPicker();
+void BindLinkageEditor();
+void BindSecurityModes();
+void BindSkillEditor();
+void BindSkillTriggerPickers();
 void BindTimePickers();
 void BindTimerEditor();
 void BindTimerList();
@@ -16,6 +20,10 @@ void automation::Install() {
   BindTimePickers();
   BindCheckListPickers();
   BindDelayPicker();
+  BindSkillEditor();
+  BindSkillTriggerPickers();
+  BindLinkageEditor();
+  BindSecurityModes();
 }
 
 }  // namespace domovane

@@ -51,10 +51,11 @@ TEST_F(GeneralPicker, OffersOnlyWhatTheFilterTakesAndAnswersWithTheTappedDevice)
 // What no room holds still shows the home's first room, saying what is missing; a later use starts afresh.
 TEST_F(GeneralPicker, ShowsTheFirstRoomEmptyWhenNothingPassesAndForgetsTheFilterAfterwards) {
   SignIn();
-  Pick({.e_type_list = std::vector<std::string>{"humanDetection"}});
+  // The demo home has no smoke detector.
+  Pick({.e_type_list = std::vector<std::string>{"fireDetection"}});
   EXPECT_EQ(tabs(), 1);
   EXPECT_EQ(page(), "addDevice");
-  EXPECT_EQ(TextOf("com_add_device/title"), "您没有 人体感应器 设备");
+  EXPECT_EQ(TextOf("com_add_device/title"), "您没有 烟雾报警器 设备");
   Shot("CModuleGeneralSelected-empty");
   Tap("backButton");
 

@@ -121,6 +121,28 @@ void CDataVoiceStudy::ClearEditPointers() {
   _editFilterItem = nullptr;
 }
 
+void CDataVoiceStudy::SetTrigger(StudyItemPtr trigger) {
+  std::vector<StudyItemPtr>& triggers = Draft().triggerItems;
+  triggers.clear();
+  if (trigger) triggers.push_back(std::move(trigger));
+}
+
+void CDataVoiceStudy::RemoveTrigger(const StudyItemPtr& trigger) {
+  std::erase(Draft().triggerItems, trigger);
+  SetStudyData(_studyData);
+}
+
+void CDataVoiceStudy::PutTrigger(StudyItemPtr trigger, const StudyItemPtr& replaced) {
+  std::vector<StudyItemPtr>& triggers = Draft().triggerItems;
+  const auto at = replaced ? std::ranges::find(triggers, replaced) : triggers.end();
+  if (at == triggers.end()) {
+    triggers.push_back(std::move(trigger));
+  } else {
+    *at = std::move(trigger);
+  }
+  SetStudyData(_studyData);
+}
+
 void CDataVoiceStudy::RemoveAction(const StudyItemPtr& action) {
   std::erase(Draft().items, action);
   SetStudyData(_studyData);

@@ -35,6 +35,13 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   // Forgets what the last picker was opened on, so that the next one adds.
   void ClearEditPointers();
 
+  // A skill has one trigger: this replaces it, or with null removes it, without announcing the change.
+  void SetTrigger(StudyItemPtr trigger);
+  // Of several triggers, as a linkage has: these announce the change.
+  void RemoveTrigger(const StudyItemPtr& trigger);
+  // Puts `trigger` where `replaced` was, or after the others when that is null or gone.
+  void PutTrigger(StudyItemPtr trigger, const StudyItemPtr& replaced);
+
   void RemoveAction(const StudyItemPtr& action);
   void RemoveLimit(const StudyFilterPtr& limit);
   // The working copy's actions, less those of devices that are no longer in any home.
@@ -70,6 +77,8 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   void SetEditFilterItem(StudyFilterPtr item) { _editFilterItem = std::move(item); }
   StudyItemPtr _currentSelectedSensor;
   int type = 0;
+  // The linkage editor says so before it opens the add pop-up; leaving the state resets it.
+  void SetEditingKind(int kind) { type = kind; }
 
  private:
   using SaveReply = ResponseData<DModelStudyResp>;

@@ -6,6 +6,7 @@ namespace domovane {
 namespace {
 
 constexpr char kPackage[] = "voice";
+constexpr char kAddRowTitle[] = "添加动作或限制";
 
 struct ActionRowKind {
   const char* component;
@@ -36,6 +37,7 @@ ActionRowKind KindOf(const DModelStudyItem& action) {
 const char* ComponentOf(const EditorRow& row) {
   if (const auto* action = std::get_if<StudyItemPtr>(&row)) return KindOf(**action).component;
   if (std::holds_alternative<StudyFilterPtr>(row)) return "指令6";
+  if (std::holds_alternative<TriggerRow>(row)) return "指令3";
   return std::holds_alternative<AddRow>(row) ? "学习模式additem" : "学习提示Item";
 }
 
@@ -72,9 +74,12 @@ void EditorRowList::Fill(ui::Component& row, int index) {
     auto& item = row.As<VoiceStudyFilterItem>();
     item.RefreshWithData(*limit);
     onRowFilled(item, entry);
+  } else if (const auto* trigger = std::get_if<TriggerRow>(&entry)) {
+    row.As<BodySensorItem>().RefreshWithData(trigger->trigger, trigger->onTap);
   } else if (const auto* add = std::get_if<AddRow>(&entry)) {
     row.As<VoiceStudyAddItem>().isItem = !add->onTap;
-    if (!add->title.empty()) row.SetText(add->title);
+    // A recycled row may still carry another add row's words.
+    row.SetText(add->title.empty() ? kAddRowTitle : add->title);
   } else {
     row.As<VoiceStudyTitleItem>().RefreshWithData(std::get<std::string>(entry));
   }

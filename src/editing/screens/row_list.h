@@ -14,8 +14,14 @@ struct AddRow {
   std::string title = {};
 };
 
-// A heading, a limit, an action or the add row.
-using EditorRow = std::variant<std::string, StudyFilterPtr, StudyItemPtr, AddRow>;
+// A trigger that is one device, such as a body sensor of a linkage. A tap on it is the editor's.
+struct TriggerRow {
+  StudyItemPtr trigger;
+  Callback<> onTap;
+};
+
+// A heading, a limit, an action, the add row or a trigger device.
+using EditorRow = std::variant<std::string, StudyFilterPtr, StudyItemPtr, AddRow, TriggerRow>;
 
 class EditorRowList : public QELViewLogic<ui::List> {
  public:

@@ -43,6 +43,21 @@ void VoiceStudyRow::Show(std::string_view text, bool isLast) {
   SetVisible(kConnector, !isLast);
 }
 
+void BodySensorItem::RefreshWithData(const StudyItemPtr& sensor, Callback<> onTap) {
+  _sensorInfo = sensor;
+  _onTap = std::move(onTap);
+  const DevicePtr device = CDataMainData::o().GetDeviceByID(sensor->deviceId);
+  // A sensor that has left the house still shows, so that it can be deleted or replaced.
+  Show(device ? device->getName() : "传感器已被删除", IsLastOf(&DModelStudy::triggerItems, sensor));
+  const RoomPtr room = device ? CDataMainData::o().GetRoomByID(device->homeGrid) : nullptr;
+  Set("note", Json(room ? room->name : ""));
+  SetIcon("icon", device ? device->GetController().GetImgUrl() : "icon:sensors_off/off");
+}
+
+Callback<> BodySensorItem::Deletion() const {
+  return CDataVoiceStudy::o().Bind(&CDataVoiceStudy::RemoveTrigger, _sensorInfo);
+}
+
 VoiceStudyBaseItem::VoiceStudyBaseItem() : VoiceStudyRow("确定要删除该操作吗？") {
   OnClick("up", Bind(&VoiceStudyBaseItem::Move, CEventConsts::KDataCustomeBtnItemUp));
   OnClick("down", Bind(&VoiceStudyBaseItem::Move, CEventConsts::KDataCustomeBtnItemDown));

@@ -96,6 +96,25 @@ class VoiceStudyFilterItem : public VoiceStudyRow {
   StudyFilterPtr _data;
 };
 
+// "指令3" showing a sensor of a linkage: its name and room. Its tap is the editor's; its delete removes
+// the sensor.
+class BodySensorItem : public VoiceStudyRow {
+ public:
+  BodySensorItem() : VoiceStudyRow("确定要删除该操作吗？") {}
+
+  void RefreshWithData(const StudyItemPtr& sensor, Callback<> onTap);
+  const StudyItemPtr& GetSensor() const { return _sensorInfo; }
+
+ private:
+  void OpenPicker() override {
+    if (_onTap) _onTap();
+  }
+  Callback<> Deletion() const override;
+
+  StudyItemPtr _sensorInfo;
+  Callback<> _onTap;
+};
+
 // "学习提示Item"
 class VoiceStudyTitleItem : public QELSprite {
  public:

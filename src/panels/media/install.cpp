@@ -7,6 +7,7 @@ void BindMediaKeyPads();
 void BindOpeningPanels();
 void BindRadioDevicePanels();
 void BindBedPanel();
+void BindDetectorPanel();
 void BindRobotScreens();
 void BindSmallDevicePanels();
 void BindMatchChannelScreen();
@@ -18,6 +19,7 @@ void media::Install() {
   BindOpeningPanels();
   BindRadioDevicePanels();
   BindBedPanel();
+  BindDetectorPanel();
   BindRobotScreens();
   BindSmallDevicePanels();
   BindMatchChannelScreen();

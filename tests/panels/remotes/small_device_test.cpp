@@ -74,15 +74,9 @@ TEST_F(SmallDevices, TheCubeLeadsToANewSkill) {
   SignIn();
   OpenDevice("study-cube");
   Shot("CModuleCubeView");
-  // The skill editor is still to come, and logs that it is missing.
-  AllowLog("no screen is bound to CModuleSkillDetail");
   Tap("submit");
-  EXPECT_EQ(std::ranges::count_if(log(),
-                                  [](const std::string& line) {
-                                    return line.find("no screen is bound to CModuleSkillDetail") !=
-                                           std::string::npos;
-                                  }),
-            1);
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+  EXPECT_EQ(PageOf("n30"), "empty");
 }
 
 }  // namespace

@@ -16,6 +16,12 @@ struct SecurityModes : Singleton<SecurityModes> {
     Broadcast(CDataConsts::KDataDetectionMode);
   }
 
+  // At logout: the next user's modes come with the next push.
+  void Clear() {
+    dectionModelList.reset();
+    Broadcast(CDataConsts::KDataDetectionMode);
+  }
+
   std::optional<std::vector<DetectionModePtr>> dectionModelList;  // None until the first push.
 };
 

@@ -1,0 +1,122 @@
+// Body-sensor linkages: the editor, its conditions and sensors, and the runs that movement starts.
+#include "automation/model/body_sensor.h"
+#include "editing/model/editing_state.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+class Linkages : public Journey {
+ protected:
+  void OpenNewLinkage() {
+    SignIn();
+    Tap("tab_4");
+    Tap("text=添加");
+    Tap("addBodySensor");
+  }
+
+  void AddLampAction() {
+    ScrollUntil("thelist", "text=添加动作或限制");
+    Tap("text=添加动作或限制");
+    Tap("text=单个设备");
+    EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
+    EXPECT_EQ(cloud().LastRequest("getHumanDetectionControlItems"), R"({"homeId": "home"})"_json);
+    Tap("text=落地灯");
+    Tap("text=开关");
+    Tap("text=打开");
+  }
+
+  void PickCondition(const std::string& name) {
+    Tap("checkbox");
+    Tap("text=" + name);
+  }
+
+  static const DModelStudy& draft() { return *CDataVoiceStudy::o().GetStudyData(); }
+  JsonObject SentLinkage() { return json::Object(cloud().LastRequest("study"), "studyData"); }
+  std::string LampStatus() {
+    return json::Text(json::Object(sim().homes().Device("floor-lamp"), "props"), "status");
+  }
+};
+
+TEST_F(Linkages, QuietForFiveMinutesTurnsTheLampOnAndBackIsAskedOnlyAfterChanges) {
+  OpenNewLinkage();
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  EXPECT_EQ(TextOf("checkbox/title"), "有人移动");
+  EXPECT_FALSE(Shows("checkbutton"));
+  // Freshly opened, the linkage counts as unchanged.
+  Tap("backButton");
+  EXPECT_NE(Top(), "CModuleBodySensor");
+  Tap("addBodySensor");
+
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=请设置人体传感器"));
+  Tap("text=添加人体传感器");
+  EXPECT_EQ(Top(), "CModuleGeneralSelected");
+  Tap("text=人体感应器");
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  EXPECT_TRUE(Shows("text=人体感应器"));
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=请设置匹配指令"));
+
+  PickCondition("10分钟无人移动");
+  Shot("CModuleBodySensor-quiet");
+  Tap("checkbutton");
+  EXPECT_EQ(draft().triggerItems.at(0)->props.at(1).value, Json("1"));
+  // Movement itself needs no way back.
+  PickCondition("有人移动");
+  EXPECT_FALSE(Shows("checkbutton"));
+  EXPECT_EQ(draft().triggerItems.at(0)->props.at(1).value, Json("0"));
+  PickCondition("5分钟无人移动");
+  Tap("checkbutton");
+  AddLampAction();
+  Shot("CModuleBodySensor-filled");
+
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  const JsonObject sent = SentLinkage();
+  EXPECT_EQ(json::Int(sent, "type"), DModelStudy::kBodySensorLinkage);
+  const JsonArray& triggers = json::Array(sent, "triggerItems");
+  ASSERT_EQ(triggers.size(), 2U);
+  const JsonArray& props = json::Array(triggers[0], "props");
+  EXPECT_EQ(json::Text(props.at(0), "name"), "notTrigger5");
+  EXPECT_EQ(json::Text(props.at(0), "nameDesc"), "5分钟无人移动");
+  EXPECT_EQ(json::Text(props.at(1), "name"), "autoRecovery");
+  EXPECT_EQ(json::Text(props.at(1), "value"), "1");
+  EXPECT_EQ(json::Int(triggers[1], "type"), CStudyConsts::TYPE_BODY_SENSOR);
+  EXPECT_EQ(json::Text(triggers[1], "deviceId"), "bedroom-motion");
+
+  Sim("motion bedroom-motion");
+  Wait(4 * 60);
+  Sim("motion bedroom-motion");
+  Wait(4 * 60);
+  EXPECT_EQ(LampStatus(), "0");
+  Wait(61);
+  EXPECT_EQ(LampStatus(), "1");
+}
+
+TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});
+  OpenNewLinkage();
+  EXPECT_EQ(TextOf("checkbox/title"), "有人移动");
+  const auto& offered = CDataBodySensor::o().moveProps().list;
+  ASSERT_EQ(offered.size(), 5U);
+  EXPECT_EQ(offered[4].cnName, "10分钟无人移动");
+  EXPECT_EQ(draft().triggerItems.at(0)->props.at(0).name, "triggerStatus");
+
+  Tap("text=添加人体传感器");
+  Tap("text=人体感应器");
+  Tap("text=人体感应器");
+  EXPECT_EQ(Top(), "CModuleGeneralSelected");
+  Back();
+  ScrollUntil("thelist", "text=人体感应器");
+  Tap("thelist/1/deleteButton");
+  Tap("content/confirmButton");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=请设置人体传感器"));
+  Tap("backButton");
+  EXPECT_TRUE(Shows("text=点击返回后，您的修改将不会保存。是否要直接返回？"));
+}
+
+}  // namespace
+}  // namespace domovane

@@ -1,0 +1,220 @@
+// Skills: the editor, the pickers of the trigger, and the runs that the trigger starts in the simulator.
+#include "automation/model/skill_service.h"
+#include "automation/model/skill_trigger.h"
+#include "base/log.h"
+#include "editing/model/editing_state.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+class Skills : public Journey {
+ protected:
+  void OpenNewSkill() {
+    SignIn();
+    Tap("tab_4");
+    Tap("text=添加");
+    Tap("addSkill");
+  }
+
+  void AddLampAction() {
+    ScrollUntil("thelist", "text=添加动作或限制");
+    Tap("text=添加动作或限制");
+    Tap("text=单个设备");
+    Tap("text=落地灯");
+    Tap("text=开关");
+    Tap("text=打开");
+  }
+
+  static const DModelStudy& draft() { return *CDataVoiceStudy::o().GetStudyData(); }
+  static JsonObject SentSkill(sim::Cloud& cloud) {
+    return json::Object(cloud.LastRequest("study"), "studyData");
+  }
+  static JsonObject SentTrigger(sim::Cloud& cloud) {
+    return json::Object(json::Array(SentSkill(cloud), "triggerItems").at(0), "");
+  }
+  static std::string LampStatus(sim::Simulator& sim) {
+    return json::Text(json::Object(sim.homes().Device("floor-lamp"), "props"), "status");
+  }
+};
+
+TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
+  OpenNewSkill();
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+  EXPECT_EQ(PageOf("n30"), "empty");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=请设置触发技能"));
+
+  Tap("n30/n119");
+  EXPECT_EQ(Top(), "CModuleSkillAddDevice");
+  EXPECT_EQ(cloud().LastRequest("getCanTriggerItems"), R"({"homeId": "home"})"_json);
+  Shot("CModuleSkillAddDevice");
+  Tap("text=入户门");
+  EXPECT_EQ(Top(), "CModuleSkillFirst");
+  Tap("text=门磁");
+  EXPECT_EQ(Top(), "CModuleSkillSecond");
+  Tap("text=打开");
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+  EXPECT_EQ(TextOf("n30/nameText"), "如果 入户门门磁打开");
+  EXPECT_EQ(PageOf("n30"), "set");
+  // Picking only a trigger is no change that the back key asks about.
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=请设置匹配指令"));
+
+  AddLampAction();
+  EXPECT_EQ(TextOf("skillSentence"), "如果 入户门门磁打开 就 落地灯 开关 打开");
+  Shot("CModuleSkillDetail-filled");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  const JsonObject sent = SentSkill(cloud());
+  EXPECT_EQ(json::Int(sent, "type"), DModelStudy::kDeviceSkill);
+  EXPECT_EQ(json::Text(sent, "homeId"), "home");
+  EXPECT_EQ(json::Get(sent, "triggerItems"), R"([{"_id": null, "type": 0, "deviceId": "entry-door-sensor",
+    "deviceType": "gateMagnetic", "props": [{"_id": null, "name": "triggerStatus", "value": "1", "method": "set",
+    "nameDesc": "门磁", "valueDesc": "打开"}], "homeGridId": null, "homeId": null, "targetSentence": null,
+    "delayTime": 0, "deviceSerial": null, "targetStudyId": null}])"_json);
+
+  EXPECT_TRUE(Shows("text=如果 入户门门磁打开 就 落地灯 开关 打开"));
+  EXPECT_EQ(LampStatus(sim()), "0");
+  Sim("door entry-door-sensor close");
+  Wait(1);
+  EXPECT_EQ(LampStatus(sim()), "0");
+  Sim("door entry-door-sensor open");
+  Wait(1);
+  EXPECT_EQ(LampStatus(sim()), "1");
+}
+
+TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {
+  OpenNewSkill();
+  Tap("n30/n119");
+  ScrollUntil("list_device", "text=房间温度");
+  Tap("text=房间温度");
+  EXPECT_EQ(Top(), "CModuleSkillInteger");
+  EXPECT_EQ(TextOf("n32"), "23");
+  EXPECT_EQ(TextOf("n33"), "温度数值（单位℃）");
+  Shot("CModuleSkillInteger");
+  for (const auto& [typed, tip] : {std::pair{"2.5", "请输入正确的数字"},
+                                   {"abc", "请输入正确的数字"},
+                                   {"-21", "输入的数值太小"},
+                                   {"61", "输入的数值太大"},
+                                   {" ", "请输入数值"}}) {
+    Type("n32", typed);
+    Tap("n36");
+    EXPECT_TRUE(Shows(std::string("text=") + tip)) << typed;
+    EXPECT_EQ(Top(), "CModuleSkillInteger") << typed;
+  }
+  Type("n32", " +25 ");
+  Tap("n36");
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+  EXPECT_EQ(TextOf("n30/nameText"), "如果 客厅温度高于25度");
+  const DModelStudyProp condition = draft().triggerItems.at(0)->firstProp();
+  EXPECT_EQ(condition.value, Json("25"));
+  EXPECT_EQ(condition.method, ">");
+  EXPECT_EQ(condition.valueDesc, "integer");
+
+  // Edited again, the condition starts from its own number, whatever another record's trigger says.
+  Tap("n30/n119");
+  EXPECT_EQ(Top(), "CModuleSkillInteger");
+  EXPECT_EQ(TextOf("n32"), "25");
+  Tap("n35");
+  EXPECT_EQ(TextOf("n32"), "0");
+  Tap("back_btn");
+
+  Tap("n30/deleteButton");
+  EXPECT_EQ(PageOf("n30"), "empty");
+  Tap("n30/n119");
+  ScrollUntil("list_device", "text=天气");
+  Tap("text=天气");
+  Tap("text=晴天");
+  Tap("text=结束");
+  EXPECT_EQ(TextOf("n30/nameText"), "如果 晴天结束");
+  EXPECT_EQ(ToJson(draft().triggerItems.at(0)->firstProp()),
+            R"({"_id": null, "name": "weather", "value": 1.0, "method": "2", "nameDesc": "晴天结束",
+                "valueDesc": "2"})"_json);
+  cloud().ForgetRequests();
+  Tap("n30/n119");
+  EXPECT_EQ(Top(), "CModuleSkillFirst");
+  EXPECT_TRUE(cloud().Requests("getCanTriggerItems").empty());
+  Tap("backButton");
+
+  AddLampAction();
+  Tap("backButton");
+  EXPECT_TRUE(Shows("text=点击返回后，您的修改将不会保存。是否要直接返回？"));
+  Tap("content/cancelButton");
+  Tap("confirmButton");
+  EXPECT_EQ(json::Int(SentSkill(cloud()), "type"), DModelStudy::kWeatherSkill);
+}
+
+TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
+  sim().account().List("studies").push_back(R"({"_id": "old-skill", "homeId": "home", "type": 1,
+    "triggerItems": [{"deviceId": "gone", "deviceType": "gateMagnetic", "props": [{"name": "triggerStatus"}]}],
+    "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  Tap("text=触发设备已被删除");
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+  Tap("n30/n119");
+  EXPECT_TRUE(Shows("text=触发设备已不在这个家里，请重新选择触发条件"));
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+
+  cloud().Override("getCanTriggerItems", R"({"code": 200, "data": {"items": [
+    {"type": "centerBox"},
+    {"type": "gateMagnetic", "extraInfo": {"grid": {"id": "no-such-room"}, "device": {"_id": "a"}}},
+    {"type": "strange", "extraInfo": {"grid": {"id": "kitchen"}, "device": {"_id": "b", "e_name": "怪东西"}}},
+    {"type": "light_slave", "props": [], "extraInfo": {"grid": {"id": "kitchen"},
+     "device": {"_id": "gone-slave", "e_name": "辅灯", "isOnline": true}}}]}})"_json);
+  Tap("n30/deleteButton");
+  Tap("n30/n119");
+  EXPECT_TRUE(Shows("text=厨房"));
+  EXPECT_TRUE(Shows("text=怪东西"));
+  EXPECT_TRUE(Shows("text=辅灯"));
+  Tap("text=怪东西");
+  EXPECT_TRUE(Shows("text=这个设备没有可以触发技能的状态"));
+  Shot("CModuleSkillFirst-empty");
+  Back();
+  Back();
+
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getCanTriggerItems", .once = true});
+  Tap("n30/n119");
+  EXPECT_TRUE(Shows("text=获取触发技能的设备列表失败!"));
+}
+
+TEST(SkillTriggers, NumbersAndTheWeatherItem) {
+  for (const auto& [typed, number] :
+       std::initializer_list<std::pair<const char*, std::optional<int>>>{{"25", 25},
+                                                                         {" +25 ", 25},
+                                                                         {"-3", -3},
+                                                                         {"+-3", std::nullopt},
+                                                                         {"2.5", std::nullopt},
+                                                                         {"", std::nullopt},
+                                                                         {"99999999999", std::nullopt},
+                                                                         {"1e3", std::nullopt}}) {
+    EXPECT_EQ(ParseWholeNumber(typed), number) << typed;
+  }
+  DModelSkillProp range{.cnName = "亮度", .min = 10, .max = 20};
+  EXPECT_EQ(CheckNumber(range, 10), "");
+  EXPECT_EQ(CheckNumber(range, 20), "");
+  EXPECT_EQ(CheckNumber(range, 9), "输入的数值太小");
+  EXPECT_EQ(CheckNumber(range, 21), "输入的数值太大");
+  EXPECT_EQ(NumberHint(range), "亮度数值");
+  range.max = 5;
+  EXPECT_NE(CheckNumber(range, 7), "");
+
+  // The catalogue carries a unit's Wi-Fi password and a camera's code, which no log may show.
+  const std::string logged = MaskSecrets(
+      R"({"items": [{"extraInfo": {"terminal": {"passwd": "wifi-secret"}, "ysDevice": {"validateCode": "QWERTY"}}}]})");
+  EXPECT_EQ(logged.find("wifi-secret"), std::string::npos);
+  EXPECT_EQ(logged.find("QWERTY"), std::string::npos);
+
+  const auto first = CDataSkill::GetWeatherDModelSkillItem();
+  const auto second = CDataSkill::GetWeatherDModelSkillItem();
+  ASSERT_EQ(first->props.size(), 5U);
+  EXPECT_EQ(first->props[4].cnName, "雾霾");
+  EXPECT_EQ(first->props[4].value, 5.0);
+  EXPECT_EQ(first->props[0].enumList[1].value, Json(2));
+  first->props[0].enumList.clear();
+  EXPECT_EQ(second->props[0].enumList.size(), 2U);
+}
+
+}  // namespace
+}  // namespace domovane

@@ -1,0 +1,34 @@
+// A reading compared with a number: higher, equal or lower, and the number itself.
+import QtQuick
+import Kit
+
+FormPage {
+    title: "设置条件"
+    titleName: "topbar_title"
+    backName: "back_btn"
+    mainName: "n36"
+    mainText: "确定"
+
+    Caption { text: "当读数满足下面的条件时，技能开始执行" }
+
+    Card {
+        width: parent.width
+
+        Row {
+            spacing: Theme.gap
+
+            Select { name: "cbxFrequency"; title: "高于" }
+
+            TextField {
+                name: "n32"
+                width: 280
+                ground: Theme.page
+                prompt: "输入数值"
+            }
+
+            IconButton { name: "n35"; icon: "restart_alt"; title: "清零"; tint: Theme.off }
+        }
+    }
+
+    Caption { name: "n33" }
+}
