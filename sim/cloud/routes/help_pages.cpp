@@ -1,0 +1,65 @@
+// The help site: the pages that the panels and set-up screens open in the web view, each naming what a
+// device understands by voice or what the user must check. Under the simulator the site is this server.
+#include <string_view>
+
+#include "sim/simulator.h"
+
+namespace domovane::sim {
+namespace {
+
+struct HelpPage {
+  std::string_view name;
+  std::string_view title;
+  std::string_view body;  // Paragraphs, one a line.
+};
+
+constexpr HelpPage kPages[] = {
+    {"fan_yongqi.html", "智能月光扇 语音控制",
+     "对音箱说：“打开风扇”“关闭风扇”。\n"
+     "调节风速：“风扇风速调到十档”，风速共二十五档。\n"
+     "灯光：“打开风扇灯”“风扇灯调亮一点”，亮度共五十档。\n"
+     "定时：“风扇两小时后关闭”。"},
+    {"bedController.html", "温控床 语音控制",
+     "对音箱说：“打开左边床垫”“关闭右边床垫”。\n"
+     "温度：“左边床垫温度调到四十度”，加热模式下为四十到六十度，睡眠模式下为二十到四十度。\n"
+     "模式：“右边床垫切换到睡眠模式”。\n"
+     "定时：“左边床垫九十分钟后关闭”。"},
+    {"bathHeater_outaman.html", "浴霸 语音控制", "对音箱说：“打开浴霸”“浴霸开始取暖”“关闭浴霸照明”。"},
+    {"bathHeater_pinge.html", "浴霸 语音控制", "对音箱说：“打开浴霸”“浴霸开始换气”“关闭浴霸”。"},
+    {"wifi24g.html", "如何连接2.4G网络",
+     "设备只能连接2.4G的无线网络。\n"
+     "双频路由器请在设置里分开2.4G和5G，或为2.4G另起一个名称。\n"
+     "名称中带有“5G”的网络通常是5G网络。"},
+};
+
+std::string Render(const HelpPage& page) {
+  std::string html =
+      "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
+      "<meta name=\"viewport\" content=\"width=device-width\"><title>";
+  html.append(page.title).append("</title></head><body><h1>").append(page.title).append("</h1>");
+  for (std::string_view rest = page.body; !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    html.append("<p>").append(rest.substr(0, end)).append("</p>");
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return html + "</body></html>";
+}
+
+}  // namespace
+
+void InstallHelpPages(Simulator& sim) {
+  Cloud& cloud = sim.cloud();
+  sim.settings()["HELP_WEB_URL"] = cloud.HttpUrl("help/");
+  cloud.OnHttp("help/", [](HttpCall& call) {
+    std::string_view name = call.path;
+    name.remove_prefix(name.find('/') + 1);
+    name = name.substr(0, name.find('?'));
+    for (const HelpPage& page : kPages) {
+      if (page.name == name) return call.Send(Render(page), "text/html; charset=utf-8");
+    }
+    call.status = kNotFound;
+    call.Send("no such page", "text/plain");
+  });
+}
+
+}  // namespace domovane::sim
