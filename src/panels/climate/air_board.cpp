@@ -33,12 +33,17 @@ class AirBoard : public ControlBaseView, public AirModeNames {
  private:
   bool IsNoStatusAir() const { return _data->e_model == "aircondition_irkukong2"; }
   int Read(std::string_view property) const { return _data->GetPropertyInt(property); }
+  // The next of `count` steps. A reading outside them shows as the first ("自动"), so it steps from there.
+  int Next(std::string_view property, int count) const {
+    const int now = Read(property);
+    return (now >= 0 && now < count ? now + 1 : 1) % count;
+  }
 
   void OnInitPanel() override {
     OnClick("openButton", Bind(&AirBoard::_OnClickOpen));
     OnClick("closeButton", Bind(&AirBoard::_OnClickClose));
-    OnClick("modeButton", Bind([this] { Change("mode", (Read("mode") + 1) % std::ssize(modeStrList)); }));
-    OnClick("windButton", Bind([this] { Change("wind", (Read("wind") + 1) % 4); }));
+    OnClick("modeButton", Bind([this] { Change("mode", Next("mode", std::ssize(modeStrList))); }));
+    OnClick("windButton", Bind([this] { Change("wind", Next("wind", 4)); }));
     BindRepeatKey(Child("plusButton"), {.period = 0.1, .firstDelay = 3, .onFire = Bind(&AirBoard::Warmer)});
     BindRepeatKey(Child("minusButton"), {.period = 0.1, .firstDelay = 3, .onFire = Bind(&AirBoard::Cooler)});
     OnClick(kExtraKey, Bind([this] { OpenExtraKeys("c1", "extra"); }));

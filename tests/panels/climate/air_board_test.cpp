@@ -63,6 +63,13 @@ TEST_F(AirBoard, TheTemperatureKeysRepeatWhileHeldAndStopAtTheEnds) {
   Wait(1.2);
   EXPECT_EQ(Press("minusButton"), "");
   EXPECT_EQ(Press("modeButton"), "mode=3");
+  // A reading outside the steps shows as automatic, and the next press goes on from there.
+  Sim("device set study-ac mode -3");
+  Sim("device set study-ac wind -1");
+  Wait(1.2);
+  EXPECT_EQ(TextOf("modeText"), "自动模式");
+  EXPECT_EQ(Press("modeButton"), "mode=1");
+  EXPECT_EQ(Press("windButton"), "wind=1");
 
   Tap("n128");
   EXPECT_EQ(Page(), "extra");
