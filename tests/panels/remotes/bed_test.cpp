@@ -175,6 +175,19 @@ TEST_F(Beds, ASingleBedHasItsOneSide) {
   OpenDevice("study-bed");
   EXPECT_EQ(TextOf("theContent/n9"), "38");
   EXPECT_EQ(Press("theContent/n13"), "temperature=39");
+  Tap("back");
+
+  // A side whose state sets no bounds has none, though the bed opened before it heated from 40 to 60.
+  OpenDevice("bedroom-bed");
+  EXPECT_TRUE(Shows("theContent/n14"));
+  Tap("back");
+  Sim("device set study-bed-side oldAge 0");
+  Sim("device set study-bed-side mode ''");
+  Sim("device set study-bed-side temperature 45");
+  OpenDevice("study-bed");
+  EXPECT_EQ(Side(), "打开");
+  EXPECT_FALSE(Shows("theContent/n13"));
+  EXPECT_TRUE(Shows("theContent/n14"));
 }
 
 }  // namespace
