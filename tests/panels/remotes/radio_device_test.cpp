@@ -83,6 +83,22 @@ TEST_F(RadioDevices, ATheatreCurtainHasOneSwitch) {
   EXPECT_NE(Top(), "CModuleTheatreCurtain");
 }
 
+// An infrared screen has no codes of its own to learn and no extra keys: its switch alone drives it.
+TEST_F(RadioDevices, AnInfraredTheatreCurtainHasTheSwitchAlone) {
+  SignIn();
+  OpenDevice("cinema-screen");
+  EXPECT_EQ(Top(), "CModuleTheatreCurtain");
+  EXPECT_TRUE(Part("n6").Get("selected").as_bool());
+  EXPECT_FALSE(Shows("study"));
+  EXPECT_FALSE(Shows("extra"));
+  EXPECT_TRUE(cloud().Requests("getExtraKeys").empty());
+  Shot("CModuleTheatreCurtain-infrared");
+  cloud().ForgetRequests();
+  Tap("n6");
+  Wait(0.4);
+  EXPECT_EQ(Sent(), "status=0");
+}
+
 TEST_F(RadioDevices, ACustomDeviceListsOnAndOffFirst) {
   SignIn();
   // Until the learnt keys arrive, and when they never do, on and off are there.

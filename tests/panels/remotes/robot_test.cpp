@@ -71,5 +71,19 @@ TEST_F(Robots, PointsAreAddedReplacedAndDeleted) {
   Shot("CModuleRobot-empty");
 }
 
+// The other maker's robot is a robot too; one that has never stored a point opens on an empty list.
+TEST_F(Robots, EitherModelOpensItsPointsAndNoneStoredIsAnEmptyList) {
+  SignIn();
+  GoHome();
+  OpenHouse("studio");
+  OpenDevice("showroom-robot");
+  EXPECT_EQ(Top(), "CModuleRobot");
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_TRUE(Shows("text=还没有定位点"));
+  AddPoint("前台", "1");
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"前台"}));
+  EXPECT_EQ(Rows(), 1);
+}
+
 }  // namespace
 }  // namespace domovane
