@@ -77,8 +77,16 @@ DOMOVANE_SCREEN(CModuleCenterBoxInitView1, SetupType);
 DOMOVANE_SCREEN(CModuleCenterBoxReset, SetupType);
 DOMOVANE_SCREEN(CModuleCenterBoxInitView3, SetupType);       // The first generation.
 DOMOVANE_SCREEN(CModuleCenterBoxInitView3sv, SetupType);     // The second.
+DOMOVANE_SCREEN(CModuleCenterBoxInitView2);                  // Scans a hub's code.
 DOMOVANE_SCREEN(CModuleCenterBoxInitFailView, std::string);  // Why it failed; may be empty.
-DOMOVANE_SCREEN(CModuleCenterBoxInitOnline4View);            // A wired hub.
+// A hub on a cable.
+DOMOVANE_SCREEN(CModuleCenterBoxInitTypeView, SetupType);  // Cable or Wi-Fi.
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline1View, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline2View, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline3View, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline4View, SetupType);  // Registers it; none is adding.
+DOMOVANE_SCREEN(CModuleCenterBoxResetOnlineView, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxQrCodeView);  // Scans a Wi-Fi hub's code.
 
 // Units.
 DOMOVANE_SCREEN(CModuleTerminalInitView1, SetupType);

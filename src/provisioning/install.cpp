@@ -4,6 +4,8 @@ namespace domovane {
 
 void BindWifiEntryScreen();
 void BindHubSetupScreens();
+void BindFirstGenerationHubScreens();
+void BindWiredHubScreens();
 void BindPlatformGuideScreens();
 void BindPlatformConfiguringScreen();
 void BindPlatformAccessPointScreens();
@@ -19,6 +21,8 @@ void BindGatewayScreens();
 void provisioning::Install() {
   BindWifiEntryScreen();
   BindHubSetupScreens();
+  BindFirstGenerationHubScreens();
+  BindWiredHubScreens();
   BindPlatformGuideScreens();
   BindPlatformConfiguringScreen();
   BindPlatformAccessPointScreens();

@@ -19,8 +19,8 @@ constexpr int kCalls = 60;
 
 // In the order of the enumerations.
 const Words kKindNames = {"fitting", "hub", "device", "speaker"};
-const Words kFlawNames = {"none",    "deaf",      "closed", "mute",      "hang-up",
-                          "garbage", "oversized", "split",  "no-answer", "offline"};
+const Words kFlawNames = {"none",      "deaf",  "closed",    "mute",    "hang-up", "garbage",
+                          "oversized", "split", "no-answer", "offline", "late"};
 
 template <class Enum>
 Enum Named(const Words& names, const std::string& word) {

@@ -33,6 +33,7 @@ class PairingMode {
     Split,      // sends its frames in pieces
     NoAnswer,   // takes the hand-over without answering
     Offline,    // never reaches the cloud
+    Late,       // joins only after a long while
   };
 
   explicit PairingMode(Simulator& sim) : _sim(sim) {}
