@@ -93,6 +93,9 @@ DOMOVANE_SCREEN(CModuleTerminalInitView1, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalSVInitView1);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView1, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView2, SetupType);
+DOMOVANE_SCREEN(CModuleTernimalV2InitView3, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalV2InitFailView, std::string);  // Why it failed; may be empty.
+DOMOVANE_SCREEN(CModuleTerminalV2InitSucessView);
 DOMOVANE_SCREEN(CModuleOfflineHelpView, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalSVOfflineHelpView, std::string);  // The unit's id.
 DOMOVANE_SCREEN(CModuleTerminalSVResetView, std::string);        // The unit's id.

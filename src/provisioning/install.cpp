@@ -6,6 +6,7 @@ void BindWifiEntryScreen();
 void BindHubSetupScreens();
 void BindFirstGenerationHubScreens();
 void BindWiredHubScreens();
+void BindV2UnitScreens();
 void BindPlatformGuideScreens();
 void BindPlatformConfiguringScreen();
 void BindPlatformAccessPointScreens();
@@ -23,6 +24,7 @@ void provisioning::Install() {
   BindHubSetupScreens();
   BindFirstGenerationHubScreens();
   BindWiredHubScreens();
+  BindV2UnitScreens();
   BindPlatformGuideScreens();
   BindPlatformConfiguringScreen();
   BindPlatformAccessPointScreens();

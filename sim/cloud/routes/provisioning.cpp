@@ -67,9 +67,11 @@ JsonObject& AddUnit(Call& call, JsonObject unit) {
   return call.homes().SetUnit(call.Text("homeGridId"), unit);
 }
 
-void ReplyWithUnit(Call& call, const JsonObject& unit) {
+// The unit takes the key to the cloud, which knows it by that.
+void ReplyWithUnit(Call& call, JsonObject& unit) {
+  unit["deviceKey"] = NewKey(call.homes());
   call.Reply(JsonObject{{"_id", IdOf(unit)},
-                        {"deviceKey", NewKey(call.homes())},
+                        {"deviceKey", unit["deviceKey"]},
                         {"isCenterBox", json::Bool(unit, "isCenterBox")}});
 }
 

@@ -31,7 +31,8 @@ class EasyLinkPeer {
  private:
   void Start(const std::string& ssid, const std::string& password) {
     const int run = ++_run;
-    const bool joins = _pairing.CanBe(PairingMode::Kind::Hub) && _pairing.Join({ssid, password});
+    const bool listens = _pairing.CanBe(PairingMode::Kind::Hub) || _pairing.CanBe(PairingMode::Kind::Unit);
+    const bool joins = listens && _pairing.Join({ssid, password});
     if (!joins) return Report(run, kShellPatience, "EasyLinkFail", kGaveUp);
     Report(run, 1, "EasyLinkSuccess", kStillSending);
     Report(run, _pairing.flaw == Flaw::Late ? kLateJoinTime : kJoinTime, "EasyLinkSuccess", kJoined);

@@ -18,9 +18,9 @@ constexpr double kCallInterval = 2;
 constexpr int kCalls = 60;
 
 // In the order of the enumerations.
-const Words kKindNames = {"fitting", "hub", "device", "speaker"};
+const Words kKindNames = {"fitting", "hub", "device", "speaker", "unit"};
 const Words kFlawNames = {"none",      "deaf",  "closed",    "mute",    "hang-up", "garbage",
-                          "oversized", "split", "no-answer", "offline", "late"};
+                          "oversized", "split", "no-answer", "offline", "late",    "not-json"};
 
 template <class Enum>
 Enum Named(const Words& names, const std::string& word) {
@@ -94,7 +94,7 @@ JsonObject* FindHardware(Homes& homes, Level level, const std::string& idOrSeria
 
 void InstallPairingMode(Simulator& sim) {
   PairingMode& pairing = sim.Get<PairingMode>();
-  sim.commands().AddAction("pairing", "fitting|hub|device|speaker [TYPE|MODEL|MAC]",
+  sim.commands().AddAction("pairing", "fitting|hub|device|speaker|unit [TYPE|MODEL|MAC]",
                            "which hardware is in pairing mode", [&pairing](const Words& words) {
                              pairing.kind = Named<PairingMode::Kind>(kKindNames, words[0]);
                              pairing.variant = words.size() > 1 ? words[1] : "";

@@ -20,6 +20,7 @@ class PairingMode {
     Hub,
     Device,
     Speaker,
+    Unit,
   };
 
   enum class Flaw {
@@ -34,12 +35,14 @@ class PairingMode {
     NoAnswer,   // takes the hand-over without answering
     Offline,    // never reaches the cloud
     Late,       // joins only after a long while
+    NotJson,    // sends a frame whose text is no JSON
   };
 
   explicit PairingMode(Simulator& sim) : _sim(sim) {}
 
   Kind kind = Kind::Fitting;
-  // A hub's two-character type, a device's model or "all", or a speaker's MAC address.
+  // A hub's two-character type, a device's model or "all", a speaker's MAC address, or the model code that
+  // a unit announces.
   std::string variant;
   Flaw flaw = Flaw::None;
 
