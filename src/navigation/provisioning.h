@@ -89,7 +89,13 @@ DOMOVANE_SCREEN(CModuleCenterBoxResetOnlineView, SetupType);
 DOMOVANE_SCREEN(CModuleCenterBoxQrCodeView);  // Scans a Wi-Fi hub's code.
 
 // Units.
-DOMOVANE_SCREEN(CModuleTerminalInitView1, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalInitView1, SetupType);  // The first generation.
+DOMOVANE_SCREEN(CModuleTerminalInitView2, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalInitView3, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalInitFailView,
+                std::string);  // Of both generations; why it failed, may be empty.
+DOMOVANE_SCREEN(CModuleTerminalInitSucessView);
+DOMOVANE_SCREEN(CModuleTerminalQrCodeView);  // Scans a unit's code.
 DOMOVANE_SCREEN(CModuleTerminalSVInitView1);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView1, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView2, SetupType);

@@ -7,6 +7,7 @@ void BindHubSetupScreens();
 void BindFirstGenerationHubScreens();
 void BindWiredHubScreens();
 void BindV2UnitScreens();
+void BindFirstGenerationUnitScreens();
 void BindPlatformGuideScreens();
 void BindPlatformConfiguringScreen();
 void BindPlatformAccessPointScreens();
@@ -25,6 +26,7 @@ void provisioning::Install() {
   BindFirstGenerationHubScreens();
   BindWiredHubScreens();
   BindV2UnitScreens();
+  BindFirstGenerationUnitScreens();
   BindPlatformGuideScreens();
   BindPlatformConfiguringScreen();
   BindPlatformAccessPointScreens();

@@ -109,7 +109,7 @@ TEST_F(HubRoads, LeavingTheFirstGenerationPageStopsTheShell) {
   ConfigureFirstGeneration();
   Back();
   EXPECT_FALSE(Shell("endEasyLink").empty());
-  Wait(90);
+  Wait(kLongWait + 20);
   EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
   EXPECT_EQ(Top(), "CModuleCenterBoxReset");
 }

@@ -110,8 +110,9 @@ void ServeHubsAndUnits(Cloud& cloud, PairingMode& pairing) {
   const std::string handler = "main.homeHandler.";
   cloud.OnTreeEdit(handler + "addCenterBox", AddHub);
   cloud.OnTreeEdit(handler + "addTerminalV2", AddV2Unit);
-  cloud.OnTreeEdit(handler + "addTerminal", [](Call& call) {
+  cloud.OnTreeEdit(handler + "addTerminal", [&pairing](Call& call) {
     AddUnit(call, {{"serialno", call.Text("serialno")}, {"deviceType", call.Required("deviceType")}});
+    pairing.ConnectUnit(call.Text("serialno"));
   });
   cloud.On(handler + "reRegisterTerminal", [](Call& call) {
     JsonObject& unit = call.homes().Unit(call.Text("terminalId"));

@@ -17,7 +17,7 @@ constexpr char kGaveUp[] = "4004";
 
 // In seconds, as the hardware and the shell take them.
 constexpr double kJoinTime = 6;
-constexpr double kLateJoinTime = 75;
+constexpr double kLateJoinTime = 110;  // Past the unit page's time-out.
 constexpr double kShellPatience = 60;
 
 class EasyLinkPeer {

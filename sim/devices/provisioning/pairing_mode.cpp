@@ -66,6 +66,15 @@ void PairingMode::ConnectHub(const std::string& serialno) {
   });
 }
 
+void PairingMode::ConnectUnit(const std::string& serialno) {
+  if (flaw == Flaw::Offline || !heard) return;
+  _sim.After(kCallInterval, [this, serialno] {
+    if (const JsonObject* unit = FindHardware(_sim.homes(), Level::Unit, serialno)) {
+      _sim.devices().SetOnline(_sim.account(), IdOf(*unit), true);
+    }
+  });
+}
+
 void PairingMode::ConnectDevice(const std::string& idOrSerialno, const std::string& key) {
   if (flaw != Flaw::Offline) TryDevice(idOrSerialno, key, kCalls);
 }

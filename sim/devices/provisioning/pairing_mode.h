@@ -67,6 +67,8 @@ class PairingMode {
 
   // The hardware calls the cloud, and comes online if that knows it. A device keeps trying for a while.
   void ConnectHub(const std::string& serialno);
+  // A unit of the first generation, which needs no identity from the phone.
+  void ConnectUnit(const std::string& serialno);
   void ConnectDevice(const std::string& idOrSerialno, const std::string& key);
 
  private:
