@@ -95,8 +95,11 @@ DOMOVANE_SCREEN(CModuleTerminalInitView3, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalInitFailView,
                 std::string);  // Of both generations; why it failed, may be empty.
 DOMOVANE_SCREEN(CModuleTerminalInitSucessView);
-DOMOVANE_SCREEN(CModuleTerminalQrCodeView);  // Scans a unit's code.
-DOMOVANE_SCREEN(CModuleTerminalSVInitView1);
+DOMOVANE_SCREEN(CModuleTerminalQrCodeView);   // Scans a unit's code.
+DOMOVANE_SCREEN(CModuleTerminalSVInitView1);  // The second generation.
+DOMOVANE_SCREEN(CModuleTerminalSVInitView2);
+DOMOVANE_SCREEN(CModuleTerminalSVInitView3);
+DOMOVANE_SCREEN(CModuleTerminalSVInitSucessView);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView1, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView2, SetupType);
 DOMOVANE_SCREEN(CModuleTernimalV2InitView3, SetupType);

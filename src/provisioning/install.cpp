@@ -8,6 +8,7 @@ void BindFirstGenerationHubScreens();
 void BindWiredHubScreens();
 void BindV2UnitScreens();
 void BindFirstGenerationUnitScreens();
+void BindSecondGenerationUnitScreens();
 void BindPlatformGuideScreens();
 void BindPlatformConfiguringScreen();
 void BindPlatformAccessPointScreens();
@@ -27,6 +28,7 @@ void provisioning::Install() {
   BindWiredHubScreens();
   BindV2UnitScreens();
   BindFirstGenerationUnitScreens();
+  BindSecondGenerationUnitScreens();
   BindPlatformGuideScreens();
   BindPlatformConfiguringScreen();
   BindPlatformAccessPointScreens();

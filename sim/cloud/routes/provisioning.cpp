@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kSecondGenerationHub[] = "11";
 constexpr char kV2[] = "kvd-q060101";
+constexpr char kZigbeeUnit[] = "12";
 
 std::string NewKey(Homes& homes) {
   return crypto::Md5(homes.NewId());
@@ -111,13 +112,16 @@ void ServeHubsAndUnits(Cloud& cloud, PairingMode& pairing) {
   cloud.OnTreeEdit(handler + "addCenterBox", AddHub);
   cloud.OnTreeEdit(handler + "addTerminalV2", AddV2Unit);
   cloud.OnTreeEdit(handler + "addTerminal", [&pairing](Call& call) {
-    AddUnit(call, {{"serialno", call.Text("serialno")}, {"deviceType", call.Required("deviceType")}});
+    const std::string deviceType = call.Required("deviceType");
+    const JsonObject& unit = AddUnit(call, {{"serialno", call.Text("serialno")}, {"deviceType", deviceType}});
+    if (deviceType == kZigbeeUnit) return pairing.JoinHub(IdOf(unit));
     pairing.ConnectUnit(call.Text("serialno"));
   });
-  cloud.On(handler + "reRegisterTerminal", [](Call& call) {
+  cloud.On(handler + "reRegisterTerminal", [&pairing](Call& call) {
     JsonObject& unit = call.homes().Unit(call.Text("terminalId"));
     if (json::Has(call.body, "ssid")) unit["ssid"] = call.Text("ssid");
     ReplyWithUnit(call, unit);
+    if (json::Text(unit, "deviceType") == kZigbeeUnit) pairing.JoinHub(IdOf(unit));
   });
   cloud.OnTreeEdit(handler + "removeCenterBox", RemoveHub);
   cloud.OnTreeEdit(handler + "removeTerminal",

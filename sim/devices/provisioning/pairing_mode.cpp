@@ -16,6 +16,8 @@ namespace {
 constexpr double kExpectationLasts = 15;
 constexpr double kCallInterval = 2;
 constexpr int kCalls = 60;
+constexpr double kZigbeeJoin = 8;
+constexpr double kLateZigbeeJoin = 70;  // Past the adding page's time-out.
 
 // In the order of the enumerations.
 const Words kKindNames = {"fitting", "hub", "device", "speaker", "unit"};
@@ -72,6 +74,22 @@ void PairingMode::ConnectUnit(const std::string& serialno) {
     if (const JsonObject* unit = FindHardware(_sim.homes(), Level::Unit, serialno)) {
       _sim.devices().SetOnline(_sim.account(), IdOf(*unit), true);
     }
+  });
+}
+
+void PairingMode::JoinHub(const std::string& unitId) {
+  const bool hears = CanBe(Kind::Unit) && flaw != Flaw::Deaf && flaw != Flaw::Offline;
+  if (!hears) return;
+  _sim.After(flaw == Flaw::Late ? kLateZigbeeJoin : kZigbeeJoin, [this, unitId] {
+    JsonObject* unit = FindHardware(_sim.homes(), Level::Unit, unitId);
+    if (!unit) return;
+    // The hub learns the unit's address as it joins, and the server lists it from then on.
+    if (json::Text(*unit, "serialno").empty()) {
+      (*unit)["serialno"] = NewMac();
+      _sim.cloud().PushTree(_sim.account());
+    }
+    _sim.devices().SetOnline(_sim.account(), unitId, true);
+    _sim.cloud().Push(_sim.account(), "onTerminalRegistered", JsonObject{{"terminalId", unitId}});
   });
 }
 

@@ -69,6 +69,8 @@ class PairingMode {
   void ConnectHub(const std::string& serialno);
   // A unit of the first generation, which needs no identity from the phone.
   void ConnectUnit(const std::string& serialno);
+  // A unit of the second generation joins its hub over Zigbee, and the cloud announces it.
+  void JoinHub(const std::string& unitId);
   void ConnectDevice(const std::string& idOrSerialno, const std::string& key);
 
  private:
