@@ -77,14 +77,34 @@ DOMOVANE_SCREEN(CModuleCenterBoxInitView1, SetupType);
 DOMOVANE_SCREEN(CModuleCenterBoxReset, SetupType);
 DOMOVANE_SCREEN(CModuleCenterBoxInitView3, SetupType);       // The first generation.
 DOMOVANE_SCREEN(CModuleCenterBoxInitView3sv, SetupType);     // The second.
+DOMOVANE_SCREEN(CModuleCenterBoxInitView2);                  // Scans a hub's code.
 DOMOVANE_SCREEN(CModuleCenterBoxInitFailView, std::string);  // Why it failed; may be empty.
-DOMOVANE_SCREEN(CModuleCenterBoxInitOnline4View);            // A wired hub.
+// A hub on a cable.
+DOMOVANE_SCREEN(CModuleCenterBoxInitTypeView, SetupType);  // Cable or Wi-Fi.
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline1View, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline2View, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline3View, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxInitOnline4View, SetupType);  // Registers it; none is adding.
+DOMOVANE_SCREEN(CModuleCenterBoxResetOnlineView, SetupType);
+DOMOVANE_SCREEN(CModuleCenterBoxQrCodeView);  // Scans a Wi-Fi hub's code.
 
 // Units.
-DOMOVANE_SCREEN(CModuleTerminalInitView1, SetupType);
-DOMOVANE_SCREEN(CModuleTerminalSVInitView1);
+DOMOVANE_SCREEN(CModuleTerminalInitView1, SetupType);  // The first generation.
+DOMOVANE_SCREEN(CModuleTerminalInitView2, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalInitView3, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalInitFailView,
+                std::string);  // Of both generations; why it failed, may be empty.
+DOMOVANE_SCREEN(CModuleTerminalInitSucessView);
+DOMOVANE_SCREEN(CModuleTerminalQrCodeView);   // Scans a unit's code.
+DOMOVANE_SCREEN(CModuleTerminalSVInitView1);  // The second generation.
+DOMOVANE_SCREEN(CModuleTerminalSVInitView2);
+DOMOVANE_SCREEN(CModuleTerminalSVInitView3);
+DOMOVANE_SCREEN(CModuleTerminalSVInitSucessView);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView1, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalV2InitView2, SetupType);
+DOMOVANE_SCREEN(CModuleTernimalV2InitView3, SetupType);
+DOMOVANE_SCREEN(CModuleTerminalV2InitFailView, std::string);  // Why it failed; may be empty.
+DOMOVANE_SCREEN(CModuleTerminalV2InitSucessView);
 DOMOVANE_SCREEN(CModuleOfflineHelpView, SetupType);
 DOMOVANE_SCREEN(CModuleTerminalSVOfflineHelpView, std::string);  // The unit's id.
 DOMOVANE_SCREEN(CModuleTerminalSVResetView, std::string);        // The unit's id.

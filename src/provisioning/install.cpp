@@ -4,6 +4,11 @@ namespace domovane {
 
 void BindWifiEntryScreen();
 void BindHubSetupScreens();
+void BindFirstGenerationHubScreens();
+void BindWiredHubScreens();
+void BindV2UnitScreens();
+void BindFirstGenerationUnitScreens();
+void BindSecondGenerationUnitScreens();
 void BindPlatformGuideScreens();
 void BindPlatformConfiguringScreen();
 void BindPlatformAccessPointScreens();
@@ -19,6 +24,11 @@ void BindGatewayScreens();
 void provisioning::Install() {
   BindWifiEntryScreen();
   BindHubSetupScreens();
+  BindFirstGenerationHubScreens();
+  BindWiredHubScreens();
+  BindV2UnitScreens();
+  BindFirstGenerationUnitScreens();
+  BindSecondGenerationUnitScreens();
   BindPlatformGuideScreens();
   BindPlatformConfiguringScreen();
   BindPlatformAccessPointScreens();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kSecondGenerationHub[] = "11";
 constexpr char kV2[] = "kvd-q060101";
+constexpr char kZigbeeUnit[] = "12";
 
 std::string NewKey(Homes& homes) {
   return crypto::Md5(homes.NewId());
@@ -67,9 +68,11 @@ JsonObject& AddUnit(Call& call, JsonObject unit) {
   return call.homes().SetUnit(call.Text("homeGridId"), unit);
 }
 
-void ReplyWithUnit(Call& call, const JsonObject& unit) {
+// The unit takes the key to the cloud, which knows it by that.
+void ReplyWithUnit(Call& call, JsonObject& unit) {
+  unit["deviceKey"] = NewKey(call.homes());
   call.Reply(JsonObject{{"_id", IdOf(unit)},
-                        {"deviceKey", NewKey(call.homes())},
+                        {"deviceKey", unit["deviceKey"]},
                         {"isCenterBox", json::Bool(unit, "isCenterBox")}});
 }
 
@@ -108,13 +111,17 @@ void ServeHubsAndUnits(Cloud& cloud, PairingMode& pairing) {
   const std::string handler = "main.homeHandler.";
   cloud.OnTreeEdit(handler + "addCenterBox", AddHub);
   cloud.OnTreeEdit(handler + "addTerminalV2", AddV2Unit);
-  cloud.OnTreeEdit(handler + "addTerminal", [](Call& call) {
-    AddUnit(call, {{"serialno", call.Text("serialno")}, {"deviceType", call.Required("deviceType")}});
+  cloud.OnTreeEdit(handler + "addTerminal", [&pairing](Call& call) {
+    const std::string deviceType = call.Required("deviceType");
+    const JsonObject& unit = AddUnit(call, {{"serialno", call.Text("serialno")}, {"deviceType", deviceType}});
+    if (deviceType == kZigbeeUnit) return pairing.JoinHub(IdOf(unit));
+    pairing.ConnectUnit(call.Text("serialno"));
   });
-  cloud.On(handler + "reRegisterTerminal", [](Call& call) {
+  cloud.On(handler + "reRegisterTerminal", [&pairing](Call& call) {
     JsonObject& unit = call.homes().Unit(call.Text("terminalId"));
     if (json::Has(call.body, "ssid")) unit["ssid"] = call.Text("ssid");
     ReplyWithUnit(call, unit);
+    if (json::Text(unit, "deviceType") == kZigbeeUnit) pairing.JoinHub(IdOf(unit));
   });
   cloud.OnTreeEdit(handler + "removeCenterBox", RemoveHub);
   cloud.OnTreeEdit(handler + "removeTerminal",

@@ -16,11 +16,13 @@ namespace {
 constexpr double kExpectationLasts = 15;
 constexpr double kCallInterval = 2;
 constexpr int kCalls = 60;
+constexpr double kZigbeeJoin = 8;
+constexpr double kLateZigbeeJoin = 70;  // Past the adding page's time-out.
 
 // In the order of the enumerations.
-const Words kKindNames = {"fitting", "hub", "device", "speaker"};
-const Words kFlawNames = {"none",    "deaf",      "closed", "mute",      "hang-up",
-                          "garbage", "oversized", "split",  "no-answer", "offline"};
+const Words kKindNames = {"fitting", "hub", "device", "speaker", "unit"};
+const Words kFlawNames = {"none",      "deaf",  "closed",    "mute",    "hang-up", "garbage",
+                          "oversized", "split", "no-answer", "offline", "late",    "not-json"};
 
 template <class Enum>
 Enum Named(const Words& names, const std::string& word) {
@@ -66,6 +68,31 @@ void PairingMode::ConnectHub(const std::string& serialno) {
   });
 }
 
+void PairingMode::ConnectUnit(const std::string& serialno) {
+  if (flaw == Flaw::Offline || !heard) return;
+  _sim.After(kCallInterval, [this, serialno] {
+    if (const JsonObject* unit = FindHardware(_sim.homes(), Level::Unit, serialno)) {
+      _sim.devices().SetOnline(_sim.account(), IdOf(*unit), true);
+    }
+  });
+}
+
+void PairingMode::JoinHub(const std::string& unitId) {
+  const bool hears = CanBe(Kind::Unit) && flaw != Flaw::Deaf && flaw != Flaw::Offline;
+  if (!hears) return;
+  _sim.After(flaw == Flaw::Late ? kLateZigbeeJoin : kZigbeeJoin, [this, unitId] {
+    JsonObject* unit = FindHardware(_sim.homes(), Level::Unit, unitId);
+    if (!unit) return;
+    // The hub learns the unit's address as it joins, and the server lists it from then on.
+    if (json::Text(*unit, "serialno").empty()) {
+      (*unit)["serialno"] = NewMac();
+      _sim.cloud().PushTree(_sim.account());
+    }
+    _sim.devices().SetOnline(_sim.account(), unitId, true);
+    _sim.cloud().Push(_sim.account(), "onTerminalRegistered", JsonObject{{"terminalId", unitId}});
+  });
+}
+
 void PairingMode::ConnectDevice(const std::string& idOrSerialno, const std::string& key) {
   if (flaw != Flaw::Offline) TryDevice(idOrSerialno, key, kCalls);
 }
@@ -94,7 +121,7 @@ JsonObject* FindHardware(Homes& homes, Level level, const std::string& idOrSeria
 
 void InstallPairingMode(Simulator& sim) {
   PairingMode& pairing = sim.Get<PairingMode>();
-  sim.commands().AddAction("pairing", "fitting|hub|device|speaker [TYPE|MODEL|MAC]",
+  sim.commands().AddAction("pairing", "fitting|hub|device|speaker|unit [TYPE|MODEL|MAC]",
                            "which hardware is in pairing mode", [&pairing](const Words& words) {
                              pairing.kind = Named<PairingMode::Kind>(kKindNames, words[0]);
                              pairing.variant = words.size() > 1 ? words[1] : "";

@@ -20,6 +20,7 @@ class PairingMode {
     Hub,
     Device,
     Speaker,
+    Unit,
   };
 
   enum class Flaw {
@@ -33,12 +34,15 @@ class PairingMode {
     Split,      // sends its frames in pieces
     NoAnswer,   // takes the hand-over without answering
     Offline,    // never reaches the cloud
+    Late,       // joins only after a long while
+    NotJson,    // sends a frame whose text is no JSON
   };
 
   explicit PairingMode(Simulator& sim) : _sim(sim) {}
 
   Kind kind = Kind::Fitting;
-  // A hub's two-character type, a device's model or "all", or a speaker's MAC address.
+  // A hub's two-character type, a device's model or "all", a speaker's MAC address, or the model code that
+  // a unit announces.
   std::string variant;
   Flaw flaw = Flaw::None;
 
@@ -63,6 +67,10 @@ class PairingMode {
 
   // The hardware calls the cloud, and comes online if that knows it. A device keeps trying for a while.
   void ConnectHub(const std::string& serialno);
+  // A unit of the first generation, which needs no identity from the phone.
+  void ConnectUnit(const std::string& serialno);
+  // A unit of the second generation joins its hub over Zigbee, and the cloud announces it.
+  void JoinHub(const std::string& unitId);
   void ConnectDevice(const std::string& idOrSerialno, const std::string& key);
 
  private:

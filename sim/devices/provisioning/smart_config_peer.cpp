@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "platform/io/udp.h"
 #include "sim/cloud/link/peer.h"
+#include "sim/devices/provisioning/frames.h"
 #include "sim/devices/provisioning/pairing_mode.h"
 #include "sim/phone/wifi.h"
 #include "sim/simulator.h"
@@ -18,22 +19,6 @@ using Flaw = PairingMode::Flaw;
 constexpr int kListenPort = 7001;
 constexpr int kAnswerPort = 18266;
 constexpr int kLinkPort = 3210;
-constexpr std::size_t kHeaderSize = 14;
-constexpr std::size_t kLengthAt = 6;
-
-std::string Frame(const std::string& payload) {
-  std::string header(kHeaderSize, '\0');
-  header[kLengthAt] = char(payload.size() % 256);
-  header[kLengthAt + 1] = char(payload.size() / 256);
-  return header + payload;
-}
-
-std::optional<std::string> PayloadOf(const std::string& bytes) {
-  if (bytes.size() < kHeaderSize) return std::nullopt;
-  const std::size_t length = std::uint8_t(bytes[kLengthAt]) + 256 * std::uint8_t(bytes[kLengthAt + 1]);
-  if (bytes.size() < kHeaderSize + length) return std::nullopt;
-  return bytes.substr(kHeaderSize, length);
-}
 
 class SmartConfigPeer : public Owner {
  public:

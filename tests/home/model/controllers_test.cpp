@@ -239,6 +239,13 @@ TEST_F(ControllersTest, EachKindHasItsOwnHelpAndItsOwnWayBackOntoTheNetwork) {
   }
   EXPECT_EQ(SetupContext::o().Data(), R"({"deviceType": "11"})"_json);
   EXPECT_EQ(SetupContext::o().speaker(SpeakerKind::Vesk).data, Device("speaker"));
+
+  // A unit of the first generation joins the Wi-Fi itself, as its offline help has it.
+  cache().GetTerminalByID("unit")->deviceType = "02";
+  Of("unit").ResetNetwork();
+  EXPECT_EQ(entered, "CModuleWifiInitView");
+  EXPECT_EQ(ParamAs<WifiInitParam>(param).type, SetupType::TYPE_TERMINAL_RESET);
+  EXPECT_EQ(SetupContext::o().homeGridId(), "hall");
   EXPECT_EQ(SetupContext::o().speaker(SpeakerKind::Vesk).currentRoom, cache().GetRoomByID("hall"));
 }
 

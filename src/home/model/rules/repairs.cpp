@@ -59,6 +59,8 @@ void ReconnectUnit(IModelDevice& unit) {
   const TerminalPtr record = unit.As<DModelTerminal>();
   SetupContext::o().SetHomeGrid(record->homeGrid);
   if (record->isV2()) return AskForWifi(TYPE_TERMINALV2_RESET);
+  // The first generation joins the Wi-Fi itself; only the second is reset over Zigbee.
+  if (record->isLumBra()) return AskForWifi(TYPE_TERMINAL_RESET);
   Screens::Enter(screen::CModuleTerminalSVResetView, record->_id);
 }
 

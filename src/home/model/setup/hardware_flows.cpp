@@ -43,6 +43,7 @@ void OpenCenterBoxOfflineHelp(const DModelRoomInfo& room) {
 
 void OpenTerminalOfflineHelp(const DModelRoomInfo& room) {
   if (!room.terminal) return OpenCenterBoxOfflineHelp(room);
+  // The help re-registers the unit, so it must know which.
   if (room.terminal->isSorVik())
     return Screens::Enter(screen::CModuleTerminalSVOfflineHelpView, room.terminal->_id);
 

@@ -1,0 +1,175 @@
+#include <fmt/core.h>
+
+#include "home/model/setup/setup_context.h"
+#include "sim/phone/camera.h"
+#include "tests/support/setup_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::IsEmpty;
+using Flaw = sim::PairingMode::Flaw;
+
+// The two other ways a hub gets on the network: the shell's EasyLink for the first generation, and a cable.
+class HubRoads : public SetupJourney {
+ protected:
+  static constexpr char kWiredId[] = "0123456789ABCDEFGHIJKLMN";
+
+  void SetUp() override {
+    sim().homes().Take(sim::Level::Hub, "hub-1");
+    sim().homes().Hub("hub-studio")["deviceType"] = "01";
+    SignIn();
+    SetupContext::o().SetLayer("floor-1");
+  }
+
+  void Scan(const std::string& label) {
+    sim().Get<sim::PhoneCamera>().Show(label);
+    Tap("submit");
+  }
+
+  // From the scan prompt of the first generation to its configuring page.
+  void ConfigureFirstGeneration() {
+    Open(screen::CModuleCenterBoxInitView2);
+    Scan("ID:ABC123,TYPE:01");
+    ConfirmWifi();
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleCenterBoxInitView3);
+  }
+
+  std::string Failure() {
+    UntilScreen(screen::CModuleCenterBoxInitFailView, kLongWait);
+    const std::string reason = TextOf("error");
+    Tap("btn_ok");
+    EXPECT_EQ(Top(), "CModuleMainIndex");
+    return reason;
+  }
+
+  std::vector<sim::ShellCall> Shell(std::string_view method) { return phone().Calls(method); }
+
+  static CenterBoxPtr hub(const char* floor = "floor-1") {
+    return CDataMainData::o().GetLayerByID(floor)->centerBox;
+  }
+};
+
+TEST_F(HubRoads, AFirstGenerationHubJoinsThroughTheShellAndIsRegistered) {
+  ConfigureFirstGeneration();
+  Until("text=正在配置中......10%", 3);
+  Shot("CModuleCenterBoxInitView3-counting");
+  Wait(2);  // The shell's reports before "4000" mean nothing.
+  EXPECT_EQ(Top(), "CModuleCenterBoxInitView3");
+  EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
+
+  UntilScreen(screen::CModuleMainIndex, 10);
+  ASSERT_EQ(Shell("startEasyLink").size(), 1U);
+  EXPECT_EQ(Shell("startEasyLink")[0].Text(0), kSsid);
+  EXPECT_EQ(Shell("startEasyLink")[0].Text(1), kPassword);
+  EXPECT_EQ(
+      Sent("addCenterBox"),
+      R"({"serialno":"abc123","layerId":"floor-1","deviceType":"01","ssid":"Home-2.4G","passwd":"open sesame"})");
+  ASSERT_TRUE(hub());
+  EXPECT_EQ(hub()->serialno, "abc123");
+  EXPECT_FALSE(Shell("endEasyLink").empty());
+}
+
+TEST_F(HubRoads, ABoundFirstGenerationHubKeepsItsSerialOnANewNetwork) {
+  SetupContext::o().SetLayer("studio-floor");
+  SetupContext::o().SetData({{"deviceType", "01"}});
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
+  ConfirmWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, 10);
+  EXPECT_EQ(Sent("preserveWif"),
+            R"({"type":"1","serialno":"A4CF12003228","ssid":"Home-2.4G","passwd":"open sesame"})");
+  EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
+}
+
+TEST_F(HubRoads, AFirstGenerationHubThatIsRefusedOrDoesNotJoinEndsOnTheFailurePage) {
+  Refuse("addCenterBox", "该主控已被绑定");
+  ConfigureFirstGeneration();
+  UntilScreen(screen::CModuleCenterBoxInitFailView, kLongWait);
+  Shot("CModuleCenterBoxInitFailView-refused");
+  EXPECT_EQ(Failure(), "该主控已被绑定");
+  EXPECT_FALSE(hub());
+
+  hardware().flaw = Flaw::Deaf;
+  ConfigureFirstGeneration();
+  EXPECT_EQ(Failure(), "主控没有连上网络（4004）");
+  EXPECT_THAT(cloud().Requests("addCenterBox"), testing::SizeIs(1));
+
+  hardware().flaw = Flaw::None;
+  Sim("phone home-wifi Home-2.4G another");
+  ConfigureFirstGeneration();
+  EXPECT_EQ(Failure(), "主控没有连上网络（4004）");
+  EXPECT_THAT(cloud().Requests("addCenterBox"), testing::SizeIs(1));
+}
+
+TEST_F(HubRoads, LeavingTheFirstGenerationPageStopsTheShell) {
+  hardware().flaw = Flaw::Late;
+  ConfigureFirstGeneration();
+  Back();
+  EXPECT_FALSE(Shell("endEasyLink").empty());
+  Wait(kLongWait + 20);
+  EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
+  EXPECT_EQ(Top(), "CModuleCenterBoxReset");
+}
+
+TEST_F(HubRoads, ACabledHubIsRegisteredWithoutANetwork) {
+  Open(screen::CModuleCenterBoxInitTypeView, SetupType::TYPE_CENTERBOX_ADD);
+  Tap("btnOnline");
+  UntilScreen(screen::CModuleCenterBoxInitOnline1View);
+  Tap("submit");
+  UntilScreen(screen::CModuleCenterBoxInitOnline2View);
+  Tap("submit");
+  UntilScreen(screen::CModuleCenterBoxInitOnline3View);
+  Scan(fmt::format("ID:{},TYPE:01", kWiredId));
+  UntilScreen(screen::CModuleMainIndex, 10);
+  EXPECT_EQ(Sent("addCenterBox"),
+            R"({"serialno":"0123456789abcdefghijklmn","layerId":"floor-1","deviceType":""})");
+  ASSERT_TRUE(hub());
+  EXPECT_EQ(hub()->serialno, "0123456789abcdefghijklmn");
+}
+
+TEST_F(HubRoads, TheCableRoadsBranchByTheirTypeCode) {
+  Open(screen::CModuleCenterBoxInitTypeView, SetupType::TYPE_CENTERBOX_ADD);
+  Tap("btnWifi");
+  UntilScreen(screen::CModuleWifiInitView);
+  Back();
+
+  Tap("btnOnline");
+  Tap("com_reset");
+  UntilScreen(screen::CModuleCenterBoxResetOnlineView);
+  EXPECT_EQ(TextOf("infoTitle"), "复位有线主控");
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleCenterBoxInitOnline2View");
+
+  Open(screen::CModuleCenterBoxInitTypeView, SetupType::None);
+  Tap("btnOnline");
+  EXPECT_EQ(Top(), "CModuleCenterBoxInitTypeView");
+
+  // A bound hub on its cable: the instructions are all, and nothing is sent.
+  Open(screen::CModuleCenterBoxInitTypeView, SetupType::TYPE_CENTERBOX_RESET);
+  Tap("btnOnline");
+  UntilScreen(screen::CModuleCenterBoxResetOnlineView);
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_THAT(cloud().Requests("addCenterBox"), IsEmpty());
+}
+
+TEST_F(HubRoads, ARefusedCabledHubEndsOnTheFailurePage) {
+  Refuse("addCenterBox", "该楼层已经绑定过主控");
+  SetupContext::o().SetData({{"serialno", "abc"}});
+  Open(screen::CModuleCenterBoxInitOnline4View);
+  EXPECT_EQ(Failure(), "该楼层已经绑定过主控");
+  EXPECT_FALSE(hub());
+}
+
+TEST_F(HubRoads, TheWifiHubPromptScansForTheWifiRoad) {
+  Open(screen::CModuleCenterBoxQrCodeView);
+  Scan("ID:Rc1,TYPE:kvd-p050101");
+  UntilScreen(screen::CModuleWifiInitView);
+  EXPECT_EQ(json::Text(SetupContext::o().Data(), "deviceType"), "11");
+}
+
+}  // namespace
+}  // namespace domovane

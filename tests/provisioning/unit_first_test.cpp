@@ -1,0 +1,122 @@
+#include "home/model/setup/setup_context.h"
+#include "sim/phone/camera.h"
+#include "tests/support/setup_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::IsEmpty;
+using Flaw = sim::PairingMode::Flaw;
+
+// The studio's floor has a hub of the first generation, and its lounge has no unit yet.
+class FirstUnitSetup : public SetupJourney {
+ protected:
+  void SetUp() override {
+    hardware().kind = sim::PairingMode::Kind::Unit;
+    sim().homes().Hub("hub-studio")["deviceType"] = "01";
+    sim().homes().Hub("hub-studio")["ssid"] = kSsid;  // A unit must use its hub's network.
+    sim().homes().Unit("unit-reception")["deviceType"] = "02";
+    sim().homes().Take(sim::Level::Unit, "unit-lounge");
+    SignIn();
+    SetupContext::o().SetLayer("studio-floor");
+    SetupContext::o().SetHomeGrid("lounge");
+  }
+
+  void Configure(const char* title) {
+    ConfirmWifi();
+    EXPECT_EQ(TextOf("topbar_title"), title);
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleTerminalInitView3);
+  }
+
+  void Add() {
+    Open(screen::CModuleTerminalQrCodeView);
+    sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:02");
+    Tap("submit");
+    Configure("添加单元");
+  }
+
+  void Reset() {
+    SetupContext::o().SetHomeGrid("reception");
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINAL_RESET});
+    Configure("配置WI-FI");
+  }
+
+  std::string Failure() {
+    UntilScreen(screen::CModuleTerminalInitFailView, kLongWait + 20);
+    const std::string reason = TextOf("error");
+    Tap("btn_ok");
+    EXPECT_EQ(Top(), "CModuleMainIndex");
+    return reason;
+  }
+
+  static TerminalPtr unit(const char* room) { return CDataMainData::o().GetRoomByID(room)->terminal; }
+};
+
+TEST_F(FirstUnitSetup, ANewUnitJoinsThroughTheShellAndIsBoundToTheRoom) {
+  Add();
+  Until("text=正在配置中......10%", 2.5);
+  Shot("CModuleTerminalInitView3-counting");
+  EXPECT_THAT(cloud().Requests("addTerminal"), IsEmpty()) << "the shell's first report means nothing";
+  UntilScreen(screen::CModuleTerminalInitSucessView, 10);
+  EXPECT_EQ(phone().Calls("startEasyLink").at(0).Text(0), kSsid);
+  EXPECT_EQ(Sent("addTerminal"),
+            R"({"serialno":"abc123","repairCode":"","deviceType":"02","homeGridId":"lounge","type":"01",)"
+            R"("ssid":"Home-2.4G","passwd":"open sesame"})");
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  ASSERT_TRUE(unit("lounge"));
+  EXPECT_TRUE(WaitFor([] { return unit("lounge")->isOnline; }));
+  Wait(kLongWait);
+  EXPECT_EQ(Top(), "CModuleMainIndex") << "the time-out ended with the success";
+}
+
+TEST_F(FirstUnitSetup, ABoundUnitKeepsItsSerialOnANewNetwork) {
+  Reset();
+  UntilScreen(screen::CModuleTerminalInitSucessView, 10);
+  EXPECT_EQ(Sent("preserveWif"),
+            R"({"type":"2","serialno":"A4CF1200324D","ssid":"Home-2.4G","passwd":"open sesame"})");
+  EXPECT_THAT(cloud().Requests("addTerminal"), IsEmpty());
+}
+
+TEST_F(FirstUnitSetup, AUnitThatDoesNotJoinIsRefusedOrIsNeverConfirmedEndsOnTheFailurePage) {
+  hardware().flaw = Flaw::Deaf;
+  Add();
+  EXPECT_EQ(Failure(), "单元没有连上网络（4004）");
+
+  hardware().flaw = Flaw::None;
+  Refuse("addTerminal", "该单元已被绑定");
+  Add();
+  EXPECT_EQ(Failure(), "该单元已被绑定");
+
+  // A refused new network is only a toast; the page's own time-out ends the wait.
+  Refuse("preserveWif", "设备不存在");
+  Reset();
+  Until("text=设备不存在", 10);
+  EXPECT_EQ(Failure(), "单元没有连上网络");
+}
+
+TEST_F(FirstUnitSetup, LeavingStopsTheShell) {
+  hardware().flaw = Flaw::Late;
+  Add();
+  Back();
+  EXPECT_FALSE(phone().Calls("endEasyLink").empty());
+  Wait(kLongWait);
+  EXPECT_THAT(cloud().Requests("addTerminal"), IsEmpty());
+  EXPECT_EQ(Top(), "CModuleTerminalInitView2");
+}
+
+// The shell goes on beneath the failure page of the time-out, and a join that it reports then still counts.
+TEST_F(FirstUnitSetup, ALateJoinStillOpensTheSuccessPageOverTheFailure) {
+  hardware().flaw = Flaw::Late;
+  Add();
+  UntilScreen(screen::CModuleTerminalInitFailView, kLongWait + 5);
+  EXPECT_EQ(TextOf("error"), "单元没有连上网络");
+  EXPECT_THAT(cloud().Requests("addTerminal"), IsEmpty());
+  UntilScreen(screen::CModuleTerminalInitSucessView, 20);
+  EXPECT_TRUE(unit("lounge"));
+}
+
+}  // namespace
+}  // namespace domovane
