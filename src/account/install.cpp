@@ -16,6 +16,7 @@ void BindPersonCentreScreens();
 void BindPersonQrcodeScreen();
 void BindSchoolNameScreen();
 void BindFeedbackScreen();
+void BindWebPageScreen();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -30,6 +31,7 @@ void account::Install() {
   BindPersonQrcodeScreen();
   BindSchoolNameScreen();
   BindFeedbackScreen();
+  BindWebPageScreen();
 }
 
 }  // namespace domovane

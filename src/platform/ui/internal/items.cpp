@@ -104,7 +104,9 @@ void Watch(QObject* object, const char* signal, QObject* context, Callback<> cal
 
 void LayOut(QQuickItem* item) {
   if (!item) return;
-  for (QQuickItem* child : item->childItems()) LayOut(child);
+  if (!KeepsItsInsides(item)) {
+    for (QQuickItem* child : item->childItems()) LayOut(child);
+  }
   // A shape asks its window for the renderer, and crashes without one.
   if (!item->window() && item->inherits("QQuickShape")) return;
   if (QQuickItemPrivate::get(item)->polishScheduled) item->ensurePolished();
