@@ -17,6 +17,7 @@ void BindPersonQrcodeScreen();
 void BindSchoolNameScreen();
 void BindFeedbackScreen();
 void BindWebPageScreen();
+void BindShopScreens();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -32,6 +33,7 @@ void account::Install() {
   BindSchoolNameScreen();
   BindFeedbackScreen();
   BindWebPageScreen();
+  BindShopScreens();
 }
 
 }  // namespace domovane

@@ -42,5 +42,6 @@ DOMOVANE_SCREEN(CModuleMessageView);
 DOMOVANE_SCREEN(CModuleMessageWebView,
                 std::string);  // The address of the device that the page talks to, if any.
 DOMOVANE_SCREEN(CModuleShopView);
+DOMOVANE_SCREEN(CModuleShop);  // The maker's own mall, with a product search.
 
 }  // namespace domovane::screen

@@ -1,19 +1,17 @@
 // The web page screen: a page under the title bar, its messages to the app, and the code that a test page
 // hands to a device on the home network.
-#include <chrono>
-
 #include "account/model/web_page.h"
 #include "framework/consts/data_consts.h"
 #include "navigation/account.h"
 #include "platform/engine/application.h"
 #include "platform/io/udp.h"
 #include "sim/phone/wifi.h"
-#include "tests/support/journey.h"
+#include "tests/webpage/web_journey.h"
 
 namespace domovane {
 namespace {
 
-using namespace std::chrono_literals;
+using WebPage = WebJourney;
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string bytes;
@@ -52,36 +50,6 @@ TEST(PageMessages, ArePathAndArguments) {
   EXPECT_EQ(ReadPageMessage("DOMOVANE:close")->path, "close");
   EXPECT_FALSE(ReadPageMessage("http://127.0.0.1/domovane:close"));
 }
-
-class WebPage : public Journey {
- protected:
-  // Chromium will not run as root with its sandbox; and what Qt WebEngine says of itself on a machine with
-  // no graphics is no fault of ours.
-  WebPage() {
-    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    for (const char* noise : {"is neither a QObject, nor default- and copy-constructible",
-                              "No suitable graphics backend found", "Qt WebEngine seems to be initialized",
-                              "QtWebEngineQuick::initialize() called with QCoreApplication object already"}) {
-      AllowLog(noise);
-    }
-  }
-
-  // The page runs in a process of its own, in real time.
-  bool AwaitPage(const std::function<bool()>& condition, double seconds = 20) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Application::Current().WaitForEvents(0.02);
-      Frame();
-    }
-    return true;
-  }
-
-  void OpenPage(const std::string& path, std::string device = {}) {
-    CDataWebView::o().setUrl(sim().cloud().HttpUrl(path));
-    Open(screen::CModuleMessageWebView, std::move(device));
-  }
-};
 
 TEST_F(WebPage, ATestPageHandsItsCodeToTheDevice) {
   SignIn();

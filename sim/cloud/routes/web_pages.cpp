@@ -52,7 +52,6 @@ void Serve(HttpCall& call) {
   if (name == "shop-suning.html") html = ShopPage("苏宁智能家居馆");
   if (name == "shop-jd.html") html = ShopPage("京东智能家居馆");
   if (name == "shop-item.html") html = Page("商品详情", Card("智能灯泡 三只装", "支持调光调色，语音控制。"));
-  if (name == "mall/index.do") html = ShopPage("商城搜索");
   if (name == "code.html") html = CodePage(call.Text("signs"));
   if (name == "close.html") html = Page("活动", Card("活动已结束", ""), "setTimeout(function(){location.href='domovane:close';},50);");
   if (name.starts_with("help/")) html = Page("帮助", Card("设备掉线怎么办", "请检查设备电源和家中的 Wi-Fi。"));
@@ -72,6 +71,12 @@ void InstallWebPages(Simulator& sim) {
   sim.settings()["JINDONG_SHOP_URL"] = cloud.HttpUrl("pages/shop-jd.html");
   sim.settings()["HELP_WEB_URL"] = cloud.HttpUrl("pages/help/");
   cloud.OnHttp("pages/", Serve);
+  // The maker's mall, which knows its user by the number and the login token.
+  cloud.OnHttp("index.do", [&cloud](HttpCall& call) {
+    if (call.Text("userFrom") != "app" || !cloud.accounts().Find(call.Required("mobile")))
+      throw Refusal{kBadRequest, "the mall knows no such user"};
+    call.Send(ShopPage(call.Text("productName").empty() ? "岚衡商城" : "搜索结果"), "text/html; charset=utf-8");
+  });
 
   // The app asks at each login. An answer without a "url" says that the edition has no shop.
   cloud.OnHttp("getShopAddr", [&shop, &cloud](HttpCall& call) {

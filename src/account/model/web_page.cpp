@@ -3,6 +3,7 @@
 #include "base/singleton.h"
 #include "base/text.h"
 #include "framework/config/application_config.h"
+#include "platform/ui/component.h"
 #include "platform/ui/web_view.h"
 
 namespace domovane {
@@ -67,6 +68,16 @@ void WebViewManager::RemoveWebView(bool isRemove) {
   if (!isRemove) return;
   view->Dispose();
   view.reset();
+}
+
+bool WebViewManager::ShowIn(ui::Component& screen, double top, double bottom) {
+  ui::WebView& view = CreateOrGetWebView();
+  const bool arrived = view.parent() != &screen;
+  if (arrived) screen.AddChildAt(view, -1);
+  view.SetPosition(0, top);
+  view.SetSize(screen.width(), screen.height() - top - bottom);
+  view.SetVisible(true);
+  return arrived;
 }
 
 bool WebViewManager::Exists() {

@@ -14,6 +14,7 @@
 namespace domovane {
 
 namespace ui {
+class Component;
 class WebView;
 }
 
@@ -46,6 +47,9 @@ class WebViewManager {
   // Hides it; with `isRemove`, also lets it go, so that the next screen has a new one.
   static void RemoveWebView(bool isRemove);
   static bool Exists();
+  // Takes it into `screen`, from `top` down to `bottom` above the foot, and shows it. True when it came
+  // new to that screen, whose handlers it then needs.
+  static bool ShowIn(ui::Component& screen, double top, double bottom = 0);
 };
 
 // Where a web view stands on a screen of the stage, whose status bar lies above its title bar.

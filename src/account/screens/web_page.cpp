@@ -35,17 +35,12 @@ class MessageWebView : public QELSuperScene {
   void InitData() override { _TIP = EnterParam<std::string>(); }
 
   void OnSceneShow(bool) override {
-    ui::WebView& webView = WebViewManager::CreateOrGetWebView();
-    if (webView.parent() != this) {
-      AddChildAt(webView, -1);
+    if (WebViewManager::ShowIn(*this, WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kTitleBar))) {
+      ui::WebView& webView = WebViewManager::CreateOrGetWebView();
       webView.On(ui::kPageFinished, Bind(&MessageWebView::OnPageFinished));
       webView.On(ui::kPageMessage, Bind(&MessageWebView::OnPageMessage));
       webView.SetMessageSchemes({kPageMessageScheme});
     }
-    const double top = WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kTitleBar);
-    webView.SetPosition(0, top);
-    webView.SetSize(width(), height() - top);
-    webView.SetVisible(true);
     SetVisible("backbtn", true);
     Load();
     CModuleAndroidBack::o().AddListener(Bind(&MessageWebView::Close));
@@ -66,11 +61,10 @@ class MessageWebView : public QELSuperScene {
     webView.Load(CDataWebView::o().getUrl());
   }
 
-  void OnPageFinished(const EventContext& event) {
+  void OnPageFinished() {
     RemoveTimer(Bind(&MessageWebView::GiveUp));
     SetPage("c1", "shown");
     WebViewManager::CreateOrGetWebView().SetVisible(true);
-    CLog::Debug("page finished: " + event.Data<std::string>());
   }
 
   void GiveUp() {
