@@ -18,6 +18,7 @@ void BindSchoolNameScreen();
 void BindFeedbackScreen();
 void BindWebPageScreen();
 void BindShopScreens();
+void BindAboutScreens();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -34,6 +35,7 @@ void account::Install() {
   BindFeedbackScreen();
   BindWebPageScreen();
   BindShopScreens();
+  BindAboutScreens();
 }
 
 }  // namespace domovane

@@ -36,6 +36,8 @@ DOMOVANE_SCREEN(CModuleSidebarRelativeAccountView);
 DOMOVANE_SCREEN(CModuleSidebarPersonQrcodeView);
 DOMOVANE_SCREEN(CModuleSidebarAddrView);
 DOMOVANE_SCREEN(CModuleSiderbarAboutSystemView);
+DOMOVANE_SCREEN(CModuleAboutApp);
+DOMOVANE_SCREEN(CModuleAboutUs);
 DOMOVANE_SCREEN(CModuleSchoolChangeNameView);
 
 DOMOVANE_SCREEN(CModuleMessageView);
