@@ -19,6 +19,7 @@ void BindFeedbackScreen();
 void BindWebPageScreen();
 void BindShopScreens();
 void BindAboutScreens();
+void BindMessageScreens();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -36,6 +37,7 @@ void account::Install() {
   BindWebPageScreen();
   BindShopScreens();
   BindAboutScreens();
+  BindMessageScreens();
 }
 
 }  // namespace domovane

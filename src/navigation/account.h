@@ -1,11 +1,15 @@
 // Signing in, the legal texts, the personal centre, messages and web pages.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/screens.h"
 
 namespace domovane {
+
+struct DModelMessageInfo;
+using MessagePtr = std::shared_ptr<DModelMessageInfo>;  // A notice of the message centre.
 
 // A number and the code that the server has just accepted for it.
 struct VerifiedMobile {
@@ -41,6 +45,7 @@ DOMOVANE_SCREEN(CModuleAboutUs);
 DOMOVANE_SCREEN(CModuleSchoolChangeNameView);
 
 DOMOVANE_SCREEN(CModuleMessageView);
+DOMOVANE_SCREEN(CModuleMessageInfoView, MessagePtr);
 DOMOVANE_SCREEN(CModuleMessageWebView,
                 std::string);  // The address of the device that the page talks to, if any.
 DOMOVANE_SCREEN(CModuleShopView);

@@ -22,7 +22,7 @@ ScrollPage {
             valueName: "newVersionText"
             value: "当前版本"
 
-            Badge { name: "greenPoint"; tint: Theme.good; visible: false; Accessible.name: "有新版本" }
+            Badge { name: "greenPoint"; elide: Text.ElideNone; width: 18; height: 18; tint: Theme.good; visible: false; Accessible.name: "有新版本" }
         }
         ListRow { name: "aboutApp"; icon: "info"; title: "关于岚衡" }
         ListRow { name: "aboutUs"; icon: "forum"; title: "关注我们" }
