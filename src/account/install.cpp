@@ -20,6 +20,7 @@ void BindWebPageScreen();
 void BindShopScreens();
 void BindAboutScreens();
 void BindMessageScreens();
+void BindPushBanner();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -38,6 +39,7 @@ void account::Install() {
   BindShopScreens();
   BindAboutScreens();
   BindMessageScreens();
+  BindPushBanner();
 }
 
 }  // namespace domovane
