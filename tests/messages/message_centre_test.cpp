@@ -3,10 +3,10 @@
 #include "account/screens/timeline.h"
 #include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
+#include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/unreaders.h"
 #include "navigation/account.h"
-#include "framework/view/scene.h"
 #include "platform/ui/ui.h"
 #include "tests/support/journey.h"
 
@@ -23,7 +23,8 @@ void OpenMessages(Journey& journey) {
 // Drags the list to its end and beyond, until it asks for more.
 void PullUp(Journey& journey, sim::Simulator& sim) {
   const std::size_t asked = sim.cloud().Requests("getNoticeList").size();
-  for (int i = 0; i < 3 && sim.cloud().Requests("getNoticeList").size() == asked; ++i) journey.Drag("list", 0, -3000);
+  for (int i = 0; i < 3 && sim.cloud().Requests("getNoticeList").size() == asked; ++i)
+    journey.Drag("list", 0, -3000);
 }
 
 // Whether the pull-up indicator turns, though it has slid out of view.
@@ -128,7 +129,8 @@ TEST_F(MessageCentre, DeletesTheChosenAndRejoinsTheDays) {
   EXPECT_EQ(notices[0]->nextTime, notices[1]->addTime);
   EXPECT_EQ(Journey::Find("list")->rect.height, height);
 
-  sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "deleteNotice", .code = 500, .text = "删除失败"});
+  sim().cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "deleteNotice", .code = 500, .text = "删除失败"});
   Tap("btn_edit");
   TapRow("list", 0);
   Tap("btn_delete");
@@ -151,10 +153,10 @@ TEST_F(MessageCentre, OpensANoticeInFullAndMarksItRead) {
 
 TEST_F(MessageCentre, AListWithMissingFieldsShowsWhatItHas) {
   SignIn();
-  sim().cloud().Override("getNoticeList",
-                         JsonObject{{"code", 200},
-                                    {"data", JsonArray{JsonObject{{"_id", "a"}, {"addTime", "不是日期"}},
-                                                       JsonObject{{"_id", "b"}, {"content", "只有正文"}}, 7}}});
+  sim().cloud().Override(
+      "getNoticeList", JsonObject{{"code", 200},
+                                  {"data", JsonArray{JsonObject{{"_id", "a"}, {"addTime", "不是日期"}},
+                                                     JsonObject{{"_id", "b"}, {"content", "只有正文"}}, 7}}});
   OpenMessages(*this);
   const auto& notices = CDataMessageView::o().GetMsgData();
   ASSERT_EQ(notices.size(), 2u);

@@ -21,7 +21,8 @@ TEST_F(PushNotices, ABannerOfACameraAlarmOpensTheNotice) {
   EXPECT_EQ(TextOf("titleText"), "客厅摄像头检测到有人移动");
   const JsonObject asked = sim().cloud().LastRequest("getNoticeDetail");
   EXPECT_EQ(json::Text(asked, "userMobile"), sim::demo::kMobile);
-  EXPECT_EQ(json::Text(sim().cloud().LastRequest("setNoticeRead"), "noticeId"), json::Text(asked, "noticeId"));
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("setNoticeRead"), "noticeId"),
+            json::Text(asked, "noticeId"));
 }
 
 TEST_F(PushNotices, ASecondPushTakesTheBannerOverAndItClosesThreeSecondsLater) {
@@ -50,7 +51,8 @@ TEST_F(PushNotices, AnUnreadablePushShowsNothingAndATappedNotificationOpens) {
   Wait(0.5);
   EXPECT_FALSE(Shows("openButton"));
 
-  sim().Command({"phone", "notice", R"({"_id": "notice-3", "id": 22, "type": 22, "title": "门窗传感器告警"})"});
+  sim().Command(
+      {"phone", "notice", R"({"_id": "notice-3", "id": 22, "type": 22, "title": "门窗传感器告警"})"});
   UntilScreen(screen::CModuleMessageInfoView);
   EXPECT_EQ(TextOf("titleText"), "门窗传感器告警");
   EXPECT_EQ(TextOf("contentText"), "主卧窗户在布防时段被打开，请确认家中安全。");

@@ -1,6 +1,6 @@
 // The shop of an edition that has one, and the maker's mall with its product search.
-#include "account/model/auth.h"
 #include "account/model/shop.h"
+#include "account/model/auth.h"
 #include "base/text.h"
 #include "framework/config/application_config.h"
 #include "platform/ui/web_view.h"
@@ -24,7 +24,8 @@ TEST(ProductName, IsTheBase64OfTheWordsWithUnderscoresForPadding) {
 
 TEST_F(Shop, AnEditionWithoutAShopKeepsItsTab) {
   SignIn();
-  EXPECT_EQ(json::Text(sim().cloud().LastRequest("getShopAddr"), "packageName"), CApplicationConfig::o().PACKAGE_NAME);
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("getShopAddr"), "packageName"),
+            CApplicationConfig::o().PACKAGE_NAME);
   EXPECT_TRUE(CDataShop::o().ShopUrl.empty());
   EXPECT_FALSE(Shows("text=商城"));
 }
@@ -76,13 +77,14 @@ TEST_F(Shop, TheMallSearchesByEncodedWordsAndNeverLogsTheKey) {
   ASSERT_FALSE(token.empty());
   ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "productName="); }));
   EXPECT_EQ(TextOf("title"), "插座a");
-  EXPECT_TRUE(text::Contains(Shown(), "productName=5o%2BS5bqnYQ__&type=app&mobile=13800138000&userFrom=app&key="));
+  EXPECT_TRUE(
+      text::Contains(Shown(), "productName=5o%2BS5bqnYQ__&type=app&mobile=13800138000&userFrom=app&key="));
   Shot("CModuleShop-search");
   for (const std::string& line : log()) EXPECT_FALSE(text::Contains(line, token)) << line;
 
   Type("searchTF", "");
   ASSERT_TRUE(AwaitPage([] { return !text::Contains(Shown(), "productName="); }));
-  EXPECT_EQ(std::ranges::count(Shown(), '&') , 2);
+  EXPECT_EQ(std::ranges::count(Shown(), '&'), 2);
   EXPECT_TRUE(text::Contains(Shown(), "index.do?mobile=13800138000&userFrom=app&key="));
   Tap("back_btn");
   EXPECT_NE(Top(), "CModuleShop");

@@ -38,7 +38,8 @@ TEST(PageDatagrams, AnnounceThePhoneTwiceThenSendTheCode) {
       {"", "0a", {}},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(PageDatagrams(test.phone, test.signs), test.datagrams) << test.phone << " " << test.signs.value_or("-");
+    EXPECT_EQ(PageDatagrams(test.phone, test.signs), test.datagrams)
+        << test.phone << " " << test.signs.value_or("-");
   }
 }
 
@@ -46,7 +47,8 @@ TEST(PageMessages, ArePathAndArguments) {
   const std::optional<PageMessage> message = ReadPageMessage("domovane://showTitle/?signs=0a%201&b=&c");
   ASSERT_TRUE(message);
   EXPECT_EQ(message->path, "showTitle");
-  EXPECT_EQ(message->arguments, (std::map<std::string, std::string>{{"b", ""}, {"c", ""}, {"signs", "0a 1"}}));
+  EXPECT_EQ(message->arguments,
+            (std::map<std::string, std::string>{{"b", ""}, {"c", ""}, {"signs", "0a 1"}}));
   EXPECT_EQ(ReadPageMessage("DOMOVANE:close")->path, "close");
   EXPECT_FALSE(ReadPageMessage("http://127.0.0.1/domovane:close"));
 }
@@ -55,8 +57,9 @@ TEST_F(WebPage, ATestPageHandsItsCodeToTheDevice) {
   SignIn();
   const sim::Wifi& wifi = sim().Get<sim::Wifi>();
   std::vector<std::string> received;
-  io::UdpSocket device({.local = {wifi.Address(sim::Wifi::kDevice), kPageDatagramPort}},
-                       Bind([&received](const io::Datagram& datagram) { received.push_back(datagram.bytes); }));
+  io::UdpSocket device(
+      {.local = {wifi.Address(sim::Wifi::kDevice), kPageDatagramPort}},
+      Bind([&received](const io::Datagram& datagram) { received.push_back(datagram.bytes); }));
   ASSERT_TRUE(device.isBound()) << device.error();
 
   OpenPage("pages/code.html?signs=0a1B", wifi.Address(sim::Wifi::kDevice));

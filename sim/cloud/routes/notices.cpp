@@ -19,10 +19,12 @@ struct Sample {
 
 // A notice's type chooses its colour in the app: 1 an alarm, 2 the weather, 3 a device, 10 news.
 constexpr Sample kSamples[] = {
-    {2, "暴雨蓝色预警", "市气象台发布暴雨蓝色预警：预计未来12小时内本地将出现50毫米以上降雨，请关好门窗。", ""},
+    {2, "暴雨蓝色预警", "市气象台发布暴雨蓝色预警：预计未来12小时内本地将出现50毫米以上降雨，请关好门窗。",
+     ""},
     {3, "客厅空调已关闭", "客厅空调按定时“离家”于 08:30 关闭。", "按定时关闭"},
     {1, "门窗传感器告警", "主卧窗户在布防时段被打开，请确认家中安全。", ""},
-    {10, "新功能：场景一键执行", "现在可以在首页长按场景卡片，一键执行整套设备动作。", "首页长按场景卡片即可执行"},
+    {10, "新功能：场景一键执行", "现在可以在首页长按场景卡片，一键执行整套设备动作。",
+     "首页长按场景卡片即可执行"},
     {3, "主控已重新上线", "一楼主控断开 12 分钟后重新连接。", ""},
     {2, "高温橙色预警", "预计明天最高气温将达到37℃，请注意防暑降温。", ""},
     {1, "烟雾报警", "厨房烟雾传感器检测到烟雾，已自动打开排气扇。", ""},
@@ -43,9 +45,16 @@ std::string TimeText(std::int64_t millis) {
 
 JsonObject Notice(const std::string& id, const Account& account, int type, std::string_view title,
                   std::string_view content, std::string_view summary, std::int64_t when) {
-  return {{"_id", id},         {"addTime", TimeText(when)}, {"title", title},     {"content", content},
-          {"contentTrim", ""}, {"summary", summary},        {"userMobile", account.mobile()},
-          {"noticeType", type}, {"hasRead", 0},             {"picUrl", ""}};
+  return {{"_id", id},
+          {"addTime", TimeText(when)},
+          {"title", title},
+          {"content", content},
+          {"contentTrim", ""},
+          {"summary", summary},
+          {"userMobile", account.mobile()},
+          {"noticeType", type},
+          {"hasRead", 0},
+          {"picUrl", ""}};
 }
 
 // Two or three a day, newest first, ending now.
@@ -96,8 +105,8 @@ void InstallNotices(Simulator& sim) {
     if (page < 1 || size < 1 || size > 100) throw Refusal{kBadRequest, "页码不正确"};
     const JsonArray& notices = call.account().List(kNotices);
     JsonArray rows;
-    for (std::size_t i = static_cast<std::size_t>(page - 1) * size; i < notices.size() && std::ssize(rows) < size;
-         ++i) {
+    for (std::size_t i = static_cast<std::size_t>(page - 1) * size;
+         i < notices.size() && std::ssize(rows) < size; ++i) {
       rows.push_back(notices[i]);
     }
     call.Reply(std::move(rows));
@@ -114,7 +123,8 @@ void InstallNotices(Simulator& sim) {
   cloud.On("main.noticeHandler.deleteNotice", [](Call& call) {
     const std::vector<std::string> ids = IdsOf(call);
     JsonArray& notices = call.account().List(kNotices);
-    notices.erase(std::remove_if(notices.begin(), notices.end(), [&](const Json& notice) { return Named(notice, ids); }),
+    notices.erase(std::remove_if(notices.begin(), notices.end(),
+                                 [&](const Json& notice) { return Named(notice, ids); }),
                   notices.end());
     ReplyCount(call);
   });
@@ -130,7 +140,8 @@ void InstallNotices(Simulator& sim) {
 
   sim.commands().AddAction(
       "notice", "KIND TITLE",
-      "files a notice and pushes it to the phone: KIND 11 or 12 a camera alarm, 21 weather, 22 a device, 23 news",
+      "files a notice and pushes it to the phone: KIND 11 or 12 a camera alarm, 21 weather, 22 a device, 23 "
+      "news",
       [&sim](const Words& words) {
         const int kind = text::ToLong(words.at(0)).value_or(0);
         const std::map<int, int> types{{11, 1}, {12, 1}, {21, 2}, {22, 3}, {23, 10}};
@@ -140,7 +151,9 @@ void InstallNotices(Simulator& sim) {
         const std::string id = fmt::format("notice-{}", Clock::o().UnixMillis());
         notices.insert(notices.begin(), Notice(id, account, types.at(kind), words.at(1), words.at(1), "",
                                                Clock::o().UnixMillis()));
-        sim.Command({"phone", "push", json::Write(JsonObject{{"_id", id}, {"id", kind}, {"type", kind}, {"title", words.at(1)}})});
+        sim.Command(
+            {"phone", "push",
+             json::Write(JsonObject{{"_id", id}, {"id", kind}, {"type", kind}, {"title", words.at(1)}})});
       });
 }
 

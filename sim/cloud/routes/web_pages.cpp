@@ -41,8 +41,9 @@ std::string ShopPage(std::string_view name) {
 // The page that the hardware test opens: it hands the app the code in its address, once it has loaded.
 std::string CodePage(const std::string& signs) {
   const std::string escaped = text::PercentEncode(signs);
-  return Page("红外测试", Card("正在发送测试码", "测试码：" + escaped),
-              fmt::format("setTimeout(function(){{location.href='domovane:showTitle?signs={}';}},50);", escaped));
+  return Page(
+      "红外测试", Card("正在发送测试码", "测试码：" + escaped),
+      fmt::format("setTimeout(function(){{location.href='domovane:showTitle?signs={}';}},50);", escaped));
 }
 
 void Serve(HttpCall& call) {
@@ -53,8 +54,11 @@ void Serve(HttpCall& call) {
   if (name == "shop-jd.html") html = ShopPage("京东智能家居馆");
   if (name == "shop-item.html") html = Page("商品详情", Card("智能灯泡 三只装", "支持调光调色，语音控制。"));
   if (name == "code.html") html = CodePage(call.Text("signs"));
-  if (name == "close.html") html = Page("活动", Card("活动已结束", ""), "setTimeout(function(){location.href='domovane:close';},50);");
-  if (name.starts_with("help/")) html = Page("帮助", Card("设备掉线怎么办", "请检查设备电源和家中的 Wi-Fi。"));
+  if (name == "close.html")
+    html =
+        Page("活动", Card("活动已结束", ""), "setTimeout(function(){location.href='domovane:close';},50);");
+  if (name.starts_with("help/"))
+    html = Page("帮助", Card("设备掉线怎么办", "请检查设备电源和家中的 Wi-Fi。"));
   if (html.empty()) {
     call.status = kNotFound;
     return call.Send("not found", "text/plain");
@@ -75,7 +79,8 @@ void InstallWebPages(Simulator& sim) {
   cloud.OnHttp("index.do", [&cloud](HttpCall& call) {
     if (call.Text("userFrom") != "app" || !cloud.accounts().Find(call.Required("mobile")))
       throw Refusal{kBadRequest, "the mall knows no such user"};
-    call.Send(ShopPage(call.Text("productName").empty() ? "岚衡商城" : "搜索结果"), "text/html; charset=utf-8");
+    call.Send(ShopPage(call.Text("productName").empty() ? "岚衡商城" : "搜索结果"),
+              "text/html; charset=utf-8");
   });
 
   // The app asks at each login. An answer without a "url" says that the edition has no shop.

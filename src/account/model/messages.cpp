@@ -147,7 +147,8 @@ void CDataMessageView::GetMsg(const std::string& noticeId, const std::string& us
 
 void CDataMessageView::OnDetail(const Json& reply) {
   if (!CNetReturn::Succeeded(reply, {.error = false}) || !json::Get(reply, "data").is_object()) return;
-  Broadcast(CDataConsts::KMsgInfo, std::make_shared<DModelMessageInfo>(FromJson<DModelMessageInfo>(json::Get(reply, "data"))));
+  Broadcast(CDataConsts::KMsgInfo,
+            std::make_shared<DModelMessageInfo>(FromJson<DModelMessageInfo>(json::Get(reply, "data"))));
 }
 
 std::string CDataMessageView::getIds() const {

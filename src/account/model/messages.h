@@ -37,7 +37,8 @@ struct DModelMessageInfo {
   const std::string& getSummary() const { return summary.empty() ? content : summary; }
 };
 BOOST_DESCRIBE_STRUCT(DModelMessageInfo, (),
-                      (_id, addTime, title, content, contentTrim, summary, userMobile, noticeType, hasRead, picUrl))
+                      (_id, addTime, title, content, contentTrim, summary, userMobile, noticeType, hasRead,
+                       picUrl))
 
 using MessagePtr = std::shared_ptr<DModelMessageInfo>;
 

@@ -28,7 +28,7 @@ class CModulePushNotice : public CModuleSingleton<CModulePushNotice> {
   // The screens' banner, which lies above this module.
   static void SetBanner(Banner banner) { o()._banner = std::move(banner); }
 
-  std::string getuiID;  // Empty until the shell reports one.
+  std::string getuiID;                  // Empty until the shell reports one.
   std::optional<DModelGetuiInfo> info;  // The last push handled.
 
  private:

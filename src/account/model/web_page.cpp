@@ -112,7 +112,8 @@ std::vector<std::string> PageDatagrams(std::string_view phoneAddress, std::optio
 
 std::optional<PageMessage> ReadPageMessage(std::string_view url) {
   const std::string prefix = std::string(kPageMessageScheme) + ":";
-  if (url.size() < prefix.size() || text::ToLower(url.substr(0, prefix.size())) != prefix) return std::nullopt;
+  if (url.size() < prefix.size() || text::ToLower(url.substr(0, prefix.size())) != prefix)
+    return std::nullopt;
   std::string_view rest = url.substr(prefix.size());
   while (rest.starts_with('/')) rest.remove_prefix(1);
   const std::size_t query = rest.find('?');
@@ -124,7 +125,8 @@ std::optional<PageMessage> ReadPageMessage(std::string_view url) {
     if (pair.empty()) continue;
     const std::size_t equals = pair.find('=');
     const std::string key = PercentDecode(std::string_view(pair).substr(0, equals));
-    message.arguments[key] = equals == std::string::npos ? "" : PercentDecode(std::string_view(pair).substr(equals + 1));
+    message.arguments[key] =
+        equals == std::string::npos ? "" : PercentDecode(std::string_view(pair).substr(equals + 1));
   }
   return message;
 }

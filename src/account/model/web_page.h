@@ -16,7 +16,7 @@ namespace domovane {
 namespace ui {
 class Component;
 class WebView;
-}
+}  // namespace ui
 
 class CDataWebView : public CDataModuleBase<CDataWebView> {
  public:
@@ -30,11 +30,19 @@ class CDataWebView : public CDataModuleBase<CDataWebView> {
   double getHeight() const { return _height; }
   void setHeight(double height) { _height = height; }
 
-  // The mall page's history; cleared when that page is left.
-  std::stack<std::string> paths;
+  // The mall page's history, which its pages fill; cleared when that page is left.
+  void PushPath(std::string url) { _paths.push(std::move(url)); }
+  void ClearPaths() { _paths = {}; }
+  // Drops the page on top, and gives the one below it, if any.
+  std::optional<std::string> PopPath() {
+    if (!_paths.empty()) _paths.pop();
+    if (_paths.empty()) return std::nullopt;
+    return _paths.top();
+  }
   int page_index = 0;
 
  private:
+  std::stack<std::string> _paths;
   std::string _url;
   double _height = 0;
 };
@@ -60,8 +68,8 @@ struct WebViewHeightManager {
   static double _GetWebViewBottomHeight(double height) { return height; }
 };
 
-// The page's code for a device, as the datagrams that go to its port 5050: the phone's address twice, then the
-// code. Fewer when the address or the code cannot be read, from the point of the fault on.
+// The page's code for a device, as the datagrams that go to its port 5050: the phone's address twice, then
+// the code. Fewer when the address or the code cannot be read, from the point of the fault on.
 inline constexpr int kPageDatagramPort = 5050;
 bool IsIpv4Address(std::string_view address);
 std::vector<std::string> PageDatagrams(std::string_view phoneAddress, std::optional<std::string_view> signs);

@@ -18,7 +18,8 @@ constexpr char kLatest[] = "updateSystem/newVersionText";
 class SiderbarAboutSystemView : public QELSuperScene {
   void InitView() override {
     OnClick("back_btn", Screens::Pop);
-    OnClick(kUpdate, [] { Screens::Enter(screen::CModuleDeviceUpdate, {.type = "app", .devicetype = "app"}); });
+    OnClick(kUpdate,
+            [] { Screens::Enter(screen::CModuleDeviceUpdate, {.type = "app", .devicetype = "app"}); });
     OnClick("aboutApp", [] { Screens::Enter(screen::CModuleAboutApp); });
     OnClick("aboutUs", [] { Screens::Enter(screen::CModuleAboutUs); });
     // The about entry takes the update entry's place.

@@ -1,6 +1,6 @@
 // The message centre: the notices as a timeline, edit mode to mark or delete them, and one in full.
-#include "account/model/auth.h"
 #include "account/model/messages.h"
+#include "account/model/auth.h"
 #include "account/screens/timeline.h"
 #include "framework/consts/data_consts.h"
 #include "framework/dialogs/tips.h"
@@ -38,16 +38,16 @@ class MessageView : public QELSuperScene {
 
   void InitView() override {
     OnClick("back_btn", Bind([this] {
-      EndEdit(false);
-      Screens::Pop();
-    }));
+              EndEdit(false);
+              Screens::Pop();
+            }));
     OnClick(kEdit, Bind(&MessageView::BeginEdit));
     OnClick(kDone, Bind([this] { EndEdit(false); }));
     OnClick(kDelete, [] { CDataMessageView::o().Delete(); });
     OnClick(kRead, [] { CDataMessageView::o().Read(); });
     OnClick(kAllRead, [] { CDataMessageView::o().AllRead(); });
-    _timeline.emplace(Child<ui::List>("list"), Timeline::Hooks{.tap = Bind(&MessageView::OnTap),
-                                                                 .load = Bind(&MessageView::Load)});
+    _timeline.emplace(Child<ui::List>("list"),
+                      Timeline::Hooks{.tap = Bind(&MessageView::OnTap), .load = Bind(&MessageView::Load)});
     ShowEditing(false);
   }
 

@@ -1,7 +1,7 @@
 // The edition's shop, a web page with a bar for back, forward and two partner sites; and the older mall page
 // of the maker's own server, with a product search.
-#include "account/model/auth.h"
 #include "account/model/shop.h"
+#include "account/model/auth.h"
 #include "account/model/web_page.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -44,8 +44,8 @@ class ShopNewView : public QELSuperScene {
       ui::WebView& webView = WebViewManager::CreateOrGetWebView();
       webView.On(ui::kPageFinished, Bind(&ShopNewView::OnPageFinished));
       webView.On(ui::kPageMessage, Bind([](const EventContext& event) {
-        CLog::Debug("shop app link: " + event.Data<std::string>());
-      }));
+                   CLog::Debug("shop app link: " + event.Data<std::string>());
+                 }));
       webView.SetMessageSchemes(kShopAppSchemes);
     }
     Load();
@@ -57,7 +57,7 @@ class ShopNewView : public QELSuperScene {
     QELSuperScene::OnBeforeDispose();
   }
 
-  void Open(std::string ShopNewView::* site) {
+  void Open(std::string ShopNewView::*site) {
     url = this->*site;
     Load();
   }
@@ -97,17 +97,17 @@ class ShopView : public QELSuperScene {
     AddGlobalEventListener(CNetEvent::KICKED, Bind([] { WebViewManager::RemoveWebView(false); }));
     AddGlobalEventListener(CEventConsts::KConnectedToServer, Bind(&ShopView::Show));
     AddGlobalEventListener(CPopConsts::jump_to_page, Bind([] {
-      CLog::Debug("mall page " + std::to_string(CDataWebView::o().page_index));
-    }));
+                             CLog::Debug("mall page " + std::to_string(CDataWebView::o().page_index));
+                           }));
   }
 
   void InitView() override {
     SetVisible("back_btn", true);
     OnClick("back_btn", Bind(&ShopView::OnBack));
     OnClick("searchButton", Bind([this] {
-      SetPage("c1", "search");
-      Place();
-    }));
+              SetPage("c1", "search");
+              Place();
+            }));
     OnClick("rightOrder", Bind([] { WebViewManager::RemoveWebView(false); }));
     OnChanged("searchTF", Bind(&ShopView::OnSearch));
     CModuleAndroidBack::o().AddListener(Bind(&ShopView::OnBack));
@@ -116,7 +116,8 @@ class ShopView : public QELSuperScene {
   void InitData() override {
     const CApplicationConfig& config = CApplicationConfig::o();
     CDataWebView::o().setUrl("http://" + config.MALL_SERVER + ":" + config.MALL_SERVER_PORT +
-                             "/index.do?mobile=" + text::PercentEncode(CDataAuth::o().mobile()) + "&userFrom=app");
+                             "/index.do?mobile=" + text::PercentEncode(CDataAuth::o().mobile()) +
+                             "&userFrom=app");
   }
 
   void OnSceneShow(bool) override { Show(); }
@@ -156,16 +157,14 @@ class ShopView : public QELSuperScene {
 
   // While the search is closed, back leaves; else it goes back through the pages that the mall has listed.
   void OnBack() {
-    std::stack<std::string>& paths = CDataWebView::o().paths;
     if (Child<ui::Object>("searchButton").alpha() >= 1) {
-      paths = {};
+      CDataWebView::o().ClearPaths();
       return Screens::Pop();
     }
-    if (paths.empty()) return;
-    paths.pop();
-    if (paths.empty()) return;
-    CDataWebView::o().setUrl(paths.top());
-    WebViewManager::CreateOrGetWebView().Load(paths.top());
+    const std::optional<std::string> previous = CDataWebView::o().PopPath();
+    if (!previous) return;
+    CDataWebView::o().setUrl(*previous);
+    WebViewManager::CreateOrGetWebView().Load(*previous);
   }
 
   static constexpr double kTitleBar = 128;

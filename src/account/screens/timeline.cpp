@@ -32,7 +32,8 @@ TimelineShape ShapeOf(const DateTime& day, const std::optional<DateTime>& above,
   return shape;
 }
 
-Timeline::Timeline(ui::List& list, Hooks hooks) : _list(list), _hooks(std::move(hooks)), _height(list.height()) {
+Timeline::Timeline(ui::List& list, Hooks hooks)
+    : _list(list), _hooks(std::move(hooks)), _height(list.height()) {
   _list.SetVirtual();
   _list.SetRenderer(Bind(&Timeline::Draw));
   _list.OnItemClick(Bind([this](int index) { _hooks.tap(index); }));
@@ -40,15 +41,15 @@ Timeline::Timeline(ui::List& list, Hooks hooks) : _list(list), _hooks(std::move(
   if (ui::Component* footer = _list.footer()) footer->As<ListFooter>().SetList(_list);
   // In edit mode a pull does nothing.
   _list.On(ui::kPullDownRelease, Bind([this] {
-    if (_editing) return;
-    if (ui::Component* header = _list.header()) header->As<ListHeader>().Refreshing();
-    _hooks.load(true);
-  }));
+             if (_editing) return;
+             if (ui::Component* header = _list.header()) header->As<ListHeader>().Refreshing();
+             _hooks.load(true);
+           }));
   _list.On(ui::kPullUpRelease, Bind([this] {
-    if (_editing) return;
-    if (ui::Component* footer = _list.footer()) footer->As<ListFooter>().Refreshing();
-    _hooks.load(false);
-  }));
+             if (_editing) return;
+             if (ui::Component* footer = _list.footer()) footer->As<ListFooter>().Refreshing();
+             _hooks.load(false);
+           }));
 }
 
 void Timeline::Show(std::vector<TimelineRow> rows, bool editing) {
@@ -75,13 +76,15 @@ void Timeline::Draw(ui::Component& row, int index) {
   row.SetText("timeText", data.time.Format("HH:mm"));
   row.SetPage("c1", kMarkPages[static_cast<int>(data.mark)]);
 
-  const bool oneLine = json::AsNumber(row.Child<ui::Text>("contentText").Get("implicitHeight")).value_or(0) < kOneLine;
+  const bool oneLine =
+      json::AsNumber(row.Child<ui::Text>("contentText").Get("implicitHeight")).value_or(0) < kOneLine;
   const auto near = [this](int at) -> std::optional<DateTime> {
     if (at < 0 || at >= std::ssize(_rows)) return std::nullopt;
     return _rows[at].time;
   };
   const TimelineShape shape = ShapeOf(data.time, near(index - 1), near(index + 1), oneLine);
-  for (const char* part : {"timeText", "circleLayout", "pointBottomUp", "pointTopDown"}) row.SetVisible(part, !_editing);
+  for (const char* part : {"timeText", "circleLayout", "pointBottomUp", "pointTopDown"})
+    row.SetVisible(part, !_editing);
   row.SetVisible("dateText", !_editing && shape.dateText);
   row.SetVisible("lineTopLong", !_editing && shape.lineTopLong);
   row.SetVisible("lineTopShort", !_editing && shape.lineTopShort);

@@ -1,4 +1,5 @@
-// A web page inside the app, drawn by the platform's own web view, which is loaded when the first one is made.
+// A web page inside the app, drawn by the platform's own web view, which is loaded when the first one is
+// made.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ namespace domovane::ui {
 // Each comes with the page's address as its text.
 inline constexpr char kPageStarted[] = "pageStarted";
 inline constexpr char kPageFinished[] = "pageFinished";  // Also when the page could not be had.
-inline constexpr char kPageMessage[] = "pageMessage";    // An address of a message scheme, which is not loaded.
+inline constexpr char kPageMessage[] = "pageMessage";  // An address of a message scheme, which is not loaded.
 
 class WebView : public Object {
  public:

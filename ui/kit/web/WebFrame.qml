@@ -11,9 +11,11 @@ Item {
     // Addresses of these schemes are messages of the page to the app, and are not loaded.
     property var schemes: []
 
-    readonly property bool canGoBack: frame.item ? frame.item.canGoBack : false
-    readonly property bool canGoForward: frame.item ? frame.item.canGoForward : false
-    readonly property string address: frame.item ? frame.item.url.toString() : ""
+    // Qt's web view, once it is made; untyped, since its module loads only then.
+    readonly property var _view: frame.item
+    readonly property bool canGoBack: _view ? _view.canGoBack : false
+    readonly property bool canGoForward: _view ? _view.canGoForward : false
+    readonly property string address: _view ? _view.url.toString() : ""
 
     // What `pageEvent` is about: "started", "finished" or "message", and the address.
     property string eventKind
@@ -23,16 +25,16 @@ Item {
 
     function load(url) {
         frame.active = true;
-        frame.item.url = url;
+        _view.url = url;
     }
     function reload() {
-        if (frame.item) frame.item.reload();
+        if (_view) _view.reload();
     }
     function goBack() {
-        if (frame.item) frame.item.goBack();
+        if (_view) _view.goBack();
     }
     function goForward() {
-        if (frame.item) frame.item.goForward();
+        if (_view) _view.goForward();
     }
     function report(kind, url) {
         eventKind = kind;
@@ -60,7 +62,7 @@ Item {
             const url = request.url.toString();
             if (root.isMessage(url)) {
                 if (request.status === 0) {
-                    frame.item.stop();
+                    root._view.stop();
                     root.report("message", url);
                 }
                 return;

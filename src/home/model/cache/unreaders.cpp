@@ -21,7 +21,8 @@ void CDataUnreaders::SetGreenPointVisible(const std::string& key, int num) {
   GetIfShowPoint();
 }
 
-void CDataUnreaders::SetGreenPointVisibleWithHomeId(const std::string& key, const std::string& homeid, int num) {
+void CDataUnreaders::SetGreenPointVisibleWithHomeId(const std::string& key, const std::string& homeid,
+                                                    int num) {
   if (!hasGreenWithHome) hasGreenWithHome.emplace();
   (*hasGreenWithHome)[key + "_" + homeid] = num > 0;
   GetIfShowPoint();

@@ -1,9 +1,9 @@
 #include "home/screens/main/tabs.h"
 
 #include "account/model/shop.h"
-#include "framework/consts/data_consts.h"
 #include "bridge/native_manager.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/dialogs/tips.h"
@@ -39,8 +39,8 @@ void MainSceneHomeView::InitEvent() {
   _navigator.AddEventListener(QELNavigator::Navigator_Changed, Bind(&MainSceneHomeView::OnTabChanged));
   OnClick("topbar_left", [] { Broadcast(CEventConsts::KClickMainSceneMenu); });
   AddGlobalEventListener(CDataConsts::KDataHasGreenPoint, Bind([this](const EventContext& event) {
-    SetVisible("topbar_left/greenPoint", event.Data<bool>());
-  }));
+                           SetVisible("topbar_left/greenPoint", event.Data<bool>());
+                         }));
   OnClick("tab_3", [] { Screens::Enter(screen::CModuleVoice); });
   OnClick("tab_4", [] {
     if (HasShop()) Screens::Enter(screen::CModuleShopView);

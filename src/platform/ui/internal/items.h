@@ -45,8 +45,8 @@ inline std::string PrimitiveOf(QObject* object) {
 bool IsTouchable(const QQuickItem* item);
 bool IsOpaque(const QQuickItem* item);
 bool IsButton(std::string_view primitive);
-// A web view's insides are the web engine's own, whose types the UI layer cannot vouch for: every walk through
-// the items stops at its frame.
+// A web view's insides are the web engine's own, whose types the UI layer cannot vouch for: every walk
+// through the items stops at its frame.
 inline bool KeepsItsInsides(QObject* item) {
   return PrimitiveOf(item) == "web";
 }

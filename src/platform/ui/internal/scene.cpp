@@ -106,7 +106,8 @@ void Scene::IndexChildren(Node& scope) {
       const bool apart = primitive == Controller::kPrimitive || primitive == Transition::kPrimitive;
       if (!name.empty()) offer(ChildKey(name, apart ? primitive : ""), child);
       const Node* node = Find(child);
-      if (!IsWidget(primitive) && !KeepsItsInsides(child) && !(node && node->madeByCode)) open.push_back(child);
+      if (!IsWidget(primitive) && !KeepsItsInsides(child) && !(node && node->madeByCode))
+        open.push_back(child);
     }
   }
 }
