@@ -12,17 +12,6 @@ namespace domovane {
 
 class WebJourney : public Journey {
  protected:
-  // Chromium will not run as root with its sandbox; and what Qt WebEngine says of itself on a machine with
-  // no graphics is no fault of ours.
-  WebJourney() {
-    setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    for (const char* noise : {"is neither a QObject, nor default- and copy-constructible",
-                              "No suitable graphics backend found", "Qt WebEngine seems to be initialized",
-                              "QtWebEngineQuick::initialize() called with QCoreApplication object already"}) {
-      AllowLog(noise);
-    }
-  }
-
   // The page runs in a process of its own, in real time.
   bool AwaitPage(const std::function<bool()>& condition, double seconds = 20) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

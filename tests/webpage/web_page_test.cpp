@@ -1,10 +1,12 @@
 // The web page screen: a page under the title bar, its messages to the app, and the code that a test page
 // hands to a device on the home network.
 #include "account/model/web_page.h"
+#include "base/text.h"
 #include "framework/consts/data_consts.h"
 #include "navigation/account.h"
 #include "platform/engine/application.h"
 #include "platform/io/udp.h"
+#include "platform/ui/web_view.h"
 #include "sim/phone/wifi.h"
 #include "tests/webpage/web_journey.h"
 
@@ -86,6 +88,16 @@ TEST_F(WebPage, AnyOtherMessageClosesThePage) {
   ASSERT_TRUE(AwaitPage([] { return Top() != "CModuleMessageWebView"; }));
   EXPECT_EQ(popped, 1);
   EXPECT_FALSE(WebViewManager::Exists());
+}
+
+TEST_F(WebPage, EnteredAgainItStaysOneScreen) {
+  SignIn();
+  OpenPage("pages/shop-item.html");
+  OpenPage("pages/shop.html");
+  ASSERT_TRUE(
+      AwaitPage([] { return text::Contains(WebViewManager::CreateOrGetWebView().url(), "shop.html"); }));
+  Tap("backbtn");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
 TEST_F(WebPage, APageThatNeverComesSaysSoAndBackLeaves) {

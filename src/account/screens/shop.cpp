@@ -62,12 +62,16 @@ class ShopNewView : public QELSuperScene {
     Load();
   }
 
+  // The spinner turns until the first page has come, and not again.
   void Load() {
-    SetVisible(kSpinner, true);
+    SetVisible(kSpinner, !_loaded);
     WebViewManager::CreateOrGetWebView().Load(url);
   }
 
-  void OnPageFinished() { SetVisible(kSpinner, false); }
+  void OnPageFinished() {
+    _loaded = true;
+    SetVisible(kSpinner, false);
+  }
 
   void OnBack() {
     ui::WebView& webView = WebViewManager::CreateOrGetWebView();
@@ -85,6 +89,7 @@ class ShopNewView : public QELSuperScene {
   static constexpr char kBottomRightBtn[] = "bottomRightBtn";
   static constexpr char kSpinner[] = "loading";
 
+  bool _loaded = false;
   std::string url;
   std::string tianmaoUrl;
   std::string suningUrl;

@@ -27,6 +27,18 @@ void SendToDevice(const std::string& device, const std::vector<std::string>& dat
 }
 
 class MessageWebView : public QELSuperScene {
+ public:
+  // The web view shows once the page has come, over the words that say it is coming.
+  void Load() {
+    if (!WebViewManager::Exists()) return;
+    ui::WebView& webView = WebViewManager::CreateOrGetWebView();
+    webView.SetVisible(false);
+    SetPage("c1", "loading");
+    DelayCall(kPatienceSeconds, Bind(&MessageWebView::GiveUp));
+    webView.Load(CDataWebView::o().getUrl());
+  }
+
+ private:
   void InitEvent() override {
     OnClick("backbtn", Screens::Pop);
     AddGlobalEventListener(CDataConsts::WebRefresh, Bind(&MessageWebView::Load));
@@ -49,16 +61,6 @@ class MessageWebView : public QELSuperScene {
   void OnSceneBeforeHidden(bool leaving) override {
     CModuleAndroidBack::o().RemoveListener(Bind(&MessageWebView::Close));
     WebViewManager::RemoveWebView(leaving);
-  }
-
-  // The web view shows once the page has come, over the words that say it is coming.
-  void Load() {
-    if (!WebViewManager::Exists()) return;
-    ui::WebView& webView = WebViewManager::CreateOrGetWebView();
-    webView.SetVisible(false);
-    SetPage("c1", "loading");
-    DelayCall(kPatienceSeconds, Bind(&MessageWebView::GiveUp));
-    webView.Load(CDataWebView::o().getUrl());
   }
 
   void OnPageFinished() {
@@ -97,10 +99,25 @@ class MessageWebView : public QELSuperScene {
   std::string _TIP;  // The device that the page talks to, if any.
 };
 
+// Entered again while it is open, it stays the one screen, and opens the address that it is given.
+class CModuleMessageWebView : public CSceneModule<CModuleMessageWebView, MessageWebView> {
+ public:
+  CModuleMessageWebView() : CSceneModule("CModuleMessageWebView", "index", "MessageWebView") {}
+
+ private:
+  void Show() override {
+    if (std::exchange(_shown, true)) return view()->Load();
+    PushView();
+  }
+  void ExitData() override { _shown = false; }
+
+  bool _shown = false;
+};
+
 }  // namespace
 
 void BindWebPageScreen() {
-  BindScreen<MessageWebView>(screen::CModuleMessageWebView, {"index", "MessageWebView"});
+  BindModule<CModuleMessageWebView>(screen::CModuleMessageWebView);
 }
 
 }  // namespace domovane

@@ -35,6 +35,8 @@ void PrepareWebView() {
 
 WebView::WebView() : Object((PrepareWebView(), "WebFrame")) {
   if (!node()) return;
+  NoteForeignFrame(item(), true);
+  QObject::connect(item(), &QObject::destroyed, [frame = item()] { NoteForeignFrame(frame, false); });
   Watch(item(), "pageEvent()", &node()->connections, Bind(&WebView::OnPageEvent));
 }
 

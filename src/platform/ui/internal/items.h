@@ -50,6 +50,10 @@ bool IsButton(std::string_view primitive);
 inline bool KeepsItsInsides(QObject* item) {
   return PrimitiveOf(item) == "web";
 }
+// Such a frame, from its making to its end.
+void NoteForeignFrame(QQuickItem* frame, bool alive);
+// Whether the item lies inside such a frame; asked of the frames, so the item itself is never touched.
+bool IsInsideForeignFrame(const QQuickItem* item);
 // Whether the item is a Widget, and so keeps its children's names to itself.
 bool IsWidget(std::string_view primitive);
 // The item under which children made at run time go.
