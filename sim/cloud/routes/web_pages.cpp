@@ -1,5 +1,5 @@
-// The web pages that the app shows inside itself: the shop and its two partner sites, the help pages, and a
-// page that hands a code to a device. Also the shop's address, which an edition has once `sim shop open`.
+// The web pages that the app shows inside itself: the shop and its two partner sites, and a page that hands a
+// code to a device. Also the shop's address, which an edition has once `sim shop open`.
 #include <fmt/format.h>
 
 #include "base/text.h"
@@ -73,7 +73,6 @@ void InstallWebPages(Simulator& sim) {
   ShopState& shop = sim.Get<ShopState>();
   sim.settings()["SUNING_SHOP_URL"] = cloud.HttpUrl("pages/shop-suning.html");
   sim.settings()["JINDONG_SHOP_URL"] = cloud.HttpUrl("pages/shop-jd.html");
-  sim.settings()["HELP_WEB_URL"] = cloud.HttpUrl("pages/help/");
   cloud.OnHttp("pages/", Serve);
   // The maker's mall, which knows its user by the number and the login token.
   cloud.OnHttp("index.do", [&cloud](HttpCall& call) {
