@@ -34,8 +34,10 @@ TEST_F(About, AsksForTheLatestVersionAndOpensThePagesAboutTheApp) {
   Tap("aboutUs");
   EXPECT_EQ(Top(), "CModuleAboutUs");
   Tap("back_btn");
-  AllowLog("CModuleDeviceUpdate");  // The update screen is the firmware pages'.
   Tap("updateSystem");
+  EXPECT_EQ(Top(), "CModuleDeviceUpdate");
+  Back();
+  EXPECT_EQ(Top(), "CModuleSiderbarAboutSystemView");
   Tap("back_btn");
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
