@@ -16,6 +16,11 @@ void BindPersonCentreScreens();
 void BindPersonQrcodeScreen();
 void BindSchoolNameScreen();
 void BindFeedbackScreen();
+void BindWebPageScreen();
+void BindShopScreens();
+void BindAboutScreens();
+void BindMessageScreens();
+void BindPushBanner();
 
 void account::Install() {
   CToolDataStore::o().SetUserSource([] { return CDataAuth::o().mobile(); });
@@ -30,6 +35,11 @@ void account::Install() {
   BindPersonQrcodeScreen();
   BindSchoolNameScreen();
   BindFeedbackScreen();
+  BindWebPageScreen();
+  BindShopScreens();
+  BindAboutScreens();
+  BindMessageScreens();
+  BindPushBanner();
 }
 
 }  // namespace domovane

@@ -2,6 +2,7 @@
 
 #include "account/model/connect_server.h"
 #include "account/model/login_state.h"
+#include "account/model/messages.h"
 #include "account/model/server_time.h"
 #include "automation/model/security.h"
 #include "editing/model/chat_history.h"
@@ -10,6 +11,7 @@
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/review_homes.h"
 #include "home/model/cache/sensors.h"
+#include "home/model/cache/unreaders.h"
 #include "home/model/cache/weather.h"
 #include "home/model/history/monitor.h"
 #include "navigation/account.h"
@@ -59,6 +61,7 @@ void InstallSession() {
   CModuleLoginState::o().userModules = {
       &CDataServerTime::o(), &CDataMainData::o(),        &CDataVoice::o(),          &CDataMonitor::o(),
       &CDataSensor::o(),     &CDataRealTimeWeather::o(), &CDataVoiceStudyList::o(), &CDataOtherDector::o(),
+      &CDataUnreaders::o(),  &CDataMessageView::o(),
   };
   CModuleLoginState::o().openFirstScreen = OpenFirstScreen;
   CModuleConnectServer::o().raiseDemoData = RaiseReviewData;

@@ -1,11 +1,15 @@
 // Signing in, the legal texts, the personal centre, messages and web pages.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/core/screens.h"
 
 namespace domovane {
+
+struct DModelMessageInfo;
+using MessagePtr = std::shared_ptr<DModelMessageInfo>;  // A notice of the message centre.
 
 // A number and the code that the server has just accepted for it.
 struct VerifiedMobile {
@@ -36,11 +40,15 @@ DOMOVANE_SCREEN(CModuleSidebarRelativeAccountView);
 DOMOVANE_SCREEN(CModuleSidebarPersonQrcodeView);
 DOMOVANE_SCREEN(CModuleSidebarAddrView);
 DOMOVANE_SCREEN(CModuleSiderbarAboutSystemView);
+DOMOVANE_SCREEN(CModuleAboutApp);
+DOMOVANE_SCREEN(CModuleAboutUs);
 DOMOVANE_SCREEN(CModuleSchoolChangeNameView);
 
 DOMOVANE_SCREEN(CModuleMessageView);
+DOMOVANE_SCREEN(CModuleMessageInfoView, MessagePtr);
 DOMOVANE_SCREEN(CModuleMessageWebView,
                 std::string);  // The address of the device that the page talks to, if any.
 DOMOVANE_SCREEN(CModuleShopView);
+DOMOVANE_SCREEN(CModuleShop);  // The maker's own mall, with a product search.
 
 }  // namespace domovane::screen

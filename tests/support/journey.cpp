@@ -84,6 +84,7 @@ inspect::Shown Require(std::string_view target) {
 Journey::Journey(std::uint32_t simSeed)
     : Driver(Pace::Stepped), _dataDir(testing::TempDir() + "domovane-XXXXXX") {
   if (!mkdtemp(_dataDir.data())) throw std::runtime_error("cannot make " + _dataDir);
+  PrepareWebEngine();
   sharedApplication->Need();
   Singletons::Reset();
   Clock::o().SetUnixMillis(DateTime(2026, 5, 20, 10, 30).unixMillis());  // A Wednesday morning.

@@ -69,6 +69,8 @@ class Journey : public testing::Test, public Driver, public Owner {
 
   // Lets log lines that contain `text` pass.
   void AllowLog(std::string text) { _allowed.push_back(std::move(text)); }
+  // What Qt WebEngine needs, should the journey open a web page (web_engine.cpp).
+  void PrepareWebEngine();
   const std::vector<std::string>& log() const { return _log; }
   // How often the event is raised on the bus from now on.
   const int& Count(const char* event);

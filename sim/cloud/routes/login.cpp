@@ -127,9 +127,6 @@ void InstallLogin(Simulator& sim) {
     Admit(cloud, tokens, call, *account, token);
   });
 
-  // The app asks at each login. An answer without a "url" says that the edition has no shop.
-  cloud.OnHttp("getShopAddr", [](HttpCall&) {});
-
   InstallRegistration(sim);
 }
 

@@ -15,4 +15,7 @@ class CDataShop : public CDataModuleBase<CDataShop> {
   std::string ShopUrl;  // Empty for an edition without a shop.
 };
 
+// Search words as the mall reads them: the Base64 of their bytes, with "_" for each "=".
+std::string ProductName(std::string_view words);
+
 }  // namespace domovane

@@ -63,12 +63,13 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 }
 
 void PrepareQt(bool headless) {
+  // The web view needs shared contexts, headless too, though nothing of it loads before the first page.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   if (headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
   } else {
-    // The web view needs shared contexts, and shapes need multisampling to be smooth.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Shapes need multisampling to be smooth.
     QSurfaceFormat format;
     format.setSamples(4);
     QSurfaceFormat::setDefaultFormat(format);

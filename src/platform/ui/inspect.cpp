@@ -83,6 +83,7 @@ class Survey {
     if (isComponent || shown.named || shown.hasClickHandler || !shown.text.empty()) _shown.push_back(shown);
 
     if (item->clip()) view &= rect;
+    if (KeepsItsInsides(item)) return;
     for (QQuickItem* child : QQuickItemPrivate::get(item)->paintOrderChildItems()) {
       // A clear item shows nothing, but may be there to be tapped.
       if (child->opacity() > 0 || Scene::Get().Listens(child, kClick)) Visit(child, path, view, component);
@@ -132,7 +133,7 @@ bool PlaysToAnEnd(QQuickItem* item) {
     const auto endless = [](QObject* step) { return Read(step, "loops").toInt() < 0; };
     return !endless(animation) && std::ranges::none_of(item->findChildren<QObject*>(), endless);
   }
-  return std::ranges::any_of(item->childItems(), PlaysToAnEnd);
+  return !KeepsItsInsides(item) && std::ranges::any_of(item->childItems(), PlaysToAnEnd);
 }
 
 void Send(QEvent&& event) {

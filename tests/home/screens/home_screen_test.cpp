@@ -31,8 +31,8 @@ class HomeScreenJourney : public Journey {
   }
 };
 
+// Opening the shop, which is a web page, is tests/webpage's.
 TEST_F(HomeScreenJourney, TheBarMarksTheTabThatShows) {
-  AllowLog("CModuleShopView");
   SignIn();
   const QELScene* devices = Screens::View(screen::CModuleMainDeviceListView);
   Tap("tab_5");
@@ -45,10 +45,9 @@ TEST_F(HomeScreenJourney, TheBarMarksTheTabThatShows) {
 
   CDataShop::o().ShopUrl = "http://127.0.0.1/shop";
   Broadcast(CEventConsts::KDataShopURL);
-  Tap("text=商城");
   EXPECT_EQ(SelectedTabs(), "1");
   EXPECT_TRUE(devices->onStage());
-  EXPECT_TRUE(std::ranges::any_of(log(), [](auto& line) { return text::Contains(line, "CModuleShopView"); }));
+  EXPECT_TRUE(Shows("text=商城"));
 }
 
 TEST_F(HomeScreenJourney, TheDrawerShowsTheUserAndLogsOut) {

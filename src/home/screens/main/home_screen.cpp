@@ -1,11 +1,13 @@
 // The root screen of a signed-in user: the home page, and the drawer that slides over it.
 #include "account/model/auth.h"
+#include "account/model/messages.h"
 #include "automation/model/timing.h"
 #include "bridge/android_manager.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/scene/android_back.h"
+#include "home/model/cache/unreaders.h"
 #include "home/model/consts.h"
 #include "home/model/houses/communities.h"
 #include "home/screens/main/tabs.h"
@@ -16,6 +18,8 @@ namespace domovane {
 namespace {
 
 using Config = CApplicationConfig;
+
+constexpr char kUnreadNotices[] = "notices";
 
 bool Always(const Config&) {
   return true;
@@ -42,6 +46,7 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kMenu[] = {
+    {"messageButton", screen::CModuleMessageView, Always},
     {"qrcode", screen::CModuleSidebarPersonQrcodeView, Always},
     {"com_aboutSystem", screen::CModuleSiderbarAboutSystemView, OutsideReview},
     {"fuwuButton", screen::CModuleServiceTerm, ShowsLegalTexts},
@@ -62,6 +67,7 @@ class MainIndexSidebar : public QELSuperScene {
       AddGlobalEventListener(event, Bind(&MainIndexSidebar::DrawUser));
     }
     AddNetListener("onTiming", Bind([] { CDataTiming::o().RequestCount(); }));
+    AddGlobalEventListener(CDataConsts::KDataMsgCount, Bind(&MainIndexSidebar::DrawUnread));
   }
 
   void InitView() override {
@@ -78,6 +84,15 @@ class MainIndexSidebar : public QELSuperScene {
     AndroidManager::HasGeTuiJson();
     DrawUser();
     CDataTiming::o().RequestCount();
+    CDataMessageView::o().RequestCount();
+  }
+
+  // The unread notices show as a count beside the drawer's entry, and as the green point on its button.
+  void DrawUnread() {
+    const int count = CDataMessageView::o().newCount().count;
+    _menu.SetVisible("messageButton/messageCount", count > 0);
+    _menu.SetText("messageButton/messageCount", count > 99 ? "99+" : std::to_string(count));
+    CDataUnreaders::o().SetGreenPointVisible(kUnreadNotices, count);
   }
 
   void DrawUser() {

@@ -3,6 +3,7 @@
 #include "account/model/shop.h"
 #include "bridge/native_manager.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/dialogs/tips.h"
@@ -37,6 +38,9 @@ void MainSceneHomeView::InitEvent() {
   AddGlobalEventListener(CEventConsts::KEventClickCamera, Bind([] { NativeManager::EZOLogin(); }));
   _navigator.AddEventListener(QELNavigator::Navigator_Changed, Bind(&MainSceneHomeView::OnTabChanged));
   OnClick("topbar_left", [] { Broadcast(CEventConsts::KClickMainSceneMenu); });
+  AddGlobalEventListener(CDataConsts::KDataHasGreenPoint, Bind([this](const EventContext& event) {
+                           SetVisible("topbar_left/greenPoint", event.Data<bool>());
+                         }));
   OnClick("tab_3", [] { Screens::Enter(screen::CModuleVoice); });
   OnClick("tab_4", [] {
     if (HasShop()) Screens::Enter(screen::CModuleShopView);

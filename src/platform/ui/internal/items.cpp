@@ -102,9 +102,30 @@ void Watch(QObject* object, const char* signal, QObject* context, Callback<> cal
   QObject::connect(relay, &QSignalMapper::mappedInt, relay, [callback] { Guarded(callback); });
 }
 
+namespace {
+
+std::vector<QQuickItem*>& ForeignFrames() {
+  static std::vector<QQuickItem*> frames;
+  return frames;
+}
+
+}  // namespace
+
+void NoteForeignFrame(QQuickItem* frame, bool alive) {
+  std::erase(ForeignFrames(), frame);
+  if (alive) ForeignFrames().push_back(frame);
+}
+
+bool IsInsideForeignFrame(const QQuickItem* item) {
+  return item && std::ranges::any_of(ForeignFrames(),
+                                     [item](QQuickItem* frame) { return frame->isAncestorOf(item); });
+}
+
 void LayOut(QQuickItem* item) {
   if (!item) return;
-  for (QQuickItem* child : item->childItems()) LayOut(child);
+  if (!KeepsItsInsides(item)) {
+    for (QQuickItem* child : item->childItems()) LayOut(child);
+  }
   // A shape asks its window for the renderer, and crashes without one.
   if (!item->window() && item->inherits("QQuickShape")) return;
   if (QQuickItemPrivate::get(item)->polishScheduled) item->ensurePolished();

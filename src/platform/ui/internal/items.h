@@ -45,6 +45,15 @@ inline std::string PrimitiveOf(QObject* object) {
 bool IsTouchable(const QQuickItem* item);
 bool IsOpaque(const QQuickItem* item);
 bool IsButton(std::string_view primitive);
+// A web view's insides are the web engine's own, whose types the UI layer cannot vouch for: every walk
+// through the items stops at its frame.
+inline bool KeepsItsInsides(QObject* item) {
+  return PrimitiveOf(item) == "web";
+}
+// Such a frame, from its making to its end.
+void NoteForeignFrame(QQuickItem* frame, bool alive);
+// Whether the item lies inside such a frame; asked of the frames, so the item itself is never touched.
+bool IsInsideForeignFrame(const QQuickItem* item);
 // Whether the item is a Widget, and so keeps its children's names to itself.
 bool IsWidget(std::string_view primitive);
 // The item under which children made at run time go.

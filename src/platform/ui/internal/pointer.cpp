@@ -63,7 +63,8 @@ QQuickItem* Hit(QQuickItem* item, QPointF point) {
   if (!item->isVisible() || !IsTouchable(item)) return nullptr;
   const QPointF local = item->mapFromScene(point);
   if (item->clip() && !item->contains(local)) return nullptr;
-  const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+  const QList<QQuickItem*> children =
+      KeepsItsInsides(item) ? QList<QQuickItem*>() : QQuickItemPrivate::get(item)->paintOrderChildItems();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (QQuickItem* hit = Hit(*child, point)) return hit;
   }

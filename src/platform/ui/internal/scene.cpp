@@ -106,7 +106,8 @@ void Scene::IndexChildren(Node& scope) {
       const bool apart = primitive == Controller::kPrimitive || primitive == Transition::kPrimitive;
       if (!name.empty()) offer(ChildKey(name, apart ? primitive : ""), child);
       const Node* node = Find(child);
-      if (!IsWidget(primitive) && !(node && node->madeByCode)) open.push_back(child);
+      if (!IsWidget(primitive) && !KeepsItsInsides(child) && !(node && node->madeByCode))
+        open.push_back(child);
     }
   }
 }
@@ -246,13 +247,14 @@ void Scene::WakeLoaders(QQuickItem* item) {
   if (PrimitiveOf(item) == Loader::kPrimitive) {
     const std::string url = ReadText(item, "url");
     if (!url.empty() && !url.starts_with("icon:")) As<Loader>(item);
-  } else if (item) {
+  } else if (item && !KeepsItsInsides(item)) {
     for (QQuickItem* child : item->childItems()) WakeLoaders(child);
   }
 }
 
 void Scene::Collect(QQuickItem* item, std::vector<Node*>& nodes) const {
   if (Node* node = Find(item)) nodes.push_back(node);
+  if (KeepsItsInsides(item)) return;
   for (QQuickItem* child : item->childItems()) Collect(child, nodes);
 }
 

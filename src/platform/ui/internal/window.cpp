@@ -21,11 +21,14 @@ bool WantsRawInput(QPointF point) {
 
 QQuickItem* Window::focusedInput() const {
   QQuickItem* item = activeFocusItem();
+  if (IsInsideForeignFrame(item)) return nullptr;
   return item && item->isVisible() && PrimitiveOf(item) == "input" ? item : nullptr;
 }
 
 void Window::ClearFocus() {
-  if (QQuickItem* item = activeFocusItem(); item && item != contentItem()) item->setFocus(false);
+  QQuickItem* item = activeFocusItem();
+  if (IsInsideForeignFrame(item)) return contentItem()->forceActiveFocus();
+  if (item && item != contentItem()) item->setFocus(false);
 }
 
 void Window::ReleaseDrawing() {

@@ -44,6 +44,13 @@ Widget {
         height: root.height - y - 48
 
         RowCard {
+            ListRow {
+                name: "messageButton"
+                icon: "notifications"
+                title: "消息通知"
+
+                Badge { name: "messageCount"; elide: Text.ElideNone; height: 36; width: Math.max(36, implicitWidth + 24); visible: false }
+            }
             ListRow { name: "qrcode"; icon: "qr_code"; title: "我的二维码" }
             ListRow { name: "chosexq"; icon: "apartment"; title: "选择大楼"; titleName: "n3" }
             ListRow { name: "com_roomtype"; icon: "meeting_room"; title: "选择教室"; titleName: "n3" }

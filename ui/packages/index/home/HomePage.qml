@@ -17,7 +17,15 @@ Widget {
         clip: true
     }
 
-    BarButton { name: "topbar_left"; x: 10; y: Theme.barBottom - Theme.touch - 4; icon: "menu" }
+    BarButton {
+        name: "topbar_left"
+        x: 10
+        y: Theme.barBottom - Theme.touch - 4
+        icon: "menu"
+
+        // Something new waits in the drawer.
+        Badge { name: "greenPoint"; elide: Text.ElideNone; width: 18; height: 18; x: parent.width - 28; y: 18; tint: Theme.good; visible: false }
+    }
 
     TabBar {
         id: bar

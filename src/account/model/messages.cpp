@@ -1,0 +1,171 @@
+#include "account/model/messages.h"
+
+#include "base/text.h"
+#include "bridge/consts.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "framework/consts/request_urls.h"
+#include "framework/tools/time_convert.h"
+#include "net/http_manager.h"
+#include "net/net_return.h"
+
+namespace domovane {
+namespace {
+
+using Url = CAppRequestUrlConfig;
+
+std::vector<MessagePtr> ReadNotices(const Json& data) {
+  std::vector<MessagePtr> notices;
+  if (!data.is_array()) return notices;
+  for (const Json& row : data.get_array()) {
+    if (!row.is_object()) continue;
+    auto notice = std::make_shared<DModelMessageInfo>();
+    ReadInto(row, *notice);
+    notices.push_back(std::move(notice));
+  }
+  return notices;
+}
+
+std::string Joined(const std::vector<MessagePtr>& notices) {
+  std::vector<std::string> ids;
+  for (const MessagePtr& notice : notices) ids.push_back(notice->_id);
+  return text::Join(ids, ",");
+}
+
+}  // namespace
+
+DateTime ReadNoticeTime(std::string_view addTime) {
+  const std::string_view trimmed = text::Trim(addTime);
+  if (auto full = DateTime::Parse(trimmed)) return *full;
+  // Without its year, as the default has it: this year's.
+  if (auto dated = DateTime::Parse(std::to_string(TimeConvert::Now().year()) + "-" + std::string(trimmed))) {
+    return *dated;
+  }
+  return DateTime(1, 1, 1);
+}
+
+void CDataMessageView::OnEnter(const Param&) {
+  AddGlobalEventListener(CEventConsts::KOnGetuiMessage, Bind(&CDataMessageView::RequestCount));
+  AddGlobalEventListener(CEventConsts::KConnectedToServer, Bind(&CDataMessageView::RequestCount));
+}
+
+void CDataMessageView::OnExit() {
+  RemoveAllGlobalEventListener();
+  SetEditModel(false);
+}
+
+void CDataMessageView::RequestMsg(bool isRefresh) {
+  if (_isEditModel) return;
+  const std::optional<int> page = _msgData.Next(isRefresh);
+  if (!page) return Broadcast(CDataConsts::KDataMessageRefresh);
+  Request(Url::getNoticeList, {{"page", *page}, {"pageSize", PagedList<MessagePtr>::kPageSize}},
+          Bind(&CDataMessageView::OnPage), Busy::Shown);
+}
+
+// A failed page is said too, so that the list lets go of its pull indicator; the page is asked for again.
+void CDataMessageView::OnPage(const Json& reply) {
+  if (!CNetReturn::Succeeded(reply)) {
+    _msgData.Failed();
+    return Broadcast(CDataConsts::KDataMessageRefresh);
+  }
+  _msgData.Arrived(true, ReadNotices(json::Get(reply, "data")));
+  RecomputeNeighbours();
+  Broadcast(CDataConsts::KDataMessageRefresh);
+}
+
+void CDataMessageView::RecomputeNeighbours() {
+  std::vector<MessagePtr>& notices = _msgData.rows();
+  for (std::size_t i = 0; i < notices.size(); ++i) {
+    notices[i]->lastTime = i > 0 ? std::optional(notices[i - 1]->addTime) : std::nullopt;
+    notices[i]->nextTime = i + 1 < notices.size() ? std::optional(notices[i + 1]->addTime) : std::nullopt;
+  }
+}
+
+void CDataMessageView::RequestCount() {
+  Request(Url::getNoticeNotReadCount, {}, Bind(&CDataMessageView::OnCount), Busy::Hidden);
+}
+
+void CDataMessageView::OnCount(const Json& reply) {
+  if (!CNetReturn::Succeeded(reply, {.error = false})) return;
+  SetNewCount(FromJson<DModelNewCount>(json::Get(reply, "data")));
+}
+
+void CDataMessageView::SetNewCount(DModelNewCount count) {
+  _newCount = std::move(count);
+  Broadcast(CDataConsts::KDataMsgCount, _newCount);
+}
+
+void CDataMessageView::Delete() {
+  if (_selectedIds.empty()) return;
+  Request(Url::deleteNotice, {{"noticeId", getIds()}}, Bind(&CDataMessageView::OnDeleted), Busy::Shown);
+}
+
+void CDataMessageView::OnDeleted(const Json& reply) {
+  if (ResponseStatus(reply).ok()) {
+    std::erase_if(_msgData.rows(), [this](const MessagePtr& notice) {
+      return std::ranges::find(_selectedIds, notice) != _selectedIds.end();
+    });
+    RecomputeNeighbours();
+    RequestCount();
+  }
+  Broadcast(CDataConsts::KMsgDeletedCallback, ResponseData<DModelNewCount>(reply));
+}
+
+void CDataMessageView::Read() {
+  Request(Url::setNoticeRead, {{"noticeId", getIds()}}, Bind(&CDataMessageView::OnRead), Busy::Shown);
+}
+
+void CDataMessageView::AllRead() {
+  Request(Url::setNoticeRead, {{"all", 1}}, Bind(&CDataMessageView::OnRead), Busy::Shown);
+}
+
+void CDataMessageView::ReadById(const std::string& id) {
+  auto placeholder = std::make_shared<DModelMessageInfo>();
+  placeholder->_id = id;
+  _selectedIds = {placeholder};
+  Request(Url::setNoticeRead, {{"noticeId", id}}, Bind(&CDataMessageView::OnRead), Busy::Shown);
+}
+
+void CDataMessageView::OnRead(const Json& reply) {
+  if (_msgData.rows().empty()) return;
+  const ResponseData<DModelNewCount> read(reply);
+  if (read.ok()) {
+    for (const MessagePtr& notice : _msgData.rows()) {
+      const bool chosen = std::ranges::any_of(
+          _selectedIds, [&notice](const MessagePtr& selected) { return selected->_id == notice->_id; });
+      if (read.data.count == 0 || chosen) notice->hasRead = 1;
+    }
+    RequestCount();
+  }
+  Broadcast(CDataConsts::KMsgReadCallback, read);
+}
+
+void CDataMessageView::GetMsg(const std::string& noticeId, const std::string& userMobile) {
+  CHttpManager::o().Request(Url::http_gt_msg, {{"noticeId", noticeId}, {"userMobile", userMobile}},
+                            Bind(&CDataMessageView::OnDetail), HttpMethod::Get, Busy::Shown);
+}
+
+void CDataMessageView::OnDetail(const Json& reply) {
+  if (!CNetReturn::Succeeded(reply, {.error = false}) || !json::Get(reply, "data").is_object()) return;
+  Broadcast(CDataConsts::KMsgInfo,
+            std::make_shared<DModelMessageInfo>(FromJson<DModelMessageInfo>(json::Get(reply, "data"))));
+}
+
+std::string CDataMessageView::getIds() const {
+  return Joined(_selectedIds);
+}
+
+void CDataMessageView::SetSelected(const MessagePtr& notice, bool selected) {
+  notice->isSelected = selected;
+  std::erase(_selectedIds, notice);
+  if (selected) _selectedIds.push_back(notice);
+}
+
+void CDataMessageView::SetEditModel(bool editing) {
+  _isEditModel = editing;
+  if (editing) return;
+  _selectedIds.clear();
+  for (const MessagePtr& notice : _msgData.rows()) notice->isSelected = false;
+}
+
+}  // namespace domovane

@@ -1,0 +1,193 @@
+// The message centre: the notices as a timeline, paged by pulling, marked read, deleted, and one in full.
+#include "account/model/messages.h"
+#include "account/screens/timeline.h"
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_bus.h"
+#include "framework/view/scene.h"
+#include "home/model/cache/main_data.h"
+#include "home/model/cache/unreaders.h"
+#include "navigation/account.h"
+#include "platform/ui/ui.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using MessageCentre = Journey;
+
+void OpenMessages(Journey& journey) {
+  journey.Tap("topbar_left");
+  journey.Tap("messageButton");
+}
+
+// Drags the list to its end and beyond, until it asks for more.
+void PullUp(Journey& journey, sim::Simulator& sim) {
+  const std::size_t asked = sim.cloud().Requests("getNoticeList").size();
+  for (int i = 0; i < 3 && sim.cloud().Requests("getNoticeList").size() == asked; ++i)
+    journey.Drag("list", 0, -3000);
+}
+
+// Whether the pull-up indicator turns, though it has slid out of view.
+std::string FooterPage() {
+  return Screens::View(screen::CModuleMessageView)->Child<ui::List>("list").footer()->controller("c1").page();
+}
+
+std::vector<int> HasRead() {
+  std::vector<int> marks;
+  for (const MessagePtr& notice : CDataMessageView::o().GetMsgData()) marks.push_back(notice->hasRead);
+  return marks;
+}
+
+TEST(TimelineShape, JoinsRowsOfOneDay) {
+  const DateTime day(2026, 12, 28, 10, 0);
+  const TimelineShape alone = ShapeOf(day, std::nullopt, std::nullopt, false);
+  EXPECT_TRUE(alone.dateText && alone.lineTopShort && alone.pointTopUp && alone.lineBottomShort);
+  EXPECT_FALSE(alone.lineTopLong || alone.lineBottomLong);
+  EXPECT_EQ(alone.spacer, 20);
+  EXPECT_FALSE(ShapeOf(day, std::nullopt, std::nullopt, true).pointTopUp);
+
+  const TimelineShape upper = ShapeOf(day, std::nullopt, day.AddMillis(-DateTime::kHour), false);
+  EXPECT_TRUE(upper.lineBottomLong);
+  EXPECT_FALSE(upper.lineBottomShort || upper.pointBottomDown);
+  EXPECT_EQ(upper.spacer, 0);
+  const TimelineShape lower = ShapeOf(day.AddMillis(-DateTime::kHour), day, day.AddDays(-1), false);
+  EXPECT_FALSE(lower.dateText || lower.lineTopShort);
+  EXPECT_TRUE(lower.lineTopLong && lower.lineBottomShort);
+}
+
+TEST(NoticeTime, ReadsWhatItCanAndElseIsTheEarliestDate) {
+  EXPECT_EQ(ReadNoticeTime("2026-12-28 10:20:05").Format("MM-dd HH:mm"), "12-28 10:20");
+  EXPECT_EQ(ReadNoticeTime("03-31 22:10").Format("MM-dd HH:mm"), "03-31 22:10");
+  EXPECT_EQ(ReadNoticeTime("昨天").Format("MM-dd HH:mm"), "01-01 00:00");
+}
+
+TEST_F(MessageCentre, PagesTheTimelineAndEndsAtAShortPage) {
+  SignIn();
+  Tap("topbar_left");
+  EXPECT_EQ(TextOf("messageCount"), "5");
+  Tap("messageButton");
+  EXPECT_EQ(Top(), "CModuleMessageView");
+  EXPECT_EQ(sim().cloud().LastRequest("getNoticeList"), (JsonObject{{"page", 1}, {"pageSize", 10}}));
+  ASSERT_EQ(CDataMessageView::o().GetMsgData().size(), 10u);
+
+  PullUp(*this, sim());
+  EXPECT_EQ(json::Int(sim().cloud().LastRequest("getNoticeList"), "page"), 2);
+  EXPECT_EQ(CDataMessageView::o().GetMsgData().size(), 14u);
+  Shot("CModuleMessageView-more");
+  sim().cloud().ForgetRequests();
+  Drag("list", 0, -3000);
+  EXPECT_TRUE(sim().cloud().Requests("getNoticeList").empty());
+  EXPECT_EQ(FooterPage(), "pull");
+}
+
+TEST_F(MessageCentre, AFailedPageIsAskedForAgainAndLetsGoOfThePull) {
+  SignIn();
+  OpenMessages(*this);
+  sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getNoticeList", .once = true});
+  PullUp(*this, sim());
+  EXPECT_EQ(CDataMessageView::o().GetMsgData().size(), 10u);
+  EXPECT_EQ(FooterPage(), "pull");
+  PullUp(*this, sim());
+  EXPECT_EQ(json::Int(sim().cloud().LastRequest("getNoticeList"), "page"), 2);
+  EXPECT_EQ(CDataMessageView::o().GetMsgData().size(), 14u);
+}
+
+TEST_F(MessageCentre, MarksChosenNoticesReadThenAllOfThem) {
+  SignIn();
+  OpenMessages(*this);
+  EXPECT_EQ(HasRead(), (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}));
+  Tap("btn_edit");
+  EXPECT_FALSE(Shows("btn_read"));
+  TapRow("list", 1);
+  TapRow("list", 3);
+  Shot("CModuleMessageView-editing");
+  Tap("btn_read");
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("setNoticeRead"), "noticeId"), "notice-2,notice-4");
+  EXPECT_EQ(HasRead(), (std::vector<int>{0, 1, 0, 1, 0, 1, 1, 1, 1, 1}));
+  EXPECT_TRUE(Shows("btn_edit"));
+
+  Tap("btn_edit");
+  Tap("btn_allRead");
+  EXPECT_EQ(sim().cloud().LastRequest("setNoticeRead"), (JsonObject{{"all", 1}}));
+  EXPECT_EQ(HasRead(), std::vector<int>(10, 1));
+  EXPECT_EQ(CDataMessageView::o().newCount().count, 0);
+}
+
+TEST_F(MessageCentre, DeletesTheChosenAndRejoinsTheDays) {
+  SignIn();
+  OpenMessages(*this);
+  const double height = Journey::Find("list")->rect.height;
+  Tap("btn_edit");
+  TapRow("list", 0);
+  TapRow("list", 1);
+  Tap("btn_delete");
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("deleteNotice"), "noticeId"), "notice-1,notice-2");
+  const auto& notices = CDataMessageView::o().GetMsgData();
+  ASSERT_EQ(notices.size(), 8u);
+  EXPECT_EQ(notices[0]->_id, "notice-3");
+  EXPECT_FALSE(notices[0]->lastTime);
+  EXPECT_EQ(notices[0]->nextTime, notices[1]->addTime);
+  EXPECT_EQ(Journey::Find("list")->rect.height, height);
+
+  sim().cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "deleteNotice", .code = 500, .text = "删除失败"});
+  Tap("btn_edit");
+  TapRow("list", 0);
+  Tap("btn_delete");
+  EXPECT_TRUE(Shows("text:删除失败"));
+  EXPECT_EQ(notices.size(), 8u);
+  EXPECT_TRUE(Shows("btn_edit"));
+}
+
+TEST_F(MessageCentre, OpensANoticeInFullAndMarksItRead) {
+  SignIn();
+  OpenMessages(*this);
+  TapRow("list", 0);
+  EXPECT_EQ(Top(), "CModuleMessageInfoView");
+  EXPECT_EQ(TextOf("titleText"), "暴雨蓝色预警");
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("setNoticeRead"), "noticeId"), "notice-1");
+  Tap("back_btn");
+  EXPECT_EQ(CDataMessageView::o().GetMsgData()[0]->hasRead, 1);
+  EXPECT_FALSE(Shows("btn_done"));
+}
+
+TEST_F(MessageCentre, AListWithMissingFieldsShowsWhatItHas) {
+  SignIn();
+  sim().cloud().Override(
+      "getNoticeList", JsonObject{{"code", 200},
+                                  {"data", JsonArray{JsonObject{{"_id", "a"}, {"addTime", "不是日期"}},
+                                                     JsonObject{{"_id", "b"}, {"content", "只有正文"}}, 7}}});
+  OpenMessages(*this);
+  const auto& notices = CDataMessageView::o().GetMsgData();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[0]->title, "");
+  EXPECT_EQ(notices[1]->getSummary(), "只有正文");
+  EXPECT_TRUE(Shows("text:只有正文"));
+  EXPECT_TRUE(Shows("text:01-01"));
+}
+
+TEST_F(MessageCentre, AnEmptyListSaysSo) {
+  SignIn();
+  sim().cloud().Override("getNoticeList", JsonObject{{"code", 200}, {"data", JsonArray()}});
+  OpenMessages(*this);
+  EXPECT_TRUE(Shows("text:暂无消息"));
+  Shot("CModuleMessageView-empty");
+}
+
+TEST_F(MessageCentre, TheGreenPointFollowsTheFlagsOfTheAccountAndTheCurrentHome) {
+  SignIn();
+  std::vector<std::string> raised;
+  NoteEvents(CEventBus::o(), {CDataConsts::KDataHasGreenPoint}, raised);
+  CDataUnreaders& unreaders = CDataUnreaders::o();
+  unreaders.SetGreenPointVisible("notices", 0);
+  unreaders.SetGreenPointVisibleWithHomeId("timers", CDataMainData::o().currentHomeId(), 2);
+  unreaders.SetGreenPointVisibleWithHomeId("timers", "another-home", 0);
+  unreaders.SetGreenPointVisible("news", 3);
+  unreaders.SetGreenPointVisibleWithHomeId("timers", CDataMainData::o().currentHomeId(), 0);
+  unreaders.SetGreenPointVisible("news", 0);
+  EXPECT_EQ(raised.size(), 6u);
+  EXPECT_FALSE(Shows("topbar_left/greenPoint"));
+}
+
+}  // namespace
+}  // namespace domovane

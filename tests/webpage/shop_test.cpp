@@ -1,0 +1,94 @@
+// The shop of an edition that has one, and the maker's mall with its product search.
+#include "account/model/shop.h"
+#include "account/model/auth.h"
+#include "base/text.h"
+#include "framework/config/application_config.h"
+#include "platform/ui/web_view.h"
+#include "tests/webpage/web_journey.h"
+
+namespace domovane {
+namespace {
+
+using Shop = WebJourney;
+
+std::string Shown() {
+  return WebViewManager::Exists() ? WebViewManager::CreateOrGetWebView().url() : "";
+}
+
+TEST(ProductName, IsTheBase64OfTheWordsWithUnderscoresForPadding) {
+  EXPECT_EQ(ProductName("购物"), "6LSt54mp");
+  EXPECT_EQ(ProductName("灯"), "54Gv");
+  EXPECT_EQ(ProductName("智能灯泡"), "5pm66IO954Gv5rOh");
+  EXPECT_EQ(ProductName("插座a"), "5o+S5bqnYQ__");
+}
+
+TEST_F(Shop, AnEditionWithoutAShopKeepsItsTab) {
+  SignIn();
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("getShopAddr"), "packageName"),
+            CApplicationConfig::o().PACKAGE_NAME);
+  EXPECT_TRUE(CDataShop::o().ShopUrl.empty());
+  EXPECT_FALSE(Shows("text=商城"));
+}
+
+TEST_F(Shop, BackGoesBackThroughThePagesThenLeaves) {
+  sim().Command({"shop", "open"});
+  SignIn();
+  Tap("text=商城");
+  EXPECT_EQ(Top(), "CModuleShopView");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("loading"); }));
+  EXPECT_EQ(Shown(), sim().cloud().HttpUrl("pages/shop.html"));
+  Shot("CModuleShopView-page");
+
+  AwaitPage([] { return false; }, 0.5);  // The engine settles its history a moment after a page comes.
+  Tap("suningButton");
+  ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "shop-suning.html") && !Shows("loading"); }));
+  AwaitPage([] { return false; }, 0.5);
+  Tap("jindongButton");
+  ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "shop-jd.html") && !Shows("loading"); }));
+
+  AwaitPage([] { return false; }, 0.5);
+  Tap("back_btn");
+  ASSERT_TRUE(AwaitPage([] { return WebViewManager::CreateOrGetWebView().canGoForward(); }));
+  EXPECT_TRUE(text::Contains(Shown(), "shop-suning.html"));
+  AwaitPage([] { return false; }, 0.5);
+  Tap("bottomRightBtn");
+  ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "shop-jd.html"); }));
+  ASSERT_TRUE(AwaitPage([] { return !WebViewManager::CreateOrGetWebView().canGoForward(); }));
+  AwaitPage([] { return false; }, 0.5);
+  Back();
+  ASSERT_TRUE(AwaitPage([] { return WebViewManager::CreateOrGetWebView().canGoForward(); }));
+  EXPECT_TRUE(text::Contains(Shown(), "shop-suning.html")) << Shown();
+  AwaitPage([] { return false; }, 0.5);
+  Tap("bottomLeftBtn");
+  ASSERT_TRUE(AwaitPage([] { return !WebViewManager::CreateOrGetWebView().canGoBack(); }));
+  EXPECT_EQ(Shown(), sim().cloud().HttpUrl("pages/shop.html"));
+  Tap("back_btn");
+  EXPECT_NE(Top(), "CModuleShopView");
+  EXPECT_FALSE(WebViewManager::Exists());
+}
+
+TEST_F(Shop, TheMallSearchesByEncodedWordsAndNeverLogsTheKey) {
+  SignIn();
+  Open(screen::CModuleShop);
+  ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "/index.do?mobile="); }));
+  Tap("searchButton");
+  Type("searchTF", "插座a");
+  const std::string token = CDataAuth::o().token();
+  ASSERT_FALSE(token.empty());
+  ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "productName="); }));
+  EXPECT_EQ(TextOf("title"), "插座a");
+  EXPECT_TRUE(
+      text::Contains(Shown(), "productName=5o%2BS5bqnYQ__&type=app&mobile=13800138000&userFrom=app&key="));
+  Shot("CModuleShop-search");
+  for (const std::string& line : log()) EXPECT_FALSE(text::Contains(line, token)) << line;
+
+  Type("searchTF", "");
+  ASSERT_TRUE(AwaitPage([] { return !text::Contains(Shown(), "productName="); }));
+  EXPECT_EQ(std::ranges::count(Shown(), '&'), 2);
+  EXPECT_TRUE(text::Contains(Shown(), "index.do?mobile=13800138000&userFrom=app&key="));
+  Tap("back_btn");
+  EXPECT_NE(Top(), "CModuleShop");
+}
+
+}  // namespace
+}  // namespace domovane

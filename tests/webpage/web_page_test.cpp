@@ -1,0 +1,117 @@
+// The web page screen: a page under the title bar, its messages to the app, and the code that a test page
+// hands to a device on the home network.
+#include "account/model/web_page.h"
+#include "base/text.h"
+#include "framework/consts/data_consts.h"
+#include "navigation/account.h"
+#include "platform/engine/application.h"
+#include "platform/io/udp.h"
+#include "platform/ui/web_view.h"
+#include "sim/phone/wifi.h"
+#include "tests/webpage/web_journey.h"
+
+namespace domovane {
+namespace {
+
+using WebPage = WebJourney;
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string bytes;
+  for (int value : values) bytes.push_back(static_cast<char>(value));
+  return bytes;
+}
+
+TEST(PageDatagrams, AnnounceThePhoneTwiceThenSendTheCode) {
+  const std::string announcement = Bytes({0x0B, 0x80, 0x01, 0x00, 0x03, 0x00, 0x01, 0x01, 10, 0, 0, 200});
+  const std::string header = Bytes({0x3A, 0x01, 0x00, 0x00, 0x10, 0x00, 0x01});
+  struct Case {
+    const char* phone;
+    std::optional<std::string_view> signs;
+    std::vector<std::string> datagrams;
+  };
+  const Case cases[] = {
+      {"10.0.0.200", "0a1B", {announcement, announcement, header + Bytes({0x0A, 0x1B})}},
+      {"10.0.0.200", "12345", {announcement, announcement, header + Bytes({0x12, 0x34})}},
+      {"10.0.0.200", "", {announcement, announcement, header}},
+      {"10.0.0.200", std::nullopt, {announcement, announcement}},
+      {"10.0.0.200", "0g", {announcement, announcement}},
+      {"10.0.0.256", "0a", {}},
+      {"10.0.0", "0a", {}},
+      {"", "0a", {}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(PageDatagrams(test.phone, test.signs), test.datagrams)
+        << test.phone << " " << test.signs.value_or("-");
+  }
+}
+
+TEST(PageMessages, ArePathAndArguments) {
+  const std::optional<PageMessage> message = ReadPageMessage("domovane://showTitle/?signs=0a%201&b=&c");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->path, "showTitle");
+  EXPECT_EQ(message->arguments,
+            (std::map<std::string, std::string>{{"b", ""}, {"c", ""}, {"signs", "0a 1"}}));
+  EXPECT_EQ(ReadPageMessage("DOMOVANE:close")->path, "close");
+  EXPECT_FALSE(ReadPageMessage("http://127.0.0.1/domovane:close"));
+}
+
+TEST_F(WebPage, ATestPageHandsItsCodeToTheDevice) {
+  SignIn();
+  const sim::Wifi& wifi = sim().Get<sim::Wifi>();
+  std::vector<std::string> received;
+  io::UdpSocket device(
+      {.local = {wifi.Address(sim::Wifi::kDevice), kPageDatagramPort}},
+      Bind([&received](const io::Datagram& datagram) { received.push_back(datagram.bytes); }));
+  ASSERT_TRUE(device.isBound()) << device.error();
+
+  OpenPage("pages/code.html?signs=0a1B", wifi.Address(sim::Wifi::kDevice));
+  ASSERT_TRUE(AwaitPage([&] { return received.size() == 3; }));
+  EXPECT_EQ(Top(), "CModuleMessageWebView");
+  EXPECT_EQ(received[2], Bytes({0x3A, 0x01, 0x00, 0x00, 0x10, 0x00, 0x01, 0x0A, 0x1B}));
+  EXPECT_EQ(received[0], received[1]);
+  EXPECT_EQ(received[0].size(), 12u);
+}
+
+TEST_F(WebPage, ShowsThePageUnderTheTitleBar) {
+  SignIn();
+  OpenPage("pages/shop-item.html");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("text:正在打开页面"); }));
+  EXPECT_FALSE(Shows("text:页面打不开"));
+  AwaitPage([] { return false; }, 1);  // The engine draws a moment after it has loaded.
+  Shot("CModuleMessageWebView-page");
+}
+
+TEST_F(WebPage, AnyOtherMessageClosesThePage) {
+  SignIn();
+  const int& popped = Count(CDataConsts::WebViewPopBack);
+  OpenPage("pages/close.html", "127.0.0.1");
+  ASSERT_TRUE(AwaitPage([] { return Top() != "CModuleMessageWebView"; }));
+  EXPECT_EQ(popped, 1);
+  EXPECT_FALSE(WebViewManager::Exists());
+}
+
+TEST_F(WebPage, EnteredAgainItStaysOneScreen) {
+  SignIn();
+  OpenPage("pages/shop-item.html");
+  OpenPage("pages/shop.html");
+  ASSERT_TRUE(
+      AwaitPage([] { return text::Contains(WebViewManager::CreateOrGetWebView().url(), "shop.html"); }));
+  Tap("backbtn");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST_F(WebPage, APageThatNeverComesSaysSoAndBackLeaves) {
+  SignIn();
+  sim().cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "pages/shop-item.html"});
+  OpenPage("pages/shop-item.html");
+  Wait(21);
+  EXPECT_TRUE(Shows("text:页面打不开"));
+  Shot("CModuleMessageWebView-failed");
+  const int& popped = Count(CDataConsts::WebViewPopBack);
+  Back();
+  EXPECT_NE(Top(), "CModuleMessageWebView");
+  EXPECT_EQ(popped, 1);
+}
+
+}  // namespace
+}  // namespace domovane

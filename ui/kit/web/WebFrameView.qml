@@ -1,0 +1,5 @@
+// The platform's web view inside a WebFrame, made only when that frame loads its first page.
+import QtWebView
+
+WebView {
+}
