@@ -1,7 +1,9 @@
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/control/data_control.h"
 #include "locks/model/smart_lock.h"
+#include "locks/model/smart_lock_view.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -130,6 +132,32 @@ TEST_F(LockService, ChangesCarryTheTokenAndOnlyTheFieldsThatTheyHave) {
   lock().cyclePassword();
   Wait(1);
   EXPECT_EQ(cycled, 1);
+}
+
+TEST_F(LockService, AGuardedLockOpensOnlyWithATokenAndLocksItselfAgain) {
+  AllowLog("CModuleSmartLockPwdView");
+  const int& opened = Count(CDataConsts::KDataSmartLockOpen);
+  CDataControl::o().SetEnterType(PanelMode::Control);
+  const auto Open = [&] {
+    DevicePtr door = CDataMainData::o().GetDeviceByID("front-lock");
+    door->SetPropertyInt("status", 1);
+    CDataSmartLockView::o().SetControlData(door, StateSend::ToServer);
+    Wait(1);
+  };
+  Open();
+  EXPECT_EQ(opened, 0);
+  EXPECT_EQ(
+      json::Write(json::Array(cloud().LastRequest("remoteControll"), "props")),
+      R"([{"name":"status","method":"set","value":1},{"name":"needPassword","method":"set","value":true},)"
+      R"({"name":"token","method":"set","value":null}])");
+
+  Verify("135790");
+  Open();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(json::Text(json::Array(cloud().LastRequest("remoteControll"), "props").at(2), "value"),
+            lock().getLockToken());
+  Wait(6);
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID("front-lock")->GetPropertyInt("status"), 0);
 }
 
 }  // namespace

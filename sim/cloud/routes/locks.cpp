@@ -1,5 +1,6 @@
 // The lock cloud: the administrator password earns a token good for a few minutes, which every change to a
-// lock's unlock passwords must carry. A lock's passwords and its administrator password live in its record.
+// lock's unlock passwords must carry. The passwords stay in the lock cloud, never in the records that the app
+// is sent.
 #include <fmt/format.h>
 
 #include <charconv>
@@ -12,6 +13,7 @@ namespace domovane::sim {
 namespace {
 
 constexpr std::int64_t kTokenLifeMillis = 5 * 60 * 1000;
+constexpr double kRelockSeconds = 5;
 constexpr int kTokenRefused = 401;
 constexpr int kTokenExpired = 402;
 
@@ -21,20 +23,33 @@ JsonObject& Lock(Call& call) {
   return *lock;
 }
 
-JsonArray& PasswordsOf(JsonObject& lock) {
-  Json& list = lock["lockPasswords"];
-  if (!list.is_array()) list = JsonArray{};
-  return list.as_array();
-}
+// Every demo lock's administrator password, and the unlock passwords that the front door starts with.
+constexpr char kAdminPassword[] = "135790";
+constexpr char kFrontDoorPasswords[] = R"([
+  {"index": "1", "action": "0", "password": "246810", "type": "1", "timeLimit": "0", "name": "家人"},
+  {"index": "2", "action": "0", "password": "1357913", "type": "2", "times": "5", "timeLimit": "0", "name": "保洁"},
+  {"index": "3", "action": "1", "password": "86420975", "type": "1", "timeLimit": "1",
+   "startime": "20260101080000", "endtime": "20260301200000", "name": ""}])";
 
-// The tokens that the cloud gave out, by lock.
+// The tokens that the cloud gave out, and the passwords, by lock.
 struct LockTokens {
   explicit LockTokens(Simulator&) {}
   std::map<std::string, std::string> issued;
+  std::map<std::string, JsonArray> passwords;
 
-  void Check(const Call& call) const {
-    const std::string token = json::Text(call.body, "token");
-    const auto found = issued.find(call.Text("deviceId"));
+  JsonArray& PasswordsOf(const JsonObject& lock) {
+    const std::string id = json::Text(lock, "_id");
+    auto found = passwords.find(id);
+    if (found == passwords.end()) {
+      JsonArray first = id == "front-lock" ? json::Parse(kFrontDoorPasswords)->as_array() : JsonArray{};
+      found = passwords.emplace(id, std::move(first)).first;
+    }
+    return found->second;
+  }
+
+  void Check(const Call& call) const { Check(call.Text("deviceId"), json::Text(call.body, "token")); }
+  void Check(const std::string& lockId, const std::string& token) const {
+    const auto found = issued.find(lockId);
     if (token.empty() || found == issued.end() || found->second != token)
       throw Refusal{kTokenRefused, "请先验证管理员密码"};
     const std::string_view expiry = std::string_view(token).substr(2, token.rfind('_') - 2);
@@ -50,8 +65,8 @@ JsonObject* FindPassword(JsonArray& list, const std::string& index) {
   return nullptr;
 }
 
-JsonObject& Password(JsonObject& lock, const std::string& index) {
-  JsonObject* row = FindPassword(PasswordsOf(lock), index);
+JsonObject& Password(JsonArray& list, const std::string& index) {
+  JsonObject* row = FindPassword(list, index);
   if (!row) throw Refusal{kNotFound, "密码不存在"};
   return *row;
 }
@@ -77,19 +92,34 @@ void InstallLocks(Simulator& sim) {
   Cloud& cloud = sim.cloud();
   LockTokens& tokens = sim.Get<LockTokens>();
 
+  // A lock that asks for the administrator password takes commands only with a good token, and locks
+  // itself again a few seconds after it opens.
+  sim.devices().React("lock_yeeuu", [&sim, &tokens](Order& order) {
+    const std::optional<Operation> token = order.Take("token");
+    const bool guarded = json::Bool(json::Object(order.device(), "props"), "needPassword");
+    if (order.originUid.empty()) return;  // The lock itself.
+    if (guarded) tokens.Check(order.deviceId, token ? token->text() : "");
+    const std::optional<Operation> status = order.Find("status");
+    if (!status || status->text() != "1") return;
+    sim.After(kRelockSeconds, [&sim, mobile = order.account.mobile(), id = order.deviceId] {
+      if (Account* account = sim.cloud().accounts().Find(mobile))
+        sim.devices().Operate(*account, id, {Operation{.name = "status", .value = 0}});
+    });
+  });
+
   cloud.On("main.lockHandler.verifyPassword", [&tokens](Call& call) {
-    JsonObject& lock = Lock(call);
-    if (call.Required("password") != json::Text(lock, "adminPassword"))
-      throw Refusal{kBadRequest, "管理员密码错误"};
+    Lock(call);
+    if (call.Required("password") != kAdminPassword) throw Refusal{kBadRequest, "管理员密码错误"};
     std::string& token = tokens.issued[call.Text("deviceId")];
     token = fmt::format("x_{}_y", Clock::o().UnixMillis() + kTokenLifeMillis);
     call.Reply(JsonObject{{"token", token}});
   });
-  cloud.On("main.lockHandler.passwordList", [](Call& call) { call.Reply(PasswordsOf(Lock(call))); });
+  cloud.On("main.lockHandler.passwordList",
+           [&tokens](Call& call) { call.Reply(tokens.PasswordsOf(Lock(call))); });
   cloud.On("main.lockHandler.addPassword", [&tokens](Call& call) {
     JsonObject& lock = Lock(call);
     tokens.Check(call);
-    JsonArray& list = PasswordsOf(lock);
+    JsonArray& list = tokens.PasswordsOf(lock);
     JsonObject row = AsRow(json::Object(call.body, "password"));
     row["index"] = FreeIndex(list);
     list.push_back(std::move(row));
@@ -97,22 +127,22 @@ void InstallLocks(Simulator& sim) {
   cloud.On("main.lockHandler.delPassword", [&tokens](Call& call) {
     JsonObject& lock = Lock(call);
     tokens.Check(call);
-    JsonArray& list = PasswordsOf(lock);
+    JsonArray& list = tokens.PasswordsOf(lock);
     const std::string index = call.Required("index");
-    Password(lock, index);
+    Password(list, index);
     for (auto row = list.begin(); row != list.end(); ++row)
       if (json::Text(*row, "index") == index) return void(list.erase(row));
   });
   cloud.On("main.lockHandler.lockPassword", [&tokens](Call& call) {
     JsonObject& lock = Lock(call);
     tokens.Check(call);
-    Password(lock, call.Required("index"))["action"] = call.Required("action");
+    Password(tokens.PasswordsOf(lock), call.Required("index"))["action"] = call.Required("action");
   });
   cloud.On("main.lockHandler.changePassword", [&tokens](Call& call) {
     JsonObject& lock = Lock(call);
     tokens.Check(call);
     const JsonObject& change = json::Object(call.body, "password");
-    JsonObject& row = Password(lock, json::Text(change, "index"));
+    JsonObject& row = Password(tokens.PasswordsOf(lock), json::Text(change, "index"));
     for (const auto& [key, value] : AsRow(change)) {
       if (key == "index" || !change.contains(key) || change.at(key).is_null()) continue;
       row[key] = value;
