@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "base/log.h"
+
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "framework/consts/request_urls.h"
@@ -256,6 +258,7 @@ void CDataSmartLock::lockAreas(Text provinceName, Text cityName, Text districtNa
 }
 
 void CDataSmartLock::OnAreas(const Json& reply) {
+  CLog::Debug("_AreasIdCallBack:" + json::Write(reply));
   if (json::Int(reply, "code") != ResponseStatus::kSuccess) return;
   const JsonObject& data = json::Object(reply, "data");
   _provinceId = json::Int(data, "provinceId");
