@@ -7,6 +7,7 @@
 #include "debug/screens/install.h"
 #include "editing/install.h"
 #include "home/install.h"
+#include "locks/install.h"
 #include "net/net_manager.h"
 #include "panels/bath/install.h"
 #include "panels/climate/install.h"
@@ -38,6 +39,7 @@ void InstallFeatures() {
   provisioning::Install();
   speakers::Install();
   update::Install();
+  locks::Install();
 }
 
 }  // namespace domovane

@@ -18,7 +18,9 @@ namespace screen {
 DOMOVANE_SCREEN(CModuleAddSmartLockView, AddLockParam);
 DOMOVANE_SCREEN(CModuleSmartLockView, DevicePtr);
 DOMOVANE_SCREEN(CModuleSmartLockqvmView, PanelParam);
-DOMOVANE_SCREEN(CModuleSmartLockPwdView, int);  // 2: the administrator's password, for the password list.
+// The administrator password: who asked for it (1 the panel, 2 the password list, 3 the validation switch),
+// or 0 after the server refused the token.
+DOMOVANE_SCREEN(CModuleSmartLockPwdView, int);
 DOMOVANE_SCREEN(CModuleSmartLockPwdManagerView);
 DOMOVANE_SCREEN(CModuleSmartLockValidateView);
 

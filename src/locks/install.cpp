@@ -1,0 +1,12 @@
+#include "locks/install.h"
+
+#include "locks/model/smart_lock.h"
+
+namespace domovane {
+
+void locks::Install() {
+  // The service hears the logout, which drops the token and the passwords of the user who leaves.
+  CDataSmartLock::o().Enter();
+}
+
+}  // namespace domovane

@@ -1,0 +1,100 @@
+// The one service for smart locks: the lock being worked on, the token that its administrator password earns,
+// its unlock passwords, and adding a lock with its building record. Every answer becomes a bus event.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "framework/store/data_module.h"
+#include "navigation/records.h"
+
+namespace domovane {
+
+// One unlock password stored in the lock. Every field travels as text.
+struct DModelSmartLockPassword {
+  std::string index;   // The slot in the lock, given by the server.
+  std::string action;  // "0" usable, "1" locked by the user.
+  std::string password;
+  std::string type;  // "1" normal or time-limited, "2" count-limited.
+  std::string startime;
+  std::string endtime;  // Both "yyyyMMddHHmmss", local time.
+  std::string times;
+  std::string timeLimit;  // "1" makes a type "1" password time-limited; anything else does not.
+  std::string name;
+
+  bool IsTimed() const { return type == "1" && timeLimit == "1"; }
+  bool IsLocked() const { return action == "1"; }
+  // The label of lists and titles: the kind, then the name or "密码" and the slot.
+  std::string getName() const;
+
+  // A row of the server's list; nothing when it is no object or names no slot.
+  static std::optional<DModelSmartLockPassword> FromJson(const Json& row);
+};
+
+class CDataSmartLock : public CUserDataModule<CDataSmartLock> {
+ public:
+  using Text = const std::string&;
+  using Password = DModelSmartLockPassword;
+
+  CDataSmartLock();
+
+  // The lock being worked on. Another lock drops the token and the list of the one before.
+  void SetData(DevicePtr lock);
+  const DevicePtr& data() const { return _data; }
+  void SetCurrentRoom(RoomPtr room) { _currentRoom = std::move(room); }
+  const RoomPtr& currentRoom() const { return _currentRoom; }
+
+  const std::string& getLockToken() const { return lockToken; }
+  bool verifyToken() const;
+  // Whether `token` is good at the server time `nowMillis`.
+  static bool TokenUsable(Text token, std::int64_t nowMillis);
+
+  void verifyPassword(Text password);
+  void getPasswordList();
+  const std::vector<Password>& listData() const { return _listData; }
+  void addPassword(const Password& p);
+  void delPassword(const Password& p);
+  void lockPassword(Text index, Text action);
+  void changePassword(const Password& p);
+  void ChangePwdName(const Password& p);
+  void ChangePwdPassword(const Password& p);
+  void ChangePwdTimes(const Password& p);
+  void ChangePwdStartTime(const Password& p);
+  void ChangePwdEndTime(const Password& p);
+  void cyclePassword();
+
+  void AddLock();
+  void lockAreas(Text provinceName, Text cityName, Text districtName);
+  void uploadBuilding();
+  const std::string& deviceId() const { return _deviceId; }
+  int provinceId() const { return _provinceId; }
+  int cityId() const { return _cityId; }
+  int districtId() const { return _districtId; }
+
+  // "yyyyMMddHHmmss" as "yyyy-MM-dd HH:mm:ss"; a shorter text comes back as it is.
+  static std::string DateToString(Text time);
+
+  // Forgets the token, the list and the lock, as when the user logs out.
+  void Forget();
+
+ private:
+  void OnEnter(const Param&) override;
+  JsonObject WithLock(JsonObject body) const;
+  void TokenRoute(std::string_view route, JsonObject body, std::string_view event);
+  void changePassword(JsonObject password, std::string_view event);
+  void OnAreas(const Json& reply);
+
+  DevicePtr _data;
+  std::string lockToken;
+  std::vector<Password> _listData;
+  std::string _deviceId;
+  int _provinceId = 0;
+  int _cityId = 0;
+  int _districtId = 0;
+  RoomPtr _currentRoom;
+};
+
+}  // namespace domovane
