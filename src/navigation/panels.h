@@ -27,6 +27,12 @@ struct PanelParam {
   DeviceList lightControl;           // For the light panels: the device's sub-devices.
 };
 
+// The custom keys of a device, as the list of them shows.
+struct CustomKeyListParam {
+  DevicePtr data;
+  std::vector<StudyPtr> studyList;
+};
+
 struct CustomKeyParam {
   bool isEdit = false;
   StudyPtr data;
@@ -95,6 +101,7 @@ DOMOVANE_SCREEN(CModuleVoviveStudyView, DevicePtr);
 DOMOVANE_SCREEN(CModuleMusicBoxIRLearning, DevicePtr);
 
 // Custom keys. The pages after the first share the key that CDataVoiceStudy holds.
+DOMOVANE_SCREEN(CModuleCustomListView, CustomKeyListParam);
 DOMOVANE_SCREEN(CModuleCustomButtonEditView, CustomKeyParam);
 DOMOVANE_SCREEN(CModuleCustomButtonAddView1, CustomKeyParam);
 DOMOVANE_SCREEN(CModuleCustomButtonAddView4);

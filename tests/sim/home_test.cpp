@@ -177,6 +177,13 @@ TEST_F(SimHome, ACustomKeyIsListedUnderItsDeviceOnly) {
   Do("userHandler.runStudy", {{"studyId", "warm-up"}});
 }
 
+TEST_F(SimHome, ServesTheBathHeatersVoiceGuide) {
+  const auto page =
+      Fetch(io::HttpRequest::Get(json::Text(sim->settings(), "HELP_WEB_URL") + "bathHeater.html"));
+  EXPECT_TRUE(page.ok());
+  EXPECT_THAT(page.body, testing::HasSubstr("语音玩转浴霸"));
+}
+
 TEST_F(SimHome, ALargeHomeArrivesWhole) {
   client->messages.clear();
   sim->Command({"home", "large", "1000", "40"});

@@ -52,10 +52,6 @@ void PropertyPanelView::OnInitPanel() {
       key.OnClick(button, Bind(&PropertyPanelView::OnTimedStart));
     AddGlobalEventListener(CEventConsts::TimingBroadcast, Bind(&PropertyPanelView::OnTimeChosen));
   }
-  if (const auto& slider = _panel.positionSlider) {
-    // A touch anywhere on the slider is one on its grip, and the lifting of the finger ends it.
-    owner().Child<ui::Slider>(slider->child).OnRelease(Bind(&PropertyPanelView::OnPositionReleased));
-  }
   if (const auto& extra = _panel.extraKeys) {
     BindExtraKeys(extra->list);
     OnClick(extra->button, Bind([this, extra = *extra] { OpenExtraKeys(extra.controller, extra.page); }));
@@ -85,7 +81,6 @@ void PropertyPanelView::Redraw() {
   if (_panel.timedStart) ShowTimedStart(*_panel.timedStart);
   for (const PropertySlider& slider : _panel.sliders) ShowSlider(slider);
   if (_panel.title) SetText("topbar_title", _panel.title());
-  if (_panel.positionSlider) ShowPositionSlider(*_panel.positionSlider);
 }
 
 void PropertyPanelView::BindKey(const PropertyKey& key) {
@@ -163,17 +158,28 @@ void PropertyPanelView::OnStep(int by) {
   if (!active) return;
   const PropertyStepper& stepper = *active;
   if (stepper.step != 0) return StepDecimal(stepper, by);
-  Step(stepper.property, by, stepper.whenMissing, stepper.pause);
+  if (stepper.decimals < 0) {
+    Step(stepper.property, by, stepper.whenMissing, stepper.pause);
+  } else {
+    SendAfterPause(stepper.property, static_cast<std::int64_t>(Reading(stepper)) + by, stepper.pause);
+  }
   if (stepper.pause == 0) FlushData();
 }
 
 // Each step goes at once, so that it needs no pause to gather taps.
 void PropertyPanelView::StepDecimal(const PropertyStepper& stepper, int by) {
-  const double now = _data->GetPropertyFloat(stepper.property, static_cast<float>(stepper.whenMissing));
-  const double next = std::clamp(now + by * stepper.step, static_cast<double>(stepper.lowest),
+  const double next = std::clamp(Reading(stepper) + by * stepper.step, static_cast<double>(stepper.lowest),
                                  static_cast<double>(stepper.highest));
   sender().SetLocalProperty(stepper.property, next);
   sender().SendData(stepper.property, next);
+}
+
+// A whole number that is there but is none reads as 0; a decimal that is none reads as a missing one.
+double PropertyPanelView::Reading(const PropertyStepper& stepper) const {
+  if (stepper.step != 0)
+    return _data->GetPropertyFloat(stepper.property, static_cast<float>(stepper.whenMissing));
+  if (!_data->props->contains(stepper.property)) return stepper.whenMissing;
+  return _data->GetPropertyInt(stepper.property);
 }
 
 void PropertyPanelView::ShowStepper(const PropertyStepper& idle) {
@@ -186,16 +192,11 @@ void PropertyPanelView::ShowStepper(const PropertyStepper& idle) {
     parts.SetVisible(stepper.down, false);
     return;
   }
-  const bool missing = !_data->props->contains(stepper.property);
-  double value =
-      missing && stepper.showsStart ? stepper.whenMissing : _data->GetPropertyInt(stepper.property);
+  double value = _data->GetPropertyInt(stepper.property);
   if (stepper.decimals < 0) {
-    parts.SetText(stepper.text, missing && stepper.showsStart ? std::to_string(stepper.whenMissing)
-                                                              : _data->GetProperty(stepper.property));
+    parts.SetText(stepper.text, _data->GetProperty(stepper.property));
   } else {
-    value = stepper.step != 0
-                ? _data->GetPropertyFloat(stepper.property, static_cast<float>(stepper.whenMissing))
-                : _data->GetPropertyInt(stepper.property, stepper.whenMissing);
+    value = Reading(stepper);
     parts.SetText(stepper.text, fmt::format("{:.{}f}", value, stepper.decimals));
   }
   parts.SetVisible(stepper.up, value < stepper.highest);
@@ -263,49 +264,46 @@ void PropertyPanelView::BindSlider(const PropertySlider& slider) {
   bar.SetRange(0, 100);
   bar.Set("wholeNumbers", true);
   bar.OnChanged(Bind(&PropertyPanelView::OnSliderMoved, &slider));
+  // A touch anywhere on the slider is one on its grip, and the lifting of the finger ends it.
   bar.OnRelease(Bind(&PropertyPanelView::OnSliderReleased, &slider));
+}
+
+int PropertyPanelView::Reported(const PropertySlider& slider) const {
+  return State().GetPropertyInt(slider.property, slider.absent.value_or(0));
 }
 
 // Placed by rounding up, so that a finger that lifts without moving sends what the device reported.
 void PropertyPanelView::ShowSlider(const PropertySlider& slider) {
-  auto& bar = owner().Child<ui::Slider>(slider.child);
-  if (!slider.onlyWhile.empty() && _data->GetPropertyInt(slider.onlyWhile) == 0) {
+  ui::Component& parts = owner();
+  auto& bar = parts.Child<ui::Slider>(slider.child);
+  if (slider.absent) {
+    const bool shown = Reported(slider) != *slider.absent;
+    bar.SetVisible(shown);
+    if (!slider.hidesWith.empty()) parts.SetVisible(slider.hidesWith, shown);
+    if (!shown) return;
+  }
+  if (!slider.onlyWhile.empty() && State().GetPropertyInt(slider.onlyWhile) == 0) {
     if (!bar.dragging()) bar.SetValue(0);
-    owner().SetText(slider.text, "0");
+    if (!slider.text.empty()) parts.SetText(slider.text, "0");
     return;
   }
-  const int value = std::clamp(_data->GetPropertyInt(slider.property), slider.lowest, slider.highest);
+  const int value = std::clamp(Reported(slider), slider.lowest, slider.highest);
   const int span = Span(slider);
   if (!bar.dragging()) bar.SetValue(((value - slider.lowest) * 100 + span - 1) / span);
-  owner().SetText(slider.text, std::to_string(value));
+  if (!slider.text.empty()) parts.SetText(slider.text, std::to_string(value));
 }
 
 void PropertyPanelView::OnSliderMoved(const PropertySlider* slider) {
+  if (slider->text.empty()) return;
   const double place = owner().Child<ui::Slider>(slider->child).value();
   owner().SetText(slider->text, std::to_string(ValueAt(*slider, place)));
 }
 
 void PropertyPanelView::OnSliderReleased(const PropertySlider* slider) {
   const double place = owner().Child<ui::Slider>(slider->child).value();
-  sender().SendData(slider->property, ValueAt(*slider, place));
-}
-
-void PropertyPanelView::ShowPositionSlider(const PropertyPositionSlider& slider) {
-  const int value = State().GetPropertyInt(slider.property, slider.absent);
-  const bool shown = value != slider.absent;
-  ui::Component& parts = owner();
-  auto& bar = parts.Child<ui::Slider>(slider.child);
-  bar.SetVisible(shown);
-  if (!slider.text.empty()) parts.SetVisible(slider.text, shown);
-  if (shown) bar.SetValue(value);
-}
-
-// Only the grip's release sends, and only a whole value that the device does not report already.
-void PropertyPanelView::OnPositionReleased() {
-  const PropertyPositionSlider& slider = *_panel.positionSlider;
-  const auto chosen = static_cast<std::int64_t>(owner().Child<ui::Slider>(slider.child).value());
-  if (chosen == State().GetPropertyInt(slider.property, slider.absent)) return;
-  sender().SendData(slider.property, PropValue(chosen));
+  const std::int64_t chosen = ValueAt(*slider, place);
+  if (!slider->sendsSame && chosen == Reported(*slider)) return;
+  sender().SendData(slider->property, PropValue(chosen));
 }
 
 }  // namespace domovane

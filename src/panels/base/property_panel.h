@@ -36,10 +36,11 @@ struct PropertyStepper {
   int whenMissing = 30;                        // Where the first step starts from.
   double pause = ControlBaseView::kStepPause;  // Zero sends every step at once.
   bool heldBack = true;                        // House updates leave it alone inside the echo window.
-  bool showsStart = false;                     // A missing value shows as `whenMissing`, not as nothing.
   // Steps decimals by this much, within the range, and sends each step at once; zero steps integers.
   double step = 0;
-  // The text shows the value with this many decimals, `whenMissing` for none; below zero, as reported.
+  // At zero or more, the stepper reads the value as a number, `whenMissing` where the device reports none,
+  // shows it with this many decimals and steps from it; a whole number that is none reads as 0, a decimal as
+  // `whenMissing`. Below zero the text is what the device reports, and a missing value shows nothing.
   int decimals = -1;
   // With a name, the stepper works only while that property is 1 or more; otherwise its keys hide and the
   // text reads `whenIdle`.
@@ -47,16 +48,22 @@ struct PropertyStepper {
   std::string_view whenIdle;
 };
 
-// A slider from 0 to 100 over a property's range, placed where the device reports it and sent where the
-// finger lifts; while it moves, only the text follows it.
+// A slider from 0 to 100 over a property's range, placed where the device reports it and sent as a whole
+// number where the finger lifts; while it moves, only the text follows it. A slider over 0 to 100 is the
+// property itself, as a rack's position is.
 struct PropertySlider {
   std::string_view child;
-  std::string_view property;
-  std::string_view text;  // Shows the property's value.
+  std::string_view property = child;
+  std::string_view text;  // Shows the property's value; empty for none.
   int lowest = 1;
   int highest = 100;
   // With a name, the slider stands at 0 and its text reads "0" while that property is 0.
   std::string_view onlyWhile;
+  // With a value, the slider hides while the device reports it, or no number at all, and `hidesWith` with it.
+  std::optional<int> absent;
+  std::string_view hidesWith;
+  // A release sends even the value that the device reports already.
+  bool sendsSame = true;
 };
 
 // A key that has the server start the device at a time of the user's choosing, or cancels the start.
@@ -64,16 +71,6 @@ struct PropertySlider {
 struct PropertyTimedStart {
   std::string_view child = "timing";
   std::string_view text = "n1/title";  // Inside the key, where the time of the start is written.
-};
-
-// A slider whose value is the property itself, sent as a whole number once the finger leaves its grip and
-// only when it differs from what the device reports; it hides while the device reports `absent`, and a text
-// beside it shows and hides with it. A rack's position is one.
-struct PropertyPositionSlider {
-  std::string_view child;
-  std::string_view property = child;
-  std::string_view text;
-  int absent = -1;
 };
 
 // A button that opens the page of the device's extra learnt keys: `page` of the controller, with their list.
@@ -107,7 +104,6 @@ struct PropertyPanel {
   // Where `stepper` is idle, the first of these that is not takes its keys and its text; with all idle, the
   // text reads the stepper's `whenIdle`.
   std::span<const PropertyStepper> steppersWhenIdle;
-  std::optional<PropertyPositionSlider> positionSlider;
   std::optional<PropertyExtraKeys> extraKeys;
   bool asksLearntCodes = false;  // Fetches the device's learnt codes on opening, as its radio remote needs.
 };
@@ -129,6 +125,7 @@ class PropertyPanelView final : public ControlBaseView {
   void Pick(const PropertyKey& key);
   void OnStep(int by);
   void StepDecimal(const PropertyStepper& stepper, int by);
+  double Reading(const PropertyStepper& stepper) const;
   // The stepper that the keys work, or null while all are idle.
   const PropertyStepper* ActiveStepper() const;
   void ShowStepper(const PropertyStepper& stepper);
@@ -138,11 +135,10 @@ class PropertyPanelView final : public ControlBaseView {
   void OnTimeChosen(const EventContext& event);
   void BindSlider(const PropertySlider& slider);
   void ShowSlider(const PropertySlider& slider);
+  int Reported(const PropertySlider& slider) const;
   void OnSliderMoved(const PropertySlider* slider);
   void OnSliderReleased(const PropertySlider* slider);
   void OpenHelp();
-  void ShowPositionSlider(const PropertyPositionSlider& slider);
-  void OnPositionReleased();
 
   const PropertyPanel _panel;
 };

@@ -84,13 +84,8 @@ constexpr PropertyKey kCorvane080[] = {
     {.child = "timing", .tap = Pick, .choices = kMinutes, .page = Fixed, .buttons = {}},
 };
 
-constexpr PropertyStepper kTarget{.up = "add",
-                                  .down = "reduce",
-                                  .lowest = 25,
-                                  .highest = 60,
-                                  .whenMissing = 38,
-                                  .pause = 0,
-                                  .showsStart = true};
+constexpr PropertyStepper kTarget{
+    .up = "add", .down = "reduce", .lowest = 25, .highest = 60, .whenMissing = 38, .pause = 0, .decimals = 0};
 
 constexpr PropertyPanel YubaViewCorvane{
     .owner = "content", .keys = kCorvane, .toggles = kOnIfOne, .state = CorvaneState, .titledByDevice = true};

@@ -177,6 +177,13 @@ std::string PercentLowered(const DModelMainDeviceInfo& rack) {
 }
 
 constexpr PropertyText kAokeTexts[] = {{"positionPercentText", PercentLowered}};
+// The rack's position is the slider's place, and a release where the rack is already sends nothing.
+constexpr PropertySlider kAokePosition[] = {{.child = "positionPercentSlider",
+                                             .property = "positionPercent",
+                                             .lowest = 0,
+                                             .absent = 255,
+                                             .hidesWith = "positionPercentText",
+                                             .sendsSame = false}};
 constexpr PropertyExtraKeys kExtraKeysPage{.button = kMoreKey, .list = kExtraKeys, .controller = kPages};
 
 // Each member of the family is known by its view's name: the panel that the row describes.
@@ -193,13 +200,7 @@ constexpr PropertyPanel HangerMingmengView{.owner = kContent,
 constexpr PropertyPanel HangerDuyaView{
     .owner = kContent, .keys = kDuyaKeys, .voiceGuide = kGuide, .titledByDevice = true};
 constexpr PropertyPanel Hanger_aokeView{
-    .keys = kAokeKeys,
-    .texts = kAokeTexts,
-    .voiceGuide = kGuide,
-    .positionSlider = PropertyPositionSlider{.child = "positionPercentSlider",
-                                             .property = "positionPercent",
-                                             .text = "positionPercentText",
-                                             .absent = 255}};
+    .keys = kAokeKeys, .texts = kAokeTexts, .voiceGuide = kGuide, .sliders = kAokePosition};
 constexpr PropertyPanel Hanger_ddView{.keys = kDdKeys, .voiceGuide = kGuide};
 constexpr PropertyPanel Hanger_yprView{.keys = kYprKeys, .voiceGuide = kGuide};
 

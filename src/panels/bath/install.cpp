@@ -14,6 +14,7 @@ void Install() {
   BindMotorTypePage();
   BindOldHeater();
   BindCustomKeyEditor();
+  BindCustomKeyList();
   BindWaterHeater();
   BindWallSelectors();
   BindTowelRack();

@@ -14,6 +14,7 @@ void BindSettingPages();
 void BindMotorTypePage();
 void BindOldHeater();
 void BindCustomKeyEditor();
+void BindCustomKeyList();
 void BindWaterHeater();
 void BindWallSelectors();
 void BindTowelRack();

@@ -12,7 +12,6 @@
 #include "panels/bath/heater_data.h"
 #include "panels/bath/heater_keys.h"
 #include "panels/bath/install.h"
-#include "panels/bath/presets.h"
 
 namespace domovane {
 namespace {
@@ -214,7 +213,7 @@ class YubaViewold : public ControlBaseView {
   }
 
   void AddCustomKey() {
-    Screens::Enter(screen::CModuleCustomButtonAddView1, {.data = bath::BlankKey(*_data)});
+    Screens::Enter(screen::CModuleCustomListView, {.data = _data, .studyList = _customKeys});
   }
 
   ui::List& _grid = Child<ui::List>(kGrid);

@@ -107,9 +107,14 @@ TEST_F(CorvaneHeaters, The080ReadsWhatItLacksAsOnAndStrongAndStartsAt38) {
   for (const auto& [reported, raises, lowers] :
        {std::tuple{"60", false, true}, {"25", true, false}, {"70", false, true}, {"20", true, false}}) {
     Sim("device set " + id + " temperature " + reported);
+    EXPECT_EQ(TextOf("temperature"), reported) << "shown as it is";
     EXPECT_EQ(Shows("add"), raises) << reported;
     EXPECT_EQ(Shows("reduce"), lowers) << reported;
   }
+  // One that is no number reads as 0, and the next step goes from there.
+  Sim("device set " + id + " temperature warm");
+  EXPECT_EQ(TextOf("temperature"), "0");
+  EXPECT_EQ(SentBy("add"), "temperature=1");
 }
 
 }  // namespace

@@ -199,6 +199,9 @@ TEST_F(DryingRacks, WifiRacksShowWhereTheyAre) {
   Wait(5);
   EXPECT_EQ(PageOf("owner/putDown"), "off");
   EXPECT_EQ(TextOf("owner/positionPercentText"), "已下降 " + std::to_string(target) + "%");
+  // A lift where the rack is already sends nothing.
+  Tap("owner/positionPercentSlider/grip");
+  EXPECT_EQ(Sent(), "");
 
   // Where the rack does not know its place, the slider goes.
   Sim("device set rack-aoke positionPercent 255");

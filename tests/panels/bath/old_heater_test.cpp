@@ -1,3 +1,4 @@
+#include "home/model/study/study.h"
 #include "panels/bath/heater_data.h"
 #include "tests/panels/bath/heater_journey.h"
 
@@ -50,7 +51,18 @@ TEST_F(OldHeater, ANewerNuvrelHeaterStopsLocksAndAddsACustomKey) {
   EXPECT_EQ(cloud().Requests("runStudy").size(), 1u);
   ScrollUntil("thelist", "text=添加按键");
   Tap("text=添加按键");
+  // The add key lists the heater's keys first, where each runs, and the row at the end adds one.
+  ASSERT_EQ(Top(), "CModuleCustomListView");
+  const std::size_t keys = CDataYuba::o().keyStudyList.size();
+  EXPECT_TRUE(Shows("text=" + CDataYuba::o().keyStudyList.front()->sentence + "键"));
+  Shot("CModuleCustomListView");
+  cloud().ForgetRequests();
+  Tap("list/0/runButton");
+  EXPECT_EQ(cloud().Requests("runStudy").size(), 1u);
+  TapRow("list", static_cast<int>(keys));
   EXPECT_EQ(Top(), "CModuleCustomButtonAddView1");
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleCustomListView");
 }
 
 TEST_F(OldHeater, AnInfraredHeaterOpensItsExtraKeysAndBackReturnsToTheGrid) {

@@ -68,6 +68,11 @@ TEST_F(TowelRack, TheTemperatureStepsFromTheLastChoiceUntilTheRackSaysOtherwise)
   EXPECT_TRUE(Shows("add") && Shows("reduce"));
   EXPECT_EQ(SentBy("add"), "temperature=91");
   EXPECT_EQ(SentBy("reduce"), "temperature=90");
+  // A temperature that is no number reads as 0, and the steps go on from there.
+  Sim("device set towel-rack temperature warm");
+  Wait(2);
+  EXPECT_EQ(TextOf("temperature"), "0");
+  EXPECT_EQ(SentBy("add"), "temperature=1");
 }
 
 }  // namespace
