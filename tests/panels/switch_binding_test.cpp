@@ -94,6 +94,25 @@ TEST_F(SwitchBinding, AKeyNamedOnItsPageIsCalledSoEverywhere) {
   EXPECT_EQ(TextOf("control/text2"), "阅读灯");
 }
 
+// A panel of switch type 3 lists its keys as its strips, in their own order.
+TEST_F(SwitchBinding, TheStripsOfAPanelLeadToTheirKeys) {
+  SignIn();
+  OpenDevice("study-switch");
+  Tap("btnSet");
+  Tap("btn_edit");
+  ASSERT_EQ(Top(), "CModuleControlLightEditView");
+  EXPECT_FALSE(Shows("control"));
+  EXPECT_EQ(PageOf("n54"), "3键");
+  EXPECT_EQ(TextOf("n54/group3Light1/text1"), "书房吊灯");
+  EXPECT_EQ(TextOf("n54/group3Light3/text1"), "全部");
+  EXPECT_EQ(PageOf("n54/group3Light2"), "修改");
+  Shot("CModuleControlLightEditView-strips");
+  Tap("n54/group3Light3");
+  ASSERT_EQ(Top(), "CModuleControlLightEdit2View");
+  EXPECT_EQ(TextOf("deviceName"), "全部");
+  EXPECT_EQ(Rows(), 3);
+}
+
 TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
   SignIn();
   Open(screen::CModuleControlLightEdit3View, Cached("study-spots"));

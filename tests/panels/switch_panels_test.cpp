@@ -165,6 +165,17 @@ TEST_F(SwitchPanels, APlugHasNoParentRowAndAV1PanelNoKeyBinding) {
   Open(screen::CModuleControlLightInfoView, Cached("bedroom-switch"));
   EXPECT_EQ(TextOf("btn_parent/status"), "父设备");
   EXPECT_FALSE(Shows("btn_edit"));
+
+  // Each row leads to its page with the panel.
+  const std::pair<const char*, const char*> kRows[] = {{"btn_parent", "CModuleDeviceParentInfo"},
+                                                       {"btn_devicename", "CModuleDeviceUpdNameView"},
+                                                       {"btn_devicePosition", "CModuleDevicePosition"}};
+  for (const auto& [row, page] : kRows) {
+    Tap(row);
+    EXPECT_EQ(Top(), page) << row;
+    Back();
+    ASSERT_EQ(Top(), "CModuleControlLightInfoView") << row;
+  }
 }
 
 // Records and lists that a server or a device got wrong draw an empty state or leave a key as it was.
