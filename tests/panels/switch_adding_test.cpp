@@ -108,6 +108,8 @@ TEST_F(SwitchAdding, ASceneSelectorIsAddedAsADeviceOfItsOwnKind) {
   const Json request = cloud().LastRequest("addDevice");
   EXPECT_EQ(json::Text(request, "e_model"), "sceneSelector_ha");
   EXPECT_EQ(json::Text(request, "deviceName"), "未命名");
+  EXPECT_EQ(json::Text(request, "deviceType"), "switchPanel");
+  EXPECT_EQ(json::Text(request, "homeGridId"), "bedroom");
   EXPECT_EQ(Picture(), "开关") << "four keys have no picture of their own";
   UntilScreen(screen::CModuleControlLightAddSusView);
   EXPECT_EQ(Picture(), "开关");

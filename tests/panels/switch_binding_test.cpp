@@ -68,6 +68,51 @@ TEST_F(SwitchBinding, AKeyShowsItsLightsAndBindsAndUnbindsThem) {
   EXPECT_EQ(TextOf("control/text1"), "吊灯") << "the overview shares the key's entry";
 }
 
+// The key's name goes to the panel, and the key's page, the overview and the panel all show it.
+TEST_F(SwitchBinding, AKeyNamedOnItsPageIsCalledSoEverywhere) {
+  SignIn();
+  OpenDevice("living-switch");
+  Tap("btnSet");
+  Tap("btn_edit");
+  Tap("control/group2Light1");
+  ASSERT_EQ(Top(), "CModuleControlLightEdit2View");
+  EXPECT_EQ(TextOf("deviceName"), "落地灯");
+  Tap("btn_edit");
+  ASSERT_EQ(Top(), "CModuleEditSwitchNameView");
+  EXPECT_EQ(TextOf("text_name"), "落地灯");
+  Type("text_name", "阅读灯");
+  Tap("btn_ok");
+  EXPECT_EQ(json::Get(cloud().LastRequest("remoteControll"), "props"),
+            R"([{"name": "switchName2", "method": "set", "value": "阅读灯"}])"_json);
+  UntilScreen(screen::CModuleControlLightEdit2View);
+  EXPECT_TRUE(WaitFor([] { return TextOf("deviceName") == "阅读灯"; }));
+  Tap("back_btn");
+  EXPECT_EQ(TextOf("control/text2"), "阅读灯");
+  Tap("back_btn");
+  Tap("back_btn");
+  ASSERT_EQ(Top(), "CModuleControlLightV2View");
+  EXPECT_EQ(TextOf("control/text2"), "阅读灯");
+}
+
+// A panel of switch type 3 lists its keys as its strips, in their own order.
+TEST_F(SwitchBinding, TheStripsOfAPanelLeadToTheirKeys) {
+  SignIn();
+  OpenDevice("study-switch");
+  Tap("btnSet");
+  Tap("btn_edit");
+  ASSERT_EQ(Top(), "CModuleControlLightEditView");
+  EXPECT_FALSE(Shows("control"));
+  EXPECT_EQ(PageOf("n54"), "3键");
+  EXPECT_EQ(TextOf("n54/group3Light1/text1"), "书房吊灯");
+  EXPECT_EQ(TextOf("n54/group3Light3/text1"), "全部");
+  EXPECT_EQ(PageOf("n54/group3Light2"), "修改");
+  Shot("CModuleControlLightEditView-strips");
+  Tap("n54/group3Light3");
+  ASSERT_EQ(Top(), "CModuleControlLightEdit2View");
+  EXPECT_EQ(TextOf("deviceName"), "全部");
+  EXPECT_EQ(Rows(), 3);
+}
+
 TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
   SignIn();
   Open(screen::CModuleControlLightEdit3View, Cached("study-spots"));

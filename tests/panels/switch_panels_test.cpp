@@ -133,6 +133,29 @@ TEST_F(SwitchPanels, TheSettingsOfAPanelRegisterItAndDeleteIt) {
   EXPECT_EQ(Cached("living-switch"), nullptr);
 }
 
+// Registering goes by the hub of the panel's floor: a V2 hub has the panel join over Zigbee, another
+// pairs it, and a floor without a hub says what is missing. An unregistered panel registers from its state.
+TEST_F(SwitchPanels, RegisteringGoesByTheFloorsHub) {
+  SignIn();
+  Cached("bedroom-switch")->isInit = false;
+  Open(screen::CModuleControlLightInfoView, Cached("bedroom-switch"));
+  EXPECT_EQ(TextOf("status/status"), "未注册");
+  Tap("text=注册状态");
+  EXPECT_EQ(Top(), "CModuleControlLightAddView");
+  Tap("back_btn");
+
+  CDataMainData::o().GetLayerByID("floor-1")->centerBox = nullptr;
+  Tap("btn_wifi");
+  EXPECT_TRUE(Shows("text:需要绑定控制设备"));
+  EXPECT_EQ(Top(), "CModuleControlLightInfoView");
+  Tap("back_btn");
+
+  Open(screen::CModuleControlLightInfoView, Cached("study-switch"));
+  Tap("btn_wifi");
+  EXPECT_EQ(Top(), "CModuleAddSmartDeviceView");
+  EXPECT_EQ(cloud().LastRequest("registerControlLight"), R"({"controlLightId": "study-switch"})"_json);
+}
+
 TEST_F(SwitchPanels, APlugHasNoParentRowAndAV1PanelNoKeyBinding) {
   SignIn();
   Open(screen::CModuleControlLightInfoView, Cached("kettle-plug"));
@@ -142,6 +165,17 @@ TEST_F(SwitchPanels, APlugHasNoParentRowAndAV1PanelNoKeyBinding) {
   Open(screen::CModuleControlLightInfoView, Cached("bedroom-switch"));
   EXPECT_EQ(TextOf("btn_parent/status"), "父设备");
   EXPECT_FALSE(Shows("btn_edit"));
+
+  // Each row leads to its page with the panel.
+  const std::pair<const char*, const char*> kRows[] = {{"btn_parent", "CModuleDeviceParentInfo"},
+                                                       {"btn_devicename", "CModuleDeviceUpdNameView"},
+                                                       {"btn_devicePosition", "CModuleDevicePosition"}};
+  for (const auto& [row, page] : kRows) {
+    Tap(row);
+    EXPECT_EQ(Top(), page) << row;
+    Back();
+    ASSERT_EQ(Top(), "CModuleControlLightInfoView") << row;
+  }
 }
 
 // Records and lists that a server or a device got wrong draw an empty state or leave a key as it was.

@@ -8,6 +8,9 @@ ProgressPage {
     tint: Theme.light
     heading: "正在连接开关面板"
     hint: "主控正在和面板配对，最多需要一分钟"
+    // The explanation stays on a short screen without scrolling.
+    spacing: 32
+    minScale: 0.8
 
     Controller { id: c1; name: "c1"; pages: ["开关", "开关-1开", "开关-2开", "开关-3开"] }
 
