@@ -62,7 +62,15 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
-    OpenInfo(c.device);
+    // A bed's page offers the sides that its panel holds, so it is opened from there.
+    const bool bed = Cached(c.device)->e_type == "bed";
+    if (bed) {
+      OpenDevice(c.device);
+      Tap("settingButton");
+      UntilScreen(screen::CModuleDeviceInfoView);
+    } else {
+      OpenInfo(c.device);
+    }
     EXPECT_EQ(Layout(), c.layout);
     for (const char* pictured : {"bath-yongqi", "showroom-radio2", "study-speaker", "bedroom-bed"}) {
       if (std::string(c.device) == pictured) Shot(std::string("CModuleDeviceInfoView-") + c.layout);
@@ -83,6 +91,7 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
     }
     if (std::string(c.device) == "study-bed") EXPECT_EQ(TextOf("btn_rightSub/title"), "床垫配置");
     Close();
+    if (bed) Tap("back");
   }
 }
 

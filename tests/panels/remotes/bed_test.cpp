@@ -158,6 +158,12 @@ TEST_F(Beds, OfTwoControllersOnOneSideTheLaterCounts) {
   EXPECT_EQ(Side(), "打开");
   Tap("n41");
   EXPECT_EQ(Side(), "未添加");
+
+  // The information page names the same controller as the panel.
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("btn_leftSub/title"), "新控制器配置");
+  EXPECT_FALSE(Shows("btn_rightSub"));
 }
 
 TEST_F(Beds, ASingleBedHasItsOneSide) {

@@ -15,6 +15,7 @@
 #include "framework/widgets/list_dialog.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
+#include "home/model/control/bed.h"
 #include "home/model/rules/device_controller.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/services/device_version.h"
@@ -235,15 +236,12 @@ DeviceList ChildrenOf(const Device& device) {
   return children;
 }
 
-// The two sides of a bed, by its controllers: the left one says so.
+// The two sides of a bed, as its panel beneath holds them, so that both name the same controllers; the page
+// is opened from that panel, and opened from anywhere else it offers no side.
 std::pair<DevicePtr, DevicePtr> BedSides(const Device& bed) {
-  std::pair<DevicePtr, DevicePtr> sides;
-  for (const DevicePtr& child : ChildrenOf(bed)) {
-    if (!child || child->e_type != "bedController") continue;
-    DevicePtr& side = child->GetPropertyInt("isLeft") == 1 ? sides.first : sides.second;
-    if (!side) side = child;
-  }
-  return sides;
+  const CDataBed& panel = CDataBed::o();
+  if (!panel.parentData() || panel.parentData()->_id != bed._id) return {};
+  return {panel.GetLeftBed(), panel.GetRightBed()};
 }
 
 class DeviceInfoView;
