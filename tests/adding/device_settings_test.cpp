@@ -64,12 +64,14 @@ TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
 TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
   SignIn();
   OpenInfo("ceiling-light");
-  cloud().faults().Add({.kind = Fault::Kind::Refuse, .route = "setDeviceRoomName", .once = true});
+  cloud().faults().Add(
+      {.kind = Fault::Kind::Refuse, .route = "setDeviceRoomName", .once = true, .text = "房间名不可用"});
   Tap("btn_devicePosition");
   UntilScreen(screen::CModuleSelectRoom);
   Tap("text=无");
   Tap("confirmButton");
   UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_TRUE(Shows("text=房间名不可用")) << "the refusal says why";
   EXPECT_EQ(json::Get(cloud().LastRequest("setDeviceRoomName"), "roomName"), Json());
   EXPECT_EQ(TextOf("btn_devicePosition/status"), "客厅") << "refused";
 
