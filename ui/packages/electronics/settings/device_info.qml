@@ -30,14 +30,6 @@ ScrollPage {
         }
 
         RowCard {
-            VersionRow { name: "n76"; title: "音箱版本" }
-            VersionRow { name: "currentVersion"; title: "射频固件版本" }
-            VersionRow { name: "currentWIFIVersion"; title: "射频Wi-Fi版本" }
-            SignalRow {}
-            ListRow { name: "btn_wifi"; icon: "wifi"; title: "重新配网" }
-        }
-
-        RowCard {
             ListRow { name: "hw"; icon: "school"; title: "学习按键" }
             ListRow { name: "devicelight"; icon: "tune"; title: "灯光编辑" }
             ListRow { name: "btn_list"; icon: "link"; title: "主副控绑定"; valueName: "status" }
@@ -53,6 +45,14 @@ ScrollPage {
             ListRow { name: "btn_timer"; icon: "timer"; title: "定时" }
             ListRow { name: "btn_leftSub"; icon: "single_bed"; title: "左侧配置" }
             ListRow { name: "btn_rightSub"; icon: "single_bed"; title: "右侧配置" }
+        }
+
+        RowCard {
+            VersionRow { name: "n76"; title: "音箱版本" }
+            VersionRow { name: "currentVersion"; title: "射频固件版本" }
+            VersionRow { name: "currentWIFIVersion"; title: "射频Wi-Fi版本" }
+            SignalRow {}
+            ListRow { name: "btn_wifi"; icon: "wifi"; title: "重新配网" }
         }
     }
 }
