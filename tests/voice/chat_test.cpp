@@ -1,7 +1,9 @@
 // The chat with the assistant: talking, the queue of bubbles, the example sentences and learn mode.
+#include "account/model/web_page.h"
 #include "editing/model/chat_history.h"
 #include "editing/model/study_list.h"
 #include "framework/view/scene.h"
+#include "navigation/account.h"
 #include "navigation/speakers.h"
 #include "navigation/voice.h"
 #include "sim/phone/phone.h"
@@ -227,11 +229,16 @@ TEST_F(Chat, TheUsersWordsArePlainAndTheAssistantsMayHoldLinksAndPictures) {
   EXPECT_THAT(std::vector(texts.end() - 3, texts.end()), testing::ElementsAre("甲", "丙", ""));
   EXPECT_EQ(AnswerColor("丙"), "#666666") << "an answer in the system's grey";
 
-  VoiceListManager::o().AddRobotSpeak({{"result", "查看说明"}, {"url", "https://help.example/voice"}});
+  const std::string page = sim().cloud().HttpUrl("pages/shop-item.html");
+  VoiceListManager::o().AddRobotSpeak({{"result", "查看说明"}, {"url", page}});
   Wait(2);
   EXPECT_EQ(AnswerColor("查看说明"), "#3a67cc") << "one that opens a page in the system's blue";
   Tap("text=查看说明");
-  EXPECT_THAT(phone().openedUrls(), testing::ElementsAre("https://help.example/voice"));
+  UntilScreen(screen::CModuleMessageWebView);
+  EXPECT_EQ(CDataWebView::o().getUrl(), page);
+  EXPECT_TRUE(phone().openedUrls().empty()) << "the page opens in the app, not in the phone's browser";
+  Tap("backbtn");
+  EXPECT_EQ(Top(), "CModuleVoice");
 }
 
 TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {

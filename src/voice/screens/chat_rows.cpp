@@ -4,13 +4,14 @@
 #include <set>
 
 #include "account/model/auth.h"
+#include "account/model/web_page.h"
 #include "base/text.h"
 #include "bridge/speech_manager.h"
 #include "framework/assets/tables.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
-#include "platform/shell/shell.h"
+#include "navigation/account.h"
 #include "voice/model/chat_queue.h"
 #include "voice/model/consts.h"
 
@@ -184,9 +185,12 @@ void VoiceItemTextRobot::OnEntranceBegins() {
   SynthesizeManager::o().StartSpeaking(*_data->readtext);
 }
 
-// The address leaves the app for the phone's browser.
+// The address opens on the app's own web page, below its title bar.
 void VoiceItemTextRobot::_OnClickSelf() {
-  if (_data && !_data->url.empty()) shell::OpenUrl(_data->url);
+  if (!_data || _data->url.empty()) return;
+  CDataWebView::o().setUrl(_data->url);
+  CDataWebView::o().setHeight(WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(132));
+  Screens::Enter(screen::CModuleMessageWebView, std::string());
 }
 
 void VoiceItemPic::RefreshWithData(const ChatEntryPtr& data, bool learning) {
