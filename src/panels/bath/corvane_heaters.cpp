@@ -17,26 +17,12 @@ class CDataYubaCorvane : public HeaterMirror<CDataYubaCorvane> {
  public:
   CDataYubaCorvane() : HeaterMirror({"CDataYubaCorvane", "KDataYubaCorvane"}) {}
 
-  static const MirroredProperty<CDataYubaCorvane> kMirrored[];
-
-  std::optional<std::string> heat2;
-  std::optional<std::string> heat1;
-  std::optional<std::string> swingwind;
-  std::optional<std::string> breath;
-  std::optional<std::string> breathtiming;
-  std::optional<std::string> dryhouse;
-  std::optional<std::string> purge;
-  std::optional<std::string> light;
-  std::optional<std::string> light2;
-  std::optional<std::string> status;
+  static const MirroredProperty kMirrored[];
 };
 
-const MirroredProperty<CDataYubaCorvane> CDataYubaCorvane::kMirrored[] = {
-    {"heat2", &CDataYubaCorvane::heat2},         {"heat1", &CDataYubaCorvane::heat1},
-    {"swingwind", &CDataYubaCorvane::swingwind}, {"breath", &CDataYubaCorvane::breath},
-    {"dryhouse", &CDataYubaCorvane::dryhouse},   {"purge", &CDataYubaCorvane::purge},
-    {"light", &CDataYubaCorvane::light},         {"light2", &CDataYubaCorvane::light2},
-    {"status", &CDataYubaCorvane::status},       {"breathtiming", &CDataYubaCorvane::breathtiming},
+const MirroredProperty CDataYubaCorvane::kMirrored[] = {
+    {"heat2"}, {"heat1"}, {"swingwind"}, {"breath"}, {"dryhouse"},
+    {"purge"}, {"light"}, {"light2"},    {"status"}, {"breathtiming"},
 };
 
 const DModelMainDeviceInfo& CorvaneState(const DModelMainDeviceInfo& record) {

@@ -3,6 +3,7 @@
 // afresh on every entry, so one heater's state never shows on the next.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,14 +13,12 @@
 
 namespace domovane {
 
-template <class T>
 struct MirroredProperty {
   std::string_view property;
-  std::optional<std::string> T::*field;
   const char* start = nullptr;  // Null until first seen.
 };
 
-// `T` names its fields and lists them in `T::kMirrored`.
+// `T` lists the properties that it mirrors in `T::kMirrored`.
 template <class T>
 class HeaterMirror : public CDataControlBase<T> {
  public:
@@ -27,23 +26,24 @@ class HeaterMirror : public CDataControlBase<T> {
 
   // Takes over what the record has, and gives back all that is known, as the properties of a record.
   const DModelMainDeviceInfo& Mirror(const DModelMainDeviceInfo& record) {
-    T& self = static_cast<T&>(*this);
     _known.props->clear();
-    for (const auto& [property, field, start] : T::kMirrored) {
-      if (record.props->contains(property)) self.*field = record.GetProperty(property);
-      if (self.*field) _known.SetProperty(property, *(self.*field));
+    for (const auto& [property, start] : T::kMirrored) {
+      std::optional<std::string>& seen = _seen[std::string(property)];
+      if (record.props->contains(property)) seen = record.GetProperty(property);
+      if (seen) _known.SetProperty(property, *seen);
     }
     return _known;
   }
 
  private:
   void EnterData(const Param&) final {
-    T& self = static_cast<T&>(*this);
-    for (const auto& [property, field, start] : T::kMirrored) {
-      self.*field = start ? std::optional<std::string>(start) : std::nullopt;
+    _seen.clear();
+    for (const auto& [property, start] : T::kMirrored) {
+      if (start) _seen[std::string(property)] = start;
     }
   }
 
+  std::map<std::string, std::optional<std::string>, std::less<>> _seen;
   DModelMainDeviceInfo _known;
 };
 

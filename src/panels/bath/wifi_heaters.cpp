@@ -35,26 +35,12 @@ class CDataYubaHuadi : public WifiHeater<CDataYubaHuadi> {
  public:
   CDataYubaHuadi() : WifiHeater({"CDataYubaHuadi", "KDataYubaHuadi"}) {}
 
-  static const MirroredProperty<CDataYubaHuadi> kMirrored[];
-
-  std::optional<std::string> heat2;
-  std::optional<std::string> heat1;
-  std::optional<std::string> blow;
-  std::optional<std::string> breath;
-  std::optional<std::string> breathtiming;
-  std::optional<std::string> dryhouse;
-  std::optional<std::string> purge;
-  std::optional<std::string> light;
-  std::optional<std::string> light2;
-  std::optional<std::string> status;
+  static const MirroredProperty kMirrored[];
 };
 
-const MirroredProperty<CDataYubaHuadi> CDataYubaHuadi::kMirrored[] = {
-    {"heat2", &CDataYubaHuadi::heat2},       {"heat1", &CDataYubaHuadi::heat1},
-    {"blow", &CDataYubaHuadi::blow},         {"breath", &CDataYubaHuadi::breath},
-    {"dryhouse", &CDataYubaHuadi::dryhouse}, {"purge", &CDataYubaHuadi::purge},
-    {"light", &CDataYubaHuadi::light},       {"light2", &CDataYubaHuadi::light2},
-    {"status", &CDataYubaHuadi::status},     {"breathtiming", &CDataYubaHuadi::breathtiming},
+const MirroredProperty CDataYubaHuadi::kMirrored[] = {
+    {"heat2"}, {"heat1"}, {"blow"},   {"breath"}, {"dryhouse"},
+    {"purge"}, {"light"}, {"light2"}, {"status"}, {"breathtiming"},
 };
 
 // The S8 says nothing of its temperature and timer until it does: they read 25 and none.
@@ -62,29 +48,12 @@ class CDataYubaS8 : public WifiHeater<CDataYubaS8> {
  public:
   CDataYubaS8() : WifiHeater({"CDataYubaS8", "KDataYubaS8"}) {}
 
-  static const MirroredProperty<CDataYubaS8> kMirrored[];
-
-  std::optional<std::string> status;
-  std::optional<std::string> washup;
-  std::optional<std::string> light;
-  std::optional<std::string> dryhouse;
-  std::optional<std::string> breath;
-  std::optional<std::string> bathe;
-  std::optional<std::string> swingwind;
-  std::optional<std::string> temperature;
-  std::optional<std::string> timer;  // The property "timing".
+  static const MirroredProperty kMirrored[];
 };
 
-const MirroredProperty<CDataYubaS8> CDataYubaS8::kMirrored[] = {
-    {"temperature", &CDataYubaS8::temperature, "25"},
-    {"status", &CDataYubaS8::status},
-    {"light", &CDataYubaS8::light},
-    {"breath", &CDataYubaS8::breath},
-    {"washup", &CDataYubaS8::washup},
-    {"bathe", &CDataYubaS8::bathe},
-    {"dryhouse", &CDataYubaS8::dryhouse},
-    {"swingwind", &CDataYubaS8::swingwind},
-    {"timing", &CDataYubaS8::timer, "0"},
+const MirroredProperty CDataYubaS8::kMirrored[] = {
+    {"temperature", "25"}, {"status"},    {"light"},       {"breath"}, {"washup"}, {"bathe"},
+    {"dryhouse"},          {"swingwind"}, {"timing", "0"},
 };
 
 const DModelMainDeviceInfo& HuadiState(const DModelMainDeviceInfo& record) {
