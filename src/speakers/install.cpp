@@ -2,10 +2,14 @@
 
 namespace domovane {
 
-void BindSmartLinkScreens();
+void BindSpeakerSetupPages();
+void BindSpeakerNetworkScreens();
+void BindSpeakerAccessPointScreens();
 
 void speakers::Install() {
-  BindSmartLinkScreens();
+  BindSpeakerSetupPages();
+  BindSpeakerNetworkScreens();
+  BindSpeakerAccessPointScreens();
 }
 
 }  // namespace domovane

@@ -2,6 +2,7 @@
 // network and its identity from the phone's broadcast, and answers with its type.
 
 #include "platform/io/udp.h"
+#include "sim/devices/provisioning/access_points.h"
 #include "sim/devices/provisioning/pairing_mode.h"
 #include "sim/phone/wifi.h"
 #include "sim/simulator.h"
@@ -23,6 +24,7 @@ class AccessPointPeer : public Owner {
 
  private:
   void Hear(const io::Datagram& datagram) {
+    if (_sim.Get<AccessPoints>().Hear(_wifi.current(), datagram, _radio)) return;
     if (_wifi.current() != Wifi::kDeviceAccessPoint || !_pairing.CanBe(PairingMode::Kind::Device)) return;
     const Json told = json::Parse(datagram.bytes).value_or(Json());
     const std::string id = json::Text(told, "deviceid");

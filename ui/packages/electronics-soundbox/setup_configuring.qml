@@ -12,7 +12,7 @@ ProgressPage {
     heading: counting ? "正在连接音箱" : status.text
     hint: "请让手机和音箱靠近路由器"
     turning: !counting
-    progress.value: parseInt(status.text) || 0
+    progress.value: parseInt((status.text.match(/\d+%$/) || ["0"])[0]) || 0
     mainName: "submit"
     mainText: "完成"
 
