@@ -1,0 +1,125 @@
+#include <fmt/core.h>
+
+#include "provisioning/model/wifi_init.h"
+#include "speakers/model/sound_box.h"
+#include "tests/support/setup_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::IsEmpty;
+
+class SpeakerRoads : public SetupJourney {
+ protected:
+  void SetUp() override {
+    SignIn();
+    const RoomPtr study = CDataMainData::o().GetRoomByID("study");
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, study);
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, study);
+  }
+
+  void ToVeskNetwork(SetupType type = SetupType::TYPE_VESK_ADD) {
+    Open(screen::CModuleWifiInitView, {.type = type});
+    ConfirmWifi();
+    Tap("submit");
+    Tap("submit");
+  }
+
+  int Plays() { return static_cast<int>(phone().Calls("startVoiceRecoder").size()); }
+};
+
+TEST_F(SpeakerRoads, TheVeskSpeakerHearsTheNetworkAsASound) {
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+  ConfirmWifi(R"(p#w"d)");
+  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+  EXPECT_EQ(TextOf("topbar_title"), "开始添加");
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxVeskInitView3);
+  // Played once, then again a second after each play ends.
+  EXPECT_EQ(phone().Calls("startVoiceRecoder").at(0).Text(0),
+            fmt::format(R"({}#p#w"d#{})", kSsid, PhoneAddress()));
+  Until("text=等待音箱上线......", 40);
+  const int plays = Plays();
+  EXPECT_GE(plays, 2);
+  Shot("CModuleSoundBoxVeskInitView3-waiting");
+  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 40);
+  EXPECT_EQ(Plays(), plays);  // No play after the speaker was found.
+  EXPECT_FALSE(phone().Calls("stopVoiceRecoder").empty());
+  const DevicePtr speaker = CDataMainData::o().GetDeviceByID(CDataSoundBoxVesk::o()._id);
+  ASSERT_TRUE(speaker);
+  EXPECT_EQ(speaker->e_model, "soundBox_vesk");
+  EXPECT_EQ(
+      Sent("addDevice"),
+      fmt::format(
+          R"({{"homeGridId":"study","deviceType":"soundBox","serialno":"{}","e_model":"soundBox_vesk"}})",
+          speaker->serialno));
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  ExpectQuietNetwork();
+}
+
+TEST_F(SpeakerRoads, EachVeskFailureSaysWhyAndStartsAgainFromTheFirstPage) {
+  ToVeskNetwork();
+  Shot("CModuleSoundBoxVeskInitView3");
+  const std::pair<std::function<void()>, const char*> cases[] = {
+      {[&] { Sim("pairing flaw garbage"); }, "配网失败"},  // a report that is no MAC address
+      {[&] { Refuse("addDevice", "房间已满"); }, "房间已满"},
+      {[&] { Sim("pairing flaw late"); }, "配网失败"},
+  };
+  for (const auto& [spoil, reason] : cases) {
+    SCOPED_TRACE(reason);
+    Tap("back_btn");
+    spoil();
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxVeskInitViewFail, kLongWait);
+    EXPECT_EQ(TextOf("error"), reason);
+    const int plays = Plays();
+    Wait(5);
+    EXPECT_EQ(Plays(), plays);
+    Tap("back_btn");
+    EXPECT_EQ(Top(), "CModuleSoundBoxVeskInitView1");
+    Sim("pairing flaw none");
+    Tap("submit");
+    Tap("submit");
+  }
+  GoHome();
+  ExpectQuietNetwork();
+}
+
+TEST_F(SpeakerRoads, AVeskSpeakerPutOnANetworkAgainMustBeTheSameOne) {
+  SetupContext::o().SetSpeaker(
+      SpeakerKind::Vesk, {CDataSoundBoxVesk::o().currentRoom(), std::make_shared<DModelMainDeviceInfo>()});
+  ToVeskNetwork(SetupType::TYPE_VESK_RESET);
+  EXPECT_EQ(TextOf("topbar_title"), "网络连接");
+  UntilScreen(screen::CModuleSoundBoxVeskInitViewFail, kLongWait);
+  EXPECT_EQ(TextOf("error"), "配置的音箱与实际音箱不匹配");
+  EXPECT_THAT(cloud().Requests("addDevice"), IsEmpty());
+  EXPECT_THAT(hardware().handOver, IsEmpty());
+}
+
+// Told over Bluetooth, once, the speaker is registered at once after its call.
+TEST_F(SpeakerRoads, TheBluetoothRoadTellsThePickedSpeaker) {
+  Open(screen::CModuleSoundBoxInitView1, SetupType::TYPE_SOUNDBOX_ADD);
+  EXPECT_EQ(TextOf("topbar_title"), "开始添加");
+  CDataWifiInit::o().SetNetwork(kSsid, kPassword);
+  Open(screen::CModuleSoundBoxInitView31,
+       {.type = SetupType::TYPE_SOUNDBOX_ADD, .address = "4C:A1:61:00:2B:07"});
+  Wait(2.5);
+  Until("text=10%", 1);  // The ring shows the count of "正在配置中......10%".
+  EXPECT_FALSE(WaitFor([] { return TextOf("title") == "20%"; }, 1.5));
+  Shot("CModuleSoundBoxInitView31");
+  const auto sent = phone().Calls("sendContentByBluetooth");
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(sent[0].Text(0), "4C:A1:61:00:2B:07");
+  EXPECT_EQ(sent[0].Text(1),
+            fmt::format(R"({{"ssid":"{}","password":"{}","sender_ip":"{}","security":"wpa2"}})", kSsid,
+                        kPassword, PhoneAddress()));
+  Until("text=等待音箱上线......", 10);
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
+  Tap("submit");
+  ExpectQuietNetwork();
+}
+
+}  // namespace
+}  // namespace domovane
