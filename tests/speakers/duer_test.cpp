@@ -1,0 +1,150 @@
+#include <fmt/core.h>
+
+#include "net/net_manager.h"
+#include "platform/shell/shell.h"
+#include "provisioning/model/wifi_init.h"
+#include "speakers/model/duer.h"
+#include "tests/support/setup_journey.h"
+
+namespace domovane {
+namespace {
+
+using testing::IsEmpty;
+
+class Duer : public SetupJourney {
+ protected:
+  void Begin(SetupType type, JsonObject settings = {}) {
+    SignIn(std::move(settings));
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
+    CDataWifiInit::o().SetNetwork(kSsid, kPassword);
+    Open(screen::CModuleDuerInitView1, type);
+  }
+
+  // An iPhone goes by the speaker's own network.
+  void ToAccessPoint(SetupType type = SetupType::TYPE_DUER_ADD) {
+    Begin(type, {{"PLATFORM", "iOS"}});
+    Tap("submit");
+    UntilScreen(screen::CModuleDuerInitApView);
+  }
+
+  std::string Failure(double seconds = kLongWait) {
+    UntilScreen(screen::CModuleDuerInitViewFail, seconds);
+    return TextOf("error");
+  }
+};
+
+TEST_F(Duer, AnIphoneAddsTheSpeakerFromItsOwnNetwork) {
+  ToAccessPoint();
+  Shot("CModuleDuerInitApView");
+  EXPECT_FALSE(CNetManager::o().isConnected());
+  Tap("submit");
+  EXPECT_EQ(TextOf("submit"), "切换网络");
+  Sim("phone wifi DuerOS_2B07");
+  Sim("duer report");  // While the phone has no server: it reconnects, and adds a moment later.
+  Wait(1);
+  EXPECT_THAT(cloud().Requests("addDevice"), IsEmpty());
+  UntilScreen(screen::CModuleDuerInitViewSuc, 10);
+  Shot("CModuleDuerInitViewSuc");
+  const JsonObject added = cloud().LastRequest("addDevice");
+  EXPECT_EQ(
+      json::Write(added),
+      fmt::format(
+          R"({{"homeGridId":"study","deviceType":"soundBox","e_model":"soundBox_baidu","serialno":"{}",)"
+          R"("props":[{{"name":"accessToken","method":"set","value":""}}]}})",
+          json::Text(added, "serialno")));
+  Until("text=配网成功", 1);  // Entered without a type, it tells of a new network.
+  Sim("duer report");         // A second report adds nothing.
+  EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+TEST_F(Duer, AReportThatNamesNoSpeakerFailsAndSendsNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"deviceid": ""})", "配网失败"},
+      {R"({"errorTxt": "音箱未响应"})", "音箱未响应"},
+      {"not json", "配网失败"},
+  };
+  bool first = true;
+  for (const auto& [report, reason] : cases) {
+    SCOPED_TRACE(report);
+    if (first) ToAccessPoint();
+    first = false;
+    Sim(fmt::format("duer report '{}'", report));
+    EXPECT_EQ(Failure(), reason);
+    EXPECT_THAT(cloud().Requests("addDevice"), IsEmpty());
+    Tap("btn_ok");
+    EXPECT_EQ(Top(), "CModuleMainIndex");
+    EXPECT_TRUE(WaitFor([] { return CNetManager::o().isConnected(); }, 5));
+    Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
+    Tap("submit");
+  }
+}
+
+TEST_F(Duer, ASpeakerOnANewNetworkIsBoundToItsNewIdentity) {
+  SignIn({{"PLATFORM", "iOS"}});
+  const DevicePtr speaker = CDataMainData::o().GetDeviceByID("showroom-speaker");
+  SetupContext::o().SetSpeaker(SpeakerKind::Duer, {CDataMainData::o().GetRoomByID("showroom"), speaker});
+  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_RESET);
+  EXPECT_EQ(TextOf("topbar_title"), "开始配网");
+  Tap("submit");
+  Sim(R"(duer report '{"qelback": "1"}')");  // Back to the first step.
+  EXPECT_THAT(cloud().Requests("rejoinNetwork"), IsEmpty());
+  EXPECT_EQ(TextOf("submit"), "下一步");
+  Sim(R"(duer report '{"deviceid": "duer-77"}')");
+  UntilScreen(screen::CModuleDuerInitViewSuc, 10);
+  EXPECT_EQ(
+      Sent("rejoinNetwork"),
+      R"({"deviceId ":"showroom-speaker","serialno":"duer-77","props":[{"name":"accessToken","method":"set","value":""}]})");
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID("showroom-speaker")->serialno, "duer-77");
+}
+
+TEST_F(Duer, EitherBackKeyBringsTheServerBack) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "the phone's back key" : "the page's back key");
+    if (!byKey) ToAccessPoint();
+    if (byKey) {
+      Tap("submit");
+      UntilScreen(screen::CModuleDuerInitApView);
+    }
+    EXPECT_FALSE(CNetManager::o().isConnected());
+    byKey ? Back() : Tap("back_btn");
+    EXPECT_EQ(Top(), "CModuleDuerInitView1");
+    EXPECT_TRUE(WaitFor([] { return CNetManager::o().isConnected(); }, 5));
+  }
+}
+
+// On Android the shell tells the picked speaker the network over Bluetooth LE.
+TEST_F(Duer, TheConfiguringPageTakesTheFirstOutcomeOnly) {
+  Begin(SetupType::TYPE_DUER_ADD);
+  CDataDuer::o().SetBleDevice({.bleDeviceName = "小度", .mac = "A1", .bluetoothDevice = {.mAddress = "A1"}});
+  Open(screen::CModuleDuerInitView3, SetupType::TYPE_DUER_ADD);
+  Until("text=5%", 2);
+  Shot("CModuleDuerInitView3");
+  EXPECT_EQ(phone().Calls("startDuerConfig").at(0).Text(0),
+            R"({"bleDeviceName":"小度","mac":"A1","version":0,"bluetoothDevice":{"mAddress":"A1"}})");
+  UntilScreen(screen::CModuleDuerInitViewSuc, 10);
+  Until("text=添加成功", 1);
+  const std::string token = json::Text(json::Array(cloud().LastRequest("addDevice"), "props").at(0), "value");
+  EXPECT_FALSE(token.empty());
+  for (const std::string& line : log()) EXPECT_EQ(line.find(token), std::string::npos) << line;
+  Tap("submit");  // A new speaker's skills.
+  EXPECT_THAT(phone().Calls("startSkillPage"), testing::SizeIs(1));
+  EXPECT_EQ(Top(), "CModuleDuerInitViewSuc");
+
+  const std::pair<const char*, const char*> cases[] = {{"deaf", "配网失败"}, {"mute", "配网失败"}};
+  for (const auto& [flaw, reason] : cases) {
+    SCOPED_TRACE(flaw);
+    Sim(std::string("pairing flaw ") + flaw);
+    GoHome();
+    Open(screen::CModuleDuerInitView3, SetupType::TYPE_DUER_ADD);
+    EXPECT_EQ(Failure(130), reason);                                 // Past the wait for an outcome.
+    shell::SendMessage("DuerConfigSuc", R"({"deviceId": "late"})");  // After the first outcome, nothing.
+    Wait(1);
+    EXPECT_EQ(Top(), "CModuleDuerInitViewFail");
+  }
+  EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
+}
+
+}  // namespace
+}  // namespace domovane
