@@ -3,9 +3,11 @@
 namespace domovane {
 
 void BindSmartLinkScreens();
+void BindBluetoothSourceScreens();
 
 void speakers::Install() {
   BindSmartLinkScreens();
+  BindBluetoothSourceScreens();
 }
 
 }  // namespace domovane
