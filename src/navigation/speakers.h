@@ -52,6 +52,9 @@ DOMOVANE_SCREEN(CModuleSoundBoxXiaoduIntro,
 DOMOVANE_SCREEN(CModuleSoundbox, DevicePtr);
 DOMOVANE_SCREEN(CModuleSoundboxBaidu, DevicePtr);
 DOMOVANE_SCREEN(CModuleSoundBoxFuckoff, SoundBoxSettingParam);
+DOMOVANE_SCREEN(CModuleSoundBoxBlueToothView, DevicePtr);
+// The pop-up of a speaker's Bluetooth source: connect or disconnect.
+DOMOVANE_SCREEN(SoundBluetoothDialog, DevicePtr);
 
 }  // namespace screen
 }  // namespace domovane

@@ -6,12 +6,14 @@ void BindSpeakerSetupPages();
 void BindSpeakerNetworkScreens();
 void BindSpeakerAccessPointScreens();
 void BindDuerScreens();
+void BindBluetoothSourceScreens();
 
 void speakers::Install() {
   BindSpeakerSetupPages();
   BindSpeakerNetworkScreens();
   BindSpeakerAccessPointScreens();
   BindDuerScreens();
+  BindBluetoothSourceScreens();
 }
 
 }  // namespace domovane

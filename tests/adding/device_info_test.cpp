@@ -50,7 +50,10 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
       {"study-dimmer", "wifiDevice", {"btn_wifi"}, {"n76"}},
       {"study-strip", "zigbee", {"btn_wifi"}, {"currentVersion", "deviccetype"}},
       {"reception-ac", "ductedAir", {"btn_timer", "btn_wifi"}, {"hw"}},
-      {"study-speaker", "speaker", {"n76", "fuckoff", "n84", "btn_wifi"}, {"currentVersion", "signalRow"}},
+      {"study-speaker",
+       "speaker",
+       {"n76", "fuckoff", "n84", "btn_bluetooth", "btn_wifi"},
+       {"currentVersion", "signalRow"}},
       {"bedroom-curtain", "appliance", {"hw"}, {"btn_wifi", "btn_parent", "signalRow"}},
       // Its codes are learnt nowhere that the page could lead to.
       {"living-ac", "appliance", {}, {"hw"}},

@@ -151,10 +151,6 @@ void ServeWifiDevices(Cloud& cloud, PairingMode& pairing) {
 }
 
 void ServeSpeakers(Cloud& cloud) {
-  cloud.On("main.voiceHandler.appToSoundBox", [](Call& call) {
-    if (!json::Bool(call.homes().Device(call.Text("deviceId")), "isOnline"))
-      throw Refusal{kConflict, "音箱不在线"};
-  });
   cloud.On("main.voiceHandler.soundboxUseBind", [&cloud](Call& call) {
     SetProperty(call.homes().Device(call.Text("deviceId")), "useBind", json::Bool(call.body, "useBind"));
     cloud.PushDevices(call.account(), {call.Text("deviceId")}, call.account().mobile());

@@ -30,6 +30,8 @@ struct CNetMsgConsts {
 
   // Devices
   static constexpr char onDeviceStatusData[] = "onDeviceStatusData";
+  // A speaker's reports on its Bluetooth search.
+  static constexpr char onSoundBoxMsg[] = "onSoundBoxMsg";
   static constexpr char onControlLightRegistered[] = "onControlLightRegistered";
   static constexpr char onControlLightStatus[] = "onControlLightStatus";
   static constexpr char onControlLightUnregistered[] = "onControlLightUnregistered";

@@ -73,17 +73,17 @@ enum class Network { None, Speaker, Zigbee, Wifi };
 enum class KindRow { None, Own, Masters };
 
 // The rows beside name, room label, brand and parent, which every layout has.
-constexpr const char* kOptionalRows[] = {"deviccetype", "equipmentType",   kSignalRow,    "btn_wifi",
-                                         "hw",          "devicelight",     "btn_list",    "btn_unbindlight",
-                                         kQuietHours,   kSingleWake,       "btn_setpwd",  "btn_alonepwd",
-                                         "btn_repair",  "btn_Temperature", "btn_dianji",  "btn_swingwind",
-                                         "btn_timer",   "btn_leftSub",     "btn_rightSub"};
+constexpr const char* kOptionalRows[] = {"deviccetype", "equipmentType",   kSignalRow,     "btn_wifi",
+                                         "hw",          "devicelight",     "btn_list",     "btn_unbindlight",
+                                         kQuietHours,   kSingleWake,       "btn_setpwd",   "btn_alonepwd",
+                                         "btn_repair",  "btn_Temperature", "btn_dianji",   "btn_swingwind",
+                                         "btn_timer",   "btn_leftSub",     "btn_rightSub", "btn_bluetooth"};
 
 constexpr const char* kApplianceRows[] = {kLearn};
 constexpr const char* kLightRows[] = {"deviccetype", "devicelight", "btn_list"};
 constexpr const char* kBoundLightRows[] = {"deviccetype", "devicelight", "btn_list", "btn_unbindlight"};
 constexpr const char* kLightV2Rows[] = {"deviccetype", "devicelight"};
-constexpr const char* kSpeakerRows[] = {kSignalRow, "btn_wifi", kQuietHours, kSingleWake};
+constexpr const char* kSpeakerRows[] = {kSignalRow, "btn_wifi", kQuietHours, kSingleWake, "btn_bluetooth"};
 constexpr const char* kNetworkRows[] = {kSignalRow, "btn_wifi"};
 constexpr const char* kLockRows[] = {"btn_setpwd", "btn_alonepwd", "btn_repair", kSignalRow, "btn_wifi"};
 constexpr const char* kNewLockRows[] = {"btn_repair", kSignalRow, "btn_wifi"};
@@ -721,6 +721,7 @@ constexpr RowAction ActionTable::kActions[] = {
     {"btn_wifi", nullptr, &DeviceInfoView::JoinNetworkAgain},
     {kQuietHours, nullptr, &DeviceInfoView::QuietHours},
     {kSingleWake, nullptr, &DeviceInfoView::SingleWake},
+    {"btn_bluetooth", &screen::SoundBluetoothDialog},
     {"btn_setpwd", nullptr, &DeviceInfoView::LockPasswords},
     {"btn_repair", nullptr, &DeviceInfoView::RepairLock},
     {"btn_alonepwd", nullptr, &DeviceInfoView::LockValidation},

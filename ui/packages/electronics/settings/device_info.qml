@@ -36,6 +36,7 @@ ScrollPage {
             ListRow { name: "btn_unbindlight"; icon: "link_off"; title: "全部解绑"; titleColor: Theme.fault }
             ListRow { name: "fuckoff"; icon: "bedtime"; title: "免打扰"; valueName: "status" }
             ListRow { name: "n84"; icon: "record_voice_over"; title: "单次唤醒"; valueName: "status" }
+            ListRow { name: "btn_bluetooth"; icon: "bluetooth"; title: "蓝牙音源" }
             ListRow { name: "btn_setpwd"; icon: "password"; title: "密码管理" }
             ListRow { name: "btn_alonepwd"; icon: "lock"; title: "开锁需验证密码"; valueName: "status" }
             ListRow { name: "btn_repair"; icon: "build"; title: "门锁维护" }

@@ -1,0 +1,140 @@
+#include "framework/view/scene.h"
+#include "home/model/cache/main_data.h"
+#include "navigation/adding.h"
+#include "navigation/speakers.h"
+#include "platform/ui/ui.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+class BluetoothSource : public Journey {
+ protected:
+  static constexpr char kSpeaker[] = "study-speaker";
+  static constexpr double kTimeOut = 20;
+
+  void SetUp() override { SignIn(); }
+
+  void OpenDialog() {
+    Open(screen::CModuleDeviceInfoView, CDataMainData::o().GetDeviceByID(kSpeaker));
+    Tap("btn_bluetooth");
+  }
+
+  void Search() {
+    OpenDialog();
+    Tap("connect");
+    UntilScreen(screen::CModuleSoundBoxBlueToothView);
+  }
+
+  static ui::List& List() {
+    return Screens::View(screen::CModuleSoundBoxBlueToothView)->Child<ui::List>("list");
+  }
+  static std::string Page() {
+    return Screens::View(screen::CModuleSoundBoxBlueToothView)->Child<ui::Controller>("c1").page();
+  }
+
+  Json Command() { return cloud().LastRequest("appToSoundBox").at("data"); }
+};
+
+TEST_F(BluetoothSource, TheSpeakerSearchesAndConnectsToTheChosenDevice) {
+  OpenDialog();
+  Until("connect");
+  Shot("SoundBluetoothDialog");
+  Tap("connect");
+  UntilScreen(screen::CModuleSoundBoxBlueToothView);
+  EXPECT_EQ(Command(), R"({"type": 1001})"_json);
+  EXPECT_EQ(json::Text(cloud().LastRequest("appToSoundBox"), "deviceId"), kSpeaker);
+
+  Until("text=车载播放器");
+  Until("text=搜索完成");
+  Shot("CModuleSoundBoxBlueToothView");
+  EXPECT_EQ(List().count(), 3);
+  TapRow("list", 1);
+  EXPECT_EQ(Command(), R"({"type": 1002, "address": "A8:9C:ED:03:44:B2"})"_json);
+  // The server took it: the page closes onto the information page.
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID(kSpeaker)->GetProperty("bluetoothAddress"), "A8:9C:ED:03:44:B2");
+
+  Tap("btn_bluetooth");
+  Tap("disconnect");
+  EXPECT_EQ(Command(), R"({"type": 1004})"_json);
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID(kSpeaker)->GetProperty("bluetoothAddress"), "");
+  Tap("btn_bluetooth");
+  Tap("btn_cancle");
+  EXPECT_FALSE(Shows("disconnect"));
+}
+
+// However the speaker answers, the page lists what it can and ends on a list or on the nothing-found state.
+TEST_F(BluetoothSource, WhatTheSpeakerReportsIsListedAsItCame) {
+  const struct {
+    const char* flaw;
+    int rows;
+    const char* page;
+  } cases[] = {
+      {"twice", 2, "list"},     // A device reported twice is listed twice.
+      {"garbled", 1, "list"},   // Reports that name no device are dropped.
+      {"nothing", 0, "empty"},  // The search ends without a report.
+  };
+  for (const auto& [flaw, rows, page] : cases) {
+    SCOPED_TRACE(flaw);
+    Sim(std::string("speaker bluetooth ") + flaw);
+    Search();
+    Until("text=搜索完成");
+    EXPECT_EQ(List().count(), rows);
+    EXPECT_EQ(Page(), page);
+    Tap("back_btn");
+    Tap("back_btn");
+  }
+}
+
+TEST_F(BluetoothSource, ASilentSpeakerEndsInNothingFoundAndATapSearchesAgain) {
+  Sim("speaker bluetooth silent");
+  Search();
+  Wait(kTimeOut - 1);
+  EXPECT_EQ(Page(), "list");
+  Wait(1.5);
+  EXPECT_EQ(Page(), "empty");
+  Shot("CModuleSoundBoxBlueToothView-empty");
+
+  // A report that comes late still lists its device.
+  cloud().Push(sim().account(), "onSoundBoxMsg",
+               R"({"type": 1003, "devices": {"name": "", "address": "11:22:33:44:55:66"}})"_json);
+  Until("text=11:22:33:44:55:66");
+  EXPECT_EQ(Page(), "list");
+
+  Sim("speaker bluetooth none");
+  cloud().ForgetRequests();
+  cloud().Push(sim().account(), "onSoundBoxMsg", R"({"type": 1005})"_json);
+  Wait(kTimeOut + 1);  // A finished search with rows keeps them.
+  EXPECT_EQ(List().count(), 1);
+  EXPECT_EQ(cloud().Requests("appToSoundBox").size(), 0u);
+}
+
+TEST_F(BluetoothSource, ARefusedCommandSaysWhyAndTheEmptyStateSearchesAgain) {
+  Sim("device offline " + std::string(kSpeaker));
+  Search();
+  Until("text=音箱不在线");
+  Wait(kTimeOut + 1);
+  EXPECT_EQ(Page(), "empty");
+  Sim("device online " + std::string(kSpeaker));
+  Tap("empty");
+  Until("text=小林的手机");
+  EXPECT_EQ(cloud().Requests("appToSoundBox").size(), 2u);
+  // A refused choice leaves the page open.
+  Sim("device offline " + std::string(kSpeaker));
+  TapRow("list", 0);
+  Until("text=音箱不在线");
+  EXPECT_EQ(Top(), "CModuleSoundBoxBlueToothView");
+}
+
+TEST_F(BluetoothSource, WithoutASpeakerThePageReturnsAtOnce) {
+  Open(screen::CModuleDeviceInfoView, CDataMainData::o().GetDeviceByID(kSpeaker));
+  Open(screen::CModuleSoundBoxBlueToothView, nullptr);
+  Wait(1);
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+  EXPECT_EQ(cloud().Requests("appToSoundBox").size(), 0u);
+}
+
+}  // namespace
+}  // namespace domovane
