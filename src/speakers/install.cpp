@@ -7,6 +7,7 @@ void BindSpeakerNetworkScreens();
 void BindSpeakerAccessPointScreens();
 void BindDuerScreens();
 void BindBluetoothSourceScreens();
+void BindSpeakerBluetoothSetup();
 
 void speakers::Install() {
   BindSpeakerSetupPages();
@@ -14,6 +15,7 @@ void speakers::Install() {
   BindSpeakerAccessPointScreens();
   BindDuerScreens();
   BindBluetoothSourceScreens();
+  BindSpeakerBluetoothSetup();
 }
 
 }  // namespace domovane

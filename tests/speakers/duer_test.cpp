@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
+#include "framework/view/scene.h"
 #include "net/net_manager.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/ui.h"
 #include "provisioning/model/wifi_init.h"
 #include "speakers/model/duer.h"
 #include "tests/support/setup_journey.h"
@@ -13,6 +15,9 @@ using testing::IsEmpty;
 
 class Duer : public SetupJourney {
  protected:
+  static std::string ListPage(const AnyScreenId& id) {
+    return Screens::View(id)->Child<ui::Controller>("c1").page();
+  }
   void Begin(SetupType type, JsonObject settings = {}) {
     SignIn(std::move(settings));
     SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
@@ -144,6 +149,50 @@ TEST_F(Duer, TheConfiguringPageTakesTheFirstOutcomeOnly) {
     EXPECT_EQ(Top(), "CModuleDuerInitViewFail");
   }
   EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
+}
+
+// The shell reports each speaker as often as it hears it, and garbles some reports.
+TEST_F(Duer, TheListNamesEachSpeakerOnceAndConfiguresThePickedOne) {
+  Sim("pairing flaw garbage");
+  Begin(SetupType::TYPE_DUER_ADD);
+  Tap("submit");
+  UntilScreen(screen::CModuleDuerInitView2);
+  EXPECT_THAT(phone().Calls("enableBLE"), testing::SizeIs(1));
+  EXPECT_EQ(ListPage(screen::CModuleDuerInitView2), "searching");
+  Until("text:小度智能音箱-", 5);
+  Wait(1);
+  Shot("CModuleDuerInitView2");
+  EXPECT_EQ(ListPage(screen::CModuleDuerInitView2), "list");
+  // Two speakers of one name are two rows; the same speaker again is none.
+  shell::SendMessage("DuerBleDevice", R"({"bleDeviceName": "小度智能音箱-A", "mac": "M2"})");
+  shell::SendMessage("DuerBleDevice", R"({"bleDeviceName": "小度智能音箱-A", "mac": "M3"})");
+  shell::SendMessage("DuerBleDevice", R"({"bleDeviceName": "小度智能音箱-A", "mac": "M3"})");
+  Wait(1);
+  TapRow("list", 2);
+  EXPECT_EQ(CDataDuer::o().bleDevice().mac, "M3");
+  EXPECT_TRUE(WaitFor([] { return Top() == "CModuleDuerInitView3"; }, 2));
+  Sim("pairing flaw none");
+  Back();
+  Tap("text:小度智能音箱-");
+  UntilScreen(screen::CModuleDuerInitViewSuc, 10);
+  EXPECT_THAT(phone().Calls("disableBLE"), testing::SizeIs(1));
+}
+
+TEST_F(Duer, AListThatFindsNothingSearchesAgainOnATap) {
+  Sim("pairing flaw deaf");
+  Begin(SetupType::TYPE_DUER_ADD);
+  Tap("submit");
+  UntilScreen(screen::CModuleDuerInitView2);
+  Wait(43);  // Two seconds for Bluetooth to come on, then the wait of the search.
+  EXPECT_EQ(ListPage(screen::CModuleDuerInitView2), "empty");
+  Shot("CModuleDuerInitView2-nothing");
+  Sim("pairing flaw none");
+  Tap("empty");
+  EXPECT_THAT(phone().Calls("startBLEDiscovery"), testing::SizeIs(2));
+  Until("text:小度智能音箱-", 5);
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleDuerInitView1");
+  EXPECT_THAT(phone().Calls("disableBLE"), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include "framework/view/scene.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/ui.h"
 #include "provisioning/model/wifi_init.h"
 #include "speakers/model/sound_box.h"
 #include "tests/support/setup_journey.h"
@@ -11,6 +14,9 @@ using testing::IsEmpty;
 
 class SpeakerRoads : public SetupJourney {
  protected:
+  static std::string ListPage(const AnyScreenId& id) {
+    return Screens::View(id)->Child<ui::Controller>("c1").page();
+  }
   void SetUp() override {
     SignIn();
     const RoomPtr study = CDataMainData::o().GetRoomByID("study");
@@ -119,6 +125,47 @@ TEST_F(SpeakerRoads, TheBluetoothRoadTellsThePickedSpeaker) {
   UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
   Tap("submit");
   ExpectQuietNetwork();
+}
+
+// The phone's own scan lists each address once, under the first text that named it; the picked speaker is
+// told the network.
+TEST_F(SpeakerRoads, ThePhonesScanListsEachSpeakerOnceAndThePickedOneIsTold) {
+  CDataWifiInit::o().SetNetwork(kSsid, kPassword);
+  Sim("pairing flaw deaf");
+  Open(screen::CModuleSoundBoxInitViewblue, SetupType::TYPE_SOUNDBOX_ADD);
+  Until("text=邻居的耳机@F0:5C:77:1A:90:3E", 5);
+  Wait(20);  // A device heard before the wait ends keeps the list.
+  EXPECT_EQ(ListPage(screen::CModuleSoundBoxInitViewblue), "list");
+
+  EXPECT_FALSE(Shows("empty"));
+  Sim("pairing flaw none");
+  Back();
+  Open(screen::CModuleSoundBoxInitViewblue, SetupType::TYPE_SOUNDBOX_ADD);
+  Until("text=小维音箱@4C:A1:61:00:2B:07", 5);
+  Wait(4);
+  Shot("CModuleSoundBoxInitViewblue");
+  EXPECT_TRUE(Shows("text=邻居的耳机@F0:5C:77:1A:90:3E"));
+  EXPECT_FALSE(Shows("text=小维音箱@4C:A1:61:00:2B:07@paired"));
+  Tap("text=小维音箱@4C:A1:61:00:2B:07");
+  UntilScreen(screen::CModuleSoundBoxInitView31);
+  EXPECT_THAT(phone().Calls("cancleBluetoothScan"), testing::Not(IsEmpty()));
+  EXPECT_EQ(phone().Calls("sendContentByBluetooth").at(0).Text(0), "4C:A1:61:00:2B:07");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+}
+
+TEST_F(SpeakerRoads, AScanThatHearsNothingOffersAnother) {
+  // The phone hears no device at all.
+  sim().Get<sim::Phone>().On("startBluetoothScan", [](const sim::ShellCall&) {});
+  Open(screen::CModuleSoundBoxInitViewblue, SetupType::TYPE_SOUNDBOX_ADD);
+  Wait(21);
+  Shot("CModuleSoundBoxInitViewblue-nothing");
+  Tap("empty");
+  EXPECT_THAT(phone().Calls("startBluetoothScan"), testing::SizeIs(2));
+  shell::SendMessage("ScanedBlueDevice", "音箱");  // Heard late, and with no "@": the name is the address.
+  Until("text=音箱", 2);
+  Tap("text=音箱");
+  UntilScreen(screen::CModuleSoundBoxInitView31);
+  EXPECT_EQ(phone().Calls("sendContentByBluetooth").at(0).Text(0), "音箱");
 }
 
 }  // namespace

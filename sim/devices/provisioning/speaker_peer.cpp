@@ -180,6 +180,43 @@ class SoundWave : public Owner {
   SpeakerPeer& _speaker;
 };
 
+// The phone's own Bluetooth scan hears the speaker in pairing mode and a neighbour's headphones, each more
+// than once, and a device that gives no address; a deaf speaker is not heard.
+class BluetoothScan : public Owner {
+ public:
+  explicit BluetoothScan(Simulator& sim) : _pairing(sim.Get<PairingMode>()) {}
+
+  static constexpr char kSpeaker[] = "小维音箱@4C:A1:61:00:2B:07";
+
+  void Start() {
+    Stop();
+    std::vector<std::string> heard = {"@", "邻居的耳机@F0:5C:77:1A:90:3E"};
+    if (_pairing.CanBe(PairingMode::Kind::Speaker) && _pairing.flaw != PairingMode::Flaw::Deaf) {
+      heard.insert(heard.begin(), kSpeaker);
+      heard.push_back(std::string(kSpeaker) + "@paired");
+    }
+    _heard = std::move(heard);
+    Timers::o().Add(1, static_cast<int>(_heard.size()), Bind(&BluetoothScan::HearNext));
+  }
+
+  void Stop() {
+    Timers::o().Remove(Bind(&BluetoothScan::HearNext));
+    _heard.clear();
+  }
+
+ private:
+  // One a second, in order.
+  void HearNext() {
+    if (_heard.empty()) return;
+    shell::SendMessage("ScanedBlueDevice", _heard.front());
+    _heard.erase(_heard.begin());
+  }
+
+  std::vector<std::string> _heard;
+
+  PairingMode& _pairing;
+};
+
 }  // namespace
 
 void InstallSpeakerPeer(Simulator& sim) {
@@ -191,6 +228,9 @@ void InstallSpeakerPeer(Simulator& sim) {
     radio.Start({call.Text(0), call.Text(1), Dotted(call.Int(2))});
   });
   phone.On("endSmartlink", [&](const ShellCall&) { radio.Stop(); });
+  BluetoothScan& scan = sim.Get<BluetoothScan>();
+  phone.On("startBluetoothScan", [&](const ShellCall&) { scan.Start(); });
+  phone.On("cancleBluetoothScan", [&](const ShellCall&) { scan.Stop(); });
   phone.On("startVoiceRecoder", [&](const ShellCall& call) { wave.Play(call.Text(0)); });
   phone.On("stopVoiceRecoder", [&](const ShellCall&) { wave.Stop(); });
   // The speaker that was picked in the phone's Bluetooth list is the one in pairing mode.

@@ -16,6 +16,7 @@
 #include "provisioning/screens/common/guide_page.h"
 #include "provisioning/screens/common/progress_view.h"
 #include "speakers/model/duer.h"
+#include "speakers/screens/bluetooth_list.h"
 
 namespace domovane {
 namespace {
@@ -30,6 +31,62 @@ bool IsAdd(SetupType type) {
 void Fail(const std::string& reason) {
   Screens::Enter(screen::CModuleDuerInitViewFail, reason);
 }
+
+// The shell passes on every advertisement it hears, so a speaker is known by its MAC address.
+constexpr BluetoothListTraits kDuerList{
+    .timeOut = 40, .searching = "searching", .listed = "list", .nothing = "empty"};
+
+bool SameMac(const DModelDuerBleDevice& listed, const DModelDuerBleDevice& reported) {
+  return listed.mac == reported.mac;
+}
+
+// The DuerOS speakers near the phone, found over Bluetooth LE; the one tapped is configured next.
+class DuerInitView2 : public BluetoothList<DModelDuerBleDevice> {
+ public:
+  DuerInitView2() : BluetoothList(kDuerList, SameMac) {}
+
+ private:
+  static constexpr double kWarmUp = 2;  // For Bluetooth to come on.
+
+  void OnSetEnterParam(const Param& param) override { _type = ParamAs<SetupType>(param); }
+
+  void OnInitList() override {
+    AddGlobalEventListener(CEventConsts::DuerBLEDiscoveryResult, Bind(&DuerInitView2::OnFound));
+  }
+
+  void OnFirstShown() override {
+    NativeManager::EnableBLE();
+    DelayCall(kWarmUp, Bind([this] { Search(); }));
+  }
+
+  void OnStartSearch() override { CDataDuer::StartBLEDiscovery(); }
+
+  void RenderRow(ui::Component& row, int index) override {
+    row.As<SoundBoxBlueToothItemView>().SetTitle(blueDevices[index].bleDeviceName);
+  }
+
+  // The discovery goes on: the list stays as it is should the user come back.
+  void OnRowTapped(int index) override {
+    CDataDuer::o().SetBleDevice(blueDevices[index]);
+    Screens::Enter(screen::CModuleDuerInitView3, _type);
+  }
+
+  void OnBack() override {
+    NativeManager::DisenableBLE();
+    Screens::Pop();
+  }
+
+  // A report that is no record, or names no speaker, lists nothing.
+  void OnFound(const EventContext& event) {
+    const std::string* text = event.DataIf<std::string>();
+    const std::optional<Json> record = json::Parse(text ? *text : "");
+    if (!record || !record->is_object()) return;
+    auto device = FromJson<DModelDuerBleDevice>(*record);
+    if (!device.mac.empty()) Found(std::move(device));
+  }
+
+  SetupType _type = SetupType::None;
+};
 
 // Waits for the shell to tell the picked speaker the network, then for the server.
 class DuerInitView3 : public SetupProgressView {
@@ -221,6 +278,7 @@ void BindDuerScreens() {
                                              })};
 
   BindGuidePage(screen::CModuleDuerInitView1, DuerInitView1);
+  BindScreen<DuerInitView2>(screen::CModuleDuerInitView2, {kPackage, "选择蓝牙"});
   BindScreen<DuerInitView3>(screen::CModuleDuerInitView3, {kPackage, "网络连接"});
   BindGuidePage(screen::CModuleDuerInitViewFail, DuerInitViewFail);
   BindGuidePage(screen::CModuleDuerInitViewSuc, DuerInitViewSuc);
