@@ -1,5 +1,7 @@
 #include "account/model/connect_server.h"
+#include "framework/view/scene.h"
 #include "net/net_manager.h"
+#include "platform/ui/ui.h"
 #include "speakers/model/sound_box.h"
 #include "tests/support/setup_journey.h"
 
@@ -25,6 +27,10 @@ class SpeakerAccessPoint : public SetupJourney {
     UntilScreen(screen::CModuleSoundBoxAPInit2View);
     Wait(kCountdownOver);
   }
+
+  static bool NextEnabled() {
+    return Screens::View(screen::CModuleSoundBoxAPInit2View)->Child<ui::Object>("submit").enabled();
+  }
 };
 
 TEST_F(SpeakerAccessPoint, TakesThePhoneToTheSpeakerAndBack) {
@@ -38,6 +44,7 @@ TEST_F(SpeakerAccessPoint, TakesThePhoneToTheSpeakerAndBack) {
 
   Sim(std::string("phone wifi ") + kAccessPoint);
   Tap("submit");
+  EXPECT_FALSE(NextEnabled());  // The count starts again: 10 down to 1, then the key at the eleventh second.
   Until("text:请再次切换至手机WIFI设置界面", 5);  // The speaker has answered.
   Shot("CModuleSoundBoxAPInit2View-answered");
   EXPECT_EQ(hardware().heard->password, R"(say "hi"\)");  // Escaped on the way, whole on arrival.
@@ -45,7 +52,10 @@ TEST_F(SpeakerAccessPoint, TakesThePhoneToTheSpeakerAndBack) {
   EXPECT_EQ(Top(), "CModuleSoundBoxAPInit2View");
   EXPECT_EQ(TextOf("hintText"), "网络连接错误,\n请断开网络\"jlaqfdsdyprzmqb\" \n ");
 
-  Wait(kCountdownOver);
+  ASSERT_TRUE(WaitFor([] { return Shows("text=1秒后可点击下一步"); }, kCountdownOver));
+  EXPECT_FALSE(NextEnabled());
+  Wait(1.1);
+  EXPECT_TRUE(NextEnabled());
   Tap("submit");
   EXPECT_EQ(TextOf("submit"), "我已连接网络");
   Tap("submit");
