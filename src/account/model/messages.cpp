@@ -127,8 +127,12 @@ void CDataMessageView::ReadById(const std::string& id) {
 }
 
 void CDataMessageView::OnRead(const Json& reply) {
-  if (_msgData.rows().empty()) return;
   const ResponseData<DModelNewCount> read(reply);
+  // A notice opened from a push is read before the list was ever loaded: the drawer's count still follows.
+  if (_msgData.rows().empty()) {
+    if (read.ok()) RequestCount();
+    return;
+  }
   if (read.ok()) {
     for (const MessagePtr& notice : _msgData.rows()) {
       const bool chosen = std::ranges::any_of(
