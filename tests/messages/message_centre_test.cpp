@@ -7,6 +7,7 @@
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/unreaders.h"
 #include "navigation/account.h"
+#include "navigation/home.h"
 #include "platform/ui/ui.h"
 #include "tests/support/journey.h"
 
@@ -164,6 +165,31 @@ TEST_F(MessageCentre, AListWithMissingFieldsShowsWhatItHas) {
   EXPECT_EQ(notices[1]->getSummary(), "只有正文");
   EXPECT_TRUE(Shows("text:只有正文"));
   EXPECT_TRUE(Shows("text:01-01"));
+}
+
+// The notices held for one account go with it: the next one, whose first page fails, sees none of them.
+TEST_F(MessageCentre, TheNextAccountNeverSeesTheNoticesOfTheLast) {
+  SignIn();
+  OpenMessages(*this);
+  ASSERT_EQ(CDataMessageView::o().GetMsgData().size(), 10u);
+  Tap("back_btn");
+  if (!Shows("logout")) Tap("topbar_left");
+  Tap("logout");
+  UntilScreen(screen::CModuleLogin);
+
+  sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getNoticeList"});
+  sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getNoticeNotReadCount"});
+  Type("mobileText", sim::demo::kFamilyMobile);
+  Type("passwordText", sim::demo::kFamilyPassword);
+  Tap("loginButton");
+  UntilScreen(screen::CModuleMainIndex);
+  Tap("topbar_left");
+  EXPECT_FALSE(Shows("messageCount"));
+  Tap("messageButton");
+  EXPECT_EQ(Top(), "CModuleMessageView");
+  EXPECT_TRUE(CDataMessageView::o().GetMsgData().empty());
+  EXPECT_FALSE(Shows("text:暴雨蓝色预警"));
+  EXPECT_EQ(CDataMessageView::o().newCount().count, 0);
 }
 
 TEST_F(MessageCentre, AnEmptyListSaysSo) {

@@ -49,9 +49,13 @@ void CDataMessageView::OnEnter(const Param&) {
   AddGlobalEventListener(CEventConsts::KConnectedToServer, Bind(&CDataMessageView::RequestCount));
 }
 
+// The notices and their count are the account's: the next one to sign in sees its own, or none, even when
+// its first page fails.
 void CDataMessageView::OnExit() {
   RemoveAllGlobalEventListener();
   SetEditModel(false);
+  _msgData = {};
+  _newCount = {};
 }
 
 void CDataMessageView::RequestMsg(bool isRefresh) {
