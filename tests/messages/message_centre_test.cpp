@@ -66,6 +66,8 @@ TEST_F(MessageCentre, PagesTheTimelineAndEndsAtAShortPage) {
   SignIn();
   Tap("topbar_left");
   EXPECT_EQ(TextOf("messageCount"), "5");
+  Wait(0.5);
+  Shot("CModuleMainIndex-unread");
   Tap("messageButton");
   EXPECT_EQ(Top(), "CModuleMessageView");
   EXPECT_EQ(sim().cloud().LastRequest("getNoticeList"), (JsonObject{{"page", 1}, {"pageSize", 10}}));
