@@ -28,7 +28,7 @@ enum class Carrier {
   SmartLink,  // the shell's smart-link
   SoundWave,  // the shell plays the network as a sound, over and over
   Bluetooth,  // the shell writes it to the chosen speaker once
-  Udp,        // the access-point screens before this one have told it already, and broadcast the phone
+  Udp,        // the access-point screens before this one told it, and broadcast the phone's address
 };
 
 constexpr double kReplayPause = 1;  // Between two plays of the sound wave.
@@ -172,7 +172,6 @@ class SpeakerNetworkView : public SetupProgressView {
     const std::string* mac = event.DataIf<std::string>();
     if (!mac || !IsMacText(*mac))
       return Broadcast(CEventConsts::SmartLinkFail, SoundBoxService::RESULT_CODE_1);
-    _reciveMac = true;
     UdpSender::getInstance().closeUdp();
 
     if (!isReset()) {
@@ -223,7 +222,6 @@ class SpeakerNetworkView : public SetupProgressView {
   SoundBoxSetup _setup;
   std::string _wifiInfo;
   bool _isSendVoice = false;
-  bool _reciveMac = false;
   bool _suc = false;
 };
 
