@@ -358,6 +358,8 @@ class DeviceInfoView : public QELSuperScene {
     }
     SetText("btn_parent/status", status);
     SetVisible("btn_parent", shown);
+    Child("btn_parent")
+        .Set("accessory", _isNoneParent ? "" : "chevron");  // Without either, it leads nowhere.
   }
 
   // The speaker's and the lock's settings, and the motor; each falls back to its off state.
