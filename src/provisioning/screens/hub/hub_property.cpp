@@ -33,23 +33,20 @@ constexpr char kUnused[] = "n44";
 constexpr char kUnitIcon[] = "icon:settings_input_antenna/accent";  // "控制单元"
 constexpr char kHubIcon[] = "icon:router/accent";                   // "控制主控"
 
-// The version buttons: the part each shows, and where. A unit's firmware update is the hardware's.
-constexpr std::array<VersionRow, 2> kParts{{
-    {.part = "main",
-     .row = kVersionBtn,
-     .title = "固件版本",
-     .devicetype = "hardware",
-     .titleText = kVersionTitle,
-     .statusText = kCurrentVersion,
-     .point = kMainPoint},
-    {.part = "zigbee",
-     .row = kZigbeeVersionBtn,
-     .title = "Zigbee版本",
-     .devicetype = "hardware",
-     .titleText = kVersionTitle,
-     .statusText = kCurrentVersion,
-     .point = kZigbeePoint},
-}};
+// A version button: the part it shows, and where. A unit's firmware update is the hardware's.
+constexpr VersionRow VersionButton(const char* part, const char* button, const char* point,
+                                   const char* title) {
+  return {.part = part,
+          .row = button,
+          .title = title,
+          .devicetype = "hardware",
+          .titleText = kVersionTitle,
+          .statusText = kCurrentVersion,
+          .point = point};
+}
+constexpr std::array<VersionRow, 2> kParts{
+    {VersionButton("main", kVersionBtn, kMainPoint, "固件版本"),
+     VersionButton("zigbee", kZigbeeVersionBtn, kZigbeePoint, "Zigbee版本")}};
 
 class CenterBoxPropertyView : public QELSuperScene {
   void InitEvent() override {
