@@ -92,6 +92,27 @@ TEST_F(Linkages, QuietForFiveMinutesTurnsTheLampOnAndBackIsAskedOnlyAfterChanges
   EXPECT_EQ(LampStatus(), "0");
   Wait(61);
   EXPECT_EQ(LampStatus(), "1");
+  // With auto-recovery the next movement switches the lamp back.
+  Sim("motion bedroom-motion");
+  Wait(1);
+  EXPECT_EQ(LampStatus(), "0");
+}
+
+TEST_F(Linkages, TheControlledDevicesComeUnderTheRoomsClimateAndItsReadingsOnlyShow) {
+  OpenNewLinkage();
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
+  EXPECT_EQ(TextOf("list_device/0/text_temperature"), "23");
+  EXPECT_EQ(TextOf("list_device/0/text_humidity"), "55");
+  EXPECT_TRUE(Shows("text=落地灯"));
+  ScrollUntil("list_device", "text=房间温度");
+  Tap("text=房间温度");
+  EXPECT_TRUE(Shows("text=房间的读数只能查看，不能由人体感应联动控制"));
+  EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
+  Sim("sensor unit-living 26.5 40");
+  Wait(0.1);
+  EXPECT_EQ(TextOf("list_device/0/text_temperature"), "26");
 }
 
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {

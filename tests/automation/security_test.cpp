@@ -2,6 +2,7 @@
 #include "automation/model/security.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/control/data_control.h"
+#include "home/model/setup/setup_context.h"
 #include "navigation/automation.h"
 #include "navigation/panels.h"
 #include "tests/support/journey.h"
@@ -89,6 +90,16 @@ TEST_F(Security, TheDetectorsOfAModeAreSentOnConfirmAndTheModesGoAtLogout) {
   EXPECT_FALSE(CDataOtherDector::dectionModelList().has_value());
 }
 
+TEST_F(Security, TheLastDetectorRowAddsABodySensor) {
+  OpenModes();
+  Tap("list/1/nameText");
+  ScrollUntil("list", "text=添加人体传感器");
+  Shot("CModuleSecurityDetail-add");
+  Tap("text=添加人体传感器");
+  EXPECT_EQ(Top(), "CModuleAddSmartDeviceView");
+  EXPECT_EQ(json::Text(SetupContext::o().Data(), "e_model"), "humanDetection_ha_dabrine");
+}
+
 }  // namespace
 }  // namespace domovane
 
@@ -139,6 +150,10 @@ TEST_F(Detectors, ABodySensorLooksTriggeredForAMoment) {
   EXPECT_EQ(PageOf("n178/n178"), "triggered");
   Wait(1.1);
   EXPECT_EQ(PageOf("n178/n178"), "idle");
+  // The sensor's own report tells the phone as well.
+  Sim("motion bedroom-motion");
+  Wait(0.1);
+  EXPECT_EQ(PageOf("n178/n178"), "triggered");
 }
 
 }  // namespace
