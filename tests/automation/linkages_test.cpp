@@ -57,6 +57,7 @@ TEST_F(Linkages, QuietForFiveMinutesTurnsTheLampOnAndBackIsAskedOnlyAfterChanges
   EXPECT_TRUE(Shows("text=人体感应器"));
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置匹配指令"));
+  Wait(3.5);
 
   PickCondition("10分钟无人移动");
   Shot("CModuleBodySensor-quiet");
@@ -106,13 +107,21 @@ TEST_F(Linkages, TheControlledDevicesComeUnderTheRoomsClimateAndItsReadingsOnlyS
   EXPECT_EQ(TextOf("list_device/0/text_temperature"), "23");
   EXPECT_EQ(TextOf("list_device/0/text_humidity"), "55");
   EXPECT_TRUE(Shows("text=落地灯"));
+  Sim("sensor unit-living 26.5 40");
+  Wait(0.1);
+  EXPECT_EQ(TextOf("list_device/0/text_temperature"), "26");
   ScrollUntil("list_device", "text=房间温度");
   Tap("text=房间温度");
   EXPECT_TRUE(Shows("text=房间的读数只能查看，不能由人体感应联动控制"));
   EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
-  Sim("sensor unit-living 26.5 40");
-  Wait(0.1);
-  EXPECT_EQ(TextOf("list_device/0/text_temperature"), "26");
+
+  // It opens on its first room again, whichever was looked at last.
+  Tap("text=主卧");
+  EXPECT_FALSE(Shows("text=落地灯"));
+  Tap("backButton");
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  EXPECT_TRUE(Shows("text=落地灯"));
 }
 
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {

@@ -90,6 +90,20 @@ TEST_F(Security, TheDetectorsOfAModeAreSentOnConfirmAndTheModesGoAtLogout) {
   EXPECT_FALSE(CDataOtherDector::dectionModelList().has_value());
 }
 
+// A reviewer of the edition that shows them signs in to the modes, which the app feeds itself.
+TEST_F(Security, AReviewerOfKelumiSignsInToTheModes) {
+  Start({{"PACKAGE_NAME", "kelumi"}, {"IS_APPSTORE_REWVIEW", true}});
+  Type("mobileText", "1");
+  Type("passwordText", "1");
+  Tap("loginButton");
+  UntilScreen(screen::CModuleSecurity);
+  EXPECT_TRUE(cloud().Requests("login").empty());
+  EXPECT_TRUE(Shows("text=外出设防模式"));
+  EXPECT_TRUE(Shows("text=睡眠设防模式"));
+  EXPECT_EQ(CDataOtherDector::dectionModelList()->size(), 2U);
+  Shot("CModuleSecurity-review");
+}
+
 TEST_F(Security, TheLastDetectorRowAddsABodySensor) {
   OpenModes();
   Tap("list/1/nameText");

@@ -44,6 +44,7 @@ TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
   EXPECT_EQ(PageOf("n30"), "empty");
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置触发技能"));
+  Wait(3.5);  // The pickers' pictures without the tip.
 
   Tap("n30/n119");
   EXPECT_EQ(Top(), "CModuleSkillAddDevice");
@@ -156,6 +157,7 @@ TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
   Tap("n30/n119");
   EXPECT_TRUE(Shows("text=触发设备已不在这个家里，请重新选择触发条件"));
   EXPECT_EQ(Top(), "CModuleSkillDetail");
+  Wait(3.5);
 
   cloud().Override("getCanTriggerItems", R"({"code": 200, "data": {"items": [
     {"type": "centerBox"},

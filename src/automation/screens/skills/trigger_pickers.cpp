@@ -91,8 +91,11 @@ class CatalogueRoomList : public RoomPickerList {
   virtual bool offersWeather() const { return true; }
   virtual void OnClickRow(const SkillAddDeviceItem& row) = 0;
 
+  // A catalogue's rooms are its own, so the room remembered from the house's list means nothing here: it
+  // opens on the first.
   void InitPickerView() final {
-    Set("noRowsText", "这间房间还没有可以选择的设备。");
+    currentRoomIndex = 0;
+    Set("noRowsText", "这间房间还没有设备。");
     AddGlobalEventListener(catalogueEvent(), Bind(&CatalogueRoomList::initRoomData));
     _deviceListView.SetProvider(Bind([this](int index) {
       const bool climate = index < std::ssize(_rows) && _rows[index].kind == SkillAddDeviceItem::kClimate;
