@@ -124,6 +124,30 @@ TEST_F(Linkages, TheControlledDevicesComeUnderTheRoomsClimateAndItsReadingsOnlyS
   EXPECT_TRUE(Shows("text=落地灯"));
 }
 
+// Each action of a stored linkage takes the row of its kind, and a condition that the server no longer
+// offers still shows by its name.
+TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
+  sim().account().List("studies").push_back(R"({"_id": "hall", "homeId": "home", "type": 3,
+    "triggerItems": [{"type": 1, "props": [{"name": "notTrigger30", "method": "set", "nameDesc": "30分钟无人移动"},
+                                           {"name": "autoRecovery", "method": "set", "value": "1"}]},
+                     {"type": 8, "deviceId": "bedroom-motion", "deviceType": "humanDetection"}],
+    "items": [{"type": 6, "delayTime": 5000}, {"type": 4, "targetSentence": "看书时间"},
+              {"type": 1, "deviceId": "floor-lamp",
+               "props": [{"name": "status", "value": "1", "nameDesc": "开关", "valueDesc": "打开"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  Tap("text:30分钟无人移动");
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  EXPECT_EQ(TextOf("checkbox/title"), "30分钟无人移动");
+  ScrollUntil("thelist", "text=落地灯");
+  EXPECT_TRUE(Shows("text=5秒"));
+  EXPECT_TRUE(Shows("text=看书时间"));
+  Shot("CModuleBodySensor-stored");
+  // Opened, it is unchanged.
+  Tap("backButton");
+  EXPECT_NE(Top(), "CModuleBodySensor");
+}
+
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});
