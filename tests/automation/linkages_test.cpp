@@ -148,6 +148,33 @@ TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
   EXPECT_NE(Top(), "CModuleBodySensor");
 }
 
+// Only one model of sensor tells light from dark: without it the brightness condition asks before it saves.
+TEST_F(Linkages, ABrightnessConditionAsksUnlessASensorTellsLight) {
+  sim().homes().AddDevice("kitchen",
+                          R"({"_id": "kitchen-motion", "e_name": "厨房感应器", "e_type": "humanDetection",
+    "e_model": "humanDetection_ha_dabrine", "props": {"triggerStatus": "0"}})"_json.as_object());
+  sim().account().List("studies").push_back(R"({"_id": "dark", "homeId": "home", "type": 3,
+    "triggerItems": [{"type": 1, "props": [{"name": "darkTriggerStatus", "method": "set",
+                                            "nameDesc": "有人移动且光线较暗"},
+                                           {"name": "autoRecovery", "method": "set", "value": "0"}]},
+                     {"type": 8, "deviceId": "kitchen-motion", "deviceType": "humanDetection"}],
+    "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  Tap("text:有人移动且光线较暗");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=您的传感器不支持亮度检测，确定要保存配置吗？"));
+  Tap("content/cancelButton");
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  EXPECT_TRUE(cloud().Requests("study").empty());
+
+  Tap("text=添加人体传感器");
+  Tap("text=人体感应器");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  EXPECT_EQ(json::Array(SentLinkage(), "triggerItems").size(), 3U);
+}
+
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});

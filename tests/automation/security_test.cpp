@@ -1,8 +1,10 @@
 // Security modes: switching, adding and deleting them, and the detectors that one leaves out.
 #include "automation/model/security.h"
+#include "framework/consts/data_consts.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/control/data_control.h"
 #include "home/model/setup/setup_context.h"
+#include "navigation/account.h"
 #include "navigation/automation.h"
 #include "navigation/panels.h"
 #include "tests/support/journey.h"
@@ -86,7 +88,8 @@ TEST_F(Security, TheDetectorsOfAModeAreSentOnConfirmAndTheModesGoAtLogout) {
   Wait(0.1);
   EXPECT_TRUE(Shows("text=外出设防模式"));
 
-  CDataOtherDector::o().Exit();
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
   EXPECT_FALSE(CDataOtherDector::dectionModelList().has_value());
 }
 

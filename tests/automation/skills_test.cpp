@@ -144,6 +144,13 @@ TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {
   Tap("content/cancelButton");
   Tap("confirmButton");
   EXPECT_EQ(json::Int(SentSkill(cloud()), "type"), DModelStudy::kWeatherSkill);
+  // The sun comes out and goes: the skill runs at its end.
+  Sim("weather home 晴 24");
+  Wait(1);
+  EXPECT_EQ(LampStatus(sim()), "0");
+  Sim("weather home 小雨 15");
+  Wait(1);
+  EXPECT_EQ(LampStatus(sim()), "1");
 }
 
 TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {

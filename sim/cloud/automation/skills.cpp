@@ -170,8 +170,10 @@ std::vector<std::pair<std::string, Operation>> StatesBefore(Account& account, co
   return states;
 }
 
-bool RecoversByItself(const Json& linkage) {
-  for (const Json& prop : json::Array(json::Array(linkage, "triggerItems").at(0), "props")) {
+bool RecoversByItself(const JsonObject& linkage) {
+  const JsonArray& triggers = json::Array(linkage, "triggerItems");
+  if (triggers.empty()) return false;
+  for (const Json& prop : json::Array(triggers.front(), "props")) {
     if (json::Text(prop, "name") == "autoRecovery") return json::Text(prop, "value") == "1";
   }
   return false;
