@@ -124,8 +124,7 @@ void Simulated::Restart() {
 io::HttpResponse Simulated::Fetch(const io::HttpRequest& request) {
   std::optional<io::HttpResponse> response;
   io::HttpRequest patient = request;
-  // The clock races while the transfer's thread works: neither the silence nor the whole transfer may time
-  // out.
+  // The clock races while the transfer's thread works: neither limit may run out on it.
   patient.idleTimeout = 1e6;
   patient.deadline = 1e6;
   const io::HttpTransfer transfer(patient, Unowned([&](const io::HttpResponse& done) { response = done; }));
