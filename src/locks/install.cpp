@@ -4,9 +4,14 @@
 
 namespace domovane {
 
+void BindLockPanels();
+void BindLockPasswordList();
+
 void locks::Install() {
   // The service hears the logout, which drops the token and the passwords of the user who leaves.
   CDataSmartLock::o().Enter();
+  BindLockPanels();
+  BindLockPasswordList();
 }
 
 }  // namespace domovane

@@ -1,5 +1,8 @@
 #include "locks/model/smart_lock.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 
 #include "base/log.h"
@@ -13,6 +16,7 @@
 #include "home/model/records/added_devices.h"
 #include "navigation/lock.h"
 #include "net/http_manager.h"
+#include "platform/engine/clock.h"
 
 namespace domovane {
 
@@ -58,6 +62,14 @@ Json TextOrNull(const std::string& value) {
 std::string DModelSmartLockPassword::getName() const {
   const char* kind = type == "1" ? (timeLimit == "1" ? "【时间】" : "【普通】") : "【次数】";
   return kind + (name.empty() ? "密码" + index : name);
+}
+
+DModelSmartLockPassword::State DModelSmartLockPassword::StateAt(const std::string& now) const {
+  if (IsLocked()) return State::Locked;
+  if (action != "0") return State::Expired;
+  if (timeLimit != "1") return State::InUse;
+  const bool readable = CDataSmartLock::IsTimeText(startime) && CDataSmartLock::IsTimeText(endtime);
+  return readable && startime <= now && now <= endtime ? State::InUse : State::Expired;
 }
 
 std::optional<DModelSmartLockPassword> DModelSmartLockPassword::FromJson(const Json& value) {
@@ -297,6 +309,19 @@ std::string CDataSmartLock::DateToString(Text t) {
   if (t.size() < 14) return t;
   return t.substr(0, 4) + "-" + t.substr(4, 2) + "-" + t.substr(6, 2) + " " + t.substr(8, 2) + ":" +
          t.substr(10, 2) + ":" + t.substr(12, 2);
+}
+
+std::string CDataSmartLock::TimeText(const LockTimeChoice& chosen) {
+  return fmt::format("{:02}{:02}{:02}{:02}{:02}00", chosen.year, chosen.month, chosen.day, chosen.hour,
+                     chosen.minute);
+}
+
+std::string CDataSmartLock::PhoneTimeText() {
+  return Clock::o().WallTime().Format("yyyyMMddHHmmss");
+}
+
+bool CDataSmartLock::IsTimeText(Text time) {
+  return time.size() == 14 && std::ranges::all_of(time, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace domovane
