@@ -6,12 +6,16 @@ namespace domovane {
 
 void BindLockPanels();
 void BindLockPasswordList();
+void BindLockPasswordPages();
+void BindLockTimeWheels();
 
 void locks::Install() {
   // The service hears the logout, which drops the token and the passwords of the user who leaves.
   CDataSmartLock::o().Enter();
   BindLockPanels();
   BindLockPasswordList();
+  BindLockPasswordPages();
+  BindLockTimeWheels();
 }
 
 }  // namespace domovane

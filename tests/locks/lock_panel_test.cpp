@@ -62,9 +62,10 @@ TEST_F(LockPanel, AnUnguardedDoorOpensAtOnceAndALowBatteryShows) {
   EXPECT_TRUE(Shows("lackElecGroup"));
   Shot("CModuleSmartLockView-lowBattery");
   Tap("btn_open");
-  EXPECT_EQ(json::Write(LastProps()),
-            R"([{"name":"status","method":"set","value":1},{"name":"needPassword","method":"set","value":false},)"
-            R"({"name":"token","method":"set","value":null}])");
+  EXPECT_EQ(
+      json::Write(LastProps()),
+      R"([{"name":"status","method":"set","value":1},{"name":"needPassword","method":"set","value":false},)"
+      R"({"name":"token","method":"set","value":null}])");
   EXPECT_TRUE(Shows(kOpened));
 }
 

@@ -14,6 +14,7 @@
 #include "framework/tools/time_convert.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/records/added_devices.h"
+#include "locks/model/consts.h"
 #include "navigation/lock.h"
 #include "net/http_manager.h"
 #include "platform/engine/clock.h"
@@ -169,8 +170,9 @@ void CDataSmartLock::TokenRoute(std::string_view route, JsonObject body, std::st
   const auto onReply = [event](const Json& reply) {
     if (!reply.is_object()) return;
     const ResponseStatus status(reply);
-    if (RefusesToken(status.code)) return AskForPassword();
     if (status.ok()) return Broadcast(event);
+    Broadcast(CEventConsts::KDataSmartLockChangeRefused);
+    if (RefusesToken(status.code)) return AskForPassword();
     const Json& data = json::Get(reply, "data");
     const auto text = data.is_null() ? std::nullopt : json::AsText(data);
     Tips::Show(text && !text->empty() ? *text : status.errorText());
@@ -201,6 +203,7 @@ void CDataSmartLock::changePassword(JsonObject password, std::string_view event)
   const auto onReply = [event](const Json& reply) {
     if (!reply.is_object()) return;
     const ResponseStatus status(reply);
+    if (!status.ok()) Broadcast(CEventConsts::KDataSmartLockChangeRefused);
     if (RefusesToken(status.code)) return AskForPassword();
     if (!status.ok()) return Tips::Show(status.errorText());
     Tips::Show("修改成功！");

@@ -56,7 +56,9 @@ class SmartLockView : public ControlBaseView {
   void OnSceneHidden(bool) override { isFirst = true; }
 
   // The lock as the home knows it now; null once it has been removed.
-  DevicePtr Cached() const { return _data->_id.empty() ? nullptr : CDataMainData::o().GetDeviceByID(_data->_id); }
+  DevicePtr Cached() const {
+    return _data->_id.empty() ? nullptr : CDataMainData::o().GetDeviceByID(_data->_id);
+  }
   bool Guarded() const { return _data->GetPropertyBool("needPassword"); }
 
   void Open() {
@@ -68,7 +70,8 @@ class SmartLockView : public ControlBaseView {
   }
 
   void OneTimePassword() {
-    if (!isFirst || !Guarded() || service().verifyToken()) return Screens::Enter(screen::CModuleSmartLockOTPView);
+    if (!isFirst || !Guarded() || service().verifyToken())
+      return Screens::Enter(screen::CModuleSmartLockOTPView);
     AskForPassword(TYPE_CONTROLLER);
   }
 
@@ -215,7 +218,8 @@ void BindLockPanels() {
   BindScreen<SmartLockPwdView>(screen::CModuleSmartLockPwdView);
   BindScreen<SmartLockValidateView>(screen::CModuleSmartLockValidateView, {"electronics-lock", "密码验证"});
   BindScreen<SmartLockOTPView>(screen::CModuleSmartLockOTPView, {"electronics-lock", "动态密码"});
-  BindPanel<SmartLockqvmView>(screen::CModuleSmartLockqvmView, {"electronics-lock", "门锁命令", kDataLockqvmView});
+  BindPanel<SmartLockqvmView>(screen::CModuleSmartLockqvmView,
+                              {"electronics-lock", "门锁命令", kDataLockqvmView});
 }
 
 }  // namespace domovane

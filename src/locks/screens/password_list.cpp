@@ -70,7 +70,8 @@ class SmartLockPwdManagerView : public QELSuperScene {
   void InitView() override {
     OnClick("back_btn", Screens::Pop);
     _listView.SetVirtual();
-    _listView.SetProvider(Bind([this](int row) -> std::string { return IsAddRow(row) ? kAddRow : kPasswordRow; }));
+    _listView.SetProvider(
+        Bind([this](int row) -> std::string { return IsAddRow(row) ? kAddRow : kPasswordRow; }));
     _listView.SetRenderer(Bind([this](ui::Component& item, int row) {
       if (!IsAddRow(row)) item.As<SmartLockPwdItem>().RefreshWithData(row, _dataList[row]);
     }));
@@ -104,7 +105,8 @@ class SmartLockPwdManagerView : public QELSuperScene {
 }  // namespace
 
 void BindLockPasswordList() {
-  BindScreen<SmartLockPwdManagerView>(screen::CModuleSmartLockPwdManagerView, {"electronics-lock", "管理密码"});
+  BindScreen<SmartLockPwdManagerView>(screen::CModuleSmartLockPwdManagerView,
+                                      {"electronics-lock", "管理密码"});
 }
 
 }  // namespace domovane

@@ -17,9 +17,9 @@ FormPage {
             : c1.page === "counted" ? "次数密码：开门达到设定次数后失效" : "普通密码：长期有效，不限次数"
     }
 
-    TextField { name: "text_name"; icon: "label"; label: "名称"; prompt: "最多6个字"; maximumLength: 6 }
-    TextField { name: "text_pwd"; icon: "password"; label: "密码"; prompt: "6-10位数字"; numeric: true; maximumLength: 10; clearable: true }
-    TextField { name: "text_pwd2"; icon: "password"; label: "确认"; prompt: "再次输入密码"; numeric: true; maximumLength: 10; clearable: true }
+    TextField { name: "text_name"; icon: "label"; label: "名称"; prompt: "最多6个字" }
+    TextField { name: "text_pwd"; icon: "password"; label: "密码"; prompt: "6-10位数字"; numeric: true; clearable: true }
+    TextField { name: "text_pwd2"; icon: "password"; label: "确认"; prompt: "再次输入密码"; numeric: true; clearable: true }
     TextField { name: "text_times"; icon: "pin"; label: "次数"; prompt: "可开门的次数"; numeric: true; visible: c1.page === "counted" }
 
     RowCard {

@@ -17,8 +17,8 @@ FormPage {
     Caption { name: "text_time"; text: "" }
 
     TextField { name: "text_times"; icon: "pin"; label: "次数"; prompt: "可开门的次数"; numeric: true; visible: c1.page === "counted" }
-    TextField { name: "text_pwd"; icon: "password"; label: "密码"; prompt: "6-10位数字"; numeric: true; maximumLength: 10; clearable: true }
-    TextField { name: "text_pwd2"; icon: "password"; label: "确认"; prompt: "再次输入密码"; numeric: true; maximumLength: 10; clearable: true }
+    TextField { name: "text_pwd"; icon: "password"; label: "密码"; prompt: "6-10位数字"; numeric: true; clearable: true }
+    TextField { name: "text_pwd2"; icon: "password"; label: "确认"; prompt: "再次输入密码"; numeric: true; clearable: true }
 
     SecondaryButton { name: "btn_lock"; icon: "lock"; title: selected ? "解锁密码" : "锁定密码" }
 }
