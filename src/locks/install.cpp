@@ -8,6 +8,7 @@ void BindLockPanels();
 void BindLockPasswordList();
 void BindLockPasswordPages();
 void BindLockTimeWheels();
+void BindCombinedPasswordPages();
 
 void locks::Install() {
   // The service hears the logout, which drops the token and the passwords of the user who leaves.
@@ -16,6 +17,7 @@ void locks::Install() {
   BindLockPasswordList();
   BindLockPasswordPages();
   BindLockTimeWheels();
+  BindCombinedPasswordPages();
 }
 
 }  // namespace domovane

@@ -14,7 +14,7 @@ FormPage {
         FormRow { icon: "category"; title: "密码形式"; valueName: "text_type"; value: "普通"; buttonName: "btn_type" }
         FormRow { icon: "schedule"; title: "时间限制"; valueName: "text_timelimit"; value: "关闭"; buttonName: "btn_timelimit" }
     }
-    Caption { name: "text_time"; text: "" }
+    Caption { name: "text_time"; text: ""; visible: text !== "" }
 
     TextField { name: "text_times"; icon: "pin"; label: "次数"; prompt: "可开门的次数"; numeric: true; visible: c1.page === "counted" }
     TextField { name: "text_pwd"; icon: "password"; label: "密码"; prompt: "6-10位数字"; numeric: true; clearable: true }
