@@ -9,6 +9,7 @@ void BindLockPasswordList();
 void BindLockPasswordPages();
 void BindLockTimeWheels();
 void BindCombinedPasswordPages();
+void BindAddLockScreens();
 
 void locks::Install() {
   // The service hears the logout, which drops the token and the passwords of the user who leaves.
@@ -18,6 +19,7 @@ void locks::Install() {
   BindLockPasswordPages();
   BindLockTimeWheels();
   BindCombinedPasswordPages();
+  BindAddLockScreens();
 }
 
 }  // namespace domovane

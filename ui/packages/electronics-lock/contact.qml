@@ -15,9 +15,10 @@ ScrollPage {
     RowCard {
         FormRow {
             icon: "call"
-            title: "联系电话"
-            valueName: "text_phone"
-            value: "联系电话：暂无"
+            titleName: "text_phone"
+            title: "联系电话：暂无"
+            value: "拨打"
+            valueColor: Theme.accent
             buttonName: "btn_call"
         }
     }
