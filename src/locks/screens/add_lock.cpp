@@ -50,9 +50,12 @@ class SmartLockInstallPwdView : public PasswordPromptView {
 
   void OnInitPrompt() override {
     prompt().SetText("topbar_title", "安装密码");
-    AddGlobalEventListener(CEventConsts::KDataSmartLockAddView, Bind(&SmartLockInstallPwdView::OnStep, kCreated));
-    AddGlobalEventListener(CEventConsts::KDataSmartLockGetAreaId, Bind(&SmartLockInstallPwdView::OnStep, kAreas));
-    AddGlobalEventListener(CEventConsts::KDataSmartLockbuildSuc, Bind([] { Screens::PopTo(screen::CModuleMainIndex); }));
+    AddGlobalEventListener(CEventConsts::KDataSmartLockAddView,
+                           Bind(&SmartLockInstallPwdView::OnStep, kCreated));
+    AddGlobalEventListener(CEventConsts::KDataSmartLockGetAreaId,
+                           Bind(&SmartLockInstallPwdView::OnStep, kAreas));
+    AddGlobalEventListener(CEventConsts::KDataSmartLockbuildSuc,
+                           Bind([] { Screens::PopTo(screen::CModuleMainIndex); }));
   }
 
   void OnConfirm(const std::string& typed) override {

@@ -44,8 +44,10 @@ class SmartLockAddPwdView : public QELSuperScene {
   void InitView() override {
     OnClick("back_btn", Screens::Pop);
     OnClick("btn_ok", Bind(&SmartLockAddPwdView::Confirm));
-    OnClick("btn_type", Bind([this] { Screens::Enter(screen::CModuleSmartLockPwdTypeSelectView, _password->type); }));
-    OnClick("btn_timelimit", Bind([this] { Screens::Enter(screen::CModuleSmartLockPwdTimeLimitView, _password); }));
+    OnClick("btn_type",
+            Bind([this] { Screens::Enter(screen::CModuleSmartLockPwdTypeSelectView, _password->type); }));
+    OnClick("btn_timelimit",
+            Bind([this] { Screens::Enter(screen::CModuleSmartLockPwdTimeLimitView, _password); }));
     OnClick("btn_lock", Bind(&SmartLockAddPwdView::ToggleLock));
   }
 
@@ -132,9 +134,11 @@ class SmartLockPwdTypeSelectView : public QELSuperScene {
     const std::string currentType = EnterParam<std::string>();
     _listData = {{.content = 1, .name = "普通（无使用次数限制）", .isSelected = currentType == "1"},
                  {.content = 2, .name = "次数（有使用次数限制）", .isSelected = currentType == "2"}};
-    _list.SetRenderer(Bind([this](ui::Component& row, int index) { CheckBoxListItem(row).RefreshView(_listData[index]); }));
+    _list.SetRenderer(
+        Bind([this](ui::Component& row, int index) { CheckBoxListItem(row).RefreshView(_listData[index]); }));
     _list.OnItemClick(Bind([this](int index) {
-      for (CModelCheckBoxInfo& entry : _listData) entry.isSelected = entry.content == _listData[index].content;
+      for (CModelCheckBoxInfo& entry : _listData)
+        entry.isSelected = entry.content == _listData[index].content;
       _list.Refresh();
     }));
     _list.SetCount(std::ssize(_listData));
@@ -199,7 +203,8 @@ class SmartLockPwdTimeLimitView : public QELSuperScene {
 
   void Pick(int type) {
     _picking = true;
-    Screens::Enter(screen::CModuleSmartLockSelectTimeView, {.type = type, .time = type == 1 ? startTime : endTime});
+    Screens::Enter(screen::CModuleSmartLockSelectTimeView,
+                   {.type = type, .time = type == 1 ? startTime : endTime});
   }
 
   void OnTime(const EventContext& event) {
@@ -232,7 +237,8 @@ void BindCombinedPasswordPages() {
   BindScreen<SmartLockAddPwdView>(screen::CModuleSmartLockAddPwdView, {"electronics-lock", "增加密码"});
   BindScreen<SmartLockPwdTypeSelectView>(screen::CModuleSmartLockPwdTypeSelectView,
                                          {"electronics-lock", "密码形式"});
-  BindScreen<SmartLockPwdTimeLimitView>(screen::CModuleSmartLockPwdTimeLimitView, {"electronics-lock", "时间限制"});
+  BindScreen<SmartLockPwdTimeLimitView>(screen::CModuleSmartLockPwdTimeLimitView,
+                                        {"electronics-lock", "时间限制"});
 }
 
 }  // namespace domovane

@@ -1,4 +1,5 @@
-// The start or the end of a password's period, on five wheels: year, month, day, hour and minute.
+// The start or the end of a password's period, on five wheels: the date's year, month and day, then the
+// time's hour and minute.
 import QtQuick
 import Kit
 
@@ -13,14 +14,19 @@ Page {
         y: Theme.gap
         width: parent.width - 2 * x
 
-        Label { name: "text_date"; text: "开始日期" }
+        Notice { icon: "schedule"; tint: Theme.openings; text: "滑动选择，中间一行为选中的时间" }
+
+        Row {
+            width: parent.width
+
+            Label { name: "text_date"; width: parent.width * 0.6; horizontalAlignment: Text.AlignHCenter; text: "开始日期" }
+            Label { name: "text_time"; width: parent.width * 0.4; horizontalAlignment: Text.AlignHCenter; text: "开始时间" }
+        }
+
         WheelBox {
             Wheel { name: "year" }
             Wheel { name: "month" }
             Wheel { name: "day" }
-        }
-        Label { name: "text_time"; text: "开始时间" }
-        WheelBox {
             Wheel { name: "hour" }
             Wheel { name: "minute" }
         }
