@@ -51,6 +51,29 @@ TEST_F(LockPasswords, TheListShowsEachKindAndStateAndDeletesWithOneTap) {
   EXPECT_FALSE(Shows("text=【次数】保洁"));
 }
 
+TEST_F(LockPasswords, AnExpiredTokenAsksAgainAndBadRowsAreLeftOut) {
+  OpenList();
+  Wait(6 * 60);  // The token lasts five minutes.
+  Tap("list/0/btn_delete");
+  UntilScreen(screen::CModuleSmartLockPwdView);
+  EXPECT_FALSE(Shows("text=管理员验证已过期")) << "a refused token shows no tip";
+  Type("text", "135790");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleSmartLockPwdManagerView);
+  EXPECT_TRUE(Shows("text=【普通】家人")) << "the list stays as it was";
+
+  cloud().Override("passwordList", R"({"code": 200, "data": [
+      {"index": 7, "type": "9", "name": null, "action": "0"},
+      {"type": "1", "name": "无编号"},
+      "row",
+      {"index": "8", "type": "1", "timeLimit": "1", "startime": "soon", "endtime": {}, "action": "0"}]})"_json);
+  Tap("list/1/btn_delete");
+  EXPECT_TRUE(Shows("text=【次数】密码7"));
+  EXPECT_FALSE(Shows("text=【普通】无编号")) << "a row without its slot can be neither changed nor deleted";
+  EXPECT_TRUE(Shows("text=【时间】密码8"));
+  EXPECT_TRUE(Shows("text=已过期")) << "a period that does not read is never in force";
+}
+
 TEST(LockPasswordState, APeriodHoldsOnlyForATimedPasswordAndBothEndsCount) {
   using Password = DModelSmartLockPassword;
   using State = Password::State;
