@@ -633,7 +633,10 @@ class DeviceInfoView : public QELSuperScene {
   void RepairLock() {
     Screens::Enter(screen::CModuleAddSmartLockView, {.type = AddLockParam::TYPE_MAINTAIN});
   }
-  void LockValidation() { Screens::Enter(screen::CModuleSmartLockValidateView); }
+  void LockValidation() {
+    CDataSmartLock::o().SetData(_data);
+    Screens::Enter(screen::CModuleSmartLockValidateView);
+  }
 
   // Bath heaters: the louvre.
 
