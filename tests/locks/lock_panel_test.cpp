@@ -117,3 +117,25 @@ TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
 
 }  // namespace
 }  // namespace domovane
+
+namespace domovane {
+namespace {
+
+// A store's reviewer of this edition sees the demo lock first, on the phone's own home.
+TEST_F(LockPanel, AReviewerOpensTheDemoLock) {
+  Start({{"PACKAGE_NAME", "harwick"}, {"IS_APPSTORE_REWVIEW", true}});
+  Type("mobileText", "1");
+  Type("passwordText", "1");
+  Tap("loginButton");
+  UntilScreen(screen::CModuleSmartLockView);
+  EXPECT_FALSE(Shows("settingButton"));
+  Tap("btn_open");
+  Shot("CModuleSmartLockView-review");
+  Tap("btn_pwd");
+  UntilScreen(screen::CModuleSmartLockOTPView);
+  EXPECT_EQ(TextOf("text_state"), "未能获取动态密码") << "a failure ends the wait";
+  Shot("CModuleSmartLockOTPView-failed");
+}
+
+}  // namespace
+}  // namespace domovane

@@ -245,8 +245,12 @@ void CDataSmartLock::ChangePwdEndTime(const Password& p) {
 void CDataSmartLock::cyclePassword() {
   JsonObject body = WithLock({});
   body["token"] = TextOrNull(lockToken);
+  // A failure is announced without a password, so that the screen stops waiting for one.
   const auto onReply = [](const ResponseData<AutoPwd>& reply) {
-    if (!reply.ok()) return Tips::Show(reply.errorText());
+    if (!reply.ok()) {
+      Tips::Show(reply.errorText());
+      return Broadcast(CEventConsts::KDataSmartLockAutoPwd);
+    }
     if (reply.hasData && !reply.data.password.empty())
       Broadcast(CEventConsts::KDataSmartLockAutoPwd, reply.data.password);
   };
