@@ -55,10 +55,10 @@ struct Parcel {
 };
 
 const Parcel kParcels[] = {
-    {"顺丰速运 已到快递柜", "取件码 3829，请于 48 小时内到东门快递柜取件。", At(12, 28, 10, 20), false},
-    {"中通快递 已到驿站", "包裹已放在物业驿站，凭手机号后四位取件。", At(12, 28, 8, 5), false},
-    {"京东物流 已签收", "包裹已由本人签收。", At(12, 26, 19, 40), true},
-    {"邮政包裹 已签收", "包裹已由家人代签收。", At(12, 24, 12, 10), true},
+    {"顺丰速运", "已到东门快递柜，取件码 3829，请于 48 小时内取件。", At(12, 28, 10, 20), false},
+    {"中通快递", "已放在物业驿站，凭手机号后四位取件。", At(12, 28, 8, 5), false},
+    {"京东物流", "包裹已由本人签收。", At(12, 26, 19, 40), true},
+    {"中国邮政", "包裹已由家人代签收。", At(12, 24, 12, 10), true},
 };
 
 struct Merchant {
@@ -107,6 +107,35 @@ std::string Picture(const std::string& hue, int seed) {
   painter.drawRoundedRect(60, 180, 220, 90, 24, 24);
   painter.setBrush(QColor(255, 255, 255, 200));
   painter.drawRoundedRect(90, 205, 160, 16, 8, 8);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// The property company's picture: the community's buildings against the sky, on the right, where the page's
+// words leave room.
+std::string EstatePicture() {
+  QImage image(690, 300, QImage::Format_RGB32);
+  image.fill(QColor("#cfe2fb"));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor("#fff4d6"));
+  painter.drawEllipse(QPoint(600, 70), 38, 38);
+  const int heights[] = {150, 210, 120, 180, 240, 140};
+  const char* hues[] = {"#8fb8ee", "#5b93e0", "#a9c8f2", "#3f7fd6", "#6fa2e6", "#9dbff0"};
+  for (int i = 0; i < 6; ++i) {
+    const int x = 330 + i * 58;
+    painter.setBrush(QColor(hues[i]));
+    painter.drawRect(x, 300 - heights[i], 50, heights[i]);
+    painter.setBrush(QColor(255, 255, 255, 150));
+    for (int y = 300 - heights[i] + 16; y < 290; y += 28) painter.drawRect(x + 10, y, 30, 10);
+  }
+  painter.setBrush(QColor("#1f8a4c"));
+  painter.drawEllipse(QPoint(300, 330), 140, 70);
   painter.end();
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -288,6 +317,7 @@ void EstateServer::Serve(HttpCall& call) {
   }
   if (route.starts_with("pictures/")) {
     const std::string name = route.substr(std::string_view("pictures/").size());
+    if (name == "estate.png") return call.Send(EstatePicture(), "image/png");
     const std::size_t index = text::ToLong(name.substr(0, name.find('.'))).value_or(0);
     const std::string hue = index < Merchants().size() ? Merchants()[index].hue : "#1668dc";
     return call.Send(Picture(hue, static_cast<int>(index)), "image/png");

@@ -134,6 +134,7 @@ TEST_F(Estate, AFailedLoginKeepsNoTokenAndAnUnknownSessionLogsInAgain) {
   EXPECT_EQ(json::Text(estate().LastRequest("user/findmyexpresses.do"), "floorId"), sim::kEstateCommunity);
   EXPECT_TRUE(Shows("text:待取件"));
   EXPECT_TRUE(Shows("text:已签收"));
+  Shot("CModuleEstateMyExpressView-rows");
 }
 
 TEST_F(Estate, NoticesComeAPageAtATimeAndHangOnTheirDays) {

@@ -92,8 +92,8 @@ class EstateMyAnswerView : public EstateTimelineView<CDataEstateMyAnswer> {
 };
 
 constexpr double kTitleBar = 128;
-// The keys to the notice before and after stand below the page.
-constexpr double kFoot = 160;
+// The keys to the notice before and after stand below the page: their height, the margin below and a gap.
+constexpr double kFoot = 96 + 48 + 24;
 
 // The estate's page of a notice, whatever the setting of its server holds before it.
 std::string NoticeUrl(const std::string& id) {

@@ -23,6 +23,7 @@ constexpr char kEmptyText[] = "反馈内容不能为空!";
 
 // How the two pages differ.
 struct AnswerLayout {
+  const char* pageTitle;
   const char* title;
   double around;  // the height of the area around the text
   bool reply;     // sends as a reply in the thread, with the reply key
@@ -46,12 +47,14 @@ class EstateAnswerBaseView : public QELSuperScene {
     photos.SetRenderer(Bind(&EstateAnswerBaseView::DrawSlot));
     photos.SetCount(0);
 
+    SetText("text_page_title", _layout.pageTitle);
     SetText("text_title", _layout.title);
     Child<ui::Component>("auxiliary").SetHeight(_layout.around);
     SetVisible("text_prompt", !_layout.reply);
     SetVisible("com_send", !_layout.reply);
     SetVisible("com_reply", _layout.reply);
-    SetVisible("com_record", false);
+    // The history opens from the feedback page; a reply comes from it.
+    SetVisible("com_record", !_layout.reply);
     SetVisible(kError, false);
   }
 
@@ -122,7 +125,7 @@ class EstateAnswerBaseView : public QELSuperScene {
 
 class EstateAnswerView : public EstateAnswerBaseView {
  public:
-  EstateAnswerView() : EstateAnswerBaseView({.title = "写下您的反馈", .around = 100, .reply = false}) {}
+  EstateAnswerView() : EstateAnswerBaseView({.pageTitle = "物业反馈", .title = "写下您的反馈", .around = 100, .reply = false}) {}
 
  private:
   void InitView() override {
@@ -155,7 +158,7 @@ class EstateAnswerView : public EstateAnswerBaseView {
 
 class EstateAnswerReplyView : public EstateAnswerBaseView {
  public:
-  EstateAnswerReplyView() : EstateAnswerBaseView({.title = "回复", .around = 0, .reply = true}) {}
+  EstateAnswerReplyView() : EstateAnswerBaseView({.pageTitle = "回复反馈", .title = "回复", .around = 0, .reply = true}) {}
 
  private:
   void InitEvent() override {

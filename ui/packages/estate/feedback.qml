@@ -8,10 +8,11 @@ ScrollPage {
     titleName: "text_page_title"
     mainName: "com_send"
     mainText: "提交"
-    secondName: "com_reply"
-    secondText: "回复"
     rightName: "com_record"
     rightText: "我的反馈"
+
+    // A reply has its own key in the place of the one that sends.
+    footer: PrimaryButton { name: "com_reply"; width: Theme.contentWidth; title: "回复" }
 
     Stack {
         name: "com_content"

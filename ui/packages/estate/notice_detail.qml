@@ -4,10 +4,12 @@ import Kit
 
 Page {
     title: "公告详情"
-    mainName: "nextOne"
-    mainText: "下一条"
-    secondName: "lastOne"
-    secondText: "上一条"
+    footer: Spread {
+        width: Theme.contentWidth
+
+        SecondaryButton { name: "lastOne"; width: (Theme.contentWidth - Theme.smallGap) / 2; title: "上一条"; icon: "chevron_left" }
+        PrimaryButton { name: "nextOne"; width: (Theme.contentWidth - Theme.smallGap) / 2; title: "下一条"; icon: "chevron_right" }
+    }
 
     Controller { id: c1; name: "c1"; pages: ["open", "none"] }
 

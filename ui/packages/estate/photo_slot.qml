@@ -64,7 +64,7 @@ Widget {
             spacing: 4
 
             Icon { icon: "refresh"; size: 56; color: Theme.inverse }
-            Caption { text: "上传失败，点击重试"; color: Theme.inverse; horizontalAlignment: Text.AlignHCenter }
+            Caption { text: "重新上传"; color: Theme.inverse; horizontalAlignment: Text.AlignHCenter }
         }
     }
 

@@ -15,10 +15,13 @@ Widget {
 
         name: "auxiliary"
         width: parent.width
-        height: 300
+        height: (pictures.height > 0 ? pictures.y + pictures.height
+                                     : words.visible ? words.y + words.height : flag.y + flag.height) + 28
 
         Surface {}
         Group {
+            id: flag
+
             name: "com_flag"
             x: Theme.margin
             y: 24
@@ -38,13 +41,15 @@ Widget {
 
             name: "input"
             x: Theme.margin
-            y: 84
+            y: flag.visible ? 84 : 28
             width: parent.width - 2 * x
         }
         List {
+            id: pictures
+
             name: "tableview"
             x: Theme.margin
-            y: words.visible ? words.y + words.height + Theme.smallGap : 84
+            y: words.visible ? words.y + words.height + Theme.smallGap : words.y
             width: parent.width - 2 * x
             height: 216
             columns: 3
