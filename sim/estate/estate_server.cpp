@@ -35,7 +35,8 @@ struct Notice {
 const Notice kNotices[] = {
     {"小区停水通知", "因市政管网检修，12月28日 9:00 至 15:00 全小区停水，请提前储水。", At(12, 27, 18, 30)},
     {"电梯年检安排", "3 幢、5 幢电梯将于本周四进行年度检验，检验期间请走楼梯。", At(12, 27, 9, 15)},
-    {"元旦游园会报名", "元旦当天上午在中心花园举办游园会，欢迎业主带孩子参加，请到物业前台报名。", At(12, 26, 16, 0)},
+    {"元旦游园会报名", "元旦当天上午在中心花园举办游园会，欢迎业主带孩子参加，请到物业前台报名。",
+     At(12, 26, 16, 0)},
     {"车库地面清洗", "地下车库将于周六夜间清洗，请勿将车辆停放在通道上。", At(12, 25, 20, 10)},
     {"冬季防火提示", "天气干燥，请勿在楼道堆放杂物，离家前检查燃气阀门。", At(12, 25, 8, 40)},
     {"快递柜迁移", "东门快递柜迁至物业服务中心旁，取件码不变。", At(12, 24, 11, 5)},
@@ -176,21 +177,25 @@ int PageNumber(const HttpCall& call, std::string_view name, int fallback) {
 
 JsonObject Entry(std::string id, int type, std::string content, std::int64_t addTime, int readType,
                  JsonArray imgPaths = {}) {
-  return {{"id", std::move(id)},     {"type", type},         {"content", std::move(content)},
-          {"addTime", addTime},      {"readType", readType}, {"source", "APP"},
-          {"sourceName", "湖畔花园物业"}, {"imgPaths", std::move(imgPaths)}};
+  return {{"id", std::move(id)},           {"type", type},
+          {"content", std::move(content)}, {"addTime", addTime},
+          {"readType", readType},          {"source", "APP"},
+          {"sourceName", "湖畔花园物业"},  {"imgPaths", std::move(imgPaths)}};
 }
 
 }  // namespace
 
 EstateServer::EstateServer(Simulator& sim)
     : _sim(sim), _http(std::make_unique<HttpServer>(std::bind_front(&EstateServer::OnRequest, this))) {
-  if (!_http->Listen(kLoopback, 0)) throw std::runtime_error("the estate server cannot listen on a loopback port");
+  if (!_http->Listen(kLoopback, 0))
+    throw std::runtime_error("the estate server cannot listen on a loopback port");
   // An earlier feedback, answered, and a later one that waits.
   JsonArray& demo = Feedbacks(demo::kMobile);
-  JsonObject answered = Entry("feedback-1", 9000, "楼道的声控灯坏了好几天，晚上回家很不方便。", At(12, 20, 21, 5), 1);
-  answered["list"] = JsonArray{Entry("feedback-1-1", 1000, "物业已受理，维修师傅将于明天上午上门。", At(12, 21, 9, 0), 1),
-                               Entry("feedback-1-2", 9001, "声控灯已经更换好了，感谢您的反馈。", At(12, 21, 15, 30), 1)};
+  JsonObject answered =
+      Entry("feedback-1", 9000, "楼道的声控灯坏了好几天，晚上回家很不方便。", At(12, 20, 21, 5), 1);
+  answered["list"] =
+      JsonArray{Entry("feedback-1-1", 1000, "物业已受理，维修师傅将于明天上午上门。", At(12, 21, 9, 0), 1),
+                Entry("feedback-1-2", 9001, "声控灯已经更换好了，感谢您的反馈。", At(12, 21, 15, 30), 1)};
   demo.push_back(JsonObject{{"id", "feedback-2"},
                             {"type", 9000},
                             {"content", "建议在中心花园多放几张长椅。"},
@@ -229,7 +234,8 @@ void EstateServer::Override(const std::string& route, std::optional<Json> reply)
 std::vector<JsonObject> EstateServer::Requests(std::string_view route) const {
   std::vector<JsonObject> found;
   for (const Received& request : _received) {
-    if (request.route == route || request.route.ends_with("/" + std::string(route))) found.push_back(request.body);
+    if (request.route == route || request.route.ends_with("/" + std::string(route)))
+      found.push_back(request.body);
   }
   return found;
 }
@@ -243,8 +249,8 @@ void EstateServer::Answer(const std::string& mobile, const std::string& feedback
   JsonObject* feedback = FindFeedback(mobile, feedbackId);
   if (!feedback) throw Refusal{kNotFound, "没有这条反馈"};
   (*feedback)["readType"] = 1;
-  JsonArray& list = (*feedback)["list"].is_array() ? (*feedback)["list"].as_array()
-                                                    : (*feedback)["list"].emplace_array();
+  JsonArray& list =
+      (*feedback)["list"].is_array() ? (*feedback)["list"].as_array() : (*feedback)["list"].emplace_array();
   list.push_back(Entry(feedbackId + "-" + std::to_string(_nextId++), 9001, text, At(12, 28, 16, 0), 1));
 }
 
@@ -275,8 +281,8 @@ void EstateServer::OnRequest(HttpCall request, std::unique_ptr<Peer> connection)
         call->reply = refusal.AsReply();
       }
       const std::string content = call->contentType.empty() ? json::Write(call->reply) : call->content;
-      open->Write(HttpServer::Response(call->status, call->contentType.empty() ? "application/json" : call->contentType,
-                                       content));
+      open->Write(HttpServer::Response(
+          call->status, call->contentType.empty() ? "application/json" : call->contentType, content));
     }
     open->Close();
   };
@@ -305,15 +311,15 @@ void EstateServer::Serve(HttpCall& call) {
   }
   if (route == "findpropertyinfo.do") {
     if (call.Text("floorId") != kEstateCommunity) throw Refusal{404, "没有该小区的物业信息"};
-    return call.Reply(JsonObject{{"id", "estate-1"},
-                                 {"floorId", kEstateCommunity},
-                                 {"companyName", "湖畔花园物业服务中心"},
-                                 {"companyAddr", "湖畔花园 1 幢一楼"},
-                                 {"companyDesc", "为湖畔花园的业主提供七乘二十四小时的物业服务。"},
-                                 {"companyMail", "service@lakeside.example"},
-                                 {"photoUrl", Url("pictures/estate.png")},
-                                 {"phones", JsonArray{JsonObject{{"code", "1"}, {"desc", "前台"},
-                                                                 {"phone", "0573-82100000"}}}}});
+    return call.Reply(JsonObject{
+        {"id", "estate-1"},
+        {"floorId", kEstateCommunity},
+        {"companyName", "湖畔花园物业服务中心"},
+        {"companyAddr", "湖畔花园 1 幢一楼"},
+        {"companyDesc", "为湖畔花园的业主提供七乘二十四小时的物业服务。"},
+        {"companyMail", "service@lakeside.example"},
+        {"photoUrl", Url("pictures/estate.png")},
+        {"phones", JsonArray{JsonObject{{"code", "1"}, {"desc", "前台"}, {"phone", "0573-82100000"}}}}});
   }
   if (route.starts_with("pictures/")) {
     const std::string name = route.substr(std::string_view("pictures/").size());
@@ -371,26 +377,29 @@ void EstateServer::Serve(HttpCall& call) {
       if (family ? merchant.code == 0 || (code != -1 && merchant.code != code) : merchant.code != 0) continue;
       JsonArray tags;
       for (const char* tag : merchant.tags) tags.push_back(tag);
-      rows.push_back(JsonObject{{"title", merchant.title},
-                                {"addr", merchant.addr},
-                                {"mobile", merchant.mobile},
-                                {"type", family ? 2 : 1},
-                                {"code", merchant.code},
-                                {"brand", merchant.brand ? 1 : 0},
-                                {"tagLabels", std::move(tags)},
-                                {"bannerImages", JsonArray{Url(fmt::format("pictures/{}.png", i)),
-                                                           Url(fmt::format("pictures/{}.png", (i + 3) % 11))}}});
+      rows.push_back(
+          JsonObject{{"title", merchant.title},
+                     {"addr", merchant.addr},
+                     {"mobile", merchant.mobile},
+                     {"type", family ? 2 : 1},
+                     {"code", merchant.code},
+                     {"brand", merchant.brand ? 1 : 0},
+                     {"tagLabels", std::move(tags)},
+                     {"bannerImages", JsonArray{Url(fmt::format("pictures/{}.png", i)),
+                                                Url(fmt::format("pictures/{}.png", (i + 3) % 11))}}});
     }
     return call.Reply(Page(rows, pageNum, pageSize));
   }
   if (route == "findpropertyservicetypes.do") {
-    const auto tab = [](const char* name, int code) { return JsonObject{{"serviceName", name}, {"code", code}}; };
-    return call.Reply(JsonArray{
-        JsonObject{{"serviceName", "维修服务"}, {"type", 1}, {"order", 1}},
-        JsonObject{{"serviceName", "家政服务"},
-                   {"type", 2},
-                   {"order", 2},
-                   {"childType", JsonArray{tab("保洁", 1), tab("干洗", 2), tab("搬家", 3)}}}});
+    const auto tab = [](const char* name, int code) {
+      return JsonObject{{"serviceName", name}, {"code", code}};
+    };
+    return call.Reply(
+        JsonArray{JsonObject{{"serviceName", "维修服务"}, {"type", 1}, {"order", 1}},
+                  JsonObject{{"serviceName", "家政服务"},
+                             {"type", 2},
+                             {"order", 2},
+                             {"childType", JsonArray{tab("保洁", 1), tab("干洗", 2), tab("搬家", 3)}}}});
   }
   if (route == "user/findfeedbacks.do") {
     JsonArray rows;
@@ -417,7 +426,8 @@ void EstateServer::Serve(HttpCall& call) {
     }
     const std::int64_t now = At(12, 28, 14, 0) + _nextId * DateTime::kMinute;
     if (route == "user/property/addfeeback.do") {
-      JsonObject feedback = Entry("feedback-new-" + std::to_string(_nextId++), 9000, content, now, 0, pictures);
+      JsonObject feedback =
+          Entry("feedback-new-" + std::to_string(_nextId++), 9000, content, now, 0, pictures);
       feedback["list"] = JsonArray{};
       JsonArray& all = Feedbacks(mobile);
       all.insert(all.begin(), std::move(feedback));
@@ -427,9 +437,9 @@ void EstateServer::Serve(HttpCall& call) {
     if (!feedback) throw Refusal{kNotFound, "没有这条反馈"};
     Json& list = (*feedback)["list"];
     if (!list.is_array()) list.emplace_array();
-    list.as_array().push_back(Entry((*feedback)["id"].as_string().c_str() + std::string("-") +
-                                        std::to_string(_nextId++),
-                                    9000, content, now, 1, pictures));
+    list.as_array().push_back(
+        Entry((*feedback)["id"].as_string().c_str() + std::string("-") + std::to_string(_nextId++), 9000,
+              content, now, 1, pictures));
     return;
   }
   throw Refusal{kNotFound, "页面不存在"};
@@ -444,8 +454,9 @@ void InstallEstate(Simulator& sim) {
                            [&estate](const Words&) { estate.SetReachable(false); });
   sim.commands().AddAction("estate up", "", "the estate web server takes connections again",
                            [&estate](const Words&) { estate.SetReachable(true); });
-  sim.commands().AddAction("estate slow", "SECONDS", "the estate web server answers that many seconds late",
-                           [&estate](const Words& words) { estate.SetDelay(NumberArgument(words.at(0), 0, 600)); });
+  sim.commands().AddAction(
+      "estate slow", "SECONDS", "the estate web server answers that many seconds late",
+      [&estate](const Words& words) { estate.SetDelay(NumberArgument(words.at(0), 0, 600)); });
   sim.commands().AddAction("estate answer", "FEEDBACK TEXT",
                            "the property company answers a feedback of the signed-in account",
                            [&sim, &estate](const Words& words) {

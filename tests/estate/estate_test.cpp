@@ -1,9 +1,9 @@
 // The estate services against the estate web server of the simulator: the session, the main page, the
 // notices and parcels, the merchants, the feedback with photos and its threads.
+#include "estate/model/estate.h"
 #include "account/model/auth.h"
 #include "base/text.h"
 #include "bridge/consts.h"
-#include "estate/model/estate.h"
 #include "framework/consts/data_consts.h"
 #include "framework/view/scene.h"
 #include "navigation/estate.h"
@@ -97,8 +97,8 @@ TEST_F(Estate, RequestsCarryTheSessionAndLogoutForgetsIt) {
   const JsonObject first = estate().LastRequest("user/findinforms.do");
   std::vector<std::string> keys;
   for (const auto& field : first) keys.emplace_back(field.key());
-  EXPECT_THAT(keys, ElementsAre("pageNum", "pageSize", "temToken", "token", "floorId", "homeNumber", "surName",
-                                "type", "expireTpye"));
+  EXPECT_THAT(keys, ElementsAre("pageNum", "pageSize", "temToken", "token", "floorId", "homeNumber",
+                                "surName", "type", "expireTpye"));
   EXPECT_EQ(json::Text(first, "temToken"), Token());
   EXPECT_EQ(json::Text(first, "pageNum"), "1");
   EXPECT_EQ(json::Text(first, "pageSize"), "10");
@@ -294,7 +294,8 @@ TEST_F(Estate, EachPhotoKeepsItsOwnUpload) {
   EXPECT_EQ(answer.listPic()[0].flag, DModelEstateAddPic::FLAG_ADDPIC_UPLOADING);
   const int late = answer.listPic()[0].slot;
   answer.deletePic(1);  // The photo that came second, while the first still uploads.
-  ASSERT_TRUE(WaitFor([&] { return answer.listPic()[0].flag == DModelEstateAddPic::FLAG_ADDPIC_UPLOADSUCCESS; }));
+  ASSERT_TRUE(
+      WaitFor([&] { return answer.listPic()[0].flag == DModelEstateAddPic::FLAG_ADDPIC_UPLOADSUCCESS; }));
   EXPECT_EQ(answer.listPic()[0].slot, late);
   EXPECT_TRUE(answer.listPic()[1].isAdd);
   EXPECT_EQ(answer.parseImagePaths().find(CDataEstateAnswer::imageInterval), std::string::npos);
@@ -307,7 +308,8 @@ TEST_F(Estate, EachPhotoKeepsItsOwnUpload) {
   Shot("CmoduleEstateAnswerView-failed");
   cloud().Override("upload", std::nullopt);
   Tap("reupload");
-  ASSERT_TRUE(WaitFor([&] { return answer.listPic()[1].flag == DModelEstateAddPic::FLAG_ADDPIC_UPLOADSUCCESS; }));
+  ASSERT_TRUE(
+      WaitFor([&] { return answer.listPic()[1].flag == DModelEstateAddPic::FLAG_ADDPIC_UPLOADSUCCESS; }));
   EXPECT_NE(answer.parseImagePaths().find(CDataEstateAnswer::imageInterval), std::string::npos);
 }
 

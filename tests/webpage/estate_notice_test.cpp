@@ -26,7 +26,9 @@ class EstateNotice : public WebJourney {
     return sim().Get<sim::EstateServer>().Url("findinforbyid.do?_id=" + std::string(id));
   }
 
-  static std::string Shown() { return WebViewManager::Exists() ? WebViewManager::CreateOrGetWebView().url() : ""; }
+  static std::string Shown() {
+    return WebViewManager::Exists() ? WebViewManager::CreateOrGetWebView().url() : "";
+  }
 };
 
 TEST_F(EstateNotice, OpensOnTheEstatesPageAndStepsThroughTheList) {
@@ -53,10 +55,12 @@ TEST_F(EstateNotice, AnOutsideIdIsEncodedIntoTheAddress) {
   notice.title = "外来公告";
   CDataEstateCommunityReportDetail::o().SetMsgData(notice);
   Open(screen::CModuleEstateCommunityReportDetailView);
-  ASSERT_TRUE(AwaitPage([&] { return text::Contains(Shown(), "_id=a") && text::Contains(Shown(), "b%26c%3Dd"); }))
-      << Shown();
+  ASSERT_TRUE(AwaitPage([&] {
+    return text::Contains(Shown(), "_id=a") && text::Contains(Shown(), "b%26c%3Dd");
+  })) << Shown();
   const sim::EstateServer& estate = sim().Get<sim::EstateServer>();
-  EXPECT_TRUE(AwaitPage([&] { return json::Text(estate.LastRequest("findinforbyid.do"), "_id") == "a b&c=d"; }));
+  EXPECT_TRUE(
+      AwaitPage([&] { return json::Text(estate.LastRequest("findinforbyid.do"), "_id") == "a b&c=d"; }));
   Tap("nextOne");
   ASSERT_TRUE(AwaitPage([&] { return Shown() == NoticeUrl("notice-1"); })) << Shown();
 }

@@ -142,7 +142,8 @@ void EstatePagedList<Derived, Row>::RequestMsg(bool isRefresh) {
   JsonObject body{{"pageNum", *page}, {"pageSize", PagedList<Row>::kPageSize}};
   body = EstateSession(std::move(body));
   for (const auto& field : Derived::Fields()) body[field.key()] = field.value();
-  Send<DModelEstateBase<Row>>(Derived::Route(), std::move(body), this->Bind(&EstatePagedList::OnPage), Busy::Shown);
+  Send<DModelEstateBase<Row>>(Derived::Route(), std::move(body), this->Bind(&EstatePagedList::OnPage),
+                              Busy::Shown);
 }
 
 // A failed page is said too, so that the list lets go of its pull edges; the page is asked for again.
@@ -165,8 +166,12 @@ template class EstatePagedList<CDataEstateMyExpress, DModelEstateMyExpress>;
 template class EstatePagedList<CDataEstateMaintain, DModelEstateMaintain>;
 template class EstatePagedList<CDataEstateMyAnswer, DModelEstateAnswerInfo>;
 
-const char* CDataEstateCommunityReport::Route() { return Url::http_page_estate_app_findInforms; }
-const char* CDataEstateCommunityReport::Event() { return CDataConsts::KDataCommunityReportRefresh; }
+const char* CDataEstateCommunityReport::Route() {
+  return Url::http_page_estate_app_findInforms;
+}
+const char* CDataEstateCommunityReport::Event() {
+  return CDataConsts::KDataCommunityReportRefresh;
+}
 JsonObject CDataEstateCommunityReport::Fields() {
   JsonObject fields = CurrentHome();
   fields["type"] = 0;
@@ -174,17 +179,35 @@ JsonObject CDataEstateCommunityReport::Fields() {
   return fields;
 }
 
-const char* CDataEstateMyExpress::Route() { return Url::http_page_estate_app_findmyexpresses; }
-const char* CDataEstateMyExpress::Event() { return CDataConsts::KDataMyExpressRefresh; }
-JsonObject CDataEstateMyExpress::Fields() { return {{"floorId", HomeFloorId()}, {"type", 0}, {"expireTpye", 0}}; }
+const char* CDataEstateMyExpress::Route() {
+  return Url::http_page_estate_app_findmyexpresses;
+}
+const char* CDataEstateMyExpress::Event() {
+  return CDataConsts::KDataMyExpressRefresh;
+}
+JsonObject CDataEstateMyExpress::Fields() {
+  return {{"floorId", HomeFloorId()}, {"type", 0}, {"expireTpye", 0}};
+}
 
-const char* CDataEstateMaintain::Route() { return Url::http_page_estate_app_findpropertyservices; }
-const char* CDataEstateMaintain::Event() { return CDataConsts::KDataMaintainRefresh; }
-JsonObject CDataEstateMaintain::Fields() { return {{"type", 1}}; }
+const char* CDataEstateMaintain::Route() {
+  return Url::http_page_estate_app_findpropertyservices;
+}
+const char* CDataEstateMaintain::Event() {
+  return CDataConsts::KDataMaintainRefresh;
+}
+JsonObject CDataEstateMaintain::Fields() {
+  return {{"type", 1}};
+}
 
-const char* CDataEstateMyAnswer::Route() { return Url::http_page_estate_app_findfeedbacks; }
-const char* CDataEstateMyAnswer::Event() { return CDataConsts::UPDATE_ESTATEMYANSWER; }
-JsonObject CDataEstateMyAnswer::Fields() { return {}; }
+const char* CDataEstateMyAnswer::Route() {
+  return Url::http_page_estate_app_findfeedbacks;
+}
+const char* CDataEstateMyAnswer::Event() {
+  return CDataConsts::UPDATE_ESTATEMYANSWER;
+}
+JsonObject CDataEstateMyAnswer::Fields() {
+  return {};
+}
 
 // The family services.
 
@@ -210,20 +233,24 @@ void CDataEstateFamilyService::RequestMsg(bool isRefresh) {
   const int code = _currentType.code;
   const std::optional<int> page = _msgMap[code].Next(isRefresh);
   if (!page) return Broadcast(CDataConsts::KDataFamilyServiceRefresh);
-  JsonObject body = EstateSession({{"pageNum", *page}, {"pageSize", PagedList<DModelEstateMaintain>::kPageSize}});
+  JsonObject body =
+      EstateSession({{"pageNum", *page}, {"pageSize", PagedList<DModelEstateMaintain>::kPageSize}});
   body["type"] = 2;
   body["code"] = code == allCode ? Json(nullptr) : Json(code);
-  Send<DModelEstateBase<DModelEstateMaintain>>(Url::http_page_estate_app_findpropertyservices, std::move(body),
-                                               Bind(&CDataEstateFamilyService::OnPage, code), Busy::Shown);
+  Send<DModelEstateBase<DModelEstateMaintain>>(Url::http_page_estate_app_findpropertyservices,
+                                               std::move(body), Bind(&CDataEstateFamilyService::OnPage, code),
+                                               Busy::Shown);
 }
 
-void CDataEstateFamilyService::OnPage(int code, const ResponseData<DModelEstateBase<DModelEstateMaintain>>& reply) {
+void CDataEstateFamilyService::OnPage(int code,
+                                      const ResponseData<DModelEstateBase<DModelEstateMaintain>>& reply) {
   PagedList<DModelEstateMaintain>& list = _msgMap[code];
   if (!reply.ok()) {
     list.Failed();
     CDataEstateMainData::o().ReloginOfEstate(reply.code);
   } else {
-    list.Arrived(true, reply.hasData && reply.data.pager ? reply.data.pager->lists : std::vector<DModelEstateMaintain>{});
+    list.Arrived(true, reply.hasData && reply.data.pager ? reply.data.pager->lists
+                                                         : std::vector<DModelEstateMaintain>{});
   }
   Broadcast(CDataConsts::KDataFamilyServiceRefresh);
 }
@@ -250,7 +277,8 @@ void CDataEstateAnswer::InitPic() {
 
 void CDataEstateAnswer::AddPic(std::string bytes) {
   if (bytes.empty()) return;
-  const int photos = static_cast<int>(std::ranges::count_if(_listPic, [](const auto& pic) { return !pic.isAdd; }));
+  const int photos =
+      static_cast<int>(std::ranges::count_if(_listPic, [](const auto& pic) { return !pic.isAdd; }));
   if (photos >= kMostPhotos) return;
   DModelEstateAddPic pic{.isAdd = false, .imageData = std::move(bytes), .slot = _nextSlot++};
   const auto at = _listPic.empty() ? _listPic.end() : std::prev(_listPic.end());
@@ -310,7 +338,8 @@ JsonObject CDataEstateAnswer::Body(const std::string& content) const {
 }
 
 void CDataEstateAnswer::SendMyEstateQuestion(const std::string& content) {
-  Send<Json>(Url::http_page_estate_app_addfeeback, Body(content), Bind(&CDataEstateAnswer::OnSent), Busy::Shown);
+  Send<Json>(Url::http_page_estate_app_addfeeback, Body(content), Bind(&CDataEstateAnswer::OnSent),
+             Busy::Shown);
 }
 
 void CDataEstateAnswer::OnSent(const ResponseData<Json>& reply) {
@@ -322,8 +351,8 @@ void CDataEstateAnswer::OnSent(const ResponseData<Json>& reply) {
 void CDataEstateAnswer::ReplyMyEstateQuestion(const std::string& content) {
   JsonObject body = Body(content);
   body["_id"] = _id;
-  Send<Json>(Url::http_page_estate_app_feedbackaddfeedback, std::move(body), Bind(&CDataEstateAnswer::OnReplied),
-             Busy::Shown);
+  Send<Json>(Url::http_page_estate_app_feedbackaddfeedback, std::move(body),
+             Bind(&CDataEstateAnswer::OnReplied), Busy::Shown);
 }
 
 void CDataEstateAnswer::OnReplied(const ResponseData<Json>& reply) {

@@ -86,7 +86,8 @@ class EstatePagedList : public CUserDataModule<Derived> {
   PagedList<Row> _list;
 };
 
-class CDataEstateCommunityReport : public EstatePagedList<CDataEstateCommunityReport, DModelEstateCommunityReport> {
+class CDataEstateCommunityReport
+    : public EstatePagedList<CDataEstateCommunityReport, DModelEstateCommunityReport> {
  public:
   CDataEstateCommunityReport() : EstatePagedList("CDataEstateCommunityReport") {}
   static constexpr bool kDated = true;

@@ -86,7 +86,8 @@ struct DModelEstateAnswerInfo : EstateDateLines {
   std::vector<std::string> imgPaths;
 };
 BOOST_DESCRIBE_STRUCT(DModelEstateAnswerInfo, (),
-                      (addTime, content, deleteResult, id, readType, source, sourceName, tagId, type, imgPaths))
+                      (addTime, content, deleteResult, id, readType, source, sourceName, tagId, type,
+                       imgPaths))
 
 struct DModelEstateMaintain {
   std::vector<std::string> bannerImages;  // the first is the merchant's own picture
@@ -106,8 +107,8 @@ struct DModelEstateMaintain {
   double y = 0;
 };
 BOOST_DESCRIBE_STRUCT(DModelEstateMaintain, (),
-                      (bannerImages, title, addr, type, code, serviceStart, serviceEnd, fee, certification, brand,
-                       mobile, tagLabels, images, x, y))
+                      (bannerImages, title, addr, type, code, serviceStart, serviceEnd, fee, certification,
+                       brand, mobile, tagLabels, images, x, y))
 
 struct DModelEstateServiceChildType {
   std::string serviceName;

@@ -19,7 +19,9 @@ namespace {
 constexpr char kDayFormat[] = "MM月dd日";
 
 TimelineRow RowOf(const DModelEstateCommunityReport& notice) {
-  return {.title = notice.title, .text = notice.content, .time = DateTime::FromUnixMillis(notice.addTime),
+  return {.title = notice.title,
+          .text = notice.content,
+          .time = DateTime::FromUnixMillis(notice.addTime),
           .mark = TimelineMark::Blue};
 }
 

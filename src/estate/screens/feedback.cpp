@@ -125,7 +125,9 @@ class EstateAnswerBaseView : public QELSuperScene {
 
 class EstateAnswerView : public EstateAnswerBaseView {
  public:
-  EstateAnswerView() : EstateAnswerBaseView({.pageTitle = "物业反馈", .title = "写下您的反馈", .around = 100, .reply = false}) {}
+  EstateAnswerView()
+      : EstateAnswerBaseView(
+            {.pageTitle = "物业反馈", .title = "写下您的反馈", .around = 100, .reply = false}) {}
 
  private:
   void InitView() override {
@@ -158,7 +160,8 @@ class EstateAnswerView : public EstateAnswerBaseView {
 
 class EstateAnswerReplyView : public EstateAnswerBaseView {
  public:
-  EstateAnswerReplyView() : EstateAnswerBaseView({.pageTitle = "回复反馈", .title = "回复", .around = 0, .reply = true}) {}
+  EstateAnswerReplyView()
+      : EstateAnswerBaseView({.pageTitle = "回复反馈", .title = "回复", .around = 0, .reply = true}) {}
 
  private:
   void InitEvent() override {

@@ -28,12 +28,9 @@ struct ServiceTarget {
 };
 
 const ServiceTarget kTargets[] = {
-    {"社区公告", screen::CModuleEstateCommunityReportView},
-    {"维修服务", screen::CModuleEstateMaintainView},
-    {"家政服务", screen::CModuleEstateFamilyServiceView},
-    {"我的快递", screen::CModuleEstateMyExpressView},
-    {"物业反馈", screen::CmoduleEstateAnswerView},
-    {"报修反馈", screen::CmoduleEstateAnswerView},
+    {"社区公告", screen::CModuleEstateCommunityReportView}, {"维修服务", screen::CModuleEstateMaintainView},
+    {"家政服务", screen::CModuleEstateFamilyServiceView},   {"我的快递", screen::CModuleEstateMyExpressView},
+    {"物业反馈", screen::CmoduleEstateAnswerView},          {"报修反馈", screen::CmoduleEstateAnswerView},
 };
 
 class EstateMainView : public QELSuperScene {

@@ -29,13 +29,13 @@ void BindPulls(Owner& owner, ui::List& list, const Callback<bool>& load) {
   if (ui::Component* header = list.header()) header->As<ListHeader>().SetList(list);
   if (ui::Component* footer = list.footer()) footer->As<ListFooter>().SetList(list);
   list.On(ui::kPullDownRelease, owner.Bind([&list, load] {
-            if (ui::Component* header = list.header()) header->As<ListHeader>().Refreshing();
-            load(true);
-          }));
+    if (ui::Component* header = list.header()) header->As<ListHeader>().Refreshing();
+    load(true);
+  }));
   list.On(ui::kPullUpRelease, owner.Bind([&list, load] {
-            if (ui::Component* footer = list.footer()) footer->As<ListFooter>().Refreshing();
-            load(false);
-          }));
+    if (ui::Component* footer = list.footer()) footer->As<ListFooter>().Refreshing();
+    load(false);
+  }));
 }
 
 void LetGo(ui::List& list) {
@@ -139,8 +139,10 @@ class EstateFamilyServiceView : public QELSuperScene {
   }
 
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataFamilyServiceRefresh, Bind(&EstateFamilyServiceView::OnMerchants));
-    AddGlobalEventListener(CDataConsts::KDataFamilyServiceHeadRefresh, Bind(&EstateFamilyServiceView::OnTabs));
+    AddGlobalEventListener(CDataConsts::KDataFamilyServiceRefresh,
+                           Bind(&EstateFamilyServiceView::OnMerchants));
+    AddGlobalEventListener(CDataConsts::KDataFamilyServiceHeadRefresh,
+                           Bind(&EstateFamilyServiceView::OnTabs));
     AddGlobalEventListener(CEventConsts::KOnFamilyServiceChange, Bind(&EstateFamilyServiceView::OnChange));
   }
 
@@ -160,7 +162,8 @@ class EstateFamilyServiceView : public QELSuperScene {
   }
 
   void TapTab(int index) {
-    if (index >= 0 && index < std::ssize(_listHeadData)) Broadcast(CEventConsts::KOnFamilyServiceChange, _listHeadData[index]);
+    if (index >= 0 && index < std::ssize(_listHeadData))
+      Broadcast(CEventConsts::KOnFamilyServiceChange, _listHeadData[index]);
   }
 
   void OnTabs() {
@@ -172,7 +175,8 @@ class EstateFamilyServiceView : public QELSuperScene {
   void SelectCurrent() {
     const int code = CDataEstateFamilyService::o().currentType().code;
     const auto at = std::ranges::find(_listHeadData, code, &DModelEstateServiceChildType::code);
-    Child<ui::List>(kTabs).SetSelectedIndex(at == _listHeadData.end() ? 0 : static_cast<int>(at - _listHeadData.begin()));
+    Child<ui::List>(kTabs).SetSelectedIndex(
+        at == _listHeadData.end() ? 0 : static_cast<int>(at - _listHeadData.begin()));
   }
 
   void OnChange(const EventContext& event) {

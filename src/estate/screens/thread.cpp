@@ -25,7 +25,6 @@ constexpr EntryKind kKinds[] = {
     {CDataEstateAnswerDetail::kNotAnswered, "noreply", false},
 };
 
-
 class EstateAnswerDetailView : public QELSuperScene {
   void InitView() override {
     ui::List& list = Child<ui::List>(kEntries);
@@ -41,7 +40,8 @@ class EstateAnswerDetailView : public QELSuperScene {
 
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::KDataAnswerDetailRefresh, Bind(&EstateAnswerDetailView::OnRefresh));
-    AddGlobalEventListener(CEventConsts::KEventReplySuccess, [] { CDataEstateAnswerDetail::o().RequestMsg(); });
+    AddGlobalEventListener(CEventConsts::KEventReplySuccess,
+                           [] { CDataEstateAnswerDetail::o().RequestMsg(); });
   }
 
   void InitData() override {
@@ -69,7 +69,8 @@ class EstateAnswerDetailView : public QELSuperScene {
     pictures.SetCount(0);
     for (const std::string& url : entry.imgPaths) {
       ui::Component& picture = pictures.AddRow();
-      for (const char* part : {"com_addpic", "com_delete", "loading", "reupload"}) picture.SetVisible(part, false);
+      for (const char* part : {"com_addpic", "com_delete", "loading", "reupload"})
+        picture.SetVisible(part, false);
       picture.SetIcon("loader", url);
     }
     if (entry.imgPaths.empty()) {
