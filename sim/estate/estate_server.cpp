@@ -339,6 +339,15 @@ void EstateServer::Serve(HttpCall& call) {
     return call.Send(NoticePage(kNotices[index]), "text/html; charset=utf-8");
   }
 
+  constexpr std::string_view kSessionRoutes[] = {
+      "user/findinforms.do",         "user/findmyexpresses.do",
+      "findpropertyservices.do",     "findpropertyservicetypes.do",
+      "user/findfeedbacks.do",       "feebackdateil.do",
+      "user/property/addfeeback.do", "user/property/feedbackaddfeedback.do"};
+  if (std::ranges::count(kSessionRoutes, route) == 0) {
+    call.status = kNotFound;
+    throw Refusal{kNotFound, "页面不存在"};
+  }
   const std::string mobile = Caller(call);
   if (route == "user/findinforms.do") {
     JsonArray rows;
@@ -442,7 +451,7 @@ void EstateServer::Serve(HttpCall& call) {
               content, now, 1, pictures));
     return;
   }
-  throw Refusal{kNotFound, "页面不存在"};
+  throw Refusal{kNotFound, "页面不存在"};  // None of the routes above comes here.
 }
 
 void InstallEstate(Simulator& sim) {

@@ -275,6 +275,11 @@ TEST_F(Estate, AFailedSendSaysSoAndKeepsTheText) {
   EXPECT_TRUE(Shows("text:反馈提交失败"));
   EXPECT_EQ(Top(), "CmoduleEstateAnswerView");
   EXPECT_EQ(TextOf("input"), "电梯异响");
+  // The history takes the page's place.
+  Tap("com_record");
+  At(screen::CModuleEstateMyAnswerView);
+  Back();
+  At(screen::CModuleEstateMainView);
 }
 
 // Each upload's answer finds its own photo, wherever a delete has moved it; a failed one offers a retry.
