@@ -7,8 +7,8 @@ Page {
     footer: Spread {
         width: Theme.contentWidth
 
-        SecondaryButton { name: "lastOne"; width: (Theme.contentWidth - Theme.smallGap) / 2; title: "上一条"; icon: "chevron_left" }
-        PrimaryButton { name: "nextOne"; width: (Theme.contentWidth - Theme.smallGap) / 2; title: "下一条"; icon: "chevron_right" }
+        SecondaryButton { name: "lastOne"; width: (Theme.contentWidth - Theme.smallGap) / 2; title: "上一条" }
+        PrimaryButton { name: "nextOne"; width: (Theme.contentWidth - Theme.smallGap) / 2; title: "下一条" }
     }
 
     Controller { id: c1; name: "c1"; pages: ["open", "none"] }
