@@ -137,6 +137,18 @@ TEST_F(Estate, AFailedLoginKeepsNoTokenAndAnUnknownSessionLogsInAgain) {
   Shot("CModuleEstateMyExpressView-rows");
 }
 
+// A page that nothing leads to opens the session itself, and its first request waits for the estate's login.
+TEST_F(Estate, APageOpenedByIdWaitsForTheEstatesLogin) {
+  SignIn();
+  EXPECT_TRUE(estate().Requests("login.do").empty());
+  Open(screen::CModuleEstateMyAnswerView);
+  At(screen::CModuleEstateMyAnswerView);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 2; }));
+  EXPECT_EQ(estate().Requests("login.do").size(), 1U);
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findfeedbacks.do"), "temToken"), Token());
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findfeedbacks.do"), "token"), CDataAuth::o().token());
+}
+
 TEST_F(Estate, NoticesComeAPageAtATimeAndHangOnTheirDays) {
   OpenAsReviewer();
   OpenService("社区公告", screen::CModuleEstateCommunityReportView);

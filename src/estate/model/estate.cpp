@@ -23,9 +23,19 @@ DateTime RowTime(std::int64_t addTime) {
   return DateTime::FromUnixMillis(addTime);
 }
 
+// The estate's login and the company's information, which need no estate session.
+template <class T>
+void SendNow(const char* route, const JsonObject& body, const ResponseCallback<T>& callback, Busy busy) {
+  CHttpManager::o().RequestEstate<T>(route, body, callback, HttpMethod::Post, busy);
+}
+
+// A request of the session waits for a login that is under way, and then goes with its token.
 template <class T>
 void Send(const char* route, JsonObject body, const ResponseCallback<T>& callback, Busy busy) {
-  CHttpManager::o().RequestEstate<T>(route, body, callback, HttpMethod::Post, busy);
+  CDataEstateMainData::o().WhenSignedIn([route, body = std::move(body), callback, busy]() mutable {
+    if (body.contains("temToken")) body["temToken"] = EstateSession().at("temToken");
+    SendNow<T>(route, body, callback, busy);
+  });
 }
 
 JsonObject CurrentHome() {
@@ -80,7 +90,8 @@ void CDataEstateMainData::Join() {
 void CDataEstateMainData::RefreshEstateToken() {
   const CDataAuth& auth = CDataAuth::o();
   // The estate server checks the account's own password; the log masks it.
-  Send<DModelEstateMainLogin>(
+  _loggingIn = true;
+  SendNow<DModelEstateMainLogin>(
       Url::http_page_estate_app_login,
       {{"userName", auth.mobile()}, {"passWord", auth.password()}, {"token", auth.token()}},
       Bind(&CDataEstateMainData::OnLogin), Busy::Hidden);
@@ -89,16 +100,25 @@ void CDataEstateMainData::RefreshEstateToken() {
 // A refused login leaves no token of an earlier user to go with this one's requests.
 void CDataEstateMainData::OnLogin(const ResponseData<DModelEstateMainLogin>& reply) {
   if (reply.ok() && reply.hasData && !reply.data.temToken.empty()) {
-    return DModelEstateMainInfo::o().SetSession(reply.data.temToken, reply.data.userName);
+    DModelEstateMainInfo::o().SetSession(reply.data.temToken, reply.data.userName);
+  } else {
+    DModelEstateMainInfo::o().SetSession(std::nullopt, {});
   }
-  DModelEstateMainInfo::o().SetSession(std::nullopt, {});
+  _loggingIn = false;
+  // Whatever came, the requests that waited go now: without a token they fail as they would have.
+  for (const auto& request : std::exchange(_waiting, {})) request();
+}
+
+void CDataEstateMainData::WhenSignedIn(std::function<void()> request) {
+  if (!_loggingIn) return request();
+  _waiting.push_back(std::move(request));
 }
 
 void CDataEstateMainData::RequestPhones() {
   const std::string floorId = HomeFloorId();
   if (floorId.empty()) return;
-  Send<DModelEstateInfo>(Url::http_page_estate_app_findpropertyinfo, {{"floorId", floorId}},
-                         Bind(&CDataEstateMainData::OnPhones), Busy::Hidden);
+  SendNow<DModelEstateInfo>(Url::http_page_estate_app_findpropertyinfo, {{"floorId", floorId}},
+                            Bind(&CDataEstateMainData::OnPhones), Busy::Hidden);
 }
 
 void CDataEstateMainData::OnPhones(const ResponseData<DModelEstateInfo>& reply) {
@@ -118,6 +138,8 @@ std::string CDataEstateMainData::phone() const {
 
 void CDataEstateMainData::Forget() {
   DModelEstateMainInfo::o().SetSession(std::nullopt, {});
+  _loggingIn = false;
+  _waiting.clear();
   _estateInfo.reset();
   CDataEstateCommunityReport::o().Forget();
   CDataEstateMyExpress::o().Forget();

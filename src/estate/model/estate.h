@@ -3,6 +3,7 @@
 // all talk to the estate web server, never to the cloud.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,6 +50,8 @@ class CDataEstateMainData : public CUserDataModule<CDataEstateMainData> {
   void RefreshEstateToken();
   void RequestPhones();
   void ReloginOfEstate(int code);
+  // Runs the request once the estate's login under way, if any, has been answered.
+  void WhenSignedIn(std::function<void()> request);
 
   const std::optional<DModelEstateInfo>& estateInfo() const { return _estateInfo; }
   std::string estateName() const { return _estateInfo ? _estateInfo->companyName : std::string(); }
@@ -62,6 +65,8 @@ class CDataEstateMainData : public CUserDataModule<CDataEstateMainData> {
   void Forget();
 
   std::optional<DModelEstateInfo> _estateInfo;
+  bool _loggingIn = false;
+  std::vector<std::function<void()>> _waiting;
 };
 
 // Works out the day lines of every row, as the timelines show them.
