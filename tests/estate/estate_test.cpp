@@ -2,6 +2,7 @@
 // notices and parcels, the merchants, the feedback with photos and its threads.
 #include "estate/model/estate.h"
 #include "account/model/auth.h"
+#include "base/date_time.h"
 #include "base/text.h"
 #include "bridge/consts.h"
 #include "framework/consts/data_consts.h"
@@ -58,6 +59,26 @@ class Estate : public Journey {
  private:
   const AnyScreenId* _screen = &screen::CModuleEstateMainView;
 };
+
+// A row's day lines, in UTC+8: its own day and time, and the days of the rows beside it.
+TEST(EstateDateLines, NameEachRowsDayAndItsNeighbours) {
+  const std::int64_t day = DateTime::kDay;
+  std::vector<DModelEstateAnswerInfo> rows(3);
+  rows[0].addTime = 0;                                       // 1970-01-01 08:00 in UTC+8
+  rows[1].addTime = 15 * DateTime::kHour;                    // 23:00 the same day
+  rows[2].addTime = 16 * DateTime::kHour + 40 * day + 1000;  // the next day, 40 days on
+  DeriveDateLines(rows);
+  EXPECT_EQ(rows[0].nowDate, "01月01日");
+  EXPECT_EQ(rows[0].nowTime, "08:00");
+  EXPECT_EQ(rows[0].lastDate, "");
+  EXPECT_EQ(rows[0].nextDate, "01月01日");
+  EXPECT_EQ(rows[1].nowTime, "23:00");
+  EXPECT_EQ(rows[1].lastDate, rows[1].nowDate);
+  EXPECT_EQ(rows[1].nextDate, "02月11日");
+  EXPECT_EQ(rows[2].nowDate, "02月11日");
+  EXPECT_EQ(rows[2].nowTime, "00:00");
+  EXPECT_EQ(rows[2].nextDate, "");
+}
 
 class EstateEditions : public Estate, public testing::WithParamInterface<const char*> {};
 
