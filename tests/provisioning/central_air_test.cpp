@@ -1,3 +1,4 @@
+#include "framework/dialogs/loading_view.h"
 #include "home/model/cache/main_data.h"
 #include "navigation/adding.h"
 #include "navigation/panels.h"
@@ -24,6 +25,12 @@ class CentralAir : public SetupJourney {
 
   std::string SentProps(std::string_view route) {
     return json::Write(json::Get(cloud().LastRequest(route), "props"));
+  }
+
+  // Opens a box and taps one of its items.
+  void Choose(const std::string& box, const std::string& item) {
+    Tap(box);
+    Tap("text=" + item);
   }
 
   std::shared_ptr<Param> _info, _panel;
@@ -107,10 +114,83 @@ TEST_F(CentralAir, ADescriptionWithoutFourListsLeavesTheBoxesEmpty) {
   cloud().Override("getDeviceConfig",
                    R"({"code":200,"data":{"properties":{"customs":[{"enum":["9600"]}]}}})"_json);
   OpenPage(screen::CModuleWifi485SetView, "reception-485");
+  EXPECT_TRUE(Shows("text=读取串口设置失败，请稍后再试")) << "the user learns why the boxes are empty";
   Tap("addBtn");
   EXPECT_EQ(json::Text(json::Array(json::Get(cloud().LastRequest("remoteControll"), "props"))[0], "value"),
             "9600")
       << "the bridge's own value";
+}
+
+// The bus answers late, refuses or never answers: the user waits with the busy indicator, is told why, or
+// is told that the exchange got no answer, and the page keeps what was chosen or typed.
+TEST_F(CentralAir, TheBridgeThatAnswersLateRefusesOrNeverAnswersSaysSo) {
+  OpenPage(screen::CModuleWifi485SetView, "reception-485");
+  const auto baudrate = [this] {
+    return json::Text(json::Get(sim().homes().Device("reception-485"), "props"), "Baudrate");
+  };
+  Choose("Baudrate", "19200");
+
+  sim().Command({"bus", "bridge", "late"});
+  Tap("addBtn");
+  Wait(4);
+  EXPECT_EQ(LoadingView::showCount(), 1) << "the user sees that the save goes on";
+  EXPECT_EQ(Top(), "CModuleWifi485SetView");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=保存成功"); }, 6));
+  EXPECT_EQ(baudrate(), "19200");
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleWifi485SetView"; }));
+  EXPECT_TRUE(WaitFor([] { return !Shows("text=保存成功"); }));
+
+  Open(screen::CModuleWifi485SetView, CDataMainData::o().GetDeviceByID("reception-485"));
+  Choose("Baudrate", "4800");
+  sim().Command({"bus", "bridge", "refuse"});
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=无线翻译器不接受这组串口设置"); }));
+  Shot("CModuleWifi485SetView-refused");
+  EXPECT_EQ(Top(), "CModuleWifi485SetView");
+  EXPECT_EQ(baudrate(), "19200");
+
+  sim().Command({"bus", "bridge", "never"});
+  Tap("addBtn");
+  Wait(4);
+  EXPECT_EQ(LoadingView::showCount(), 1);
+  EXPECT_TRUE(WaitFor([] { return Shows("text=您的网络不稳定，请重试!"); }, 14)) << "no wait for ever";
+  Shot("CModuleWifi485SetView-unanswered");
+  EXPECT_EQ(Top(), "CModuleWifi485SetView");
+  EXPECT_EQ(baudrate(), "19200");
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleWifi485SetView"; })) << "the next save goes through";
+  EXPECT_EQ(baudrate(), "4800");
+}
+
+TEST_F(CentralAir, AGatewayThatAnswersLateRefusesOrNeverAnswersSaysSo) {
+  SignIn();
+  OpenHouse("studio");
+  Open(screen::CModuleZhongHongAddView, std::string("reception-485"));
+  Type("text_gateway", "7");
+  const auto gateways = [] { return CDataMainData::o().GetDeviceByID("reception-485")->subDevices.size(); };
+  const std::size_t before = gateways();
+
+  sim().Command({"bus", "gateway", "refuse"});
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=中央空调网关没有接受添加，请检查地址"); }));
+  Shot("CModuleZhongHongAddView-refused");
+  EXPECT_EQ(Top(), "CModuleZhongHongAddView");
+  EXPECT_EQ(TextOf("text_gateway"), "7") << "the address stays to be mended";
+
+  sim().Command({"bus", "gateway", "never"});
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=您的网络不稳定，请重试!"); }, 20));
+  EXPECT_EQ(LoadingView::showCount(), 0);
+  EXPECT_EQ(Top(), "CModuleZhongHongAddView");
+  EXPECT_EQ(gateways(), before);
+
+  sim().Command({"bus", "gateway", "late"});
+  Tap("addBtn");
+  Wait(4);
+  EXPECT_EQ(LoadingView::showCount(), 1);
+  EXPECT_TRUE(WaitFor([] { return Shows("text=添加成功！"); }, 6));
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleZhongHongAddView"; }));
+  EXPECT_TRUE(WaitFor([&] { return gateways() == before + 1; }));
 }
 
 // The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the
