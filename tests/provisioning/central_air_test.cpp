@@ -1,6 +1,7 @@
 #include "framework/dialogs/loading_view.h"
 #include "home/model/cache/main_data.h"
 #include "navigation/adding.h"
+#include "navigation/fault_help.h"
 #include "navigation/panels.h"
 #include "tests/support/doorway.h"
 #include "tests/support/setup_journey.h"
@@ -37,7 +38,10 @@ class CentralAir : public SetupJourney {
 };
 
 TEST_F(CentralAir, TheBridgesPageListsItsGatewayAndAddsAnother) {
-  OpenPage(screen::CModuleWifi485InfoView, "reception-485");
+  SignIn();
+  OpenHouse("studio");
+  Tap("text=485转换器");  // Its row in the room's list.
+  UntilScreen(screen::CModuleWifi485InfoView);
   EXPECT_EQ(TextOf("list/0"), "485转换器");
   EXPECT_EQ(TextOf("list/1"), "中央空调网关");
   EXPECT_FALSE(Shows("list/2"));
@@ -64,6 +68,22 @@ TEST_F(CentralAir, TheBridgesPageListsItsGatewayAndAddsAnother) {
       << "the address goes as typed";
   UntilScreen(screen::CModuleWifi485InfoView);
   EXPECT_TRUE(WaitFor([] { return Shows("list/2"); })) << "the new gateway follows the house";
+}
+
+// An offline bridge is covered by the mask, which says so and leads to the fault help; it lifts once the
+// bridge is back.
+TEST_F(CentralAir, AnOfflineBridgeIsMaskedUntilItComesBack) {
+  const auto help = Doorway::Watch(screen::CModuleFaultHelpView);
+  Sim("device offline reception-485");
+  OpenPage(screen::CModuleWifi485InfoView, "reception-485");
+  EXPECT_TRUE(Shows("n148"));
+  EXPECT_EQ(TextOf("n148/title"), "485转换器不在线");
+  Shot("CModuleWifi485InfoView-offline");
+  Tap("n148/confirmButton");
+  EXPECT_TRUE(help->has_value());
+  Sim("device online reception-485");
+  EXPECT_TRUE(WaitFor([] { return !Shows("n148"); }));
+  EXPECT_EQ(TextOf("list/0"), "485转换器");
 }
 
 TEST_F(CentralAir, TheGatewaysPageOpensItsUnitsPanelsAndAddsOne) {
