@@ -4,10 +4,12 @@ namespace domovane {
 
 void BindSmartLinkScreens();
 void BindBluetoothSourceScreens();
+void BindQuietHoursScreen();
 
 void speakers::Install() {
   BindSmartLinkScreens();
   BindBluetoothSourceScreens();
+  BindQuietHoursScreen();
 }
 
 }  // namespace domovane
