@@ -5,11 +5,15 @@ namespace domovane {
 void BindSmartLinkScreens();
 void BindBluetoothSourceScreens();
 void BindQuietHoursScreen();
+void BindSpeakerPages();
+void BindSpeakerIntro();
 
 void speakers::Install() {
   BindSmartLinkScreens();
   BindBluetoothSourceScreens();
   BindQuietHoursScreen();
+  BindSpeakerPages();
+  BindSpeakerIntro();
 }
 
 }  // namespace domovane
