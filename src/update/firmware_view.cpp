@@ -33,10 +33,9 @@ constexpr FirmwareTitle kTitles[] = {{"musicbox", "", "音箱版本"},
                                      {"wifi485dev2", "wifi", "Wi-Fi固件版本"},
                                      {"", kApp, "应用版本"}};
 
+// The current label tells how far a download has come.
 std::string CurrentText(const Info& part) {
-  if (part.status == Info::kDownloading) return "下载更新中：" + std::to_string(part.progress) + "%";
-  if (part.status == Info::kInstalling) return "安装更新中";
-  return part.current;
+  return DescribeVersion(part, {.progress = true});
 }
 
 class DeviceUpdateView : public QELSuperScene {

@@ -65,9 +65,16 @@ TEST_F(HomeAddress, ChecksTheDoorAndMovesTheHomeToAPickedCommunity) {
   EXPECT_TRUE(WaitFor([] { return CDataMainData::o().currentHome()->floorName == "翠湖名苑"; }));
 }
 
+// The school's edition names its homes in the drawer, which stays open behind the page.
+void OpenSchoolName(Journey& journey) {
+  if (!Journey::Shows("school_name")) journey.Tap("topbar_left");
+  journey.Tap("school_name");
+}
+
 TEST_F(HomeAddress, TheSchoolNameIsSavedOnlyWhenChanged) {
   SignIn({{"PACKAGE_NAME", "vostra"}});
-  Open(screen::CModuleSchoolChangeNameView);
+  OpenSchoolName(*this);
+  EXPECT_EQ(Top(), "CModuleSchoolChangeNameView");
   EXPECT_TRUE(WaitFor([this] { return !cloud().Requests("getFullHomesName").empty(); }));
   Tap("btn_delete");
   EXPECT_EQ(TextOf("com_error"), "学校名不能为空");
@@ -76,8 +83,9 @@ TEST_F(HomeAddress, TheSchoolNameIsSavedOnlyWhenChanged) {
   UntilScreen(screen::CModuleMainIndex);
   EXPECT_EQ(json::Text(cloud().LastRequest("setFullHomesName"), "name"), "湖畔小学");
 
-  Open(screen::CModuleSchoolChangeNameView);
+  OpenSchoolName(*this);
   EXPECT_TRUE(WaitFor([] { return TextOf("text_name") == "湖畔小学"; }));
+  Shot("CModuleSchoolChangeNameView-named");
   cloud().ForgetRequests();
   Tap("btn_ok");
   EXPECT_TRUE(Shows("text=学校名称修改成功"));

@@ -106,6 +106,7 @@ TEST_F(RelativeAccounts, AnAccountWithoutAHomeJoinsAFamilyFromTheWelcome) {
   Type("passwordText", "newcomer1");
   Tap("loginButton");
   UntilScreen(screen::CModuleSwicthAccountTypeView);
+  Shot("CModuleSwicthAccountTypeView");
   Tap("btnBindAccount");
   UntilScreen(screen::CModulePersonQRCodeView);
   Sim(fmt::format("person code {}", kMobile));
@@ -114,12 +115,27 @@ TEST_F(RelativeAccounts, AnAccountWithoutAHomeJoinsAFamilyFromTheWelcome) {
   EXPECT_TRUE(cloud().Requests("addHome").empty());
 }
 
-TEST_F(RelativeAccounts, TheCodePageShowsAFreshCode) {
+TEST_F(RelativeAccounts, TheDrawerAndTheCentreLeadToTheCodeAndTheRelatives) {
   SignIn();
-  Open(screen::CModuleSidebarPersonQrcodeView);
+  Tap("topbar_left");
+  Tap("qrcode");
+  UntilScreen(screen::CModuleSidebarPersonQrcodeView);
   Wait(0.5);
   Shot("CModuleSidebarPersonQrcodeView-code");
   EXPECT_TRUE(Shows("qrcode"));
+  Tap("back_btn");
+
+  Tap("btnphoto");
+  UntilScreen(screen::CModuleSidebarPersonCenterView);
+  Tap("btnQrcode");
+  UntilScreen(screen::CModuleSidebarPersonQrcodeView);
+  Tap("back_btn");
+  Tap("btnRelativeAccount");
+  UntilScreen(screen::CModuleSidebarRelativeAccountView);
+  Until("parentTel");
+  EXPECT_EQ(TextOf("parentTel"), kMobile);
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleSidebarPersonCenterView");
 }
 
 }  // namespace

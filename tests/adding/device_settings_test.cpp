@@ -149,6 +149,8 @@ TEST_F(DeviceSettings, ShowsAParentOverItsSubDevices) {
   SignIn();
   OpenInfo("kitchen-light");
   EXPECT_EQ(TextOf("btn_parent/status"), "子设备");
+  EXPECT_EQ(Screens::View(screen::CModuleDeviceInfoView)->Child("btn_parent").Get("accessory"),
+            Json("chevron"));
   Tap("btn_parent");
   UntilScreen(screen::CModuleDeviceParentInfo);
   EXPECT_TRUE(Shows("text=厨房开关"));
@@ -164,6 +166,9 @@ TEST_F(DeviceSettings, ASetTopBoxMovesAndMatchesItsChannels) {
   Tap("settingButton");
   UntilScreen(screen::CModuleSubDeviceView);
   EXPECT_EQ(TextOf("btn_devicePosition/status"), "客厅");
+  EXPECT_EQ(TextOf("btn_parent/status"), "无");
+  EXPECT_EQ(Screens::View(screen::CModuleSubDeviceView)->Child("btn_parent").Get("accessory"), Json(""))
+      << "no parent and no children: the row leads nowhere";
 
   Tap("btn_devicePosition");
   UntilScreen(screen::CModuleDevicePosition);

@@ -1,4 +1,5 @@
 #include "account/model/auth.h"
+#include "account/model/web_page.h"
 #include "bridge/consts.h"
 #include "framework/config/application_config.h"
 #include "framework/core/event_bus.h"
@@ -111,6 +112,7 @@ TEST_F(ServerSwitcher, TheInfraredTestOpensTheWebPageForTheTypedDevice) {
   Type("irAddressText", "127.0.0.5");
   Tap("uploadimg");
   EXPECT_EQ(ParamAs<std::string>(*page), "127.0.0.5");
+  EXPECT_EQ(CDataWebView::o().getUrl(), "http://127.0.0.1:3000/ircode1") << "the code server's page";
 }
 
 }  // namespace

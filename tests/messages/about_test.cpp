@@ -1,6 +1,7 @@
 // The system page of the drawer: the app's version against the latest, and the two pages about the app.
 #include "framework/config/application_config.h"
 #include "navigation/account.h"
+#include "navigation/home.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -76,6 +77,27 @@ TEST_F(About, AFailedAnswerKeepsWhatTheStartUpCheckLearnt) {
   OpenAbout(*this);
   EXPECT_EQ(TextOf("newVersionText"), "最新版本：V3.1.0");
   EXPECT_TRUE(Shows("greenPoint"));
+}
+
+// A reviewer of a store's build has no drawer, so nothing enters the page; opened, it offers no update, and
+// the page about the app takes the update entry's place.
+TEST_F(About, InStoreReviewThereIsNoUpdateEntry) {
+  Start({{"PACKAGE_NAME", "morvela"}, {"IS_APPSTORE_REWVIEW", true}});
+  Type("mobileText", "1");
+  Type("passwordText", "1");
+  Tap("loginButton");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_FALSE(Shows("topbar_left"));
+
+  Open(screen::CModuleSiderbarAboutSystemView);
+  EXPECT_FALSE(Shows("updateSystem"));
+  const ui::Rect version = Find("versionText")->rect;
+  const ui::Rect aboutApp = Find("aboutApp")->rect;
+  EXPECT_LT(aboutApp.y - (version.y + version.height), aboutApp.height) << "nothing stands above it";
+  EXPECT_DOUBLE_EQ(Find("aboutUs")->rect.y, aboutApp.y + aboutApp.height);
+  Shot("CModuleSiderbarAboutSystemView-review");
+  Tap("aboutApp");
+  EXPECT_EQ(Top(), "CModuleAboutApp");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/unreaders.h"
 #include "navigation/account.h"
+#include "navigation/home.h"
 #include "platform/ui/ui.h"
 #include "tests/support/journey.h"
 
@@ -65,6 +66,8 @@ TEST_F(MessageCentre, PagesTheTimelineAndEndsAtAShortPage) {
   SignIn();
   Tap("topbar_left");
   EXPECT_EQ(TextOf("messageCount"), "5");
+  Wait(0.5);
+  Shot("CModuleMainIndex-unread");
   Tap("messageButton");
   EXPECT_EQ(Top(), "CModuleMessageView");
   EXPECT_EQ(sim().cloud().LastRequest("getNoticeList"), (JsonObject{{"page", 1}, {"pageSize", 10}}));
@@ -164,6 +167,31 @@ TEST_F(MessageCentre, AListWithMissingFieldsShowsWhatItHas) {
   EXPECT_EQ(notices[1]->getSummary(), "只有正文");
   EXPECT_TRUE(Shows("text:只有正文"));
   EXPECT_TRUE(Shows("text:01-01"));
+}
+
+// The notices held for one account go with it: the next one, whose first page fails, sees none of them.
+TEST_F(MessageCentre, TheNextAccountNeverSeesTheNoticesOfTheLast) {
+  SignIn();
+  OpenMessages(*this);
+  ASSERT_EQ(CDataMessageView::o().GetMsgData().size(), 10u);
+  Tap("back_btn");
+  if (!Shows("logout")) Tap("topbar_left");
+  Tap("logout");
+  UntilScreen(screen::CModuleLogin);
+
+  sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getNoticeList"});
+  sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getNoticeNotReadCount"});
+  Type("mobileText", sim::demo::kFamilyMobile);
+  Type("passwordText", sim::demo::kFamilyPassword);
+  Tap("loginButton");
+  UntilScreen(screen::CModuleMainIndex);
+  Tap("topbar_left");
+  EXPECT_FALSE(Shows("messageCount"));
+  Tap("messageButton");
+  EXPECT_EQ(Top(), "CModuleMessageView");
+  EXPECT_TRUE(CDataMessageView::o().GetMsgData().empty());
+  EXPECT_FALSE(Shows("text:暴雨蓝色预警"));
+  EXPECT_EQ(CDataMessageView::o().newCount().count, 0);
 }
 
 TEST_F(MessageCentre, AnEmptyListSaysSo) {

@@ -1,4 +1,5 @@
 // Notices pushed to the phone: the banner while the app runs, and the notice that a tap opens.
+#include "account/model/messages.h"
 #include "framework/consts/event_consts.h"
 #include "navigation/account.h"
 #include "tests/support/journey.h"
@@ -16,6 +17,8 @@ TEST_F(PushNotices, ABannerOfACameraAlarmOpensTheNotice) {
   EXPECT_EQ(PageOf("content", "c1"), "red");
   EXPECT_EQ(warned, 1);
   Shot("个推推送提示框");
+  // The new notice counts among the unread.
+  EXPECT_TRUE(WaitFor([] { return CDataMessageView::o().newCount().count == 6; }));
   Tap("openButton");
   EXPECT_EQ(Top(), "CModuleMessageInfoView");
   EXPECT_EQ(TextOf("titleText"), "客厅摄像头检测到有人移动");
@@ -23,6 +26,11 @@ TEST_F(PushNotices, ABannerOfACameraAlarmOpensTheNotice) {
   EXPECT_EQ(json::Text(asked, "userMobile"), sim::demo::kMobile);
   EXPECT_EQ(json::Text(sim().cloud().LastRequest("setNoticeRead"), "noticeId"),
             json::Text(asked, "noticeId"));
+
+  // Read before the list was ever opened, it no longer counts in the drawer.
+  Tap("back_btn");
+  Tap("topbar_left");
+  EXPECT_EQ(TextOf("messageCount"), "5");
 }
 
 TEST_F(PushNotices, ASecondPushTakesTheBannerOverAndItClosesThreeSecondsLater) {
@@ -50,6 +58,16 @@ TEST_F(PushNotices, AnUnreadablePushShowsNothingAndATappedNotificationOpens) {
   sim().Command({"phone", "push", "[1, 2]"});
   Wait(0.5);
   EXPECT_FALSE(Shows("openButton"));
+
+  // A tapped notification that cannot be read opens nothing, not even the notice pushed before it.
+  sim().Command({"notice", "21", "明天有雨"});
+  Until("text:明天有雨");
+  Wait(3.5);
+  sim().cloud().ForgetRequests();
+  sim().Command({"phone", "notice", "{不是JSON"});
+  Wait(1);
+  EXPECT_TRUE(sim().cloud().Requests("getNoticeDetail").empty());
+  EXPECT_EQ(Top(), "CModuleMainIndex");
 
   sim().Command(
       {"phone", "notice", R"({"_id": "notice-3", "id": 22, "type": 22, "title": "门窗传感器告警"})"});

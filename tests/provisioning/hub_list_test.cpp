@@ -116,6 +116,17 @@ TEST_F(HubList, AV2HubsPageShowsItsUnit) {
   EXPECT_EQ(json::Text(cloud().LastRequest("deviceVersion"), "deviceId"), "unit-study");
   Shot("CModuleCenterBoxPropertyView");
 
+  // A download shows on its own part's row; idle again, the row has the answer's version.
+  const auto push = [&](int status) {
+    cloud().Push(sim().account(), "onDeviceVersion",
+                 {{"deviceId", "unit-study"}, {"type", "zigbee"}, {"status", status}, {"progress", 20}});
+  };
+  push(1);
+  EXPECT_TRUE(WaitFor([] { return TextOf("n67/n7") == "下载更新中"; }));
+  EXPECT_EQ(TextOf("n66/n7"), "1.10");
+  push(0);
+  EXPECT_TRUE(WaitFor([] { return TextOf("n67/n7") == "1.9"; }));
+
   Tap("n66");
   ASSERT_TRUE(_update->has_value());
   EXPECT_EQ(ParamAs<DeviceUpdateParam>(*_update).id, "unit-study");

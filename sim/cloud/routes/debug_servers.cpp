@@ -4,8 +4,9 @@
 namespace domovane::sim {
 
 void InstallDebugServers(Simulator& sim) {
-  for (const char* setting : {"DEVELOP_SERVER_ADDR", "ONLINE_TEST_SERVER_ADDR", "PRODUCT_SERVER_HOST",
-                              "PRODUCT_SERVER_ADDR", "SECOND_TEST_WEZ_SERVER_ADDR", "TEST_MALL_SERVER"}) {
+  for (const char* setting :
+       {"DEVELOP_SERVER_ADDR", "ONLINE_TEST_SERVER_ADDR", "PRODUCT_SERVER_HOST", "PRODUCT_SERVER_ADDR",
+        "SECOND_TEST_WEZ_SERVER_ADDR", "TEST_MALL_SERVER", "IR_CODE_SERVER_ADDR"}) {
     sim.settings()[setting] = kLoopback;
   }
 }

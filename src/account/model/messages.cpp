@@ -49,9 +49,13 @@ void CDataMessageView::OnEnter(const Param&) {
   AddGlobalEventListener(CEventConsts::KConnectedToServer, Bind(&CDataMessageView::RequestCount));
 }
 
+// The notices and their count are the account's: the next one to sign in sees its own, or none, even when
+// its first page fails.
 void CDataMessageView::OnExit() {
   RemoveAllGlobalEventListener();
   SetEditModel(false);
+  _msgData = {};
+  _newCount = {};
 }
 
 void CDataMessageView::RequestMsg(bool isRefresh) {
@@ -127,8 +131,12 @@ void CDataMessageView::ReadById(const std::string& id) {
 }
 
 void CDataMessageView::OnRead(const Json& reply) {
-  if (_msgData.rows().empty()) return;
   const ResponseData<DModelNewCount> read(reply);
+  // A notice opened from a push is read before the list was ever loaded: the drawer's count still follows.
+  if (_msgData.rows().empty()) {
+    if (read.ok()) RequestCount();
+    return;
+  }
   if (read.ok()) {
     for (const MessagePtr& notice : _msgData.rows()) {
       const bool chosen = std::ranges::any_of(

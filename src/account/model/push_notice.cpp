@@ -50,7 +50,10 @@ void CModulePushNotice::OnMessage(const EventContext& event) {
 void CModulePushNotice::OnNotification(const EventContext& event) {
   const std::string payload = event.Data<std::string>();
   CLog::Debug("_OnGetuiNotification----------" + payload);
-  if (std::optional<DModelGetuiInfo> tapped = ReadPush(payload)) info = std::move(tapped);
+  // One that cannot be read opens nothing, least of all the notice that was pushed before it.
+  std::optional<DModelGetuiInfo> tapped = ReadPush(payload);
+  if (!tapped) return;
+  info = std::move(tapped);
   OpenNotice();
 }
 

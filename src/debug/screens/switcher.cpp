@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "account/model/auth.h"
+#include "account/model/web_page.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "bridge/consts.h"
@@ -25,6 +26,9 @@ namespace {
 // The port of the device cloud that each server set names; a second test cloud listens on another.
 constexpr int kWezPort = 1000;
 constexpr char kTestMallPort[] = "8080";
+// The infrared test's page on the code server, and the height of the title bar above it.
+constexpr char kIrCodePage[] = ":3000/ircode1";
+constexpr double kIrTitleBar = 132;
 constexpr int kPhotoSize = 158;
 // The event by which the shell reports the size of a photo.
 constexpr char KDataPicMsghhh[] = "KDataPicMsghhh";
@@ -154,8 +158,15 @@ class SwitcherView : public QELSuperScene {
             [] { CDataRobotData::o().AddRobot(CApplicationConfig::o().TEST_ROBOT_SERIAL, "robot"); });
     OnClick("btnwif", [] { CDataRobotData::o().AddRobot("mirror_002", "mirror"); });
     OnClick("screen", [] { CDataRobotData::o().AddRobot("screen_001", "screen"); });
-    OnClick("uploadimg",
-            Bind([this] { Screens::Enter(screen::CModuleMessageWebView, _deviceInput.text()); }));
+    OnClick("uploadimg", Bind(&SwitcherView::OpenInfraredTest));
+  }
+
+  // The code server's page, which hands its codes to the device whose address was typed.
+  void OpenInfraredTest() {
+    CDataWebView& page = CDataWebView::o();
+    page.setUrl("http://" + CApplicationConfig::o().IR_CODE_SERVER_ADDR + kIrCodePage);
+    page.setHeight(WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kIrTitleBar));
+    Screens::Enter(screen::CModuleMessageWebView, _deviceInput.text());
   }
 
   void ShowPhoto(const EventContext& event) {

@@ -8,27 +8,23 @@
 #include "editing/screens/room_picker.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/rules/device_controller.h"
+#include "home/screens/device_list/picker_row.h"
 #include "home/screens/device_list/room_tile.h"
 
 namespace domovane {
 namespace {
 
-// What a device does now is of no matter to an action that runs later, so the row shows none of it.
-class VoiceStudyDeviceItem : public MainDeviceListDeviceItem {
+// The device that an action will command, without its room, which the tabs above name.
+class VoiceStudyDeviceItem : public PickerDeviceItem {
  public:
-  using MainDeviceListDeviceItem::MainDeviceListDeviceItem;
+  using PickerDeviceItem::PickerDeviceItem;
 
-  void RefreshWithData(const DModelMainDeviceItem& row, RoomPtr room) override {
-    MainDeviceListDeviceItem::RefreshWithData(row, std::move(room));
-    BaseDeviceItemView& view = content();
-    view.setStatus(1, false);
+ private:
+  void OnRowShown(BaseDeviceItemView& view) override {
     view.c1.SetPage("pick");
-    view.c2.SetPage("normal");
-    view.ShowOffline("");
     view.roomTextView.SetText("");
   }
 
- private:
   void OnItemClick() override { Screens::Enter(screen::CModuleFirstVoiceStudyCommand, deviceInfo()->_id); }
 };
 

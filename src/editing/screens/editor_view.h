@@ -11,6 +11,13 @@
 
 namespace domovane {
 
+// A row above an editor's list that opens a picker, and the text in it that shows what was chosen: the
+// kit's ListRow, whose value is its child "n7".
+struct ChoiceRow {
+  const char* row;
+  std::string value() const { return std::string(row) + "/n7"; }
+};
+
 struct EditorLayout {
   static constexpr char kLongQuestion[] = "点击返回后，您的修改将不会保存。是否要直接返回？";
   static constexpr char kShortQuestion[] = "您的修改将不会保存，是否直接返回？";

@@ -25,11 +25,9 @@ constexpr char kPackage[] = "electronics-conditioner";
 constexpr char kTimerRow[] = "学习记录Item";
 constexpr char kAddRow[] = "学习记录-添加";
 
-// The two rows that open the pickers, and the text in each that shows the choice.
-constexpr char kWeekRow[] = "week";
-constexpr char kTimeRow[] = "time";
-constexpr char kWeekText[] = "week/n7";
-constexpr char kTimeText[] = "time/n7";
+// The two rows that open the pickers.
+constexpr ChoiceRow kWeekRow{"week"};
+constexpr ChoiceRow kTimeRow{"time"};
 
 // The week picker's entries: the days, then the groups, which are never ticked at the start.
 constexpr std::pair<int, const char*> kWeekDays[] = {
@@ -156,8 +154,8 @@ class AirDuctedTimerEdit : public StudyEditorView {
   }
 
   void InitEditorView() override {
-    OnClick(kWeekRow, &AirDuctedTimerEdit::OnClickWeek);
-    OnClick(kTimeRow,
+    OnClick(kWeekRow.row, &AirDuctedTimerEdit::OnClickWeek);
+    OnClick(kTimeRow.row,
             [] { Screens::Enter(screen::CModuleSelectTime, {.startTime = firstLimit().starttime}); });
     OnClick("confirmButton", &AirDuctedTimerEdit::Save);
     rowList().onRowFilled = [](VoiceStudyRow& row, const EditorRow&) { row.setContentBtnEnable(false); };
@@ -165,8 +163,8 @@ class AirDuctedTimerEdit : public StudyEditorView {
 
   void Redraw() override {
     const Limit& limit = firstLimit();
-    SetText(kWeekText, CDataAirDuctedTimer::getWeekText(limit.weekday));
-    SetText(kTimeText, CDataAirDuctedTimer::getTimeText(limit.starttime));
+    SetText(kWeekRow.value(), CDataAirDuctedTimer::getWeekText(limit.weekday));
+    SetText(kTimeRow.value(), CDataAirDuctedTimer::getTimeText(limit.starttime));
   }
 
   // The actions and the row that adds one; the week and time stand above the list.

@@ -16,6 +16,7 @@
 #include "home/model/services/data_dev.h"
 #include "home/model/services/general_dev.h"
 #include "home/screens/device_list/list_view.h"
+#include "home/screens/device_list/picker_row.h"
 #include "navigation/adding.h"
 
 namespace domovane {
@@ -68,21 +69,16 @@ std::string NothingToPick() {
   return text + "设备";
 }
 
-// Offline devices look like online ones: what is picked is a device to act on later.
-class GeneralSelectedItem : public MainDeviceListDeviceItem {
+// A switch panel leads on only where the caller asks for its keys.
+class GeneralSelectedItem : public PickerDeviceItem {
  public:
-  using MainDeviceListDeviceItem::MainDeviceListDeviceItem;
+  using PickerDeviceItem::PickerDeviceItem;
 
-  void RefreshWithData(const DModelMainDeviceItem& row, RoomPtr room) override {
-    MainDeviceListDeviceItem::RefreshWithData(row, std::move(room));
-    BaseDeviceItemView& view = content();
-    view.setStatus(1, false);
-    view.c2.SetPage("normal");
-    view.ShowOffline("");
+ private:
+  void OnRowShown(BaseDeviceItemView& view) override {
     view.arrowImage.SetVisible(!IsSwitchPanel(*deviceInfo()) || ChoosesPanels());
   }
 
- private:
   void OnItemClick() override {
     const DevicePtr device = deviceInfo();
     if (!IsSwitchPanel(*device)) return Broadcast(CEventConsts::GeneralDevSelected, device);

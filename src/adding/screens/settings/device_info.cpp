@@ -1,9 +1,7 @@
 // A device's information page: one page with a layout for each kind of device. The layouts are the rows of
 // kLayouts, chosen by the first whose test holds; what each row of the page does is a row of kActions.
-#include <climits>
 #include <span>
 
-#include "base/versions.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/device_consts.h"
@@ -20,6 +18,7 @@
 #include "home/model/services/data_dev.h"
 #include "home/model/services/device_version.h"
 #include "home/model/setup/setup_context.h"
+#include "home/screens/device_rows.h"
 #include "navigation/adding.h"
 #include "navigation/debug.h"
 #include "navigation/home.h"
@@ -51,20 +50,12 @@ constexpr char kSignalRow[] = "signalRow";
 constexpr char kSignalBars[] = "n104";
 constexpr char kSignalWord[] = "n105";
 
-// A line of firmware: the part, its row, the row's title, and the kind that the update page is told of;
-// without one the row only shows the version.
-struct VersionLine {
-  const char* part;
-  const char* row;
-  const char* title;
-  const char* devicetype;
-};
-
-constexpr VersionLine kSpeakerLines[] = {{"main", kSpeakerVersion, "音箱版本", "musicbox"}};
-constexpr VersionLine kFirmwareLines[] = {{"main", "currentVersion", "固件版本", nullptr},
-                                          {"wifi", "currentWIFIVersion", "Wi-Fi固件版本", "wifi485dev2"}};
-constexpr VersionLine kRadioBridgeLines[] = {{"main", "currentVersion", "射频固件版本", "wifi485dev2"},
-                                             {"wifi", "currentWIFIVersion", "射频Wi-Fi版本", "wifi485dev2"}};
+// The lines of firmware that a kind shows; a line without a kind for the update page only shows its version.
+constexpr VersionRow kSpeakerLines[] = {{"main", kSpeakerVersion, "音箱版本", "musicbox"}};
+constexpr VersionRow kFirmwareLines[] = {{"main", "currentVersion", "固件版本", nullptr},
+                                         {"wifi", "currentWIFIVersion", "Wi-Fi固件版本", "wifi485dev2"}};
+constexpr VersionRow kRadioBridgeLines[] = {{"main", "currentVersion", "射频固件版本", "wifi485dev2"},
+                                            {"wifi", "currentWIFIVersion", "射频Wi-Fi版本", "wifi485dev2"}};
 constexpr const char* kVersionRows[] = {kSpeakerVersion, "currentVersion", "currentWIFIVersion"};
 
 // How the device joins its network again.
@@ -116,7 +107,7 @@ struct InfoLayout {
   bool (*holds)(const Device&);
   const char* page;
   std::span<const char* const> rows;
-  std::span<const VersionLine> versions = {};
+  std::span<const VersionRow> versions = {};
   Network network = Network::None;
   KindRow kind = KindRow::None;
   const char* binding = nullptr;  // What the light binding row says.
@@ -199,25 +190,13 @@ constexpr SpeakerRoad kSpeakerRoads[] = {
     {&Device::IsSoundBoxVesk, SpeakerKind::Vesk, SetupType::TYPE_VESK_RESET},
     {&Device::IsSoundBox, SpeakerKind::SoundBox, SetupType::TYPE_SOUNDBOX_RESET}};
 
-// The signal in bars and a word, by the least strength of each step in dBm.
-struct SignalStep {
-  int atLeast;
-  int bars;
-  const char* word;
-};
-constexpr SignalStep kSignalSteps[] = {
-    {-50, 5, "很強"}, {-60, 4, "较强"}, {-70, 3, "一般"}, {-80, 2, "较差"}, {INT_MIN, 1, "很差"}};
-
 // The swing types that a heater with a louvre starts with, until the server names its own.
 const std::vector<DModelListDialogInfo> kSwingTypes = {{"01d0084c05ae016400", "摆页类型I"},
                                                        {"0064054c04ae016400", "摆页类型Ⅱ"}};
 constexpr char kCustomSwing[] = "custom";
 
-std::string PartState(const Info& part) {
-  if (part.status == Info::kDownloading) return "下载更新中";
-  if (part.status == Info::kInstalling) return "安装更新中";
-  return part.current.empty() ? "--" : "v" + part.current;
-}
+// A line of firmware says "v" before a version, and "--" where the device told none.
+constexpr VersionWording kVersionWording{.prefix = "v", .unknown = "--"};
 
 std::optional<int> IntProperty(const Device& device, std::string_view name) {
   return device.props->contains(name) ? json::AsInt(device.props->at(name)) : std::nullopt;
@@ -379,6 +358,8 @@ class DeviceInfoView : public QELSuperScene {
     }
     SetText("btn_parent/status", status);
     SetVisible("btn_parent", shown);
+    Child("btn_parent")
+        .Set("accessory", _isNoneParent ? "" : "chevron");  // Without either, it leads nowhere.
   }
 
   // The speaker's and the lock's settings, and the motor; each falls back to its off state.
@@ -440,16 +421,7 @@ class DeviceInfoView : public QELSuperScene {
   void ShowSignal() {
     const std::optional<int> rssi = _data ? IntProperty(*_data, "rssi") : std::nullopt;
     _hasSignal = rssi.has_value() && *rssi <= 0;
-    if (!_hasSignal) return;
-    auto& bars = Child<ui::Component>(kSignalBars);
-    if (*rssi == 0) {
-      bars.SetPage("c1", 0);
-      return SetText(kSignalWord, "--");
-    }
-    const SignalStep& step =
-        *std::ranges::find_if(kSignalSteps, [&](const SignalStep& s) { return *rssi >= s.atLeast; });
-    bars.SetPage("c1", step.bars);
-    SetText(kSignalWord, step.word);
+    if (_hasSignal) ShowSignalGrade(*this, {kSignalBars, kSignalWord}, *rssi);
   }
 
   // The learning key of an appliance, which leads where the device's codes are learnt.
@@ -494,16 +466,16 @@ class DeviceInfoView : public QELSuperScene {
 
   void ShowVersionRows(const InfoLayout& layout) {
     for (const char* row : kVersionRows) SetVisible(row, false);
-    for (const VersionLine& line : layout.versions) {
+    for (const VersionRow& line : layout.versions) {
       SetVisible(line.row, true);
-      SetText(std::string(line.row) + "/title", line.title);
+      ShowVersionTitle(*this, line);
       Child(line.row).Set("accessory", line.devicetype ? "chevron" : "");
     }
     ShowVersions();
   }
 
-  const VersionLine* LineOf(std::string_view part) const {
-    for (const VersionLine& line : LayoutOf(*_data).versions) {
+  const VersionRow* LineOf(std::string_view part) const {
+    for (const VersionRow& line : LayoutOf(*_data).versions) {
       if (line.part == part) return &line;
     }
     return nullptr;
@@ -520,10 +492,8 @@ class DeviceInfoView : public QELSuperScene {
     if (!_deviceVersion) return;
     for (const char* type : {"main", "wifi"}) {
       const std::optional<Info>& part = _deviceVersion->version.Part(type);
-      const VersionLine* line = LineOf(type);
-      if (!part || !line) continue;
-      SetVisible(std::string(line->row) + "/point", IsNewerVersion(part->current, part->last));
-      SetText(std::string(line->row) + "/status", PartState(*part));
+      const VersionRow* line = LineOf(type);
+      if (part && line) ShowVersion(*this, *line, *part, kVersionWording);
     }
   }
 
@@ -531,17 +501,17 @@ class DeviceInfoView : public QELSuperScene {
   void OnUpdateProgress(const EventContext& event) {
     const auto* notice = event.DataIf<DModuleDeviceUpdateInfo>();
     if (!_data || !notice || notice->deviceId != _data->_id) return;
-    const VersionLine* line = LineOf(notice->type);
+    const VersionRow* line = LineOf(notice->type);
     if (!line) return;
     Info shown{.current = notice->current, .status = notice->status};
     if (shown.current.empty() && _deviceVersion) {
       if (const auto& part = _deviceVersion->version.Part(notice->type)) shown.current = part->current;
     }
-    SetText(std::string(line->row) + "/status", PartState(shown));
+    ShowVersionState(*this, *line, shown, kVersionWording);
   }
 
   void OpenUpdate(std::string_view part) {
-    const VersionLine* line = LineOf(part);
+    const VersionRow* line = LineOf(part);
     if (!line || !line->devicetype) return;
     Screens::Enter(screen::CModuleDeviceUpdate,
                    {.type = line->part, .id = _data->_id, .devicetype = line->devicetype});

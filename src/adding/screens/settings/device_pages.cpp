@@ -278,6 +278,8 @@ class SubDeviceView : public QELSuperScene {
       _isNoneParent = true;
     }
     SetPage("c1", apart ? "apart" : "together");
+    Child("btn_parent")
+        .Set("accessory", _isNoneParent ? "" : "chevron");  // Without either, it leads nowhere.
 
     const auto [floor, room] = PlaceOf(box);
     SetIcon("iconLoader", DeviceManager::GetDeviceImgByType(box.e_type, 0));

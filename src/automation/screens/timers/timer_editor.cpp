@@ -10,13 +10,10 @@ namespace {
 
 using Timer = DModelTimingModel;
 
-// The rows that open the pickers, the text in each that shows the choice, and the key that saves.
-constexpr char kRepeatRow[] = "n71";
-constexpr char kDateRow[] = "n73";
-constexpr char kTimeRow[] = "n72";
-constexpr char kRepeatText[] = "n71/n7";
-constexpr char kDateText[] = "n73/n7";
-constexpr char kTimeText[] = "n72/n7";
+// The rows that open the pickers, and the key that saves.
+constexpr ChoiceRow kRepeatRow{"n71"};
+constexpr ChoiceRow kDateRow{"n73"};
+constexpr ChoiceRow kTimeRow{"n72"};
 constexpr char kSaveKey[] = "n53";
 
 const EditorLayout kLayout{
@@ -39,9 +36,9 @@ class SiderbarTimingEditView : public StudyEditorView {
   }
 
   void InitEditorView() override {
-    OnClick(kRepeatRow, [] { Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::Repeat); });
-    OnClick(kDateRow, &SiderbarTimingEditView::OnClickDate);
-    OnClick(kTimeRow, &SiderbarTimingEditView::OnClickTime);
+    OnClick(kRepeatRow.row, [] { Screens::Enter(screen::CModuleSiderbarTimingCount, TimingChoice::Repeat); });
+    OnClick(kDateRow.row, &SiderbarTimingEditView::OnClickDate);
+    OnClick(kTimeRow.row, &SiderbarTimingEditView::OnClickTime);
     OnClick(kSaveKey, [] { CDataTiming::o().EditTiming(); });
   }
 
@@ -51,11 +48,11 @@ class SiderbarTimingEditView : public StudyEditorView {
 
   void Redraw() override {
     const TimingEditorTexts texts = TimingEditorText(timer());
-    if (!texts.repeat.empty()) SetText(kRepeatText, texts.repeat);
-    SetText(kDateText, texts.date);
+    if (!texts.repeat.empty()) SetText(kRepeatRow.value(), texts.repeat);
+    SetText(kDateRow.value(), texts.date);
     // A daily timer has no date to choose, and its row says so by looking inactive.
-    SetEnabled(kDateRow, timer().repeat != Timer::kEveryDay);
-    SetText(kTimeText, texts.time);
+    SetEnabled(kDateRow.row, timer().repeat != Timer::kEveryDay);
+    SetText(kTimeRow.value(), texts.time);
     SetText("title", timer().resultStr);
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/versions.h"
 #include "framework/consts/device_consts.h"
 #include "framework/consts/request_urls.h"
 #include "net/net_return.h"
@@ -21,6 +22,18 @@ const std::optional<DModelDeviceVersionInfo>& DModelDeviceVersion::Part(std::str
   if (type == "zigbee") return zigbee;
   if (type == "wifi") return wifi;
   return none;
+}
+
+std::string DescribeVersion(const Info& part, const VersionWording& wording) {
+  if (part.status == Info::kDownloading)
+    return wording.progress ? "下载更新中：" + std::to_string(part.progress) + "%" : "下载更新中";
+  if (part.status == Info::kInstalling) return "安装更新中";
+  if (part.current.empty()) return std::string(wording.unknown);
+  return std::string(wording.prefix) + part.current;
+}
+
+bool HasNewerVersion(const Info& part) {
+  return !part.current.empty() && IsNewerVersion(part.current, part.last);
 }
 
 void CDataDeviceVersion::OnEnter(const Param&) {

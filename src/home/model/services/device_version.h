@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/record.h"
@@ -41,6 +42,18 @@ struct DModelDeviceVersion {
   const std::optional<DModelDeviceVersionInfo>& Part(std::string_view type) const;
 };
 BOOST_DESCRIBE_STRUCT(DModelDeviceVersion, (), (main, zigbee, wifi))
+
+// How a line of firmware words its part.
+struct VersionWording {
+  bool progress = false;     // A download says how far it has come.
+  std::string_view prefix;   // Before the installed version.
+  std::string_view unknown;  // For an installed version that the device did not tell.
+};
+
+// What a line of firmware says of its part: the update under way, or the version installed.
+std::string DescribeVersion(const DModelDeviceVersionInfo& part, const VersionWording& wording = {});
+// Whether a newer version than the installed one waits; never while the device does not say which it runs.
+bool HasNewerVersion(const DModelDeviceVersionInfo& part);
 
 // An answer, with the device that it is about, which the reply itself does not name.
 struct DeviceVersionAnswer {

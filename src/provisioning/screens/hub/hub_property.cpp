@@ -3,17 +3,16 @@
 
 #include <array>
 
-#include "base/versions.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/device_consts.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/services/device_version.h"
 #include "home/model/setup/setup_context.h"
+#include "home/screens/device_rows.h"
 #include "navigation/update.h"
 #include "provisioning/model/consts.h"
 #include "provisioning/model/qel_device.h"
-#include "provisioning/screens/common/signal_grade.h"
 #include "provisioning/screens/hub/hub_list.h"
 
 namespace domovane {
@@ -34,15 +33,20 @@ constexpr char kUnused[] = "n44";
 constexpr char kUnitIcon[] = "icon:settings_input_antenna/accent";  // "控制单元"
 constexpr char kHubIcon[] = "icon:router/accent";                   // "控制主控"
 
-// One version button: the part it shows, and where.
-struct VersionPart {
-  const char* type;
-  const char* button;
-  const char* point;
-  const char* title;
-};
-constexpr std::array<VersionPart, 2> kParts{{{"main", kVersionBtn, kMainPoint, "固件版本"},
-                                             {"zigbee", kZigbeeVersionBtn, kZigbeePoint, "Zigbee版本"}}};
+// A version button: the part it shows, and where. A unit's firmware update is the hardware's.
+constexpr VersionRow VersionButton(const char* part, const char* button, const char* point,
+                                   const char* title) {
+  return {.part = part,
+          .row = button,
+          .title = title,
+          .devicetype = "hardware",
+          .titleText = kVersionTitle,
+          .statusText = kCurrentVersion,
+          .point = point};
+}
+constexpr std::array<VersionRow, 2> kParts{
+    {VersionButton("main", kVersionBtn, kMainPoint, "固件版本"),
+     VersionButton("zigbee", kZigbeeVersionBtn, kZigbeePoint, "Zigbee版本")}};
 
 class CenterBoxPropertyView : public QELSuperScene {
   void InitEvent() override {
@@ -71,12 +75,12 @@ class CenterBoxPropertyView : public QELSuperScene {
     OnClick("clearCenterbox", Bind([this] {
               if (info.centerbox) CDataQelDevice::o().clearCenterBox(info.centerbox->_id);
             }));
-    for (const VersionPart& part : kParts) {
-      SetText(std::string(part.button) + "/" + kVersionTitle, part.title);
-      SetVisible(std::string(part.button) + "/" + part.point, false);
-      OnClick(part.button, Bind([this, type = part.type] {
+    for (const VersionRow& part : kParts) {
+      ShowVersionTitle(*this, part);
+      SetVisible(std::string(part.row) + "/" + part.point, false);
+      OnClick(part.row, Bind([this, &part] {
                 Screens::Enter(screen::CModuleDeviceUpdate,
-                               {.type = type, .id = _id, .devicetype = "hardware"});
+                               {.type = part.part, .id = _id, .devicetype = part.devicetype});
               }));
     }
     SetVisible(std::string("com_type/") + kUnused, false);
@@ -137,7 +141,7 @@ class CenterBoxPropertyView : public QELSuperScene {
 
   void ShowVersions(bool shown) {
     needUpdate = shown;
-    for (const VersionPart& part : kParts) SetVisible(part.button, shown);
+    for (const VersionRow& part : kParts) SetVisible(part.row, shown);
   }
 
   void AskVersion() {
@@ -148,39 +152,21 @@ class CenterBoxPropertyView : public QELSuperScene {
     const DeviceVersionPtr answer = event.Data<DeviceVersionPtr>();
     if (!answer || answer->deviceId != _id) return;
     deviceVersion = answer->version;
-    for (const VersionPart& part : kParts) {
-      const std::optional<Info>& version = deviceVersion.Part(part.type);
-      if (!version) continue;
-      if (version->status == Info::kDownloading) {
-        SetCurrent(part, "下载更新中");
-      } else if (version->status == Info::kInstalling) {
-        SetCurrent(part, "安装更新中");
-      } else if (!version->current.empty()) {
-        SetCurrent(part, version->current);
-      }
-      // Versions are dotted numbers: 1.10 is newer than 1.9.
-      SetVisible(std::string(part.button) + "/" + part.point,
-                 !version->current.empty() && IsNewerVersion(version->current, version->last));
+    for (const VersionRow& part : kParts) {
+      if (const std::optional<Info>& version = deviceVersion.Part(part.part))
+        ShowVersion(*this, part, *version, {});
     }
   }
 
   void OnUpdateInfo(const EventContext& event) {
     const auto& update = event.Data<DModuleDeviceUpdateInfo>();
     if (update.deviceId != _id) return;
-    for (const VersionPart& part : kParts) {
-      if (update.type != part.type) continue;
-      if (update.status == Info::kInstalling) {
-        SetCurrent(part, "安装更新中");
-      } else if (update.status == Info::kDownloading) {
-        SetCurrent(part, "下载更新中");
-      } else if (const std::optional<Info>& kept = deviceVersion.Part(part.type); kept) {
-        SetCurrent(part, kept->current);
-      }
+    for (const VersionRow& part : kParts) {
+      if (update.type != part.part) continue;
+      // Idle, the row goes back to the version of the last answer.
+      const std::optional<Info>& kept = deviceVersion.Part(part.part);
+      ShowVersionState(*this, part, {.current = kept ? kept->current : "", .status = update.status}, {});
     }
-  }
-
-  void SetCurrent(const VersionPart& part, const std::string& text) {
-    SetText(std::string(part.button) + "/" + kCurrentVersion, text);
   }
 
   void Reset() {
@@ -213,9 +199,7 @@ class CenterBoxPropertyView : public QELSuperScene {
       SetVisible(kRssiIcon, false);
       return;
     }
-    const SignalGrade grade = GradeOfRssi(unit->rssi);
-    SetText(kRssiText, grade.text);
-    if (grade.bars >= 0) _c1WIFI.SetIndex(grade.bars);
+    ShowSignalGrade(*this, {kRssiIcon, kRssiText}, unit->rssi);
   }
 
   Row info;
@@ -223,7 +207,6 @@ class CenterBoxPropertyView : public QELSuperScene {
   bool needUpdate = false;
   DModelDeviceVersion deviceVersion;
   ui::Text& _wifiText = Child<ui::Text>("text_wifi");
-  ui::Controller& _c1WIFI = Child<ui::Controller>(std::string(kRssiIcon) + "/c1");
 };
 
 }  // namespace

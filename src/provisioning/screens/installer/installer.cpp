@@ -7,10 +7,10 @@
 #include "framework/assets/tables.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/screens/device_rows.h"
 #include "home/screens/rooms/rows.h"
 #include "navigation/provisioning.h"
 #include "provisioning/model/records.h"
-#include "provisioning/screens/common/signal_grade.h"
 
 namespace domovane {
 namespace {
@@ -79,11 +79,7 @@ class InstallerItemView : public QELSprite {
   Row room;
 
  private:
-  void showRssi(int rssi) {
-    const SignalGrade grade = GradeOfRssi(rssi);
-    SetText(kSignalText, grade.text);
-    if (grade.bars >= 0) Child<ui::Controller>(std::string(kSignalBars) + "/c1").SetIndex(grade.bars);
-  }
+  void showRssi(int rssi) { ShowSignalGrade(*this, {kSignalBars, kSignalText}, rssi); }
 };
 
 class InstallerView : public QELSuperScene {
