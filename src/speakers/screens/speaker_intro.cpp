@@ -1,7 +1,7 @@
 // The help pages on using a voice assistant with the home: another firm's speaker, or a kind of device driven
 // by voice. The page shows one of the maker's help pages, by its key, or any page by its address, in the
 // app's one web view.
-#include <span>
+#include <cmath>
 
 #include "account/model/web_page.h"
 #include "framework/config/application_config.h"
@@ -66,7 +66,10 @@ class SoundBoxXiaoduIntro : public QELSuperScene {
   void OnSceneShow(bool) override {
     CModuleAndroidBack::o().AddListener(Bind(&SoundBoxXiaoduIntro::_OnClickBack));
     if (url.empty()) return;
-    const double top = std::floor(WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kTitleBar));
+    // A shell that reports a negative status bar would pull the page up under the title bar.
+    const int statusBar = CApplicationConfig::o().DEVICE_STATUSBAR_HEIGHT;
+    const double bar = statusBar < 0 ? kTitleBar - statusBar : kTitleBar;
+    const double top = std::floor(WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(bar));
     if (WebViewManager::ShowIn(*this, top))
       WebViewManager::CreateOrGetWebView().On(ui::kPageFinished, Bind(&SoundBoxXiaoduIntro::OnPageFinished));
     _RefreshWebView();
