@@ -57,6 +57,7 @@ TEST_F(Linkages, QuietForFiveMinutesTurnsTheLampOnAndBackIsAskedOnlyAfterChanges
   EXPECT_TRUE(Shows("text=人体感应器"));
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置匹配指令"));
+  Wait(3.5);
 
   PickCondition("10分钟无人移动");
   Shot("CModuleBodySensor-quiet");
@@ -92,6 +93,86 @@ TEST_F(Linkages, QuietForFiveMinutesTurnsTheLampOnAndBackIsAskedOnlyAfterChanges
   EXPECT_EQ(LampStatus(), "0");
   Wait(61);
   EXPECT_EQ(LampStatus(), "1");
+  // With auto-recovery the next movement switches the lamp back.
+  Sim("motion bedroom-motion");
+  Wait(1);
+  EXPECT_EQ(LampStatus(), "0");
+}
+
+TEST_F(Linkages, TheControlledDevicesComeUnderTheRoomsClimateAndItsReadingsOnlyShow) {
+  OpenNewLinkage();
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
+  EXPECT_EQ(TextOf("list_device/0/text_temperature"), "23");
+  EXPECT_EQ(TextOf("list_device/0/text_humidity"), "55");
+  EXPECT_TRUE(Shows("text=落地灯"));
+  Sim("sensor unit-living 26.5 40");
+  Wait(0.1);
+  EXPECT_EQ(TextOf("list_device/0/text_temperature"), "26");
+  ScrollUntil("list_device", "text=房间温度");
+  Tap("text=房间温度");
+  EXPECT_TRUE(Shows("text=房间的读数只能查看，不能由人体感应联动控制"));
+  EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
+
+  // It opens on its first room again, whichever was looked at last.
+  Tap("text=主卧");
+  EXPECT_FALSE(Shows("text=落地灯"));
+  Tap("backButton");
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  EXPECT_TRUE(Shows("text=落地灯"));
+}
+
+// Each action of a stored linkage takes the row of its kind, and a condition that the server no longer
+// offers still shows by its name.
+TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
+  sim().account().List("studies").push_back(R"({"_id": "hall", "homeId": "home", "type": 3,
+    "triggerItems": [{"type": 1, "props": [{"name": "notTrigger30", "method": "set", "nameDesc": "30分钟无人移动"},
+                                           {"name": "autoRecovery", "method": "set", "value": "1"}]},
+                     {"type": 8, "deviceId": "bedroom-motion", "deviceType": "humanDetection"}],
+    "items": [{"type": 6, "delayTime": 5000}, {"type": 4, "targetSentence": "看书时间"},
+              {"type": 1, "deviceId": "floor-lamp",
+               "props": [{"name": "status", "value": "1", "nameDesc": "开关", "valueDesc": "打开"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  Tap("text:30分钟无人移动");
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  EXPECT_EQ(TextOf("checkbox/title"), "30分钟无人移动");
+  ScrollUntil("thelist", "text=落地灯");
+  EXPECT_TRUE(Shows("text=5秒"));
+  EXPECT_TRUE(Shows("text=看书时间"));
+  Shot("CModuleBodySensor-stored");
+  // Opened, it is unchanged.
+  Tap("backButton");
+  EXPECT_NE(Top(), "CModuleBodySensor");
+}
+
+// Only one model of sensor tells light from dark: without it the brightness condition asks before it saves.
+TEST_F(Linkages, ABrightnessConditionAsksUnlessASensorTellsLight) {
+  sim().homes().AddDevice("kitchen",
+                          R"({"_id": "kitchen-motion", "e_name": "厨房感应器", "e_type": "humanDetection",
+    "e_model": "humanDetection_ha_dabrine", "props": {"triggerStatus": "0"}})"_json.as_object());
+  sim().account().List("studies").push_back(R"({"_id": "dark", "homeId": "home", "type": 3,
+    "triggerItems": [{"type": 1, "props": [{"name": "darkTriggerStatus", "method": "set",
+                                            "nameDesc": "有人移动且光线较暗"},
+                                           {"name": "autoRecovery", "method": "set", "value": "0"}]},
+                     {"type": 8, "deviceId": "kitchen-motion", "deviceType": "humanDetection"}],
+    "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  Tap("text:有人移动且光线较暗");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=您的传感器不支持亮度检测，确定要保存配置吗？"));
+  Tap("content/cancelButton");
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  EXPECT_TRUE(cloud().Requests("study").empty());
+
+  Tap("text=添加人体传感器");
+  Tap("text=人体感应器");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  EXPECT_EQ(json::Array(SentLinkage(), "triggerItems").size(), 3U);
 }
 
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {

@@ -1,7 +1,10 @@
 // Security modes: switching, adding and deleting them, and the detectors that one leaves out.
 #include "automation/model/security.h"
+#include "framework/consts/data_consts.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/control/data_control.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/account.h"
 #include "navigation/automation.h"
 #include "navigation/panels.h"
 #include "tests/support/journey.h"
@@ -85,8 +88,33 @@ TEST_F(Security, TheDetectorsOfAModeAreSentOnConfirmAndTheModesGoAtLogout) {
   Wait(0.1);
   EXPECT_TRUE(Shows("text=外出设防模式"));
 
-  CDataOtherDector::o().Exit();
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
   EXPECT_FALSE(CDataOtherDector::dectionModelList().has_value());
+}
+
+// A reviewer of the edition that shows them signs in to the modes, which the app feeds itself.
+TEST_F(Security, AReviewerOfKelumiSignsInToTheModes) {
+  Start({{"PACKAGE_NAME", "kelumi"}, {"IS_APPSTORE_REWVIEW", true}});
+  Type("mobileText", "1");
+  Type("passwordText", "1");
+  Tap("loginButton");
+  UntilScreen(screen::CModuleSecurity);
+  EXPECT_TRUE(cloud().Requests("login").empty());
+  EXPECT_TRUE(Shows("text=外出设防模式"));
+  EXPECT_TRUE(Shows("text=睡眠设防模式"));
+  EXPECT_EQ(CDataOtherDector::dectionModelList()->size(), 2U);
+  Shot("CModuleSecurity-review");
+}
+
+TEST_F(Security, TheLastDetectorRowAddsABodySensor) {
+  OpenModes();
+  Tap("list/1/nameText");
+  ScrollUntil("list", "text=添加人体传感器");
+  Shot("CModuleSecurityDetail-add");
+  Tap("text=添加人体传感器");
+  EXPECT_EQ(Top(), "CModuleAddSmartDeviceView");
+  EXPECT_EQ(json::Text(SetupContext::o().Data(), "e_model"), "humanDetection_ha_dabrine");
 }
 
 }  // namespace
@@ -139,6 +167,10 @@ TEST_F(Detectors, ABodySensorLooksTriggeredForAMoment) {
   EXPECT_EQ(PageOf("n178/n178"), "triggered");
   Wait(1.1);
   EXPECT_EQ(PageOf("n178/n178"), "idle");
+  // The sensor's own report tells the phone as well.
+  Sim("motion bedroom-motion");
+  Wait(0.1);
+  EXPECT_EQ(PageOf("n178/n178"), "triggered");
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
   EXPECT_EQ(PageOf("n30"), "empty");
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置触发技能"));
+  Wait(3.5);  // The pickers' pictures without the tip.
 
   Tap("n30/n119");
   EXPECT_EQ(Top(), "CModuleSkillAddDevice");
@@ -143,6 +144,13 @@ TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {
   Tap("content/cancelButton");
   Tap("confirmButton");
   EXPECT_EQ(json::Int(SentSkill(cloud()), "type"), DModelStudy::kWeatherSkill);
+  // The sun comes out and goes: the skill runs at its end.
+  Sim("weather home 晴 24");
+  Wait(1);
+  EXPECT_EQ(LampStatus(sim()), "0");
+  Sim("weather home 小雨 15");
+  Wait(1);
+  EXPECT_EQ(LampStatus(sim()), "1");
 }
 
 TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
@@ -156,6 +164,7 @@ TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
   Tap("n30/n119");
   EXPECT_TRUE(Shows("text=触发设备已不在这个家里，请重新选择触发条件"));
   EXPECT_EQ(Top(), "CModuleSkillDetail");
+  Wait(3.5);
 
   cloud().Override("getCanTriggerItems", R"({"code": 200, "data": {"items": [
     {"type": "centerBox"},
@@ -177,6 +186,52 @@ TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
   cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getCanTriggerItems", .once = true});
   Tap("n30/n119");
   EXPECT_TRUE(Shows("text=获取触发技能的设备列表失败!"));
+}
+
+// The simulator runs a stored skill when a unit's reading crosses into its comparison or the weather begins
+// or ends, and keeps a skill to its weather limit.
+TEST_F(Skills, AReadingTheWeatherAndAWeatherLimitRunTheirSkills) {
+  const auto lampOn =
+      R"([{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}])"_json;
+  JsonArray& studies = sim().account().List("studies");
+  studies.push_back(JsonObject{{"_id", "warm"},
+                               {"homeId", "home"},
+                               {"type", 1},
+                               {"items", lampOn},
+                               {"triggerItems", R"([{"deviceId": "unit-living", "deviceType": "terminal",
+                                 "props": [{"name": "temperature", "method": ">", "value": "25"}]}])"_json}});
+  studies.push_back(JsonObject{{"_id", "rain-ends"},
+                               {"homeId", "home"},
+                               {"type", 2},
+                               {"items", lampOn},
+                               {"triggerItems", R"([{"type": 2, "deviceType": "weather",
+                                 "props": [{"name": "weather", "method": "2", "value": 3}]}])"_json}});
+  studies.push_back(
+      JsonObject{{"_id", "door-in-snow"},
+                 {"homeId", "home"},
+                 {"type", 1},
+                 {"items", lampOn},
+                 {"filterItems", R"([{"type": 2, "weather": 16}])"_json},
+                 {"triggerItems", R"([{"deviceId": "entry-door-sensor", "deviceType": "gateMagnetic",
+                                 "props": [{"name": "triggerStatus", "method": "set", "value": "1"}]}])"_json}});
+  SignIn();
+  const auto lampAfter = [&](const std::string& command) {
+    Sim("device set floor-lamp status 0");
+    Sim(command);
+    Wait(1);
+    return LampStatus(sim());
+  };
+  EXPECT_EQ(lampAfter("sensor unit-living 24 50"), "0");
+  EXPECT_EQ(lampAfter("sensor unit-living 26 50"), "1");
+  // Staying warm is no new crossing.
+  EXPECT_EQ(lampAfter("sensor unit-living 27 50"), "0");
+
+  EXPECT_EQ(lampAfter("weather home 小雨 15"), "0");  // Its beginning.
+  EXPECT_EQ(lampAfter("weather home 晴 24"), "1");    // Its end.
+
+  EXPECT_EQ(lampAfter("door entry-door-sensor open"), "0");
+  Sim("weather home 小雪 -2");
+  EXPECT_EQ(lampAfter("door entry-door-sensor open"), "1");
 }
 
 TEST(SkillTriggers, NumbersAndTheWeatherItem) {

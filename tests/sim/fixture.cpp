@@ -124,7 +124,9 @@ void Simulated::Restart() {
 io::HttpResponse Simulated::Fetch(const io::HttpRequest& request) {
   std::optional<io::HttpResponse> response;
   io::HttpRequest patient = request;
-  patient.idleTimeout = 1e6;  // The clock races while the transfer's thread works.
+  // The clock races while the transfer's thread works: neither limit may run out on it.
+  patient.idleTimeout = 1e6;
+  patient.deadline = 1e6;
   const io::HttpTransfer transfer(patient, Unowned([&](const io::HttpResponse& done) { response = done; }));
   EXPECT_TRUE(RunUntil([&] { return response.has_value(); }));
   return response.value_or(io::HttpResponse());

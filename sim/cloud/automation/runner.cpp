@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/engine/clock.h"
+#include "sim/cloud/routes/weather.h"
 
 namespace domovane::sim {
 namespace {
@@ -16,10 +17,16 @@ bool AllowsDay(int mask, int dayOfWeek) {
   return mask & (1 << dayOfWeek);
 }
 
-bool WithinHours(const JsonObject& study) {
+// Its days, hours and weather.
+bool WithinLimits(Account& account, const JsonObject& study) {
   const DateTime now = Clock::o().WallTime();
   const int second = now.millisOfDay() / 1000;
   for (const Json& limit : json::Array(study, "filterItems")) {
+    if (json::Int(limit, "type") == 2) {
+      const int code = WeatherCode(account, json::Text(study, "homeId"));
+      if (code > 0 && (json::Int(limit, "weather") & (1 << code)) == 0) return false;
+      continue;
+    }
     if (json::Int(limit, "type") != 1) continue;
     const int start = json::Int(limit, "starttime");
     const int end = json::Int(limit, "endtime");
@@ -33,7 +40,7 @@ bool WithinHours(const JsonObject& study) {
 // records that run each other from doing so for ever.
 void CollectActions(Account& account, const JsonObject& study, std::set<std::string>& begun,
                     JsonArray& steps) {
-  if (!begun.insert(IdOf(study)).second || !WithinHours(study)) return;
+  if (!begun.insert(IdOf(study)).second || !WithinLimits(account, study)) return;
   for (const Json& action : json::Array(study, "items")) {
     const JsonObject* inner = nullptr;
     if (json::Int(action, "type") == kRunStudy) {
@@ -109,7 +116,7 @@ JsonObject* FindStudyBySentence(Account& account, const std::string& homeId, con
 }
 
 bool RunStudy(Simulator& sim, Account& account, const JsonObject& study) {
-  if (!WithinHours(study)) return false;
+  if (!WithinLimits(account, study)) return false;
   std::set<std::string> begun;
   JsonArray steps;
   CollectActions(account, study, begun, steps);

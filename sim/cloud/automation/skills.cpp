@@ -1,4 +1,5 @@
-// Skills: what in a home can trigger one, and the runs that a device's report or a door sensor starts.
+// Skills: what in a home can trigger one, and the runs that a device's report, a unit's reading, the weather
+// or a body sensor starts.
 #include <algorithm>
 #include <map>
 
@@ -9,7 +10,9 @@ namespace domovane::sim {
 namespace {
 
 constexpr int kDeviceSkill = 1;
+constexpr int kWeatherSkill = 2;
 constexpr int kLinkage = 3;
+constexpr int kDeviceAction = 1;
 constexpr int kSensor = 8;
 
 struct MotionCondition {
@@ -28,6 +31,13 @@ constexpr MotionCondition kConditions[] = {
 struct MotionReports {
   explicit MotionReports(Simulator&) {}
   std::map<std::string, std::int64_t> counts;
+};
+
+// What a linkage with auto-recovery changed when the quiet came, by the linkage's id: the next movement
+// puts it back.
+struct Recoveries {
+  explicit Recoveries(Simulator&) {}
+  std::map<std::string, std::vector<std::pair<std::string, Operation>>> pending;
 };
 
 void ListConditions(Call& call) {
@@ -88,8 +98,9 @@ void ListItems(Call& call, bool controls) {
     if (controls || IdOf(*place.home) != homeId) return;
     items.push_back(JsonObject{{"type", "centerBox"}, {"props", JsonArray()}, {"extraInfo", JsonObject()}});
   });
+  // A unit's readings head a room's controls too, though nothing can switch them.
   call.homes().ForEach(Level::Unit, [&](const Place& place) {
-    if (controls || IdOf(*place.home) != homeId) return;
+    if (IdOf(*place.home) != homeId) return;
     const JsonObject& unit = *place.record;
     JsonObject terminal = unit;
     terminal.erase("subDevices");
@@ -125,26 +136,105 @@ bool Meets(const JsonObject& condition, const Json& reported) {
   return method == ">" ? value > bound : method == "<" ? value < bound : value == bound;
 }
 
-// Runs each skill of the account whose trigger is this device reporting this property so.
-void FireSkills(Simulator& sim, Account& account, const std::string& deviceId, const std::string& name,
-                const Json& reported) {
+// A reading that is no number meets no comparison.
+bool MeetsReading(const JsonObject& condition, const Json& reported) {
+  try {
+    return Meets(condition, reported);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The first condition of the skill's one trigger, when the skill is of `type`.
+const JsonObject* ConditionOf(const Json& study, int type) {
+  const JsonArray& triggers = json::Array(study, "triggerItems");
+  if (json::Int(study, "type") != type || triggers.empty()) return nullptr;
+  const JsonArray& conditions = json::Array(triggers.front(), "props");
+  return conditions.empty() ? nullptr : conditions.front().if_object();
+}
+
+// The values that a linkage's device actions are about to change, as the devices hold them now.
+std::vector<std::pair<std::string, Operation>> StatesBefore(Account& account, const JsonObject& linkage) {
+  std::vector<std::pair<std::string, Operation>> states;
+  for (const Json& action : json::Array(linkage, "items")) {
+    if (json::Int(action, "type") != kDeviceAction) continue;
+    const std::string id = json::Text(action, "deviceId");
+    const auto place = account.homes().Find(Level::Device, id);
+    if (!place) continue;
+    const JsonObject& props = json::Object(*place->record, "props");
+    for (const Json& prop : json::Array(action, "props")) {
+      const std::string name = json::Text(prop, "name");
+      if (props.contains(name)) states.emplace_back(id, Operation{.name = name, .value = props.at(name)});
+    }
+  }
+  return states;
+}
+
+bool RecoversByItself(const JsonObject& linkage) {
+  const JsonArray& triggers = json::Array(linkage, "triggerItems");
+  if (triggers.empty()) return false;
+  for (const Json& prop : json::Array(triggers.front(), "props")) {
+    if (json::Text(prop, "name") == "autoRecovery") return json::Text(prop, "value") == "1";
+  }
+  return false;
+}
+
+// Movement has come back: what the quiet changed goes back as it was.
+void Recover(Simulator& sim, Account& account, const std::string& linkageId) {
+  auto& pending = sim.Get<Recoveries>().pending;
+  const auto found = pending.find(linkageId);
+  if (found == pending.end()) return;
+  const auto states = std::move(found->second);
+  pending.erase(found);
+  for (const auto& [id, operation] : states) {
+    try {
+      sim.devices().Operate(account, id, {operation});
+    } catch (const Refusal&) {
+      // A device that has gone or gone offline stays as it is.
+    }
+  }
+}
+
+// Runs the quiet's linkage, and keeps what it changed when it is to switch back.
+void RunQuiet(Simulator& sim, Account& account, const JsonObject& linkage) {
+  std::vector<std::pair<std::string, Operation>> before = StatesBefore(account, linkage);
+  if (RunStudy(sim, account, linkage) && RecoversByItself(linkage))
+    sim.Get<Recoveries>().pending[IdOf(linkage)] = std::move(before);
+}
+
+}  // namespace
+
+void ReportReading(Simulator& sim, Account& account, const std::string& id, const std::string& name,
+                   const Json& reported, const Json& before) {
   std::vector<JsonObject> fired;
   for (const Json& study : account.List(kStudies)) {
-    const JsonArray& triggers = json::Array(study, "triggerItems");
-    if (json::Int(study, "type") != kDeviceSkill || triggers.empty()) continue;
-    const Json& trigger = triggers.front();
-    const JsonArray& conditions = json::Array(trigger, "props");
-    if (json::Text(trigger, "deviceId") != deviceId || conditions.empty()) continue;
-    const JsonObject& condition = conditions.front().as_object();
-    try {
-      if (json::Text(condition, "name") == name && Meets(condition, reported))
-        fired.push_back(study.as_object());
-    } catch (const std::exception&) {
-      // A reading that is no number meets no comparison.
-    }
+    const JsonObject* condition = ConditionOf(study, kDeviceSkill);
+    if (!condition || json::Text(json::Array(study, "triggerItems").front(), "deviceId") != id) continue;
+    if (json::Text(*condition, "name") != name || !MeetsReading(*condition, reported)) continue;
+    // A comparison runs as the reading crosses into it, not at every reading that stays there.
+    const bool compares = json::Text(*condition, "method") != "set";
+    if (compares && !before.is_null() && MeetsReading(*condition, before)) continue;
+    fired.push_back(study.as_object());
   }
   for (const JsonObject& study : fired) RunStudy(sim, account, study);
 }
+
+void ReportWeather(Simulator& sim, Account& account, const std::string& homeId, int before, int now) {
+  std::vector<JsonObject> fired;
+  for (const Json& study : account.List(kStudies)) {
+    const JsonObject* condition = ConditionOf(study, kWeatherSkill);
+    if (!condition || json::Text(study, "homeId") != homeId) continue;
+    const int code = static_cast<int>(json::Number(*condition, "value"));
+    // Its method says whether it waits for the weather's beginning or its end.
+    const std::string method = json::Text(*condition, "method");
+    const bool begins = method == "1" && now == code && before != code;
+    const bool ends = method == "2" && before == code && now != code;
+    if (begins || ends) fired.push_back(study.as_object());
+  }
+  for (const JsonObject& study : fired) RunStudy(sim, account, study);
+}
+
+namespace {
 
 // When a sensor of a linkage reports movement: those waiting for movement run now, those waiting for
 // quiet run once that long has passed without another report. A run counts each report only once.
@@ -158,6 +248,7 @@ void FireLinkages(Simulator& sim, Account& account, const std::string& sensorId)
     });
     const JsonArray& props = json::Array(triggers.front(), "props");
     if (!watched || props.empty()) continue;
+    Recover(sim, account, IdOf(study.as_object()));
     const std::string name = json::Text(props.front(), "name");
     for (const MotionCondition& condition : kConditions) {
       if (name != condition.name) continue;
@@ -168,19 +259,26 @@ void FireLinkages(Simulator& sim, Account& account, const std::string& sensorId)
       Account* owner = &account;
       sim.After(condition.quietMinutes * 60.0, [&sim, owner, sensorId, report, id = IdOf(study.as_object())] {
         const JsonObject* still = FindById(owner->List(kStudies), id);
-        if (still && sim.Get<MotionReports>().counts[sensorId] == report) RunStudy(sim, *owner, *still);
+        if (still && sim.Get<MotionReports>().counts[sensorId] == report) RunQuiet(sim, *owner, *still);
       });
     }
   }
 }
 
 // After the change is applied, so that the skill sees what the device now reports.
+// A body sensor that sees someone also tells the phone, whose panel of it lights up.
 void WatchReports(Simulator& sim, Order& order) {
   Account* account = &order.account;
+  const JsonObject& device = order.device();
+  const bool sensesMotion = json::Text(device, "e_type") == "humanDetection";
   for (const Operation& operation : order.operations) {
-    sim.After(0, [&sim, account, id = order.deviceId, operation] {
-      FireSkills(sim, *account, id, operation.name, operation.value);
-      if (operation.name == "triggerStatus" && operation.text() == "1") FireLinkages(sim, *account, id);
+    const JsonObject& props = json::Object(device, "props");
+    const Json before = props.contains(operation.name) ? props.at(operation.name) : Json(nullptr);
+    sim.After(0, [&sim, account, id = order.deviceId, operation, before, sensesMotion] {
+      ReportReading(sim, *account, id, operation.name, operation.value, before);
+      if (operation.name != "triggerStatus" || operation.text() != "1") return;
+      if (sensesMotion) sim.cloud().Push(*account, "onDeviceOperation", JsonObject{{"deviceId", id}});
+      FireLinkages(sim, *account, id);
     });
   }
 }

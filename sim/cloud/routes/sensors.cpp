@@ -5,6 +5,7 @@
 
 #include "base/date_time.h"
 #include "platform/engine/clock.h"
+#include "sim/cloud/automation/runner.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -61,9 +62,16 @@ void ServeHistory(Accounts& accounts, const SensorKind& kind, HttpCall& call) {
 void Measure(Simulator& sim, const Words& arguments) {
   const SensorKind& kind = sim.homes().Find(Level::Hub, arguments[0]) ? kHub : kUnit;
   JsonObject& sensor = *sim.homes().Locate(kind.level, arguments[0]).record;
+  const JsonObject before = sensor;
   Merge(sensor, {{"temperature", NumberArgument(arguments[1], -60, 100)},
                  {"humidity", NumberArgument(arguments[2], 1, 100)}});
   sim.cloud().Push(sim.account(), kind.push, Reading(kind, sensor, Clock::o().UnixMillis()));
+  // A skill may wait for a unit's reading.
+  const JsonObject now = sensor;
+  for (const char* name : {"temperature", "humidity"}) {
+    ReportReading(sim, sim.account(), IdOf(now), name, now.at(name),
+                  before.contains(name) ? before.at(name) : Json(nullptr));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The weather outside each home, pushed at login.
 #include <fmt/format.h>
 
+#include "sim/cloud/routes/weather.h"
+
 #include "platform/engine/clock.h"
+#include "sim/cloud/automation/runner.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -12,10 +15,12 @@ struct Sky {
   int weatherId;
   int temperature;
   int humidity;
+  int code;  // A skill's name for it.
 };
 
 // The homes of an account take these in turn.
-constexpr Sky kSkies[] = {{"多云", 1, 18, 62}, {"晴", 0, 24, 48}, {"小雨", 7, 15, 88}, {"小雪", 14, -2, 70}};
+constexpr Sky kSkies[] = {
+    {"多云", 1, 18, 62, 2}, {"晴", 0, 24, 48, 1}, {"小雨", 7, 15, 88, 3}, {"小雪", 14, -2, 70, 4}};
 
 JsonObject Report(const JsonObject& home, const Sky& sky) {
   const JsonObject type{
@@ -55,6 +60,21 @@ const Sky& SkyNamed(const std::string& name) {
 
 }  // namespace
 
+int WeatherCode(Account& account, const std::string& homeId) {
+  int code = 0;
+  int index = 0;
+  account.homes().ForEach(Level::Home, [&](const Place& place) {
+    const Sky& turn = kSkies[index++ % std::size(kSkies)];
+    if (IdOf(*place.home) == homeId) code = turn.code;
+  });
+  if (const JsonObject* chosen = FindById(account.List("weather"), homeId)) {
+    for (const Sky& sky : kSkies) {
+      if (json::Text(json::Object(*chosen, "report"), "weather") == sky.name) code = sky.code;
+    }
+  }
+  return code;
+}
+
 void InstallWeather(Simulator& sim) {
   sim.cloud().OnLogin([&sim](Account& account) { PushWeather(sim.cloud(), account); });
 
@@ -63,11 +83,14 @@ void InstallWeather(Simulator& sim) {
       [&sim](const Words& arguments) {
         Sky sky = SkyNamed(arguments[1]);
         sky.temperature = static_cast<int>(NumberArgument(arguments[2], -60, 60));
+        Account& account = sim.account();
+        const int before = WeatherCode(account, arguments[0]);
         JsonObject chosen{{"_id", arguments[0]}, {"report", Report(sim.homes().Home(arguments[0]), sky)}};
-        JsonArray& list = sim.account().List("weather");
+        JsonArray& list = account.List("weather");
         EraseById(list, arguments[0]);
         list.push_back(std::move(chosen));
-        PushWeather(sim.cloud(), sim.account());
+        PushWeather(sim.cloud(), account);
+        if (before != sky.code) ReportWeather(sim, account, arguments[0], before, sky.code);
       });
 }
 

@@ -1,6 +1,7 @@
 // The panel of a security detector: a fire detector, a door sensor, a siren or a body sensor. It shows what
 // the detector reports and sounds or silences its alarm.
 
+#include "base/log.h"
 #include "framework/consts/net_msg_consts.h"
 #include "panels/base/control_base_view.h"
 
@@ -50,6 +51,7 @@ class DectorSettingView : public ControlBaseView {
   // Someone moved: the sensor looks triggered for a moment.
   void OnOperation(const Json& body) {
     if (json::AsText(json::Get(body, "deviceId")) != _data->_id) return;
+    CLog::Debug("人体感应触发了");
     SetPage(std::string(kMotion) + "/c1", "triggered");
     AddTimer(kTriggeredSeconds, 1, Bind([this] { SetPage(std::string(kMotion) + "/c1", "idle"); }));
   }

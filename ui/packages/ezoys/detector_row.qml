@@ -1,4 +1,5 @@
-// A detector of the home, its room, and whether it raises the alarm in the mode.
+// A detector of the home, its room, and whether it raises the alarm in the mode; or the last row, which
+// adds a body sensor.
 import QtQuick
 import Kit
 
@@ -6,48 +7,62 @@ Widget {
     id: root
 
     Accessible.role: Accessible.Button
-    Accessible.name: name.text
+    Accessible.name: c1.page === "add" ? add.title : name.text
     width: Theme.contentWidth
     height: Theme.tallRowHeight
 
-    Controller { name: "c1"; pages: ["detector", "add"] }
+    Controller { id: c1; name: "c1"; pages: ["detector", "add"] }
 
-    Surface {}
+    Group {
+        visible: c1.page === "detector"
+        anchors.fill: parent
 
-    IconDisc {
-        id: disc
+        Surface {}
 
-        name: "loader_type"
-        x: 20
-        anchors.verticalCenter: parent.verticalCenter
-        muted: !toggle.selected
+        IconDisc {
+            id: disc
+
+            name: "loader_type"
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            muted: !toggle.selected
+        }
+
+        Label {
+            id: name
+
+            name: "nameText"
+            x: disc.x + disc.width + Theme.gap
+            y: root.height / 2 - height - 2
+            width: toggle.x - x - Theme.gap
+            elide: Text.ElideRight
+        }
+
+        Caption {
+            name: "nameText2"
+            x: name.x
+            y: root.height / 2 + 4
+        }
+
+        Group { name: "deleteButton"; visible: false }
+
+        Toggle {
+            id: toggle
+
+            name: "btn_open"
+            title: name.text
+            checkable: false
+            x: root.width - width - Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+        }
     }
 
-    Label {
-        id: name
+    AddRow {
+        id: add
 
-        name: "nameText"
-        x: disc.x + disc.width + Theme.gap
-        y: root.height / 2 - height - 2
-        width: toggle.x - x - Theme.gap
-        elide: Text.ElideRight
-    }
-
-    Caption {
-        name: "nameText2"
-        x: name.x
-        y: root.height / 2 + 4
-    }
-
-    Group { name: "deleteButton"; visible: false }
-
-    Toggle {
-        id: toggle
-
-        name: "btn_open"
-        title: name.text
-        checkable: false
-        x: root.width - width - Theme.gap
-        anchors.verticalCenter: parent.verticalCenter
+        name: "n104"
+        visible: c1.page === "add"
+        height: root.height
+        title: "添加人体传感器"
     }
 }

@@ -9,12 +9,16 @@
 #include "framework/tools/string_utils.h"
 #include "home/model/consts.h"
 #include "home/model/rules/device_controller.h"
+#include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
 #include "navigation/automation.h"
 
 namespace domovane {
 namespace {
 
 constexpr char kPackage[] = "ezoys";
+constexpr char kAddDetector[] = "n104";
+constexpr char kAddedSensor[] = "humanDetection_ha_dabrine";
 constexpr int kLongestName = 16;  // In display width: eight Chinese characters.
 
 bool IsBuiltIn(const DetectionMode& mode) {
@@ -82,20 +86,34 @@ class SecurityView : public QELSuperScene {
   std::vector<DetectionModePtr> _modes;
 };
 
-// A detector and whether it raises the alarm in the mode.
+// A detector and whether it raises the alarm in the mode; or, last, the row that adds a body sensor.
 class OtherDeviceItemDetail : public QELSprite {
  public:
   OtherDeviceItemDetail() {
     OnClick("btn_open", Bind([this](EventContext& tap) {
               tap.StopPropagation();
+              if (_id.empty()) return;
               const bool on = !_isOn;
               CDataOtherDector::o().ReqSwitchStaus(_id, on);
               _isOn = on;
               SetSelected("btn_open", on);
             }));
+    OnClick(kAddDetector, Bind([this](EventContext& tap) {
+              tap.StopPropagation();
+              if (!_id.empty()) return;
+              // The join page of a body sensor of that model, in the room last opened.
+              SetupContext::o().SetData({{"serialno", ""}, {"repairCode", ""}, {"e_model", kAddedSensor}});
+              Screens::Enter(screen::CModuleAddSmartDeviceView);
+            }));
+  }
+
+  void ShowAdd() {
+    _id.clear();
+    SetPage("c1", "add");
   }
 
   void RefreshWithData(const ExcludeDevice& data) {
+    SetPage("c1", "detector");
     _id = data.id;
     _isOn = data.isOn;
     SetVisible("deleteButton", false);
@@ -125,7 +143,8 @@ class SecurityDetailView : public QELSuperScene {
     _list.SetDefaultRow(ui::ItemUrl(kPackage, "在家模式Item"));
     _list.SetRenderer<OtherDeviceItemDetail>(Bind([](OtherDeviceItemDetail& row, int index) {
       const auto& rows = CDataOtherDector::o().dectorDevice();
-      if (index < std::ssize(rows)) row.RefreshWithData(rows[index]);
+      if (index < std::ssize(rows)) return row.RefreshWithData(rows[index]);
+      row.ShowAdd();
     }));
     SetText("title", mode().name);
     SetText("subtitle", "当" + mode().name + "开启时，会触发以下设备报警");
@@ -134,7 +153,8 @@ class SecurityDetailView : public QELSuperScene {
   void InitData() override {
     const auto& rows = CDataOtherDector::o().getAllDectorDevice(mode());
     SetText("n54", rows.empty() ? "抱歉，您当前没有设备" : "");
-    _list.SetCount(std::ssize(rows));
+    // The last row adds a detector; a house without any shows only the notice.
+    _list.SetCount(rows.empty() ? 0 : std::ssize(rows) + 1);
   }
 
   // The switches mean nothing until the server has them.

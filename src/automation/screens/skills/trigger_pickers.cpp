@@ -2,6 +2,8 @@
 // values of one report, and a reading compared with a number. The last three also serve the body-sensor
 // linkage, where the choice becomes a device action.
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "automation/model/body_sensor.h"
@@ -18,6 +20,7 @@
 #include "home/model/cache/main_data.h"
 #include "home/model/rules/device_controller.h"
 #include "home/model/services/device_manager.h"
+#include "home/screens/device_list/room_tile.h"
 
 namespace domovane {
 namespace {
@@ -37,9 +40,10 @@ void WriteTrigger(const StudyItemPtr& trigger) {
   editing.ReturnToEditor();
 }
 
-// One row of the trigger device picker: a device, one reading of the room's unit, or the weather.
+// One row of a catalogue's picker: the room's climate, a device, one reading of the room's unit, or the
+// weather.
 struct SkillAddDeviceItem {
-  enum Kind { kDevice, kReading, kWeather };
+  enum Kind { kClimate, kDevice, kReading, kWeather };
 
   Kind kind = kDevice;
   SkillItemPtr item;
@@ -81,13 +85,22 @@ class CatalogueRoomList : public RoomPickerList {
   // Asks for the catalogue afresh, which arrives as the event.
   virtual void FetchCatalogue() = 0;
   virtual const char* catalogueEvent() const = 0;
-  // The room's devices come first; these add its readings and the weather.
-  virtual bool offersReadings() const { return true; }
+  // The room's devices and then its unit's readings; these add the room's climate above them and the
+  // weather below.
+  virtual bool showsClimate() const { return false; }
+  virtual bool offersWeather() const { return true; }
   virtual void OnClickRow(const SkillAddDeviceItem& row) = 0;
 
+  // A catalogue's rooms are its own, so the room remembered from the house's list means nothing here: it
+  // opens on the first.
   void InitPickerView() final {
-    Set("noRowsText", "这间房间还没有可以选择的设备。");
+    currentRoomIndex = 0;
+    Set("noRowsText", "这间房间还没有设备。");
     AddGlobalEventListener(catalogueEvent(), Bind(&CatalogueRoomList::initRoomData));
+    _deviceListView.SetProvider(Bind([this](int index) {
+      const bool climate = index < std::ssize(_rows) && _rows[index].kind == SkillAddDeviceItem::kClimate;
+      return std::string(climate ? kClimateRow : "");
+    }));
     FetchCatalogue();
   }
 
@@ -116,23 +129,31 @@ class CatalogueRoomList : public RoomPickerList {
         _rows.push_back({.item = item});
       }
     }
-    if (offersReadings()) {
-      // A room's readings and the weather can start a skill as well as its devices.
-      if (unit) {
-        for (int index = 0; index < std::ssize(unit->props); ++index)
-          _rows.push_back({.kind = SkillAddDeviceItem::kReading, .item = unit, .propIndex = index});
-      }
-      if (!_rows.empty())
-        _rows.push_back(
-            {.kind = SkillAddDeviceItem::kWeather, .item = CDataSkill::GetWeatherDModelSkillItem()});
+    if (unit) {
+      for (int index = 0; index < std::ssize(unit->props); ++index)
+        _rows.push_back({.kind = SkillAddDeviceItem::kReading, .item = unit, .propIndex = index});
     }
+    // The weather can start a skill in any room that has something else to offer.
+    if (offersWeather() && !_rows.empty())
+      _rows.push_back(
+          {.kind = SkillAddDeviceItem::kWeather, .item = CDataSkill::GetWeatherDModelSkillItem()});
+    if (showsClimate() && !_rows.empty()) _rows.insert(_rows.begin(), {.kind = SkillAddDeviceItem::kClimate});
     ShowRowCount(std::ssize(_rows));
+  }
+
+  // The room's latest reading; empty texts while it has none.
+  void RenderClimate(ui::Component& row) const {
+    const SensorPtr reading = currentRoom ? currentRoom->GetSensor() : nullptr;
+    const auto text = [&](double value) { return reading ? fmt::format("{}", value) : std::string(); };
+    row.As<BaseTopItemView>().RefreshWithData(text(reading ? reading->temperature : 0),
+                                              text(reading ? reading->humidity : 0), _rows.size() > 1);
   }
 
   void RenderDeviceListItem(ui::Component& row, int index) override {
     if (index >= std::ssize(_rows)) return;
-    auto& view = row.As<BaseDeviceItemView>();
     const SkillAddDeviceItem& shown = _rows[index];
+    if (shown.kind == SkillAddDeviceItem::kClimate) return RenderClimate(row);
+    auto& view = row.As<BaseDeviceItemView>();
     const DModelSkillItem& item = *shown.item;
     view.setStatus(1, false);
     view.c1.SetPage("pick");
@@ -161,6 +182,8 @@ class CatalogueRoomList : public RoomPickerList {
     if (index < std::ssize(_rows)) OnClickRow(_rows[index]);
   }
 
+  static constexpr char kClimateRow[] = "ui://common/Item_温度_湿度";
+
   std::vector<SkillAddDeviceItem> _rows;
 };
 
@@ -182,20 +205,24 @@ class SkillAddDeviceList : public CatalogueRoomList {
   }
 };
 
-// What a linkage can control: only devices, whose instructions are then listed.
+// What a linkage can control: the room's climate heads it, and only devices have instructions to list.
 class BodySensorAddDeviceSecondList : public CatalogueRoomList {
  public:
   static constexpr char kTitle[] = "选择要控制的设备";
 
  private:
   const DModelSkill& catalogue() const override { return CDataBodySensor::o().skillModel(); }
-  bool offersReadings() const override { return false; }
+  bool showsClimate() const override { return true; }
+  bool offersWeather() const override { return false; }
 
   void FetchCatalogue() override { CDataBodySensor::o().GetHumanDetectionControlItems(); }
   const char* catalogueEvent() const override { return CDataConsts::KDataGetHumanDetectionControlItems; }
 
   // A camera or a detector has no instructions that a linkage could give.
   void OnClickRow(const SkillAddDeviceItem& row) override {
+    if (row.kind == SkillAddDeviceItem::kClimate) return;
+    if (row.kind == SkillAddDeviceItem::kReading)
+      return Tips::Show("房间的读数只能查看，不能由人体感应联动控制");
     const std::string id = row.item->extraInfo.device ? row.item->extraInfo.device->_id : "";
     if (id.empty()) return Tips::Show("这个设备不能由人体感应联动控制");
     Screens::Enter(screen::CModuleFirstVoiceStudyCommand, id);
