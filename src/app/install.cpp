@@ -6,6 +6,7 @@
 #include "automation/install.h"
 #include "debug/screens/install.h"
 #include "editing/install.h"
+#include "estate/install.h"
 #include "home/install.h"
 #include "locks/install.h"
 #include "net/net_manager.h"
@@ -40,6 +41,7 @@ void InstallFeatures() {
   speakers::Install();
   update::Install();
   locks::Install();
+  estate::Install();
 }
 
 }  // namespace domovane

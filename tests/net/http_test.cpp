@@ -16,7 +16,8 @@ class Http : public Journey {
   void SetUp() override {
     cloud().OnHttp("echo", [](sim::HttpCall& call) { call.Reply(call.body); });
     cloud().OnHttp("page", [](sim::HttpCall& call) { call.Send("<html>", "text/html"); });
-    Start();
+    // The estate's requests go to these paths of the cloud's port, not to the estate's own server.
+    Start({{"ESTATE_WEB_SERVER_PORT", std::to_string(cloud().httpPort())}});
   }
 
   // Runs `request` with a callback, and then the app until that has been called.

@@ -148,9 +148,9 @@ void InstallLocks(Simulator& sim) {
       row[key] = value;
     }
   });
+  // A visitor's password asks for the administrator only of a lock that asks for him before it opens.
   cloud.On("main.lockHandler.cyclePassword", [&tokens](Call& call) {
-    Lock(call);
-    tokens.Check(call);
+    if (json::Bool(json::Object(Lock(call), "props"), "needPassword")) tokens.Check(call);
     call.Reply(JsonObject{{"password", fmt::format("{:06}", Clock::o().UnixMillis() * 7919 % 1000000)}});
   });
   cloud.On("main.lockHandler.uploadBuilding", [](Call& call) {

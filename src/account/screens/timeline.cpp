@@ -72,7 +72,8 @@ void Timeline::Draw(ui::Component& row, int index) {
   row.SetText("titleText", data.title);
   row.SetText("contentText", data.text);
   row.SetVisible("notReadView", data.unread);
-  row.SetText("dateText", data.time.Format("MM-dd"));
+  row.SetText("dateText", data.time.Format(_hooks.dayFormat));
+  row.SetText("tagText", data.tag);
   row.SetText("timeText", data.time.Format("HH:mm"));
   row.SetPage("c1", kMarkPages[static_cast<int>(data.mark)]);
 

@@ -20,6 +20,7 @@ struct TimelineRow {
   TimelineMark mark = TimelineMark::Purple;
   bool unread = false;
   bool selected = false;
+  std::string tag;  // a word beside the title, such as a parcel's "已签收"; none by default
 };
 
 // Which parts of a row show, from the row, the days of its neighbours (none at the ends) and the mode.
@@ -36,6 +37,7 @@ class Timeline : public Owner {
   struct Hooks {
     Callback<int> tap;
     Callback<bool> load;  // true to reload
+    std::string_view dayFormat = "MM-dd";
   };
 
   Timeline(ui::List& list, Hooks hooks);

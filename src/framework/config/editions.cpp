@@ -17,7 +17,7 @@ constexpr Edition kEditions[] = {
     {.name = "bath3", .isBath = true},
     {.name = "brenu", .reviewDemo = ReviewDemo::Estate, .ownReviewHome = true},
     {.name = "corvane", .pushesStudyToDevice = true},
-    {.name = "dabrine", .reviewDemo = ReviewDemo::Estate},
+    {.name = "dabrine", .reviewDemo = ReviewDemo::Estate, .repairFeedback = true},
     {.name = "falcaro", .speaker = "xiaoyan"},
     {.name = "gostrel", .tirselHeater = true},
     {.name = "harwick", .reviewDemo = ReviewDemo::Lock, .ownReviewHome = true},

@@ -38,6 +38,7 @@ struct Edition {
   bool backOnReviewBridge = false;    // in store review, the radio bridge's page keeps its back key
   bool noLoginPage = false;           // the login screen has no page of its name, and keeps its first
   bool warmBlowKey = false;           // the older bath-heater panel calls its blow key 吹风, not 冷风
+  bool repairFeedback = false;        // the estate's feedback page asks for repairs
   std::string_view speaker = "mengmeng";  // the voice that reads answers aloud
 
   // The name under which pages and demo homes are found.

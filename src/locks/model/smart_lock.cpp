@@ -1,5 +1,8 @@
 #include "locks/model/smart_lock.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
 
 #include "base/log.h"
@@ -11,8 +14,10 @@
 #include "framework/tools/time_convert.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/records/added_devices.h"
+#include "locks/model/consts.h"
 #include "navigation/lock.h"
 #include "net/http_manager.h"
+#include "platform/engine/clock.h"
 
 namespace domovane {
 
@@ -58,6 +63,14 @@ Json TextOrNull(const std::string& value) {
 std::string DModelSmartLockPassword::getName() const {
   const char* kind = type == "1" ? (timeLimit == "1" ? "【时间】" : "【普通】") : "【次数】";
   return kind + (name.empty() ? "密码" + index : name);
+}
+
+DModelSmartLockPassword::State DModelSmartLockPassword::StateAt(const std::string& now) const {
+  if (IsLocked()) return State::Locked;
+  if (action != "0") return State::Expired;
+  if (timeLimit != "1") return State::InUse;
+  const bool readable = CDataSmartLock::IsTimeText(startime) && CDataSmartLock::IsTimeText(endtime);
+  return readable && startime <= now && now <= endtime ? State::InUse : State::Expired;
 }
 
 std::optional<DModelSmartLockPassword> DModelSmartLockPassword::FromJson(const Json& value) {
@@ -157,8 +170,9 @@ void CDataSmartLock::TokenRoute(std::string_view route, JsonObject body, std::st
   const auto onReply = [event](const Json& reply) {
     if (!reply.is_object()) return;
     const ResponseStatus status(reply);
-    if (RefusesToken(status.code)) return AskForPassword();
     if (status.ok()) return Broadcast(event);
+    Broadcast(CEventConsts::KDataSmartLockChangeRefused);
+    if (RefusesToken(status.code)) return AskForPassword();
     const Json& data = json::Get(reply, "data");
     const auto text = data.is_null() ? std::nullopt : json::AsText(data);
     Tips::Show(text && !text->empty() ? *text : status.errorText());
@@ -189,6 +203,7 @@ void CDataSmartLock::changePassword(JsonObject password, std::string_view event)
   const auto onReply = [event](const Json& reply) {
     if (!reply.is_object()) return;
     const ResponseStatus status(reply);
+    if (!status.ok()) Broadcast(CEventConsts::KDataSmartLockChangeRefused);
     if (RefusesToken(status.code)) return AskForPassword();
     if (!status.ok()) return Tips::Show(status.errorText());
     Tips::Show("修改成功！");
@@ -230,8 +245,12 @@ void CDataSmartLock::ChangePwdEndTime(const Password& p) {
 void CDataSmartLock::cyclePassword() {
   JsonObject body = WithLock({});
   body["token"] = TextOrNull(lockToken);
+  // A failure is announced without a password, so that the screen stops waiting for one.
   const auto onReply = [](const ResponseData<AutoPwd>& reply) {
-    if (!reply.ok()) return Tips::Show(reply.errorText());
+    if (!reply.ok()) {
+      Tips::Show(reply.errorText());
+      return Broadcast(CEventConsts::KDataSmartLockAutoPwd);
+    }
     if (reply.hasData && !reply.data.password.empty())
       Broadcast(CEventConsts::KDataSmartLockAutoPwd, reply.data.password);
   };
@@ -297,6 +316,19 @@ std::string CDataSmartLock::DateToString(Text t) {
   if (t.size() < 14) return t;
   return t.substr(0, 4) + "-" + t.substr(4, 2) + "-" + t.substr(6, 2) + " " + t.substr(8, 2) + ":" +
          t.substr(10, 2) + ":" + t.substr(12, 2);
+}
+
+std::string CDataSmartLock::TimeText(const LockTimeChoice& chosen) {
+  return fmt::format("{:02}{:02}{:02}{:02}{:02}00", chosen.year, chosen.month, chosen.day, chosen.hour,
+                     chosen.minute);
+}
+
+std::string CDataSmartLock::PhoneTimeText() {
+  return Clock::o().WallTime().Format("yyyyMMddHHmmss");
+}
+
+bool CDataSmartLock::IsTimeText(Text time) {
+  return time.size() == 14 && std::ranges::all_of(time, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace domovane

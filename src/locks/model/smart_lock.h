@@ -9,30 +9,9 @@
 
 #include "base/json.h"
 #include "framework/store/data_module.h"
-#include "navigation/records.h"
+#include "navigation/lock.h"
 
 namespace domovane {
-
-// One unlock password stored in the lock. Every field travels as text.
-struct DModelSmartLockPassword {
-  std::string index;   // The slot in the lock, given by the server.
-  std::string action;  // "0" usable, "1" locked by the user.
-  std::string password;
-  std::string type;  // "1" normal or time-limited, "2" count-limited.
-  std::string startime;
-  std::string endtime;  // Both "yyyyMMddHHmmss", local time.
-  std::string times;
-  std::string timeLimit;  // "1" makes a type "1" password time-limited; anything else does not.
-  std::string name;
-
-  bool IsTimed() const { return type == "1" && timeLimit == "1"; }
-  bool IsLocked() const { return action == "1"; }
-  // The label of lists and titles: the kind, then the name or "密码" and the slot.
-  std::string getName() const;
-
-  // A row of the server's list; nothing when it is no object or names no slot.
-  static std::optional<DModelSmartLockPassword> FromJson(const Json& row);
-};
 
 class CDataSmartLock : public CUserDataModule<CDataSmartLock> {
  public:
@@ -76,6 +55,12 @@ class CDataSmartLock : public CUserDataModule<CDataSmartLock> {
 
   // "yyyyMMddHHmmss" as "yyyy-MM-dd HH:mm:ss"; a shorter text comes back as it is.
   static std::string DateToString(Text time);
+  // What the wheels chose as "yyyyMMddHHmmss", at the minute's start.
+  static std::string TimeText(const LockTimeChoice& chosen);
+  // The phone's own clock in that form, with its seconds.
+  static std::string PhoneTimeText();
+  // Whether `time` is such a text.
+  static bool IsTimeText(Text time);
 
   // Forgets the token, the list and the lock, as when the user logs out.
   void Forget();

@@ -2,6 +2,7 @@
 
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
+#include "locks/model/consts.h"
 #include "locks/model/smart_lock.h"
 #include "navigation/lock.h"
 #include "net/net_return.h"
@@ -28,10 +29,15 @@ void CDataSmartLockView::_RealSendData() {
           Bind(&CDataSmartLockView::onRemoteData), Busy::Hidden);
 }
 
+// A refusal of any kind is announced, so that a switch that was turned for the command can turn back.
 void CDataSmartLockView::onRemoteData(const Json& reply) {
   const int code = json::Int(reply, "code");
-  if (code == 401 || code == 402) return Screens::Enter(screen::CModuleSmartLockPwdView, 0);
-  if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataSmartLockOpen);
+  if (code == 401 || code == 402) {
+    Broadcast(CEventConsts::KDataSmartLockRefused);
+    return Screens::Enter(screen::CModuleSmartLockPwdView, 0);
+  }
+  if (CNetReturn::Succeeded(reply)) return Broadcast(CDataConsts::KDataSmartLockOpen);
+  Broadcast(CEventConsts::KDataSmartLockRefused);
 }
 
 }  // namespace domovane

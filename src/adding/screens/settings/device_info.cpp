@@ -19,6 +19,7 @@
 #include "home/model/services/device_version.h"
 #include "home/model/setup/setup_context.h"
 #include "home/screens/device_rows.h"
+#include "locks/model/smart_lock.h"
 #include "navigation/adding.h"
 #include "navigation/debug.h"
 #include "navigation/home.h"
@@ -615,8 +616,11 @@ class DeviceInfoView : public QELSuperScene {
     Screens::Enter(screen::CModuleSoundBoxFuckoff, {_data, SoundBoxSettingParam::kSingleWake});
   }
 
-  // The password list asks first for the lock's administrator password, which answers with a sign-in.
+  // The password list asks first for the lock's administrator password, unless this lock's token still
+  // holds; the password answers with a sign-in.
   void LockPasswords() {
+    CDataSmartLock::o().SetData(_data);
+    if (CDataSmartLock::o().verifyToken()) return Screens::Enter(screen::CModuleSmartLockPwdManagerView);
     _signingInToLock = true;
     Screens::Enter(screen::CModuleSmartLockPwdView, kAdministrator);
   }
@@ -629,7 +633,10 @@ class DeviceInfoView : public QELSuperScene {
   void RepairLock() {
     Screens::Enter(screen::CModuleAddSmartLockView, {.type = AddLockParam::TYPE_MAINTAIN});
   }
-  void LockValidation() { Screens::Enter(screen::CModuleSmartLockValidateView); }
+  void LockValidation() {
+    CDataSmartLock::o().SetData(_data);
+    Screens::Enter(screen::CModuleSmartLockValidateView);
+  }
 
   // Bath heaters: the louvre.
 

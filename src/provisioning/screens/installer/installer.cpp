@@ -6,6 +6,7 @@
 
 #include "framework/assets/tables.h"
 #include "framework/scene/scene_module.h"
+#include "framework/widgets/password_prompt.h"
 #include "home/model/cache/main_data.h"
 #include "home/screens/device_rows.h"
 #include "home/screens/rooms/rows.h"
@@ -23,35 +24,19 @@ constexpr char kSignalBars[] = "n74";
 // The row of the Other table that holds the installer's password, which whoever configures the tables sets.
 constexpr char kPasswordRow[] = "install_pwd";
 
-class InstallerPwdView : public QELSuperScene {
-  void InitView() override {
-    SetText("topbar_title", "安装密码");
-    SetText("text_label", "安装密码");
-    _warn.SetVisible(false);
-    OnClick("back", Screens::Pop);
-    OnClick("btn_ok", Bind(&InstallerPwdView::_OnOkClick));
-    OnClick("btn_delete", Bind(&InstallerPwdView::_OnDeleteClick));
-    _input.OnChanged(Bind([this] { _warn.SetVisible(false); }));
+// The lock's password prompt, with the installer's own password.
+class InstallerPwdView : public PasswordPromptView {
+  void OnInitPrompt() override {
+    prompt().SetText("topbar_title", "安装密码");
+    SetLabel("安装人员专属页面，请输入安装密码");
   }
 
   // Exactly as the table has it; with no row in the table, nothing opens the page.
-  void _OnOkClick() {
+  void OnConfirm(const std::string& typed) override {
     const OtherConfig* row = TableCenter::o().OtherTable.Find(kPasswordRow);
-    if (!row || row->content.empty() || _input.text() != row->content) {
-      _warn.SetText("安装密码不正确");
-      return _warn.SetVisible(true);
-    }
-    _warn.SetVisible(false);
+    if (!row || row->content.empty() || typed != row->content) return Warn("安装密码不正确");
     Screens::Enter(screen::CModuleInstallerView);
   }
-
-  void _OnDeleteClick() {
-    _input.SetText("");
-    _warn.SetVisible(false);
-  }
-
-  ui::Input& _input = Child<ui::Input>("text");
-  ui::Text& _warn = Child<ui::Text>("text_warn");
 };
 
 struct WifiSuggest {
@@ -137,7 +122,7 @@ class InstallerView : public QELSuperScene {
 }  // namespace
 
 void BindInstallerScreens() {
-  BindScreen<InstallerPwdView>(screen::CModuleInstallerPwdView, {"sidebar", "安装密码"});
+  BindScreen<InstallerPwdView>(screen::CModuleInstallerPwdView);
   BindScreen<InstallerView>(screen::CModuleInstallerView, {"sidebar", "安装人员专属页面"});
 }
 

@@ -28,7 +28,7 @@ Widget {
 
     Controller { id: c1; name: "c1"; pages: ["red", "yellow", "green", "blue", "purple"] }
 
-    Label { name: "dateText"; x: Theme.margin; y: 28; width: 100; font.bold: true; text: "01-01" }
+    Label { name: "dateText"; x: Theme.margin; y: 28; width: 116; font.bold: true; text: "01-01"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.captionSize }
     Caption { name: "timeText"; x: Theme.margin; y: 68; width: 100; text: "00:00" }
 
     Line { name: "lineTopLong"; y: 0; height: 40 }
@@ -100,8 +100,20 @@ Widget {
             name: "titleText"
             x: Theme.margin
             y: 24
-            width: parent.width - 2 * x - 24
+            width: parent.width - 2 * x - 24 - (tag.visible ? tag.width + Theme.smallGap : 0)
             elide: Text.ElideRight
+        }
+        Badge {
+            id: tag
+
+            name: "tagText"
+            elide: Text.ElideNone
+            width: implicitWidth + 24
+            x: parent.width - width - Theme.margin
+            y: 26
+            visible: text !== ""
+            tint: dot.color
+            pale: true
         }
         Badge { name: "notReadView"; elide: Text.ElideNone; width: 18; height: 18; x: parent.width - 40; y: 34; Accessible.name: "未读" }
         Note {

@@ -1,0 +1,476 @@
+#include "sim/estate/estate_server.h"
+
+#include <fmt/format.h>
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <random>
+
+#include "base/date_time.h"
+#include "base/text.h"
+#include "sim/cloud/link/http_server.h"
+#include "sim/cloud/link/peer.h"
+#include "sim/simulator.h"
+
+namespace domovane::sim {
+namespace {
+
+constexpr std::size_t kRequestsKept = 2000;
+constexpr int kPageSize = 10;
+// The estate server's word for a session that it does not know.
+constexpr int kLoginAgain = 777;
+
+std::int64_t At(int month, int day, int hour, int minute) {
+  return DateTime(2026, month, day, hour, minute).unixMillis();
+}
+
+struct Notice {
+  const char* title;
+  const char* content;
+  std::int64_t addTime;
+};
+
+const Notice kNotices[] = {
+    {"小区停水通知", "因市政管网检修，12月28日 9:00 至 15:00 全小区停水，请提前储水。", At(12, 27, 18, 30)},
+    {"电梯年检安排", "3 幢、5 幢电梯将于本周四进行年度检验，检验期间请走楼梯。", At(12, 27, 9, 15)},
+    {"元旦游园会报名", "元旦当天上午在中心花园举办游园会，欢迎业主带孩子参加，请到物业前台报名。",
+     At(12, 26, 16, 0)},
+    {"车库地面清洗", "地下车库将于周六夜间清洗，请勿将车辆停放在通道上。", At(12, 25, 20, 10)},
+    {"冬季防火提示", "天气干燥，请勿在楼道堆放杂物，离家前检查燃气阀门。", At(12, 25, 8, 40)},
+    {"快递柜迁移", "东门快递柜迁至物业服务中心旁，取件码不变。", At(12, 24, 11, 5)},
+    {"绿化修剪", "本周将修剪南区绿化带，作业期间请注意避让。", At(12, 23, 14, 30)},
+    {"门禁系统升级", "门禁系统将于周三夜间升级，届时请使用门卡进出。", At(12, 22, 19, 0)},
+    {"物业费缴纳提醒", "2027 年度物业费已开始缴纳，可在物业服务中心或线上缴纳。", At(12, 21, 10, 0)},
+    {"垃圾分类宣传周", "本周开展垃圾分类宣传，分类投放可领取积分。", At(12, 20, 9, 30)},
+    {"儿童乐园维护", "儿童乐园设施维护两天，维护期间暂停开放。", At(12, 19, 15, 45)},
+    {"业主大会通知", "业主大会将于下月召开，议题请于月底前提交物业。", At(12, 18, 17, 20)},
+};
+
+struct Parcel {
+  const char* title;
+  const char* content;
+  std::int64_t addTime;
+  bool received;
+};
+
+const Parcel kParcels[] = {
+    {"顺丰速运", "已到东门快递柜，取件码 3829，请于 48 小时内取件。", At(12, 28, 10, 20), false},
+    {"中通快递", "已放在物业驿站，凭手机号后四位取件。", At(12, 28, 8, 5), false},
+    {"京东物流", "包裹已由本人签收。", At(12, 26, 19, 40), true},
+    {"中国邮政", "包裹已由家人代签收。", At(12, 24, 12, 10), true},
+};
+
+struct Merchant {
+  const char* title;
+  const char* addr;
+  const char* mobile;
+  int code;  // 0 for a maintenance merchant, else its family service
+  bool brand;
+  std::vector<const char*> tags;
+  const char* hue;
+};
+
+const std::vector<Merchant>& Merchants() {
+  static const std::vector<Merchant> merchants = {
+      {"安家水电维修", "小区东门商业街 12 号", "0573-82110001", 0, true, {"水电", "上门快"}, "#1479c9"},
+      {"鑫达家电维修", "南湖路 88 号", "0573-82110002", 0, false, {"空调", "冰箱", "洗衣机"}, "#0b8577"},
+      {"老王开锁换锁", "小区西门 3 号铺", "13905730003", 0, true, {"公安备案", ""}, "#b96a00"},
+      {"洁净管道疏通", "中山路 201 号", "0573-82110004", 0, false, {"疏通", "24小时"}, "#7048c8"},
+      {"精工门窗维修", "禾兴路 56 号", "0573-82110005", 0, false, {"门窗", "纱窗"}, "#d9480f"},
+      {"美家墙面翻新", "秀洲路 19 号", "0573-82110006", 0, true, {"刷墙", "防水"}, "#1668dc"},
+      {"快修热水器", "南湖路 102 号", "", 0, false, {"热水器"}, "#1479c9"},
+      {"邻里家电清洗", "小区北门 8 号铺", "0573-82110008", 0, false, {"清洗", "消毒"}, "#0b8577"},
+      {"顺心燃气灶维修", "中山路 77 号", "0573-82110009", 0, false, {"燃气灶"}, "#b96a00"},
+      {"宏图电路改造", "禾兴路 9 号", "0573-82110010", 0, true, {"电路", "持证电工"}, "#7048c8"},
+      {"一站式家居维修", "小区会所一楼", "0573-82110011", 0, false, {"综合维修"}, "#d9480f"},
+      {"阳光保洁", "小区东门商业街 6 号", "0573-82120001", 1, true, {"日常保洁", "开荒"}, "#0b8577"},
+      {"净美家政", "南湖路 36 号", "0573-82120002", 1, false, {"钟点工"}, "#1479c9"},
+      {"洁衣坊干洗", "小区西门 1 号铺", "0573-82120003", 2, true, {"干洗", "上门取送"}, "#7048c8"},
+      {"优洗干洗店", "中山路 12 号", "0573-82120004", 2, false, {"皮具护理"}, "#b96a00"},
+      {"安心搬家", "禾兴路 120 号", "0573-82120005", 3, false, {"搬家", "拆装"}, "#d9480f"},
+  };
+  return merchants;
+}
+
+// A picture for a merchant: its colour with a few shapes, so that rows differ at a glance.
+std::string Picture(const std::string& hue, int seed) {
+  QImage image(480, 320, QImage::Format_RGB32);
+  const QColor base(QString::fromStdString(hue));
+  image.fill(base.lighter(170));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(base.lighter(130));
+  painter.drawEllipse(QPoint(360 - seed % 5 * 30, 90), 150, 150);
+  painter.setBrush(base);
+  painter.drawRoundedRect(60, 180, 220, 90, 24, 24);
+  painter.setBrush(QColor(255, 255, 255, 200));
+  painter.drawRoundedRect(90, 205, 160, 16, 8, 8);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// The property company's picture: the community's buildings against the sky, on the right, where the page's
+// words leave room.
+std::string EstatePicture() {
+  QImage image(690, 300, QImage::Format_RGB32);
+  image.fill(QColor("#cfe2fb"));
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor("#fff4d6"));
+  painter.drawEllipse(QPoint(600, 70), 38, 38);
+  const int heights[] = {150, 210, 120, 180, 240, 140};
+  const char* hues[] = {"#8fb8ee", "#5b93e0", "#a9c8f2", "#3f7fd6", "#6fa2e6", "#9dbff0"};
+  for (int i = 0; i < 6; ++i) {
+    const int x = 330 + i * 58;
+    painter.setBrush(QColor(hues[i]));
+    painter.drawRect(x, 300 - heights[i], 50, heights[i]);
+    painter.setBrush(QColor(255, 255, 255, 150));
+    for (int y = 300 - heights[i] + 16; y < 290; y += 28) painter.drawRect(x + 10, y, 30, 10);
+  }
+  painter.setBrush(QColor("#1f8a4c"));
+  painter.drawEllipse(QPoint(300, 330), 140, 70);
+  painter.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+std::string NoticePage(const Notice& notice) {
+  const DateTime time = DateTime::FromUnixMillis(notice.addTime);
+  return fmt::format(
+      "<!DOCTYPE html><html lang=\"zh\"><head><meta charset=\"utf-8\">"
+      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\"><title>{0}</title><style>"
+      "body{{margin:0;font-family:'Noto Sans CJK SC',sans-serif;background:#f3f5f8;color:#161b22}}"
+      "main{{margin:32px;padding:32px;background:#fff;border-radius:28px;font-size:30px;line-height:1.6}}"
+      "h1{{font-size:36px;margin:0 0 8px}}small{{color:#5c6673;font-size:24px}}"
+      "</style></head><body><main><h1>{0}</h1><small>{1} · 湖畔花园物业服务中心</small><p>{2}</p></main>"
+      "</body></html>",
+      notice.title, time.Format("yyyy年M月d日 HH:mm"), notice.content);
+}
+
+JsonObject Page(const JsonArray& rows, int pageNum, int pageSize) {
+  JsonArray lists;
+  const int from = (std::max(pageNum, 1) - 1) * pageSize;
+  for (int i = from; i < std::ssize(rows) && i < from + pageSize; ++i) lists.push_back(rows[i]);
+  const int total = static_cast<int>(rows.size());
+  return {{"pager",
+           {{"pageNum", pageNum},
+            {"pageSize", pageSize},
+            {"total", total},
+            {"pageTotal", (total + pageSize - 1) / pageSize},
+            {"lists", std::move(lists)}}}};
+}
+
+int PageNumber(const HttpCall& call, std::string_view name, int fallback) {
+  return static_cast<int>(text::ToLong(call.Text(name)).value_or(fallback));
+}
+
+JsonObject Entry(std::string id, int type, std::string content, std::int64_t addTime, int readType,
+                 JsonArray imgPaths = {}) {
+  return {{"id", std::move(id)},           {"type", type},
+          {"content", std::move(content)}, {"addTime", addTime},
+          {"readType", readType},          {"source", "APP"},
+          {"sourceName", "湖畔花园物业"},  {"imgPaths", std::move(imgPaths)}};
+}
+
+}  // namespace
+
+EstateServer::EstateServer(Simulator& sim)
+    : _sim(sim), _http(std::make_unique<HttpServer>(std::bind_front(&EstateServer::OnRequest, this))) {
+  if (!_http->Listen(kLoopback, 0))
+    throw std::runtime_error("the estate server cannot listen on a loopback port");
+  // An earlier feedback, answered, and a later one that waits.
+  JsonArray& demo = Feedbacks(demo::kMobile);
+  JsonObject answered =
+      Entry("feedback-1", 9000, "楼道的声控灯坏了好几天，晚上回家很不方便。", At(12, 20, 21, 5), 1);
+  answered["list"] =
+      JsonArray{Entry("feedback-1-1", 1000, "物业已受理，维修师傅将于明天上午上门。", At(12, 21, 9, 0), 1),
+                Entry("feedback-1-2", 9001, "声控灯已经更换好了，感谢您的反馈。", At(12, 21, 15, 30), 1)};
+  demo.push_back(JsonObject{{"id", "feedback-2"},
+                            {"type", 9000},
+                            {"content", "建议在中心花园多放几张长椅。"},
+                            {"addTime", At(12, 26, 10, 12)},
+                            {"readType", 0},
+                            {"source", "APP"},
+                            {"list", JsonArray{}}});
+  demo.push_back(std::move(answered));
+}
+
+EstateServer::~EstateServer() = default;
+
+int EstateServer::port() const {
+  return _http->port();
+}
+
+std::string EstateServer::Url(std::string_view path) const {
+  return fmt::format("http://{}:{}/{}", kLoopback, port(), path);
+}
+
+void EstateServer::SetReachable(bool reachable) {
+  if (!reachable) return _http->Stop();
+  const int was = _http->port();
+  _http->Stop();
+  _http->Listen(kLoopback, was);
+}
+
+void EstateServer::Override(const std::string& route, std::optional<Json> reply) {
+  if (reply) {
+    _overrides[route] = std::move(*reply);
+  } else {
+    _overrides.erase(route);
+  }
+}
+
+std::vector<JsonObject> EstateServer::Requests(std::string_view route) const {
+  std::vector<JsonObject> found;
+  for (const Received& request : _received) {
+    if (request.route == route || request.route.ends_with("/" + std::string(route)))
+      found.push_back(request.body);
+  }
+  return found;
+}
+
+JsonObject EstateServer::LastRequest(std::string_view route) const {
+  const std::vector<JsonObject> found = Requests(route);
+  return found.empty() ? JsonObject{} : found.back();
+}
+
+void EstateServer::Answer(const std::string& mobile, const std::string& feedbackId, const std::string& text) {
+  JsonObject* feedback = FindFeedback(mobile, feedbackId);
+  if (!feedback) throw Refusal{kNotFound, "没有这条反馈"};
+  (*feedback)["readType"] = 1;
+  JsonArray& list =
+      (*feedback)["list"].is_array() ? (*feedback)["list"].as_array() : (*feedback)["list"].emplace_array();
+  list.push_back(Entry(feedbackId + "-" + std::to_string(_nextId++), 9001, text, At(12, 28, 16, 0), 1));
+}
+
+JsonObject* EstateServer::FindFeedback(const std::string& mobile, const std::string& id) {
+  for (Json& feedback : Feedbacks(mobile)) {
+    if (feedback.is_object() && json::Text(feedback, "id") == id) return &feedback.as_object();
+  }
+  return nullptr;
+}
+
+void EstateServer::OnRequest(HttpCall request, std::unique_ptr<Peer> connection) {
+  std::erase_if(_connections, [](const auto& peer) { return !peer->isOpen(); });
+  const std::weak_ptr<Peer> peer = _connections.emplace_back(std::move(connection));
+  _received.push_back({request.path, request.body});
+  if (_received.size() > kRequestsKept) _received.pop_front();
+
+  auto call = std::make_shared<HttpCall>(std::move(request));
+  const auto answer = [this, call, peer] {
+    const auto open = peer.lock();
+    if (!open) return;
+    const auto overridden = _overrides.find(call->path);
+    if (overridden != _overrides.end()) {
+      open->Write(HttpServer::Response(kOk, "application/json", json::Write(overridden->second)));
+    } else {
+      try {
+        Serve(*call);
+      } catch (const Refusal& refusal) {
+        call->reply = refusal.AsReply();
+      }
+      const std::string content = call->contentType.empty() ? json::Write(call->reply) : call->content;
+      open->Write(HttpServer::Response(
+          call->status, call->contentType.empty() ? "application/json" : call->contentType, content));
+    }
+    open->Close();
+  };
+  if (_delay > 0) return _sim.After(_delay, answer);
+  answer();
+}
+
+std::string EstateServer::Caller(const HttpCall& call) const {
+  const auto session = _sessions.find(call.Text("temToken"));
+  if (session == _sessions.end()) throw Refusal{kLoginAgain, "请重新登录物业服务"};
+  return session->second;
+}
+
+void EstateServer::Serve(HttpCall& call) {
+  const std::string& route = call.path;
+  const int pageNum = PageNumber(call, "pageNum", 1);
+  const int pageSize = std::clamp(PageNumber(call, "pageSize", kPageSize), 1, 50);
+
+  if (route == "login.do") {
+    const Account* account = _sim.cloud().accounts().Find(call.Text("userName"));
+    if (!account || !account->HasPassword(call.Text("passWord"))) throw Refusal{401, "账号或密码错误"};
+    std::mt19937 random{_sim.seed() + static_cast<unsigned>(_sessions.size())};
+    const std::string token = fmt::format("estate-{:08x}", random());
+    _sessions[token] = account->mobile();
+    return call.Reply(JsonObject{{"temToken", token}, {"userName", account->mobile()}});
+  }
+  if (route == "findpropertyinfo.do") {
+    if (call.Text("floorId") != kEstateCommunity) throw Refusal{404, "没有该小区的物业信息"};
+    return call.Reply(JsonObject{
+        {"id", "estate-1"},
+        {"floorId", kEstateCommunity},
+        {"companyName", "湖畔花园物业服务中心"},
+        {"companyAddr", "湖畔花园 1 幢一楼"},
+        {"companyDesc", "为湖畔花园的业主提供七乘二十四小时的物业服务。"},
+        {"companyMail", "service@lakeside.example"},
+        {"photoUrl", Url("pictures/estate.png")},
+        {"phones", JsonArray{JsonObject{{"code", "1"}, {"desc", "前台"}, {"phone", "0573-82100000"}}}}});
+  }
+  if (route.starts_with("pictures/")) {
+    const std::string name = route.substr(std::string_view("pictures/").size());
+    if (name == "estate.png") return call.Send(EstatePicture(), "image/png");
+    const std::size_t index = text::ToLong(name.substr(0, name.find('.'))).value_or(0);
+    const std::string hue = index < Merchants().size() ? Merchants()[index].hue : "#1668dc";
+    return call.Send(Picture(hue, static_cast<int>(index)), "image/png");
+  }
+  if (route == "findinforbyid.do") {
+    const std::string id = call.Text("_id");
+    const std::size_t index =
+        id.starts_with("notice-") ? text::ToLong(id.substr(7)).value_or(-1) : std::size(kNotices);
+    if (index >= std::size(kNotices)) {
+      call.status = kNotFound;
+      return call.Send("<!DOCTYPE html><html><body>公告不存在</body></html>", "text/html; charset=utf-8");
+    }
+    return call.Send(NoticePage(kNotices[index]), "text/html; charset=utf-8");
+  }
+
+  constexpr std::string_view kSessionRoutes[] = {
+      "user/findinforms.do",         "user/findmyexpresses.do",
+      "findpropertyservices.do",     "findpropertyservicetypes.do",
+      "user/findfeedbacks.do",       "feebackdateil.do",
+      "user/property/addfeeback.do", "user/property/feedbackaddfeedback.do"};
+  if (std::ranges::count(kSessionRoutes, route) == 0) {
+    call.status = kNotFound;
+    throw Refusal{kNotFound, "页面不存在"};
+  }
+  const std::string mobile = Caller(call);
+  if (route == "user/findinforms.do") {
+    JsonArray rows;
+    if (call.Text("floorId") == kEstateCommunity) {
+      for (std::size_t i = 0; i < std::size(kNotices); ++i) {
+        rows.push_back(JsonObject{{"id", "notice-" + std::to_string(i)},
+                                  {"title", kNotices[i].title},
+                                  {"content", kNotices[i].content},
+                                  {"type", 0},
+                                  {"floorId", kEstateCommunity},
+                                  {"publicity", true},
+                                  {"addTime", kNotices[i].addTime}});
+      }
+    }
+    return call.Reply(Page(rows, pageNum, pageSize));
+  }
+  if (route == "user/findmyexpresses.do") {
+    JsonArray rows;
+    if (call.Text("floorId") == kEstateCommunity) {
+      for (std::size_t i = 0; i < std::size(kParcels); ++i) {
+        rows.push_back(JsonObject{{"id", "parcel-" + std::to_string(i)},
+                                  {"title", kParcels[i].title},
+                                  {"content", kParcels[i].content},
+                                  {"reply", kParcels[i].received},
+                                  {"addTime", kParcels[i].addTime}});
+      }
+    }
+    return call.Reply(Page(rows, pageNum, pageSize));
+  }
+  if (route == "findpropertyservices.do") {
+    const bool family = call.Text("type") == "2";
+    const long code = text::ToLong(call.Text("code")).value_or(-1);
+    JsonArray rows;
+    for (std::size_t i = 0; i < Merchants().size(); ++i) {
+      const Merchant& merchant = Merchants()[i];
+      if (family ? merchant.code == 0 || (code != -1 && merchant.code != code) : merchant.code != 0) continue;
+      JsonArray tags;
+      for (const char* tag : merchant.tags) tags.push_back(tag);
+      rows.push_back(
+          JsonObject{{"title", merchant.title},
+                     {"addr", merchant.addr},
+                     {"mobile", merchant.mobile},
+                     {"type", family ? 2 : 1},
+                     {"code", merchant.code},
+                     {"brand", merchant.brand ? 1 : 0},
+                     {"tagLabels", std::move(tags)},
+                     {"bannerImages", JsonArray{Url(fmt::format("pictures/{}.png", i)),
+                                                Url(fmt::format("pictures/{}.png", (i + 3) % 11))}}});
+    }
+    return call.Reply(Page(rows, pageNum, pageSize));
+  }
+  if (route == "findpropertyservicetypes.do") {
+    const auto tab = [](const char* name, int code) {
+      return JsonObject{{"serviceName", name}, {"code", code}};
+    };
+    return call.Reply(
+        JsonArray{JsonObject{{"serviceName", "维修服务"}, {"type", 1}, {"order", 1}},
+                  JsonObject{{"serviceName", "家政服务"},
+                             {"type", 2},
+                             {"order", 2},
+                             {"childType", JsonArray{tab("保洁", 1), tab("干洗", 2), tab("搬家", 3)}}}});
+  }
+  if (route == "user/findfeedbacks.do") {
+    JsonArray rows;
+    for (const Json& feedback : Feedbacks(mobile)) {
+      JsonObject row = feedback.as_object();
+      row.erase("list");
+      rows.push_back(std::move(row));
+    }
+    return call.Reply(Page(rows, pageNum, pageSize));
+  }
+  if (route == "feebackdateil.do") {
+    const JsonObject* feedback = FindFeedback(mobile, call.Text("_id"));
+    if (!feedback) throw Refusal{kNotFound, "没有这条反馈"};
+    JsonObject dateil = *feedback;
+    const Json list = dateil.contains("list") ? dateil["list"] : Json(JsonArray{});
+    dateil.erase("list");
+    return call.Reply(JsonObject{{"dateil", std::move(dateil)}, {"list", list}});
+  }
+  if (route == "user/property/addfeeback.do" || route == "user/property/feedbackaddfeedback.do") {
+    const std::string content = call.Required("content");
+    JsonArray pictures;
+    for (const std::string& path : text::Split(call.Text("imgPaths"), "-_-_-")) {
+      if (!path.empty()) pictures.emplace_back(Json(path));
+    }
+    const std::int64_t now = At(12, 28, 14, 0) + _nextId * DateTime::kMinute;
+    if (route == "user/property/addfeeback.do") {
+      JsonObject feedback =
+          Entry("feedback-new-" + std::to_string(_nextId++), 9000, content, now, 0, pictures);
+      feedback["list"] = JsonArray{};
+      JsonArray& all = Feedbacks(mobile);
+      all.insert(all.begin(), std::move(feedback));
+      return;
+    }
+    JsonObject* feedback = FindFeedback(mobile, call.Required("_id"));
+    if (!feedback) throw Refusal{kNotFound, "没有这条反馈"};
+    Json& list = (*feedback)["list"];
+    if (!list.is_array()) list.emplace_array();
+    list.as_array().push_back(
+        Entry((*feedback)["id"].as_string().c_str() + std::string("-") + std::to_string(_nextId++), 9000,
+              content, now, 1, pictures));
+    return;
+  }
+  throw Refusal{kNotFound, "页面不存在"};  // None of the routes above comes here.
+}
+
+void InstallEstate(Simulator& sim) {
+  EstateServer& estate = sim.Get<EstateServer>();
+  sim.settings()["ESTATE_WEB_SERVER"] = kLoopback;
+  sim.settings()["ESTATE_WEB_SERVER_PORT"] = std::to_string(estate.port());
+
+  sim.commands().AddAction("estate down", "", "the estate web server refuses connections",
+                           [&estate](const Words&) { estate.SetReachable(false); });
+  sim.commands().AddAction("estate up", "", "the estate web server takes connections again",
+                           [&estate](const Words&) { estate.SetReachable(true); });
+  sim.commands().AddAction(
+      "estate slow", "SECONDS", "the estate web server answers that many seconds late",
+      [&estate](const Words& words) { estate.SetDelay(NumberArgument(words.at(0), 0, 600)); });
+  sim.commands().AddAction("estate answer", "FEEDBACK TEXT",
+                           "the property company answers a feedback of the signed-in account",
+                           [&sim, &estate](const Words& words) {
+                             estate.Answer(sim.account().mobile(), words.at(0), words.at(1));
+                           });
+}
+
+}  // namespace domovane::sim

@@ -1,0 +1,72 @@
+// The estate web server: the property company's own HTTP server, on a loopback port of its own, apart from
+// the cloud. It knows the demo home's community, its notices, parcels and merchants, and what each account
+// has written to the property company.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/json.h"
+#include "sim/cloud/call.h"
+
+namespace domovane::sim {
+
+class HttpServer;
+class Peer;
+class Simulator;
+
+// The community of the demo home, which the estate server serves.
+inline constexpr char kEstateCommunity[] = "lakeside-garden";
+
+class EstateServer {
+ public:
+  struct Received {
+    std::string route;
+    JsonObject body;
+  };
+
+  explicit EstateServer(Simulator& sim);
+  ~EstateServer();
+
+  int port() const;
+  std::string Url(std::string_view path) const;
+
+  // Disturbances: while down the port refuses connections; a slow server answers that many seconds late.
+  void SetReachable(bool reachable);
+  void SetDelay(double seconds) { _delay = seconds; }
+  // Answers `route` with `reply` in place of its own answer; std::nullopt ends that.
+  void Override(const std::string& route, std::optional<Json> reply);
+
+  std::vector<JsonObject> Requests(std::string_view route) const;
+  JsonObject LastRequest(std::string_view route) const;
+  void ForgetRequests() { _received.clear(); }
+
+  // What an account has written, newest first, as feedback records with their threads.
+  JsonArray& Feedbacks(const std::string& mobile) { return _feedbacks[mobile]; }
+  // The property company answers a feedback, and the thread shows it as answered.
+  void Answer(const std::string& mobile, const std::string& feedbackId, const std::string& text);
+
+ private:
+  void OnRequest(HttpCall call, std::unique_ptr<Peer> connection);
+  void Serve(HttpCall& call);
+  // The account whose estate session the call carries; refuses the call when it carries none.
+  std::string Caller(const HttpCall& call) const;
+  JsonObject* FindFeedback(const std::string& mobile, const std::string& id);
+
+  Simulator& _sim;
+  std::unique_ptr<HttpServer> _http;
+  std::vector<std::shared_ptr<Peer>> _connections;
+  std::deque<Received> _received;
+  std::map<std::string, Json> _overrides;
+  std::map<std::string, std::string> _sessions;  // temToken → mobile
+  std::map<std::string, JsonArray> _feedbacks;
+  double _delay = 0;
+  int _nextId = 1;
+};
+
+}  // namespace domovane::sim

@@ -1,0 +1,397 @@
+// The estate services against the estate web server of the simulator: the session, the main page, the
+// notices and parcels, the merchants, the feedback with photos and its threads.
+#include "estate/model/estate.h"
+#include "account/model/auth.h"
+#include "base/date_time.h"
+#include "base/text.h"
+#include "bridge/consts.h"
+#include "framework/consts/data_consts.h"
+#include "framework/view/scene.h"
+#include "navigation/estate.h"
+#include "platform/ui/ui.h"
+#include "sim/estate/estate_server.h"
+#include "sim/phone/phone.h"
+#include "tests/support/journey.h"
+
+namespace domovane {
+namespace {
+
+using sim::demo::kMobile;
+using sim::demo::kPassword;
+using testing::ElementsAre;
+
+class Estate : public Journey {
+ protected:
+  sim::EstateServer& estate() { return sim().Get<sim::EstateServer>(); }
+
+  // As a reviewer of an estate edition sees the app: its first page is the estate's.
+  void OpenAsReviewer(std::string_view edition = "dabrine") {
+    Start({{"PACKAGE_NAME", edition}, {"IS_APPSTORE_REWVIEW", true}});
+    Type("mobileText", kMobile);
+    Type("passwordText", kPassword);
+    Tap("loginButton");
+    At(screen::CModuleEstateMainView);
+    ASSERT_TRUE(WaitFor([] { return DModelEstateMainInfo::o().temToken().has_value(); }));
+  }
+
+  void OpenService(std::string_view name, const AnyScreenId& id) {
+    Tap("text:" + std::string(name));
+    At(id);
+  }
+
+  // Waits for the screen, whose lists the checks below then read.
+  void At(const AnyScreenId& id) {
+    UntilScreen(id);
+    _screen = &id;
+  }
+
+  ui::List& ListOf(std::string_view name) { return Screens::View(*_screen)->Child<ui::List>(name); }
+
+  // Pulls the list up past its end, where it asks for more.
+  void PullUp(std::string_view list) {
+    for (int i = 0; i < 4; ++i) Drag(list, 0, -900);
+  }
+
+  int Rows(std::string_view list) { return ListOf(list).count(); }
+
+  std::string Token() const { return *DModelEstateMainInfo::o().temToken(); }
+
+ private:
+  const AnyScreenId* _screen = &screen::CModuleEstateMainView;
+};
+
+// A row's day lines, in UTC+8: its own day and time, and the days of the rows beside it.
+TEST(EstateDateLines, NameEachRowsDayAndItsNeighbours) {
+  const std::int64_t day = DateTime::kDay;
+  std::vector<DModelEstateAnswerInfo> rows(3);
+  rows[0].addTime = 0;                                       // 1970-01-01 08:00 in UTC+8
+  rows[1].addTime = 15 * DateTime::kHour;                    // 23:00 the same day
+  rows[2].addTime = 16 * DateTime::kHour + 40 * day + 1000;  // the next day, 40 days on
+  DeriveDateLines(rows);
+  EXPECT_EQ(rows[0].nowDate, "01月01日");
+  EXPECT_EQ(rows[0].nowTime, "08:00");
+  EXPECT_EQ(rows[0].lastDate, "");
+  EXPECT_EQ(rows[0].nextDate, "01月01日");
+  EXPECT_EQ(rows[1].nowTime, "23:00");
+  EXPECT_EQ(rows[1].lastDate, rows[1].nowDate);
+  EXPECT_EQ(rows[1].nextDate, "02月11日");
+  EXPECT_EQ(rows[2].nowDate, "02月11日");
+  EXPECT_EQ(rows[2].nowTime, "00:00");
+  EXPECT_EQ(rows[2].nextDate, "");
+}
+
+class EstateEditions : public Estate, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EstateEditions, AReviewerLandsOnTheEstateWithItsSession) {
+  OpenAsReviewer(GetParam());
+  const JsonObject login = estate().LastRequest("login.do");
+  EXPECT_EQ(json::Text(login, "userName"), kMobile);
+  EXPECT_EQ(json::Text(login, "passWord"), kPassword);
+  EXPECT_EQ(json::Text(estate().LastRequest("findpropertyinfo.do"), "floorId"), sim::kEstateCommunity);
+  EXPECT_EQ(Rows("tableview"), 5);
+  for (const std::string& line : log()) EXPECT_FALSE(text::Contains(line, kPassword)) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(, EstateEditions, testing::Values("brenu", "dabrine", "ruvello", "backup"));
+
+TEST_F(Estate, TheMainPageShowsTheCompanyAndCallsIt) {
+  OpenAsReviewer();
+  EXPECT_TRUE(WaitFor([] { return TextOf("com_head/estate_title") == "湖畔花园物业服务中心"; }));
+  EXPECT_EQ(TextOf("com_head/title"), "体验之家");
+  Tap("btn_left");
+  EXPECT_THAT(sim().Get<sim::Phone>().openedUrls(), ElementsAre("tel:0573-82100000"));
+}
+
+TEST_F(Estate, WithoutTheCompanysNumberTheCallKeyOnlySaysSo) {
+  estate().Override("findpropertyinfo.do", JsonObject{{"code", 500}, {"codetxt", "没有该小区的物业信息"}});
+  OpenAsReviewer();
+  Tap("btn_left");
+  EXPECT_TRUE(Shows("text:没有查到物业号码!"));
+  EXPECT_TRUE(sim().Get<sim::Phone>().openedUrls().empty());
+  EXPECT_EQ(TextOf("com_head/estate_title"), "物业服务中心");
+}
+
+// Every list request carries both sessions; a user who leaves takes the estate's session and rows along.
+TEST_F(Estate, RequestsCarryTheSessionAndLogoutForgetsIt) {
+  OpenAsReviewer();
+  OpenService("社区公告", screen::CModuleEstateCommunityReportView);
+  const JsonObject first = estate().LastRequest("user/findinforms.do");
+  std::vector<std::string> keys;
+  for (const auto& field : first) keys.emplace_back(field.key());
+  EXPECT_THAT(keys, ElementsAre("pageNum", "pageSize", "temToken", "token", "floorId", "homeNumber",
+                                "surName", "type", "expireTpye"));
+  EXPECT_EQ(json::Text(first, "temToken"), Token());
+  EXPECT_EQ(json::Text(first, "pageNum"), "1");
+  EXPECT_EQ(json::Text(first, "pageSize"), "10");
+  EXPECT_EQ(json::Text(first, "homeNumber"), "101");
+  ASSERT_EQ(CDataEstateCommunityReport::o().GetMsgData().size(), 10U);
+
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  Wait(1);
+  EXPECT_FALSE(DModelEstateMainInfo::o().temToken());
+  EXPECT_FALSE(CDataEstateMainData::o().estateInfo());
+  EXPECT_TRUE(CDataEstateCommunityReport::o().GetMsgData().empty());
+}
+
+// A refused login leaves no earlier token behind; the server's word for an unknown session logs in again.
+TEST_F(Estate, AFailedLoginKeepsNoTokenAndAnUnknownSessionLogsInAgain) {
+  OpenAsReviewer();
+  estate().Override("login.do", JsonObject{{"code", 401}, {"codetxt", "账号或密码错误"}});
+  CDataEstateMainData::o().RefreshEstateToken();
+  ASSERT_TRUE(WaitFor([] { return !DModelEstateMainInfo::o().temToken(); }));
+  estate().Override("login.do", std::nullopt);
+  const std::size_t logins = estate().Requests("login.do").size();
+
+  OpenService("我的快递", screen::CModuleEstateMyExpressView);
+  const JsonObject request = estate().LastRequest("user/findmyexpresses.do");
+  EXPECT_FALSE(request.contains("temToken"));
+  EXPECT_TRUE(request.contains("token"));
+  EXPECT_TRUE(Shows("text:暂无快递"));
+  EXPECT_TRUE(WaitFor([&] { return estate().Requests("login.do").size() == logins + 1; }));
+  ASSERT_TRUE(WaitFor([] { return DModelEstateMainInfo::o().temToken().has_value(); }));
+
+  Drag("tableview", 0, 600);  // Pulled down, it reloads, now with the session.
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 4; }));
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findmyexpresses.do"), "floorId"), sim::kEstateCommunity);
+  EXPECT_TRUE(Shows("text:待取件"));
+  EXPECT_TRUE(Shows("text:已签收"));
+  Shot("CModuleEstateMyExpressView-rows");
+}
+
+// A page that nothing leads to opens the session itself, and its first request waits for the estate's login.
+TEST_F(Estate, APageOpenedByIdWaitsForTheEstatesLogin) {
+  SignIn();
+  EXPECT_TRUE(estate().Requests("login.do").empty());
+  Open(screen::CModuleEstateMyAnswerView);
+  At(screen::CModuleEstateMyAnswerView);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 2; }));
+  EXPECT_EQ(estate().Requests("login.do").size(), 1U);
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findfeedbacks.do"), "temToken"), Token());
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findfeedbacks.do"), "token"), CDataAuth::o().token());
+}
+
+TEST_F(Estate, NoticesComeAPageAtATimeAndHangOnTheirDays) {
+  OpenAsReviewer();
+  OpenService("社区公告", screen::CModuleEstateCommunityReportView);
+  EXPECT_EQ(Rows("tableview"), 10);
+  EXPECT_TRUE(Shows("text:小区停水通知"));
+  // The first two are of one day, which only the first names.
+  ui::List& list = ListOf("tableview");
+  EXPECT_EQ(list.RowAt(0)->text("dateText"), "12月27日");
+  EXPECT_TRUE(list.RowAt(0)->Child<ui::Component>("dateText").visible());
+  EXPECT_FALSE(list.RowAt(1)->Child<ui::Component>("dateText").visible());
+  EXPECT_TRUE(list.RowAt(0)->Child<ui::Component>("lineBottomLong").visible());
+
+  PullUp("tableview");
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 12; }));
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findinforms.do"), "pageNum"), "2");
+  // A short page ended the list: pulling again asks for nothing.
+  PullUp("tableview");
+  EXPECT_EQ(estate().Requests("user/findinforms.do").size(), 2U);
+  EXPECT_FALSE(CDataEstateCommunityReport::o().isMore());
+}
+
+// Down, slow, or answering without a page: the list says it is empty and the pull lets go.
+TEST_F(Estate, AServerThatFailsLeavesAnEmptyListAndNoTurningEdge) {
+  OpenAsReviewer();
+  estate().Override("user/findinforms.do", JsonObject{{"code", 200}, {"data", JsonObject{}}});
+  OpenService("社区公告", screen::CModuleEstateCommunityReportView);
+  EXPECT_TRUE(Shows("text:暂无公告"));
+  EXPECT_FALSE(CDataEstateCommunityReport::o().isMore());
+  estate().Override("user/findinforms.do", std::nullopt);
+  Shot("CModuleEstateCommunityReportView-empty");
+
+  estate().SetReachable(false);
+  Drag("tableview", 0, 600);
+  Wait(2);
+  EXPECT_TRUE(Shows("text:暂无公告"));
+  estate().SetReachable(true);
+
+  estate().SetDelay(3);
+  Drag("tableview", 0, 600);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 10; }, 10));
+}
+
+TEST_F(Estate, MaintenanceMerchantsPageAndOpenWithTheirPictures) {
+  OpenAsReviewer();
+  OpenService("维修服务", screen::CModuleEstateMaintainView);
+  EXPECT_EQ(json::Text(estate().LastRequest("findpropertyservices.do"), "type"), "1");
+  ASSERT_EQ(Rows("list"), 10);
+  ui::List& list = ListOf("list");
+  EXPECT_TRUE(list.RowAt(0)->Child<ui::Component>("brand_mark").visible());
+  EXPECT_FALSE(list.RowAt(1)->Child<ui::Component>("brand_mark").visible());
+  // An empty label keeps its place unseen.
+  ui::List& tags = list.RowAt(2)->Child<ui::List>("tagList");
+  ASSERT_EQ(tags.count(), 2);
+  EXPECT_EQ(json::AsNumber(tags.RowAt(1)->Child<ui::Component>("board").Get("opacity")), 0);
+  EXPECT_EQ(json::AsNumber(tags.RowAt(0)->Child<ui::Component>("board").Get("opacity")), 1);
+
+  PullUp("list");
+  ASSERT_TRUE(WaitFor([&] { return Rows("list") == 11; }));
+
+  TapRow("list", 0);
+  At(screen::CModuleEstateMerchantryDetailView);
+  EXPECT_EQ(TextOf("text_name"), "安家水电维修");
+  EXPECT_EQ(Rows("list"), 2);
+  Tap("btn_call");
+  EXPECT_THAT(sim().Get<sim::Phone>().openedUrls(), ElementsAre("tel:0573-82110001"));
+  Back();
+  At(screen::CModuleEstateMaintainView);
+  TapRow("list", 6);  // It gave no number.
+  At(screen::CModuleEstateMerchantryDetailView);
+  Tap("btn_call");
+  EXPECT_TRUE(Shows("text:没有商家电话信息!"));
+  EXPECT_EQ(sim().Get<sim::Phone>().openedUrls().size(), 1U);
+}
+
+TEST_F(Estate, FamilyServicesListTheServersTabsAndStartAtAllAgain) {
+  OpenAsReviewer();
+  OpenService("家政服务", screen::CModuleEstateFamilyServiceView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableViewHD") == 4; }));
+  EXPECT_EQ(Rows("tableView"), 5);
+  EXPECT_FALSE(estate().LastRequest("findpropertyservices.do").contains("code"));
+  EXPECT_EQ(ListOf("tableViewHD").selectedIndex(), 0);
+
+  Tap("text=干洗");
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableView") == 2; }));
+  EXPECT_EQ(json::Text(estate().LastRequest("findpropertyservices.do"), "code"), "2");
+  EXPECT_TRUE(Shows("text:洁衣坊干洗"));
+  Shot("CModuleEstateFamilyServiceView-tab");
+  const std::size_t asked = estate().Requests("findpropertyservices.do").size();
+  Tap("text=全部");  // Shown from what came before.
+  EXPECT_EQ(Rows("tableView"), 5);
+  EXPECT_EQ(estate().Requests("findpropertyservices.do").size(), asked);
+
+  Tap("text=干洗");
+  Tap("backbtn");
+  OpenService("家政服务", screen::CModuleEstateFamilyServiceView);
+  EXPECT_EQ(CDataEstateFamilyService::o().currentType().code, CDataEstateFamilyService::allCode);
+}
+
+TEST_F(Estate, FeedbackGoesWithItsPhotosAndOpensTheHistory) {
+  OpenAsReviewer();
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  EXPECT_EQ(TextOf("text_page_title"), "报修反馈");  // this edition's name for it
+  Tap("com_send");
+  EXPECT_TRUE(Shows("text:反馈内容不能为空!"));
+  EXPECT_TRUE(estate().Requests("addfeeback.do").empty());
+
+  Tap("com_addpic");
+  Tap("btnPick");
+  ASSERT_TRUE(WaitFor([] {
+    const auto& slots = CDataEstateAnswer::o().listPic();
+    return slots.size() == 2 && slots[0].flag == DModelEstateAddPic::FLAG_ADDPIC_UPLOADSUCCESS;
+  }));
+  EXPECT_EQ(cloud().Requests("upload").size(), 1U);
+  Type("input", "东门的路灯不亮了");
+  Shot("CmoduleEstateAnswerView-photo");
+  Tap("com_send");
+  At(screen::CModuleEstateMyAnswerView);
+  const JsonObject sent = estate().LastRequest("user/property/addfeeback.do");
+  EXPECT_EQ(json::Text(sent, "content"), "东门的路灯不亮了");
+  EXPECT_TRUE(text::Contains(json::Text(sent, "imgPaths"), "/images/"));
+  EXPECT_EQ(json::Text(sent, "source"), "APP");
+  EXPECT_EQ(json::Text(sent, "floorId"), sim::kEstateCommunity);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 3; }));
+  EXPECT_TRUE(Shows("text:东门的路灯不亮了"));
+  // The history took the feedback page's place.
+  Back();
+  At(screen::CModuleEstateMainView);
+}
+
+TEST_F(Estate, AFailedSendSaysSoAndKeepsTheText) {
+  OpenAsReviewer();
+  estate().Override("user/property/addfeeback.do", JsonObject{{"code", 500}, {"codetxt", "服务器繁忙"}});
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  Type("input", "电梯异响");
+  Tap("com_send");
+  EXPECT_TRUE(Shows("text:反馈提交失败"));
+  EXPECT_EQ(Top(), "CmoduleEstateAnswerView");
+  EXPECT_EQ(TextOf("input"), "电梯异响");
+  // The history takes the page's place.
+  Tap("com_record");
+  At(screen::CModuleEstateMyAnswerView);
+  Back();
+  At(screen::CModuleEstateMainView);
+}
+
+// Each upload's answer finds its own photo, wherever a delete has moved it; a failed one offers a retry.
+TEST_F(Estate, EachPhotoKeepsItsOwnUpload) {
+  OpenAsReviewer();
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "upload", .once = true, .seconds = 3});
+  Broadcast(CDataConsts::KDataAddPic, std::string("not asked for"));
+  EXPECT_EQ(CDataEstateAnswer::o().listPic().size(), 1U);
+  CDataEstateAnswer& answer = CDataEstateAnswer::o();
+  Tap("com_addpic");
+  Tap("btnPick");
+  ASSERT_TRUE(WaitFor([&] { return answer.listPic().size() == 2; }));
+  Tap("com_addpic");
+  Tap("btnCapture");
+  ASSERT_TRUE(WaitFor([&] { return answer.listPic().size() == 3 && answer.listPic()[1].flag == 3; }));
+  EXPECT_EQ(answer.listPic()[0].flag, DModelEstateAddPic::FLAG_ADDPIC_UPLOADING);
+  const int late = answer.listPic()[0].slot;
+  answer.deletePic(1);  // The photo that came second, while the first still uploads.
+  ASSERT_TRUE(
+      WaitFor([&] { return answer.listPic()[0].flag == DModelEstateAddPic::FLAG_ADDPIC_UPLOADSUCCESS; }));
+  EXPECT_EQ(answer.listPic()[0].slot, late);
+  EXPECT_TRUE(answer.listPic()[1].isAdd);
+  EXPECT_EQ(answer.parseImagePaths().find(CDataEstateAnswer::imageInterval), std::string::npos);
+
+  cloud().Override("upload", JsonObject{{"messageId", "0"}, {"message", "图片上传失败"}});
+  Tap("com_addpic");
+  Tap("btnPick");
+  ASSERT_TRUE(WaitFor([&] { return answer.listPic()[1].flag == DModelEstateAddPic::FLAG_ADDPIC_REUPLOAD; }));
+  EXPECT_TRUE(Shows("text:照片上传失败，请点击重新上传"));
+  Shot("CmoduleEstateAnswerView-failed");
+  cloud().Override("upload", std::nullopt);
+  Tap("reupload");
+  ASSERT_TRUE(
+      WaitFor([&] { return answer.listPic()[1].flag == DModelEstateAddPic::FLAG_ADDPIC_UPLOADSUCCESS; }));
+  EXPECT_NE(answer.parseImagePaths().find(CDataEstateAnswer::imageInterval), std::string::npos);
+}
+
+TEST_F(Estate, AThreadShowsItsAnswersAndTakesAReply) {
+  OpenAsReviewer();
+  Open(screen::CModuleEstateMyAnswerView);
+  At(screen::CModuleEstateMyAnswerView);
+  ASSERT_EQ(Rows("tableview"), 2);
+  EXPECT_TRUE(Shows("text:待回复"));
+  TapRow("tableview", 1);  // the answered one
+  At(screen::CModuleEstateAnswerDetailView);
+  EXPECT_EQ(json::Text(estate().LastRequest("feebackdateil.do"), "_id"), "feedback-1");
+  ASSERT_EQ(Rows("tableview"), 3);
+  EXPECT_EQ(TextOf("text_time"), "2026-12-20");
+  EXPECT_TRUE(Shows("btn_reply"));
+  EXPECT_TRUE(Shows("text=我的反馈"));
+  EXPECT_TRUE(Shows("text=物业回复"));
+
+  Tap("btn_reply");
+  At(screen::CmoduleEstateAnswerReplyView);
+  EXPECT_EQ(TextOf("text_title"), "回复");
+  EXPECT_FALSE(Shows("com_send"));
+  Tap("com_reply");
+  EXPECT_EQ(TextOf("com_error"), "内容不能为空");
+  EXPECT_TRUE(estate().Requests("feedbackaddfeedback.do").empty());
+  Type("input", "谢谢，已经修好了");
+  Tap("com_reply");
+  At(screen::CModuleEstateAnswerDetailView);
+  EXPECT_EQ(json::Text(estate().LastRequest("feedbackaddfeedback.do"), "_id"), "feedback-1");
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 4; }));
+  Shot("CModuleEstateAnswerDetailView-replied");
+}
+
+TEST_F(Estate, AFeedbackNotAnsweredYetWaitsWithoutAReplyKey) {
+  OpenAsReviewer();
+  Open(screen::CModuleEstateMyAnswerView);
+  At(screen::CModuleEstateMyAnswerView);
+  TapRow("tableview", 0);
+  At(screen::CModuleEstateAnswerDetailView);
+  ASSERT_EQ(Rows("tableview"), 2);
+  EXPECT_EQ(CDataEstateAnswerDetail::o().msgData()[1].type, CDataEstateAnswerDetail::kNotAnswered);
+  EXPECT_FALSE(Shows("btn_reply"));
+  EXPECT_TRUE(Shows("text:等待物业回复"));
+}
+
+}  // namespace
+}  // namespace domovane

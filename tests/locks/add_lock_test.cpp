@@ -1,0 +1,84 @@
+#include "framework/assets/tables.h"
+#include "framework/config/application_config.h"
+#include "locks/model/smart_lock.h"
+#include "navigation/lock.h"
+#include "sim/phone/phone.h"
+#include "tests/adding/adding_journey.h"
+
+namespace domovane {
+namespace {
+
+class AddLock : public AddingJourney {
+ protected:
+  static void SetRow(const std::string& name, const std::string& content) {
+    TableCenter::o().OtherTable.insert_or_assign(name, {.name = name, .content = content});
+  }
+  void OpenInstallerPassword() {
+    SignIn();
+    SetRow("yeeuu_pwd", "Yy-2026");
+    SetRow("Yeeuu_add", "0573-8888 6666");
+    OpenAddPage("living");
+    Search("云端智能门锁");
+    UntilScreen(screen::CModuleAddSmartLockView);
+    EXPECT_EQ(TextOf("text_phone"), "联系电话：0573-8888 6666");
+    Tap("btn_call");
+    EXPECT_THAT(sim().Get<sim::Phone>().openedUrls(), testing::Contains("tel:0573-8888 6666"));
+    Tap("btn_next");
+    UntilScreen(screen::CModuleSmartLockInstallPwdView);
+  }
+  void Enter(const char* typed) {
+    Type("text", typed);
+    Tap("btn_ok");
+  }
+};
+
+TEST_F(AddLock, TheInstallerPasswordCreatesTheLockAndHandsOverItsBuilding) {
+  OpenInstallerPassword();
+  Enter("yy-2026");
+  EXPECT_TRUE(Shows("text=安装密码不正确"));
+  Shot("CModuleSmartLockInstallPwdView-wrong");
+  EXPECT_TRUE(cloud().Requests("addDevice").empty());
+
+  Enter("Yy-2026");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(cloud().LastRequest("addDevice"),
+            R"({"homeGridId": "living", "deviceType": "lock", "e_model": "lock_yeeuu"})"_json);
+  const Json apartment = json::Array(cloud().LastRequest("uploadBuilding"), "apartmentList").at(0);
+  EXPECT_EQ(json::Text(apartment, "buildingId"), "home") << "a home of no community stands for itself";
+  EXPECT_EQ(json::Text(apartment, "buildingName"), "我的家home");
+  EXPECT_EQ(json::Text(apartment, "code"), CDataSmartLock::o().deviceId());
+  EXPECT_EQ(json::Text(apartment, "disId"), "330402");
+  EXPECT_EQ(cloud().Requests("uploadBuilding").size(), 1U);
+}
+
+TEST_F(AddLock, ARetryRepeatsOnlyTheStepsThatFailed) {
+  OpenInstallerPassword();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "lockerAreas", .once = true});
+  Enter("Yy-2026");
+  EXPECT_EQ(cloud().Requests("addDevice").size(), 1U);
+  EXPECT_TRUE(cloud().Requests("uploadBuilding").empty()) << "without the area nothing is uploaded";
+  EXPECT_EQ(Top(), "CModuleSmartLockInstallPwdView");
+
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "uploadBuilding", .once = true});
+  Enter("Yy-2026");
+  EXPECT_EQ(cloud().Requests("addDevice").size(), 1U) << "the lock is created once";
+  EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+  EXPECT_EQ(Top(), "CModuleSmartLockInstallPwdView");
+
+  Enter("Yy-2026");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(cloud().Requests("addDevice").size(), 1U);
+  EXPECT_EQ(cloud().Requests("lockerAreas").size(), 2U);
+}
+
+TEST_F(AddLock, ARepairShowsTheRepairNumberAndNoWayOn) {
+  SignIn();
+  Open(screen::CModuleAddSmartLockView, {.type = AddLockParam::TYPE_MAINTAIN});
+  EXPECT_FALSE(Shows("btn_next"));
+  EXPECT_EQ(TextOf("topbar_title"), "设备维修");
+  EXPECT_EQ(TextOf("text_phone"), "联系电话：" + CApplicationConfig::o().CONTACT_NUMBER);
+  Shot("CModuleAddSmartLockView-repair");
+}
+
+}  // namespace
+}  // namespace domovane
