@@ -44,8 +44,8 @@ TEST_F(AddLock, TheInstallerPasswordCreatesTheLockAndHandsOverItsBuilding) {
   EXPECT_EQ(cloud().LastRequest("addDevice"),
             R"({"homeGridId": "living", "deviceType": "lock", "e_model": "lock_yeeuu"})"_json);
   const Json apartment = json::Array(cloud().LastRequest("uploadBuilding"), "apartmentList").at(0);
-  EXPECT_EQ(json::Text(apartment, "buildingId"), "home") << "a home of no community stands for itself";
-  EXPECT_EQ(json::Text(apartment, "buildingName"), "我的家home");
+  EXPECT_EQ(json::Text(apartment, "buildingId"), "lakeside-garden") << "the home's community is its building";
+  EXPECT_EQ(json::Text(apartment, "buildingName"), "我的家lakeside-garden");
   EXPECT_EQ(json::Text(apartment, "code"), CDataSmartLock::o().deviceId());
   EXPECT_EQ(json::Text(apartment, "disId"), "330402");
   EXPECT_EQ(cloud().Requests("uploadBuilding").size(), 1U);
