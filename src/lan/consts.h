@@ -6,5 +6,6 @@ namespace domovane::CEventConsts {
 
 // Provisioning
 inline constexpr char V2ReceiveMAC[] = "V2ReceiveMAC";
+inline constexpr char MasterInitSuccess[] = "MasterInitSuccess";
 
 }  // namespace domovane::CEventConsts

@@ -16,7 +16,7 @@ class Lan : public Journey {
     Start({{"IS_DEBUG", true}});
     NoteEvents(CEventBus::o(),
                {"TCPFail", "TCPReceiveIP", "TCPReceiveMAC", "V2ReceiveMAC", "DeviceInitSuccessConnector",
-                "SmartConfigSuccess", "SmartConfigFail"},
+                "SmartConfigSuccess", "SmartConfigFail", "MasterInitSuccess"},
                events);
   }
 

@@ -1,5 +1,7 @@
+#include "framework/dialogs/loading_view.h"
 #include "home/model/cache/main_data.h"
 #include "navigation/adding.h"
+#include "navigation/fault_help.h"
 #include "navigation/panels.h"
 #include "tests/support/doorway.h"
 #include "tests/support/setup_journey.h"
@@ -26,11 +28,20 @@ class CentralAir : public SetupJourney {
     return json::Write(json::Get(cloud().LastRequest(route), "props"));
   }
 
+  // Opens a box and taps one of its items.
+  void Choose(const std::string& box, const std::string& item) {
+    Tap(box);
+    Tap("text=" + item);
+  }
+
   std::shared_ptr<Param> _info, _panel;
 };
 
 TEST_F(CentralAir, TheBridgesPageListsItsGatewayAndAddsAnother) {
-  OpenPage(screen::CModuleWifi485InfoView, "reception-485");
+  SignIn();
+  OpenHouse("studio");
+  Tap("text=485转换器");  // Its row in the room's list.
+  UntilScreen(screen::CModuleWifi485InfoView);
   EXPECT_EQ(TextOf("list/0"), "485转换器");
   EXPECT_EQ(TextOf("list/1"), "中央空调网关");
   EXPECT_FALSE(Shows("list/2"));
@@ -57,6 +68,22 @@ TEST_F(CentralAir, TheBridgesPageListsItsGatewayAndAddsAnother) {
       << "the address goes as typed";
   UntilScreen(screen::CModuleWifi485InfoView);
   EXPECT_TRUE(WaitFor([] { return Shows("list/2"); })) << "the new gateway follows the house";
+}
+
+// An offline bridge is covered by the mask, which says so and leads to the fault help; it lifts once the
+// bridge is back.
+TEST_F(CentralAir, AnOfflineBridgeIsMaskedUntilItComesBack) {
+  const auto help = Doorway::Watch(screen::CModuleFaultHelpView);
+  Sim("device offline reception-485");
+  OpenPage(screen::CModuleWifi485InfoView, "reception-485");
+  EXPECT_TRUE(Shows("n148"));
+  EXPECT_EQ(TextOf("n148/title"), "485转换器不在线");
+  Shot("CModuleWifi485InfoView-offline");
+  Tap("n148/confirmButton");
+  EXPECT_TRUE(help->has_value());
+  Sim("device online reception-485");
+  EXPECT_TRUE(WaitFor([] { return !Shows("n148"); }));
+  EXPECT_EQ(TextOf("list/0"), "485转换器");
 }
 
 TEST_F(CentralAir, TheGatewaysPageOpensItsUnitsPanelsAndAddsOne) {
@@ -107,10 +134,83 @@ TEST_F(CentralAir, ADescriptionWithoutFourListsLeavesTheBoxesEmpty) {
   cloud().Override("getDeviceConfig",
                    R"({"code":200,"data":{"properties":{"customs":[{"enum":["9600"]}]}}})"_json);
   OpenPage(screen::CModuleWifi485SetView, "reception-485");
+  EXPECT_TRUE(Shows("text=读取串口设置失败，请稍后再试")) << "the user learns why the boxes are empty";
   Tap("addBtn");
   EXPECT_EQ(json::Text(json::Array(json::Get(cloud().LastRequest("remoteControll"), "props"))[0], "value"),
             "9600")
       << "the bridge's own value";
+}
+
+// The bus answers late, refuses or never answers: the user waits with the busy indicator, is told why, or
+// is told that the exchange got no answer, and the page keeps what was chosen or typed.
+TEST_F(CentralAir, TheBridgeThatAnswersLateRefusesOrNeverAnswersSaysSo) {
+  OpenPage(screen::CModuleWifi485SetView, "reception-485");
+  const auto baudrate = [this] {
+    return json::Text(json::Get(sim().homes().Device("reception-485"), "props"), "Baudrate");
+  };
+  Choose("Baudrate", "19200");
+
+  sim().Command({"bus", "bridge", "late"});
+  Tap("addBtn");
+  Wait(4);
+  EXPECT_EQ(LoadingView::showCount(), 1) << "the user sees that the save goes on";
+  EXPECT_EQ(Top(), "CModuleWifi485SetView");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=保存成功"); }, 6));
+  EXPECT_EQ(baudrate(), "19200");
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleWifi485SetView"; }));
+  EXPECT_TRUE(WaitFor([] { return !Shows("text=保存成功"); }));
+
+  Open(screen::CModuleWifi485SetView, CDataMainData::o().GetDeviceByID("reception-485"));
+  Choose("Baudrate", "4800");
+  sim().Command({"bus", "bridge", "refuse"});
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=无线翻译器不接受这组串口设置"); }));
+  Shot("CModuleWifi485SetView-refused");
+  EXPECT_EQ(Top(), "CModuleWifi485SetView");
+  EXPECT_EQ(baudrate(), "19200");
+
+  sim().Command({"bus", "bridge", "never"});
+  Tap("addBtn");
+  Wait(4);
+  EXPECT_EQ(LoadingView::showCount(), 1);
+  EXPECT_TRUE(WaitFor([] { return Shows("text=您的网络不稳定，请重试!"); }, 14)) << "no wait for ever";
+  Shot("CModuleWifi485SetView-unanswered");
+  EXPECT_EQ(Top(), "CModuleWifi485SetView");
+  EXPECT_EQ(baudrate(), "19200");
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleWifi485SetView"; })) << "the next save goes through";
+  EXPECT_EQ(baudrate(), "4800");
+}
+
+TEST_F(CentralAir, AGatewayThatAnswersLateRefusesOrNeverAnswersSaysSo) {
+  SignIn();
+  OpenHouse("studio");
+  Open(screen::CModuleZhongHongAddView, std::string("reception-485"));
+  Type("text_gateway", "7");
+  const auto gateways = [] { return CDataMainData::o().GetDeviceByID("reception-485")->subDevices.size(); };
+  const std::size_t before = gateways();
+
+  sim().Command({"bus", "gateway", "refuse"});
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=中央空调网关没有接受添加，请检查地址"); }));
+  Shot("CModuleZhongHongAddView-refused");
+  EXPECT_EQ(Top(), "CModuleZhongHongAddView");
+  EXPECT_EQ(TextOf("text_gateway"), "7") << "the address stays to be mended";
+
+  sim().Command({"bus", "gateway", "never"});
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=您的网络不稳定，请重试!"); }, 20));
+  EXPECT_EQ(LoadingView::showCount(), 0);
+  EXPECT_EQ(Top(), "CModuleZhongHongAddView");
+  EXPECT_EQ(gateways(), before);
+
+  sim().Command({"bus", "gateway", "late"});
+  Tap("addBtn");
+  Wait(4);
+  EXPECT_EQ(LoadingView::showCount(), 1);
+  EXPECT_TRUE(WaitFor([] { return Shows("text=添加成功！"); }, 6));
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleZhongHongAddView"; }));
+  EXPECT_TRUE(WaitFor([&] { return gateways() == before + 1; }));
 }
 
 // The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the

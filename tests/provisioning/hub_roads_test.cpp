@@ -122,7 +122,12 @@ TEST_F(HubRoads, ACabledHubIsRegisteredWithoutANetwork) {
   UntilScreen(screen::CModuleCenterBoxInitOnline2View);
   Tap("submit");
   UntilScreen(screen::CModuleCenterBoxInitOnline3View);
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "addCenterBox", .once = true, .seconds = 5});
   Scan(fmt::format("ID:{},TYPE:01", kWiredId));
+  UntilScreen(screen::CModuleCenterBoxInitOnline4View);
+  Until("text=正在配置中......20%", 5);  // While the server takes its time.
+  Shot("CModuleCenterBoxInitOnline4View-waiting");
   UntilScreen(screen::CModuleMainIndex, 10);
   EXPECT_EQ(Sent("addCenterBox"),
             R"({"serialno":"0123456789abcdefghijklmn","layerId":"floor-1","deviceType":""})");

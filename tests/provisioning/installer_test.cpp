@@ -22,6 +22,8 @@ class Installer : public SetupJourney {
 
 TEST_F(Installer, OnlyTheExactPasswordOpensThePage) {
   OpenWithPassword("Setup-42");
+  EXPECT_EQ(TextOf("topbar_title"), "安装密码");
+  EXPECT_EQ(TextOf("text_label"), "安装密码");
   EXPECT_FALSE(Shows("text_warn"));
   for (const char* wrong : {"setup-42", "Setup-42 ", ""}) {
     SCOPED_TRACE(wrong);

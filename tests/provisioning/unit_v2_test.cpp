@@ -152,6 +152,23 @@ TEST_F(UnitV2Setup, ARefusalShowsTheServersTextAndAStrayPushChangesNothing) {
   EXPECT_EQ(TextOf("error"), "维修码错误");
 }
 
+// A unit that has its identity but is late to reach the cloud still ends on the success page.
+TEST_F(UnitV2Setup, AUnitThatArrivesAfterTheWaitRanOutOpensTheSuccessPageOverTheFailure) {
+  hardware().flaw = Flaw::Offline;
+  Configure(SetupType::TYPE_TERMINALV2_ADD, "floor-1", "kitchen");
+  UntilScreen(screen::CModuleTerminalV2InitFailView, kLongWait);
+  EXPECT_EQ(TextOf("error"), "设备上线失败");
+  const std::string id = json::Text(hardware().handOver, "deviceid");
+  ASSERT_FALSE(id.empty());
+  cloud().Push(sim().account(), "onTerminalRegistered", JsonObject{{"terminalId", id}});
+  UntilScreen(screen::CModuleTerminalV2InitSucessView);
+  cloud().Push(sim().account(), "onTerminalRegistered", JsonObject{{"terminalId", id}});
+  AfterAction();
+  EXPECT_EQ(Top(), "CModuleTerminalV2InitSucessView") << "one arrival, one success page";
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
 // The phone's server hears four callers at most.
 TEST_F(UnitV2Setup, TheServerGivesUpAfterFourCallersWithoutAnAnnouncement) {
   hardware().flaw = Flaw::Deaf;

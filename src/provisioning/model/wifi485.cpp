@@ -44,10 +44,12 @@ void CDataWifi485::getDeviceConfig() {
           Busy::Shown);
 }
 
-// A description that lacks a list leaves the boxes empty.
+// A description that lacks a list leaves the boxes empty. A reply that never came says so too: it has no
+// text.
 void CDataWifi485::OnConfig(const Json& reply) {
-  if (!CNetReturn::Succeeded(reply)) return;
+  if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
   const auto choices = ReadChoices(reply);
+  if (!choices) Tips::Show("读取串口设置失败，请稍后再试");
   Broadcast(CDataConsts::KDataWifi485Config, choices.value_or(Wifi485Choices{}));
 }
 
@@ -58,8 +60,9 @@ void CDataWifi485::RemoteControl(const std::string& deviceid, const std::string&
   for (const auto& [name, value] : {std::pair{"Baudrate", &Baudrate}, std::pair{"datalength", &datalength},
                                     std::pair{"stopmark", &stopmark}, std::pair{"datacheck", &datacheck}})
     props.push_back(JsonObject{{"name", name}, {"method", "set"}, {"value", *value}});
+  // A save that got no answer must not pass for one that was refused in silence.
   const auto onReply = [](const Json& reply) {
-    if (!CNetReturn::Succeeded(reply)) return;
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
     Tips::Show("保存成功");
     Broadcast(CDataConsts::KDataWifi485SetData);
   };

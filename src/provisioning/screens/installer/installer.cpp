@@ -28,7 +28,7 @@ constexpr char kPasswordRow[] = "install_pwd";
 class InstallerPwdView : public PasswordPromptView {
   void OnInitPrompt() override {
     prompt().SetText("topbar_title", "安装密码");
-    SetLabel("安装人员专属页面，请输入安装密码");
+    SetLabel("安装密码");
   }
 
   // Exactly as the table has it; with no row in the table, nothing opens the page.

@@ -2,6 +2,8 @@
 // unit calls the phone's server and announces itself, the server registers it, the unit is told its cloud and
 // identity over the same connection, and the server's push says that it has arrived there.
 
+#include <utility>
+
 #include "bridge/native_manager.h"
 #include "bridge/wifi_manager.h"
 #include "debug/model/debug_data.h"
@@ -118,6 +120,7 @@ class TernimalV2InitView3 : public SetupProgressView {
                                     .With("isCenterBox", Json(answer->isCenterBox))
                                     .text();
     if (V2TcpSocketServer::o().SocketSend(message) <= 0) return _OnError(kLinkFailed);
+    _handedOver = true;
     Enter(kArriving);
   }
 
@@ -127,9 +130,10 @@ class TernimalV2InitView3 : public SetupProgressView {
     _OnError(text ? *text : "");
   }
 
-  // Only a unit that has been told its identity can have arrived.
+  // Only a unit that has been told its identity can have arrived; once it has been, its arrival counts even
+  // over the failure page of a wait that ran out.
   void _OnRegisteredSucess(const Json&) {
-    if (_state != &kArriving) return;
+    if (!std::exchange(_handedOver, false)) return;
     StopAll();
     Screens::Enter(screen::CModuleTerminalV2InitSucessView);
   }
@@ -156,6 +160,7 @@ class TernimalV2InitView3 : public SetupProgressView {
 
   std::string _repairCode;
   const Wait* _state = nullptr;  // None once it has ended.
+  bool _handedOver = false;
 };
 
 void NameAdding(ui::Component& page, SetupType) {
