@@ -1,4 +1,5 @@
-// The maker speaker's Bluetooth source. Told to search, it reports each device that it finds near it as a
+// The maker speaker's settings: its quiet hours, kept as whole seconds after midnight (-1 for none), and its
+// Bluetooth source. Told to search, it reports each device that it finds near it as a
 // push "onSoundBoxMsg" of type 1003, a second apart, and then type 1005; told to connect, it plays from that
 // device and keeps its address as "bluetoothAddress"; told to stop, it lets it go. `sim speaker bluetooth`
 // spoils its next searches: it finds nothing, reports a device twice, sends a garbled report, or never
@@ -18,6 +19,7 @@ constexpr int kStop = 1004;
 constexpr int kFound = 1003;
 constexpr int kOver = 1005;
 constexpr double kReportSeconds = 1;
+constexpr int kDaySeconds = 24 * 3600;
 
 struct Nearby {
   const char* name;
@@ -96,6 +98,22 @@ void Command(Simulator& sim, Call& call) {
 }  // namespace
 
 void InstallSpeakerSources(Simulator& sim) {
+  // What the speaker reports of itself is taken as it comes, however wrong.
+  sim.devices().React("soundBox", [](Order& order) {
+    if (order.originUid.empty()) return;
+    std::vector<std::pair<const char*, int>> times;
+    for (const char* name : {"silenceStart", "silenceEnd"}) {
+      const std::optional<Operation> time = order.Find(name);
+      if (!time) continue;
+      const std::optional<int> seconds = time->value.is_int64() ? json::AsInt(time->value) : std::nullopt;
+      if (!seconds || *seconds < -1 || *seconds >= kDaySeconds) throw Refusal{kBadRequest, "免打扰时间无效"};
+      times.emplace_back(name, *seconds);
+    }
+    for (const auto& [name, seconds] : times) {
+      order.Take(name);
+      order.Set(name, seconds);
+    }
+  });
   sim.cloud().On("main.voiceHandler.appToSoundBox", [&sim](Call& call) { Command(sim, call); });
   sim.commands().AddAction(
       "speaker bluetooth", "none|nothing|twice|garbled|silent",

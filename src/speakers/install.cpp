@@ -8,6 +8,9 @@ void BindSpeakerAccessPointScreens();
 void BindDuerScreens();
 void BindBluetoothSourceScreens();
 void BindSpeakerBluetoothSetup();
+void BindQuietHoursScreen();
+void BindSpeakerPages();
+void BindSpeakerIntro();
 
 void speakers::Install() {
   BindSpeakerSetupPages();
@@ -16,6 +19,9 @@ void speakers::Install() {
   BindDuerScreens();
   BindBluetoothSourceScreens();
   BindSpeakerBluetoothSetup();
+  BindQuietHoursScreen();
+  BindSpeakerPages();
+  BindSpeakerIntro();
 }
 
 }  // namespace domovane

@@ -7,7 +7,7 @@ namespace domovane {
 
 // `Child<Wheel>("n71")`. A row shows its entry in the text "n0". Raises ui::kChanged whenever the choice
 // changes, by a drag, a tap on a row, or from code. Its rows are those that the system knows as
-// TimeSelectItem, SelectTimeItem and TimingSetTimeItem.
+// TimeSelectItem, SelectTimeItem, TimingSetTimeItem and SoundBoxFuckoffTime.
 class Wheel : public ui::List {
  public:
   Wheel();

@@ -31,12 +31,16 @@ struct BluetoothListTraits {
   const char* nothing = "empty";
 };
 
+// The members of the family. The speaker's source list reports each device once it finds it; the phone's
+// scan names a device by its address; the shell's DuerOS search has a page of its own while it runs.
+constexpr BluetoothListTraits kSpeakerSourceList{.timeOut = 20};
+constexpr BluetoothListTraits kPhoneScanList{.timeOut = 20};
+constexpr BluetoothListTraits kDuerBleList{.timeOut = 40, .searching = "searching", .listed = "list"};
+
 // The row of the Bluetooth lists, "选择蓝牙文字按钮" of "common": a device's name with a mark. A page whose
 // records are of another kind titles the row itself.
 class SoundBoxBlueToothItemView : public QELButton {
  public:
-  static constexpr char kComponent[] = "选择蓝牙文字按钮";
-
   // A device without a name is known by its address.
   void RefreshView(const DModelBluetoothDevice& device);
   void SetTitle(const std::string& title);
@@ -90,6 +94,11 @@ class BluetoothListView : public QELSuperScene {
 // What two reports have in common when they name one device; none lists every report.
 template <class Record>
 using SameDevice = bool (*)(const Record& listed, const Record& reported);
+
+// The phone's scan: one device, however often and under whatever names it is reported.
+inline bool SameAddress(const DModelBluetoothDevice& listed, const DModelBluetoothDevice& reported) {
+  return listed.address == reported.address;
+}
 
 template <class Record>
 class BluetoothList : public BluetoothListView {

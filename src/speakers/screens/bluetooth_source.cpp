@@ -17,12 +17,10 @@ namespace {
 
 constexpr char kPackage[] = "electronics-soundbox";
 
-// The speaker reports each device once it finds it; nothing says that it did not find one before.
-constexpr BluetoothListTraits kSourceList{.timeOut = 20};
-
 class SoundBoxBlueToothView : public BluetoothList<DModelBluetoothDevice> {
  public:
-  SoundBoxBlueToothView() : BluetoothList(kSourceList, nullptr) {}
+  // Every report is listed, a device reported twice too.
+  SoundBoxBlueToothView() : BluetoothList(kSpeakerSourceList, nullptr) {}
 
  private:
   void OnSetEnterParam(const Param& param) override { _data = ParamAs<DevicePtr>(param); }

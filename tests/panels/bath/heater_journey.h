@@ -5,12 +5,15 @@
 #include "home/model/cache/main_data.h"
 #include "navigation/panels.h"
 #include "navigation/speakers.h"
+#include "tests/support/doorway.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
 
 class HeaterJourney : public Journey {
  protected:
+  HeaterJourney() { AllowLog("CModuleSoundBoxXiaoduIntro is bound twice"); }
+
   // The operations sent since the last call, each as name=JSON, joined by blanks.
   std::string Sent() {
     std::string operations;
@@ -46,22 +49,16 @@ class HeaterJourney : public Journey {
   // Lets commands through without an answer from the device.
   void MuteDevices() { cloud().Override("remoteControll", JsonObject{{"code", 200}}); }
 
-  // What a tap enters that screen with, for a screen that the app does not have.
-  template <class P>
-  P ParamAfterTap(std::string_view button, const ScreenId<P>& id) {
-    if (!Screens::IsBound(id)) BindModule(id, std::make_unique<StandIn>(_entered));
+  // What a tap enters the voice help with. The help is watched from the start, since an id keeps its first
+  // binding; its own journeys are the speakers'.
+  std::string ParamAfterTap(std::string_view button, const ScreenId<std::string>& id) {
+    EXPECT_EQ(&id, &screen::CModuleSoundBoxXiaoduIntro);
     Tap(button);
-    return ParamAs<P>(std::exchange(_entered, {}));
+    return ParamAs<std::string>(std::exchange(*_voiceHelp, {}));
   }
 
  private:
-  struct StandIn : CModuleBase {
-    explicit StandIn(Param& entered) : CModuleBase("StandIn"), entered(entered) {}
-    void OnEnter(const Param& param) override { entered = param; }
-    Param& entered;
-  };
-
-  Param _entered;
+  std::shared_ptr<Param> _voiceHelp = Doorway::Watch(screen::CModuleSoundBoxXiaoduIntro);
 };
 
 }  // namespace domovane

@@ -106,8 +106,9 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void SetSoundboxInfo(DevicePtr speaker) { _soundboxInfo = std::move(speaker); }
   bool isSoundboxSub = true;  // What is added goes directly under `soundboxInfo`.
   // While it holds, a panel enters this module with its device and exits it on leaving. Exit() sets it again;
-  // no screen turns it off so far.
+  // a speaker's page turns it off, so that the panels of the devices under the speaker keep it in context.
   bool isMainIndexClick = true;
+  void SetMainIndexClick(bool fromMainIndex) { isMainIndexClick = fromMainIndex; }
 
  private:
   RoomPtr _currentRoom;
