@@ -1,8 +1,6 @@
 // The fixture of journeys that add devices: the screens of other features that they lead to are stand-ins.
 #pragma once
 
-#include <fmt/core.h>
-
 #include "home/model/services/data_dev.h"
 #include "home/model/setup/setup_context.h"
 #include "navigation/adding.h"
@@ -16,10 +14,7 @@ namespace domovane {
 class AddingJourney : public Journey {
  protected:
   // Before the app starts.
-  std::shared_ptr<Param> Watch(const AnyScreenId& id) {
-    AllowLog(fmt::format("{} is bound twice", id.name));
-    return Doorway::Watch(id);
-  }
+  std::shared_ptr<Param> Watch(const AnyScreenId& id) { return Doorway::Watch(id); }
 
   // By the home screen's add button.
   void OpenAddPage(const std::string& roomId) {

@@ -107,7 +107,6 @@ TEST_F(ServerSwitcher, ShowsTheLastPhotoAndItsSize) {
 
 TEST_F(ServerSwitcher, TheInfraredTestOpensTheWebPageForTheTypedDevice) {
   const auto page = Doorway::Watch(screen::CModuleMessageWebView);
-  AllowLog("CModuleMessageWebView is bound twice");
   Open();
   Type("irAddressText", "127.0.0.5");
   Tap("uploadimg");

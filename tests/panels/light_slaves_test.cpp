@@ -13,9 +13,7 @@ using Names = std::optional<std::vector<std::string>>;
 class LightSlaves : public PanelJourney {
  protected:
   // The picker is a stand-in here, bound before the app binds its own.
-  LightSlaves() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {
-    AllowLog("CModuleGeneralSelected is bound twice");
-  }
+  LightSlaves() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {}
 
   std::shared_ptr<Param> _picker;
 };

@@ -14,9 +14,7 @@ using Names = std::optional<std::vector<std::string>>;
 class SwitchBinding : public PanelJourney {
  protected:
   // The picker is a stand-in here, bound before the app binds its own.
-  SwitchBinding() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {
-    AllowLog("CModuleGeneralSelected is bound twice");
-  }
+  SwitchBinding() : _picker(Doorway::Watch(screen::CModuleGeneralSelected)) {}
 
   DeviceFilter Picked() const { return ParamAs<DeviceFilter>(*_picker); }
 

@@ -15,7 +15,6 @@ class CentralAir : public SetupJourney {
   void SetUp() override {
     _info = Doorway::Watch(screen::CModuleDeviceInfoView);
     _panel = Doorway::Watch(screen::CModuleAirCondition);
-    AllowLog("is bound twice");  // The doorways stand in for screens that the app binds too.
   }
 
   void OpenPage(const ScreenId<DevicePtr>& id, const std::string& deviceId) {

@@ -16,7 +16,6 @@ class HubList : public SetupJourney {
     _unitHelp = Doorway::Watch(screen::CModuleTerminalSVOfflineHelpView);
     _scanner = Doorway::Watch(screen::CModuleMyQRCode);
     _update = Doorway::Watch(screen::CModuleDeviceUpdate);
-    AllowLog("is bound twice");  // The doorways stand in for screens that the app binds too.
   }
 
   void OpenList() {
@@ -182,10 +181,7 @@ namespace {
 
 class OfflineHelp : public SetupJourney {
  protected:
-  void SetUp() override {
-    _wifiEntry = Doorway::Watch(screen::CModuleWifiInitView);
-    AllowLog("CModuleWifiInitView is bound twice");
-  }
+  void SetUp() override { _wifiEntry = Doorway::Watch(screen::CModuleWifiInitView); }
 
   std::shared_ptr<Param> _wifiEntry;
 };

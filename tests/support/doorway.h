@@ -14,7 +14,7 @@ class Doorway : public CModuleBase {
   // Before the app starts, since an id keeps its first binding. The parameter is empty until it is entered.
   static std::shared_ptr<Param> Watch(const AnyScreenId& id) {
     auto entered = std::make_shared<Param>();
-    BindModule(id, std::make_unique<Doorway>(entered));
+    BindStandIn(id, std::make_unique<Doorway>(entered));
     return entered;
   }
 

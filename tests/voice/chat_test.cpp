@@ -169,7 +169,6 @@ TEST_F(Chat, AnExampleSentenceIsSentAsIfSpoken) {
 }
 
 TEST_F(Chat, ThePlumeraEditionIntroducesTheAssistantInPlaceOfTheExamples) {
-  AllowLog("CModuleSoundBoxXiaoduIntro is bound twice");  // The doorway stands in for the help page.
   const std::shared_ptr<Param> intro = Doorway::Watch(screen::CModuleSoundBoxXiaoduIntro);
   OpenChat({{"PACKAGE_NAME", "plumera"}});
   Tap("questionButton");

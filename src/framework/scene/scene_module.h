@@ -148,4 +148,8 @@ void BindModule(const AnyScreenId& id) {
   BindModule(id, &ModuleOf<Module>);
 }
 
+// Binds the id to a module that stands in for its own screen, before the app binds it: the app's binding then
+// gives way without a word. For journeys that watch what another feature's screen is entered with.
+void BindStandIn(const AnyScreenId& id, std::unique_ptr<CModuleBase> module);
+
 }  // namespace domovane

@@ -9,6 +9,7 @@ namespace {
 struct Binding {
   CModuleBase& (*singleton)() = nullptr;
   std::unique_ptr<CModuleBase> owned;
+  bool standIn = false;
 };
 
 struct Bindings : Singleton<Bindings> {
@@ -16,7 +17,8 @@ struct Bindings : Singleton<Bindings> {
 };
 
 void Add(const AnyScreenId& id, Binding binding) {
-  if (!Bindings::o().byId.try_emplace(&id, std::move(binding)).second) {
+  const auto [bound, added] = Bindings::o().byId.try_emplace(&id, std::move(binding));
+  if (!added && !bound->second.standIn) {
     CLog::Warning("screen " + std::string(id.name) + " is bound twice");
   }
 }
@@ -39,6 +41,10 @@ void BindModule(const AnyScreenId& id, CModuleBase& (*module)()) {
 
 void BindModule(const AnyScreenId& id, std::unique_ptr<CModuleBase> module) {
   Add(id, {.owned = std::move(module)});
+}
+
+void BindStandIn(const AnyScreenId& id, std::unique_ptr<CModuleBase> module) {
+  Add(id, {.owned = std::move(module), .standIn = true});
 }
 
 void Screens::EnterAny(const AnyScreenId& id, const std::any& param, QELDirector* director) {

@@ -24,10 +24,7 @@ using Texts = std::vector<std::string>;
 class DeviceListJourney : public Journey {
  protected:
   // Before the app starts, since an id keeps its first binding.
-  std::shared_ptr<Param> Watch(const AnyScreenId& id) {
-    AllowLog(fmt::format("{} is bound twice", id.name));
-    return Doorway::Watch(id);
-  }
+  std::shared_ptr<Param> Watch(const AnyScreenId& id) { return Doorway::Watch(id); }
 
   static ui::List& List(std::string_view name) {
     return Screens::View(screen::CModuleMainDeviceListView)->Child<ui::List>(name);

@@ -12,8 +12,6 @@ namespace domovane {
 
 class HeaterJourney : public Journey {
  protected:
-  HeaterJourney() { AllowLog("CModuleSoundBoxXiaoduIntro is bound twice"); }
-
   // The operations sent since the last call, each as name=JSON, joined by blanks.
   std::string Sent() {
     std::string operations;
