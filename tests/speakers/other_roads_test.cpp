@@ -104,6 +104,26 @@ TEST_F(SpeakerRoads, AVeskSpeakerPutOnANetworkAgainMustBeTheSameOne) {
   EXPECT_THAT(hardware().handOver, IsEmpty());
 }
 
+// Nothing in the app enters the start and instruction pages; opened, they lead to the choice and to
+// smart-link.
+TEST_F(SpeakerRoads, TheStartAndInstructionPagesLeadOn) {
+  Open(screen::CModuleSoundBoxInitView1, SetupType::TYPE_SOUNDBOX_RESET);
+  EXPECT_EQ(TextOf("topbar_title"), "开始配网");
+  Tap("submit");
+  EXPECT_EQ(Top(), "CModuleSoundBoxInitChoseView");
+
+  CDataWifiInit::o().SetNetwork(kSsid, kPassword);
+  Open(screen::CModuleSoundBoxInitView2, SetupType::TYPE_SOUNDBOX_ADD);
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitView3);
+  const auto told = phone().Calls("startSmartLink");
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0].Text(0), kSsid);
+  EXPECT_EQ(told[0].Text(1), kPassword);
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
+  EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
+}
+
 // Told over Bluetooth, once, the speaker is registered at once after its call.
 TEST_F(SpeakerRoads, TheBluetoothRoadTellsThePickedSpeaker) {
   Open(screen::CModuleSoundBoxInitView1, SetupType::TYPE_SOUNDBOX_ADD);
