@@ -11,8 +11,6 @@ namespace domovane {
 namespace {
 
 // The shell names each device it hears; nothing says that it heard it before.
-constexpr BluetoothListTraits kScanList{.timeOut = 20};
-
 bool SameAddress(const DModelBluetoothDevice& listed, const DModelBluetoothDevice& reported) {
   return listed.address == reported.address;
 }
@@ -27,7 +25,7 @@ DModelBluetoothDevice FromScan(const std::string& text) {
 
 class SoundBoxInitViewblue : public BluetoothList<DModelBluetoothDevice> {
  public:
-  SoundBoxInitViewblue() : BluetoothList(kScanList, SameAddress) {}
+  SoundBoxInitViewblue() : BluetoothList(kPhoneScanList, SameAddress) {}
 
  private:
   void OnSetEnterParam(const Param& param) override { _type = ParamAs<SetupType>(param); }

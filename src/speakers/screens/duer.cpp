@@ -33,9 +33,6 @@ void Fail(const std::string& reason) {
 }
 
 // The shell passes on every advertisement it hears, so a speaker is known by its MAC address.
-constexpr BluetoothListTraits kDuerList{
-    .timeOut = 40, .searching = "searching", .listed = "list", .nothing = "empty"};
-
 bool SameMac(const DModelDuerBleDevice& listed, const DModelDuerBleDevice& reported) {
   return listed.mac == reported.mac;
 }
@@ -43,7 +40,7 @@ bool SameMac(const DModelDuerBleDevice& listed, const DModelDuerBleDevice& repor
 // The DuerOS speakers near the phone, found over Bluetooth LE; the one tapped is configured next.
 class DuerInitView2 : public BluetoothList<DModelDuerBleDevice> {
  public:
-  DuerInitView2() : BluetoothList(kDuerList, SameMac) {}
+  DuerInitView2() : BluetoothList(kDuerBleList, SameMac) {}
 
  private:
   static constexpr double kWarmUp = 2;  // For Bluetooth to come on.
