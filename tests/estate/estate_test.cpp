@@ -182,12 +182,20 @@ TEST_F(Estate, NoticesComeAPageAtATimeAndHangOnTheirDays) {
   EXPECT_FALSE(list.RowAt(1)->Child<ui::Component>("dateText").visible());
   EXPECT_TRUE(list.RowAt(0)->Child<ui::Component>("lineBottomLong").visible());
 
+  // A page that fails is asked for again at the next pull, so that none of its rows is skipped.
+  estate().Override("user/findinforms.do", JsonObject{{"code", 500}, {"codetxt", "服务器繁忙"}});
+  PullUp("tableview");
+  ASSERT_TRUE(WaitFor([&] { return estate().Requests("user/findinforms.do").size() >= 2; }));
+  Wait(1);
+  EXPECT_EQ(Rows("tableview"), 10);
+  estate().Override("user/findinforms.do", std::nullopt);
   PullUp("tableview");
   ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 12; }));
   EXPECT_EQ(json::Text(estate().LastRequest("user/findinforms.do"), "pageNum"), "2");
   // A short page ended the list: pulling again asks for nothing.
+  const std::size_t asked = estate().Requests("user/findinforms.do").size();
   PullUp("tableview");
-  EXPECT_EQ(estate().Requests("user/findinforms.do").size(), 2U);
+  EXPECT_EQ(estate().Requests("user/findinforms.do").size(), asked);
   EXPECT_FALSE(CDataEstateCommunityReport::o().isMore());
 }
 
@@ -201,10 +209,15 @@ TEST_F(Estate, AServerThatFailsLeavesAnEmptyListAndNoTurningEdge) {
   estate().Override("user/findinforms.do", std::nullopt);
   Shot("CModuleEstateCommunityReportView-empty");
 
+  Drag("tableview", 0, 600);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 10; }));
+
+  // A reload that fails shows no rows from before it, and the pull lets go.
   estate().SetReachable(false);
   Drag("tableview", 0, 600);
-  Wait(2);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 0; }, 10));
   EXPECT_TRUE(Shows("text:暂无公告"));
+  EXPECT_EQ(ListOf("tableview").header()->controller("c1").page(), "pull");
   estate().SetReachable(true);
 
   estate().SetDelay(3);
@@ -294,6 +307,17 @@ TEST_F(Estate, FeedbackGoesWithItsPhotosAndOpensTheHistory) {
   EXPECT_EQ(json::Text(sent, "floorId"), sim::kEstateCommunity);
   ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 3; }));
   EXPECT_TRUE(Shows("text:东门的路灯不亮了"));
+  // Its thread shows the photo that went with it, and waits for the company's answer.
+  TapRow("tableview", 0);
+  At(screen::CModuleEstateAnswerDetailView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 2; }));
+  ui::List& pictures = ListOf("tableview").RowAt(0)->Child<ui::List>("tableview");
+  ASSERT_EQ(pictures.count(), 1);
+  EXPECT_FALSE(pictures.RowAt(0)->Child<ui::Component>("com_addpic").visible());
+  EXPECT_FALSE(Shows("btn_reply"));
+  Shot("CModuleEstateAnswerDetailView-photo");
+  Back();
+  At(screen::CModuleEstateMyAnswerView);
   // The history took the feedback page's place.
   Back();
   At(screen::CModuleEstateMainView);
@@ -353,7 +377,8 @@ TEST_F(Estate, EachPhotoKeepsItsOwnUpload) {
 
 TEST_F(Estate, AThreadShowsItsAnswersAndTakesAReply) {
   OpenAsReviewer();
-  Open(screen::CModuleEstateMyAnswerView);
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  Tap("com_record");
   At(screen::CModuleEstateMyAnswerView);
   ASSERT_EQ(Rows("tableview"), 2);
   EXPECT_TRUE(Shows("text:待回复"));

@@ -159,6 +159,9 @@ void CDataEstateMainData::Forget() {
 
 template <class Derived, class Row>
 void EstatePagedList<Derived, Row>::RequestMsg(bool isRefresh) {
+  // A reload starts from nothing: should it fail, the list shows empty rather than what it held before,
+  // and the next pull asks for the first page again.
+  if (isRefresh) _list = {};
   const std::optional<int> page = _list.Next(isRefresh);
   if (!page) return Broadcast(Derived::Event());
   JsonObject body{{"pageNum", *page}, {"pageSize", PagedList<Row>::kPageSize}};
@@ -168,7 +171,8 @@ void EstatePagedList<Derived, Row>::RequestMsg(bool isRefresh) {
                               Busy::Shown);
 }
 
-// A failed page is said too, so that the list lets go of its pull edges; the page is asked for again.
+// A failed page is said too, so that the list lets go of its pull edges. The next load asks for the same
+// page again, so that no page of rows is skipped.
 template <class Derived, class Row>
 void EstatePagedList<Derived, Row>::OnPage(const ResponseData<DModelEstateBase<Row>>& reply) {
   if (!reply.ok()) {
