@@ -6,6 +6,9 @@ import Kit
 Widget {
     id: root
 
+    // Set where the photo lies on a card and not on the page: the colour that rounds its corners.
+    property bool onCard: false
+
     width: 216
     height: 216
 
@@ -41,7 +44,7 @@ Widget {
         visible: picture.visible
         color: "transparent"
         border.width: 20
-        border.color: Theme.page
+        border.color: root.onCard ? Theme.card : Theme.page
     }
 
     Group {

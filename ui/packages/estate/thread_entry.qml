@@ -55,7 +55,7 @@ Widget {
             columns: 3
             spacing: Theme.smallGap
             scrollable: false
-            row: "ui://estate/添加照片"
+            row: "ui://estate/反馈详情图片"
         }
     }
     Divider { id: line; name: "line"; y: block.height + Theme.smallGap / 2; width: parent.width }
