@@ -65,5 +65,19 @@ TEST_F(EstateNotice, AnOutsideIdIsEncodedIntoTheAddress) {
   ASSERT_TRUE(AwaitPage([&] { return Shown() == NoticeUrl("notice-1"); })) << Shown();
 }
 
+// Opened with no notice, the page says so, and its keys open no page in the list.
+TEST_F(EstateNotice, WithoutANoticeThePageSaysSoAndStepsNowhere) {
+  OpenNotices();
+  ASSERT_TRUE(AwaitPage([] { return !CDataEstateCommunityReport::o().GetMsgData().empty(); }));
+  CDataEstateCommunityReportDetail::o().SetMsgData(std::nullopt);
+  Open(screen::CModuleEstateCommunityReportDetailView);
+  UntilScreen(screen::CModuleEstateCommunityReportDetailView);
+  EXPECT_TRUE(Shows("text:没有要显示的公告"));
+  Tap("nextOne");
+  Tap("lastOne");
+  EXPECT_FALSE(WebViewManager::Exists());
+  Shot("CModuleEstateCommunityReportDetailView-none");
+}
+
 }  // namespace
 }  // namespace domovane

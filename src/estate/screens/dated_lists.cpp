@@ -134,8 +134,9 @@ class EstateCommunityReportDetailView : public QELSuperScene {
     WebViewManager::RemoveWebView(leaving);
   }
 
+  // Without a notice of its own the page holds no web view to step in.
   void Step(int by) {
-    if (_listData.empty()) return;
+    if (_listData.empty() || !_msg) return;
     _index = std::clamp(_index + by, 0, static_cast<int>(_listData.size()) - 1);
     _msg = _listData[_index];
     WebViewManager::CreateOrGetWebView().Load(NoticeUrl(_msg->id));
