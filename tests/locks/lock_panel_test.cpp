@@ -1,4 +1,5 @@
 #include "framework/consts/event_consts.h"
+#include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
 #include "locks/model/smart_lock.h"
 #include "tests/support/journey.h"
@@ -22,6 +23,9 @@ class LockPanel : public Journey {
   }
   static DevicePtr Door() { return CDataMainData::o().GetDeviceByID("front-lock"); }
   Json LastProps() { return json::Get(cloud().LastRequest("remoteControll"), "props"); }
+  static bool Switched() {
+    return Screens::View(screen::CModuleSmartLockValidateView)->Child("btn_select").selected();
+  }
 };
 
 TEST_F(LockPanel, AGuardedDoorOpensAfterTheAdministratorPasswordAndLocksAgain) {
@@ -92,13 +96,20 @@ TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
   ScrollUntil("list", "btn_alonepwd");
   Tap("btn_alonepwd");
   UntilScreen(screen::CModuleSmartLockValidateView);
-  EXPECT_TRUE(Shows("btn_select"));
+  EXPECT_TRUE(Switched());
+  Tap("btn_select");
+  UntilScreen(screen::CModuleSmartLockPwdView);
+  Tap("back");
+  UntilScreen(screen::CModuleSmartLockValidateView);
+  EXPECT_TRUE(Switched()) << "a switch whose password was not given stays as the lock has it";
+  EXPECT_TRUE(cloud().Requests("remoteControll").empty());
   Tap("btn_select");
   UntilScreen(screen::CModuleSmartLockPwdView);
   SignInToLock(kAdministrator);
   UntilScreen(screen::CModuleSmartLockValidateView);
   EXPECT_EQ(json::Write(LastProps().at(1)), R"({"name":"needPassword","method":"set","value":false})");
   EXPECT_FALSE(Door()->GetPropertyBool("needPassword"));
+  EXPECT_FALSE(Switched());
   Shot("CModuleSmartLockValidateView-off");
 
   Wait(1);
@@ -113,6 +124,7 @@ TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
   Wait(1);
   EXPECT_TRUE(Shows("text=门锁离线"));
   EXPECT_TRUE(Door()->GetPropertyBool("needPassword")) << "a refused switch leaves the lock as it was";
+  EXPECT_TRUE(Switched());
 }
 
 }  // namespace
