@@ -88,6 +88,13 @@ TEST_F(LockPanel, TheOneTimePasswordComesFromTheLockCloudOnEachVisit) {
   Tap("btn_pwd");
   UntilScreen(screen::CModuleSmartLockOTPView);
   EXPECT_EQ(cloud().Requests("cyclePassword").size(), 2U);
+
+  cloud().Override("cyclePassword", R"({"code": 200})"_json);
+  Tap("back");
+  Tap("btn_pwd");
+  UntilScreen(screen::CModuleSmartLockOTPView);
+  EXPECT_EQ(TextOf("password"), "");
+  EXPECT_EQ(TextOf("text_state"), "未能获取动态密码") << "an answer without a password ends the wait";
 }
 
 TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
