@@ -2,6 +2,7 @@
 #include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
 #include "locks/model/smart_lock.h"
+#include "navigation/adding.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -101,6 +102,8 @@ TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
   OpenLock();
   Tap("settingButton");
   ScrollUntil("list", "btn_alonepwd");
+  EXPECT_EQ(TextOf("btn_alonepwd/status"), "开启");
+  Shot("CModuleDeviceInfoView-lock");
   Tap("btn_alonepwd");
   UntilScreen(screen::CModuleSmartLockValidateView);
   EXPECT_TRUE(Switched());
@@ -132,6 +135,14 @@ TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
   EXPECT_TRUE(Shows("text=门锁离线"));
   EXPECT_TRUE(Door()->GetPropertyBool("needPassword")) << "a refused switch leaves the lock as it was";
   EXPECT_TRUE(Switched());
+
+  cloud().Override("remoteControll", std::nullopt);
+  Wait(1);
+  Tap("btn_select");
+  Wait(1);
+  Tap("back_btn");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("btn_alonepwd/status"), "关闭") << "the lock's page shows what the lock took";
 }
 
 }  // namespace
