@@ -80,6 +80,8 @@ TEST_F(AddLock, ARepairShowsTheRepairNumberAndNoWayOn) {
   UntilScreen(screen::CModuleAddSmartLockView);
   EXPECT_FALSE(Shows("btn_next"));
   EXPECT_EQ(TextOf("topbar_title"), "设备维修");
+  EXPECT_THAT(TextOf("text_note"), testing::Not(testing::HasSubstr("安装")))
+      << "a repair says nothing of installing";
   EXPECT_EQ(TextOf("text_phone"), "联系电话：" + CApplicationConfig::o().CONTACT_NUMBER);
   Shot("CModuleAddSmartLockView-repair");
 }
