@@ -73,9 +73,15 @@ TEST_F(AddLock, ARetryRepeatsOnlyTheStepsThatFailed) {
 
 TEST_F(AddLock, ARepairShowsTheRepairNumberAndNoWayOn) {
   SignIn();
-  Open(screen::CModuleAddSmartLockView, {.type = AddLockParam::TYPE_MAINTAIN});
+  OpenDevice("front-lock");
+  Tap("settingButton");
+  ScrollUntil("list", "btn_repair");
+  Tap("btn_repair");
+  UntilScreen(screen::CModuleAddSmartLockView);
   EXPECT_FALSE(Shows("btn_next"));
   EXPECT_EQ(TextOf("topbar_title"), "设备维修");
+  EXPECT_THAT(TextOf("text_note"), testing::Not(testing::HasSubstr("安装")))
+      << "a repair says nothing of installing";
   EXPECT_EQ(TextOf("text_phone"), "联系电话：" + CApplicationConfig::o().CONTACT_NUMBER);
   Shot("CModuleAddSmartLockView-repair");
 }

@@ -68,9 +68,14 @@ TEST_F(CombinedPassword, AnEditChecksATypedPasswordAndKeepsAnEmptyOne) {
   EXPECT_TRUE(Shows("text=请输入6 — 10位开锁数字密码")) << "an edit keeps to the rule too";
   EXPECT_TRUE(cloud().Requests("changePassword").empty());
 
+  Type("text_pwd", "");
+  Type("text_pwd2", "135790");
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=两次输入的密码不一样")) << "a confirmation without a password is no change";
+  EXPECT_TRUE(cloud().Requests("changePassword").empty());
+
   Tap("btn_lock");
   EXPECT_TRUE(Shows("text=锁定成功！"));
-  Type("text_pwd", "");
   Type("text_pwd2", "");
   Tap("btn_ok");
   EXPECT_EQ(Sent("changePassword"),

@@ -1,6 +1,8 @@
 #include "framework/consts/event_consts.h"
+#include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
 #include "locks/model/smart_lock.h"
+#include "navigation/adding.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -22,6 +24,9 @@ class LockPanel : public Journey {
   }
   static DevicePtr Door() { return CDataMainData::o().GetDeviceByID("front-lock"); }
   Json LastProps() { return json::Get(cloud().LastRequest("remoteControll"), "props"); }
+  static bool Switched() {
+    return Screens::View(screen::CModuleSmartLockValidateView)->Child("btn_select").selected();
+  }
 };
 
 TEST_F(LockPanel, AGuardedDoorOpensAfterTheAdministratorPasswordAndLocksAgain) {
@@ -84,21 +89,37 @@ TEST_F(LockPanel, TheOneTimePasswordComesFromTheLockCloudOnEachVisit) {
   Tap("btn_pwd");
   UntilScreen(screen::CModuleSmartLockOTPView);
   EXPECT_EQ(cloud().Requests("cyclePassword").size(), 2U);
+
+  cloud().Override("cyclePassword", R"({"code": 200})"_json);
+  Tap("back");
+  Tap("btn_pwd");
+  UntilScreen(screen::CModuleSmartLockOTPView);
+  EXPECT_EQ(TextOf("password"), "");
+  EXPECT_EQ(TextOf("text_state"), "未能获取动态密码") << "an answer without a password ends the wait";
 }
 
 TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
   OpenLock();
   Tap("settingButton");
   ScrollUntil("list", "btn_alonepwd");
+  EXPECT_EQ(TextOf("btn_alonepwd/status"), "开启");
+  Shot("CModuleDeviceInfoView-lock");
   Tap("btn_alonepwd");
   UntilScreen(screen::CModuleSmartLockValidateView);
-  EXPECT_TRUE(Shows("btn_select"));
+  EXPECT_TRUE(Switched());
+  Tap("btn_select");
+  UntilScreen(screen::CModuleSmartLockPwdView);
+  Tap("back");
+  UntilScreen(screen::CModuleSmartLockValidateView);
+  EXPECT_TRUE(Switched()) << "a switch whose password was not given stays as the lock has it";
+  EXPECT_TRUE(cloud().Requests("remoteControll").empty());
   Tap("btn_select");
   UntilScreen(screen::CModuleSmartLockPwdView);
   SignInToLock(kAdministrator);
   UntilScreen(screen::CModuleSmartLockValidateView);
   EXPECT_EQ(json::Write(LastProps().at(1)), R"({"name":"needPassword","method":"set","value":false})");
   EXPECT_FALSE(Door()->GetPropertyBool("needPassword"));
+  EXPECT_FALSE(Switched());
   Shot("CModuleSmartLockValidateView-off");
 
   Wait(1);
@@ -113,6 +134,15 @@ TEST_F(LockPanel, TheValidationSwitchSendsWhatItShowsAndTurnsBackWhenRefused) {
   Wait(1);
   EXPECT_TRUE(Shows("text=门锁离线"));
   EXPECT_TRUE(Door()->GetPropertyBool("needPassword")) << "a refused switch leaves the lock as it was";
+  EXPECT_TRUE(Switched());
+
+  cloud().Override("remoteControll", std::nullopt);
+  Wait(1);
+  Tap("btn_select");
+  Wait(1);
+  Tap("back_btn");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("btn_alonepwd/status"), "关闭") << "the lock's page shows what the lock took";
 }
 
 }  // namespace

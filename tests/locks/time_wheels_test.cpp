@@ -39,6 +39,7 @@ TEST_F(LockTimeWheels, ShowWhatTheyCanOfTheTimeAndRestAtTheNearestEnd) {
   for (const auto& [time, shown] : cases) {
     OpenOn(time);
     EXPECT_EQ(Shown(), shown) << time;
+    EXPECT_TRUE(Shows(fmt::format("text={}年", wheel("year").value()))) << "every wheel says what it counts";
     Tap("back_btn");
   }
 }

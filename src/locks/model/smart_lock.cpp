@@ -245,14 +245,12 @@ void CDataSmartLock::ChangePwdEndTime(const Password& p) {
 void CDataSmartLock::cyclePassword() {
   JsonObject body = WithLock({});
   body["token"] = TextOrNull(lockToken);
-  // A failure is announced without a password, so that the screen stops waiting for one.
+  // A failure, or an answer without a password, is announced without one, so that the screen stops waiting.
   const auto onReply = [](const ResponseData<AutoPwd>& reply) {
-    if (!reply.ok()) {
-      Tips::Show(reply.errorText());
+    if (!reply.ok()) Tips::Show(reply.errorText());
+    if (!reply.ok() || !reply.hasData || reply.data.password.empty())
       return Broadcast(CEventConsts::KDataSmartLockAutoPwd);
-    }
-    if (reply.hasData && !reply.data.password.empty())
-      Broadcast(CEventConsts::KDataSmartLockAutoPwd, reply.data.password);
+    Broadcast(CEventConsts::KDataSmartLockAutoPwd, reply.data.password);
   };
   EventCollection::Request<AutoPwd>(Url::cyclePassword, std::move(body), Unowned(onReply), Busy::Shown);
 }

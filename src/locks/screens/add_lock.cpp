@@ -35,6 +35,7 @@ class AddSmartLockView : public QELSuperScene {
     SetVisible("btn_next", !repair);
     SetText("topbar_title", repair ? "设备维修" : "智能门锁");
     SetText("text_label", repair ? "请联系禾川望客服人员进行维修" : "请联系禾川望施工人员进行安装");
+    if (repair) SetText("text_note", "门锁出现故障时，请拨打客服电话预约，维修人员会上门检修。");
     if (const OtherConfig* row = TableCenter::o().OtherTable.Find(repair ? kRepairNumber : kInstallNumber))
       phoneNumber = row->content;
     if (!phoneNumber.empty()) SetText("text_phone", "联系电话：" + phoneNumber);

@@ -101,12 +101,14 @@ class SmartLockAddPwdView : public QELSuperScene {
   }
 
   // Any password that is typed, new or changed, keeps to the lock's rule; an empty one leaves the stored
-  // password as it is.
+  // password as it is, unless a confirmation was typed for it.
   void Confirm() {
     const std::string password = text("text_pwd");
+    const std::string confirmation = text("text_pwd2");
     const std::string times = text("text_times");
     std::string fault;
-    if (type == TYPE_ADD || !password.empty()) fault = locks::DigitsFault(password, text("text_pwd2"));
+    if (type == TYPE_ADD || !password.empty()) fault = locks::DigitsFault(password, confirmation);
+    if (fault.empty() && confirmation != password) fault = "两次输入的密码不一样";
     if (fault.empty() && _password->type == "2") fault = locks::TimesFault(times);
     if (!fault.empty()) return Tips::Show(fault);
 

@@ -42,7 +42,7 @@ class SmartLockSelectTimeView : public QELSuperScene {
     // hand back what they show.
     const bool given = !start.time.empty();
     const DateTime& now = _nowDateTime;
-    _year.SetRange(now.year(), now.year() + kYearsAhead, "{}");
+    _year.SetRange(now.year(), now.year() + kYearsAhead, "{:02}年");
     _month.SetRange(1, 12, "{:02}月");
     _hour.SetRange(0, 23, "{:02}时");
     _minute.SetRange(0, 59, "{:02}分");

@@ -24,11 +24,11 @@ Page {
         }
 
         WheelBox {
-            Wheel { name: "year" }
-            Wheel { name: "month" }
-            Wheel { name: "day" }
-            Wheel { name: "hour" }
-            Wheel { name: "minute" }
+            Wheel { name: "year"; row: "time" }
+            Wheel { name: "month"; row: "time" }
+            Wheel { name: "day"; row: "time" }
+            Wheel { name: "hour"; row: "time" }
+            Wheel { name: "minute"; row: "time" }
         }
     }
 }
