@@ -63,16 +63,16 @@ void CDataMessageView::RequestMsg(bool isRefresh) {
   const std::optional<int> page = _msgData.Next(isRefresh);
   if (!page) return Broadcast(CDataConsts::KDataMessageRefresh);
   Request(Url::getNoticeList, {{"page", *page}, {"pageSize", PagedList<MessagePtr>::kPageSize}},
-          Bind(&CDataMessageView::OnPage), Busy::Shown);
+          Bind(&CDataMessageView::OnPage, *page), Busy::Shown);
 }
 
 // A failed page is said too, so that the list lets go of its pull indicator; the page is asked for again.
-void CDataMessageView::OnPage(const Json& reply) {
+void CDataMessageView::OnPage(int page, const Json& reply) {
   if (!CNetReturn::Succeeded(reply)) {
-    _msgData.Failed();
+    _msgData.Failed(page);
     return Broadcast(CDataConsts::KDataMessageRefresh);
   }
-  _msgData.Arrived(true, ReadNotices(json::Get(reply, "data")));
+  _msgData.Arrived(page, ReadNotices(json::Get(reply, "data")));
   RecomputeNeighbours();
   Broadcast(CDataConsts::KDataMessageRefresh);
 }

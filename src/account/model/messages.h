@@ -74,7 +74,7 @@ class CDataMessageView : public CUserDataModule<CDataMessageView> {
  private:
   void OnEnter(const Param&) override;
   void OnExit() override;
-  void OnPage(const Json& reply);
+  void OnPage(int page, const Json& reply);
   void OnRead(const Json& reply);
   void OnDeleted(const Json& reply);
   void OnCount(const Json& reply);

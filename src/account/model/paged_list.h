@@ -20,17 +20,20 @@ class PagedList {
     return _pending = _page + 1;
   }
 
-  // The page asked for has come. A failed page changes nothing, so that the next load asks for it again.
-  void Arrived(bool ok, std::vector<Row> rows = {}) {
-    if (!ok || !_pending) return;
-    if (*_pending == 1) _rows.clear();
+  // The page asked for has come. A page that is no longer awaited (a load-more overtaken by a reload) is
+  // dropped, so that its rows are never taken for another page's.
+  void Arrived(int page, std::vector<Row> rows = {}) {
+    if (_pending != page) return;
+    if (page == 1) _rows.clear();
     _page = *std::exchange(_pending, std::nullopt);
     _isMore = std::ssize(rows) >= kPageSize;
     for (Row& row : rows) _rows.push_back(std::move(row));
   }
 
-  // Also when it has ended.
-  void Failed() { _pending.reset(); }
+  // A failed page changes nothing, so that the next load asks for it again.
+  void Failed(int page) {
+    if (_pending == page) _pending.reset();
+  }
 
   std::vector<Row>& rows() { return _rows; }
   const std::vector<Row>& rows() const { return _rows; }

@@ -167,21 +167,21 @@ void EstatePagedList<Derived, Row>::RequestMsg(bool isRefresh) {
   JsonObject body{{"pageNum", *page}, {"pageSize", PagedList<Row>::kPageSize}};
   body = EstateSession(std::move(body));
   for (const auto& field : Derived::Fields()) body[field.key()] = field.value();
-  Send<DModelEstateBase<Row>>(Derived::Route(), std::move(body), this->Bind(&EstatePagedList::OnPage),
+  Send<DModelEstateBase<Row>>(Derived::Route(), std::move(body), this->Bind(&EstatePagedList::OnPage, *page),
                               Busy::Shown);
 }
 
 // A failed page is said too, so that the list lets go of its pull edges. The next load asks for the same
 // page again, so that no page of rows is skipped.
 template <class Derived, class Row>
-void EstatePagedList<Derived, Row>::OnPage(const ResponseData<DModelEstateBase<Row>>& reply) {
+void EstatePagedList<Derived, Row>::OnPage(int page, const ResponseData<DModelEstateBase<Row>>& reply) {
   if (!reply.ok()) {
-    _list.Failed();
+    _list.Failed(page);
     CDataEstateMainData::o().ReloginOfEstate(reply.code);
   } else if (!reply.hasData || !reply.data.pager) {
-    _list.Arrived(true);  // No page at all ends the list.
+    _list.Arrived(page);  // No page at all ends the list.
   } else {
-    _list.Arrived(true, reply.data.pager->lists);
+    _list.Arrived(page, reply.data.pager->lists);
     if constexpr (Derived::kDated) DeriveDateLines(_list.rows());
   }
   Broadcast(Derived::Event());
@@ -263,19 +263,19 @@ void CDataEstateFamilyService::RequestMsg(bool isRefresh) {
       EstateSession({{"pageNum", *page}, {"pageSize", PagedList<DModelEstateMaintain>::kPageSize}});
   body["type"] = 2;
   body["code"] = code == allCode ? Json(nullptr) : Json(code);
-  Send<DModelEstateBase<DModelEstateMaintain>>(Url::http_page_estate_app_findpropertyservices,
-                                               std::move(body), Bind(&CDataEstateFamilyService::OnPage, code),
-                                               Busy::Shown);
+  Send<DModelEstateBase<DModelEstateMaintain>>(
+      Url::http_page_estate_app_findpropertyservices, std::move(body),
+      Bind(&CDataEstateFamilyService::OnPage, code, *page), Busy::Shown);
 }
 
-void CDataEstateFamilyService::OnPage(int code,
+void CDataEstateFamilyService::OnPage(int code, int page,
                                       const ResponseData<DModelEstateBase<DModelEstateMaintain>>& reply) {
   PagedList<DModelEstateMaintain>& list = _msgMap[code];
   if (!reply.ok()) {
-    list.Failed();
+    list.Failed(page);
     CDataEstateMainData::o().ReloginOfEstate(reply.code);
   } else {
-    list.Arrived(true, reply.hasData && reply.data.pager ? reply.data.pager->lists
+    list.Arrived(page, reply.hasData && reply.data.pager ? reply.data.pager->lists
                                                          : std::vector<DModelEstateMaintain>{});
   }
   Broadcast(CDataConsts::KDataFamilyServiceRefresh);

@@ -86,7 +86,7 @@ class EstatePagedList : public CUserDataModule<Derived> {
   void Forget() { _list = {}; }
 
  private:
-  void OnPage(const ResponseData<DModelEstateBase<Row>>& reply);
+  void OnPage(int page, const ResponseData<DModelEstateBase<Row>>& reply);
 
   PagedList<Row> _list;
 };
@@ -147,7 +147,7 @@ class CDataEstateFamilyService : public CUserDataModule<CDataEstateFamilyService
 
  private:
   void OnHead(const ResponseData<std::vector<DModelEstateServiceType>>& reply);
-  void OnPage(int code, const ResponseData<DModelEstateBase<DModelEstateMaintain>>& reply);
+  void OnPage(int code, int page, const ResponseData<DModelEstateBase<DModelEstateMaintain>>& reply);
 
   std::vector<DModelEstateServiceChildType> _childType{{"全部", allCode}};
   std::map<int, PagedList<DModelEstateMaintain>> _msgMap;
