@@ -8,6 +8,7 @@
 #include "framework/widgets/check_box_list_item.h"
 #include "locks/model/smart_lock.h"
 #include "locks/screens/password_checks.h"
+#include "locks/screens/time_picking.h"
 #include "navigation/lock.h"
 
 namespace domovane {
@@ -203,16 +204,11 @@ class SmartLockPwdTimeLimitView : public QELSuperScene {
     Show();
   }
 
-  void Pick(int type) {
-    _picking = true;
-    Screens::Enter(screen::CModuleSmartLockSelectTimeView,
-                   {.type = type, .time = type == 1 ? startTime : endTime});
-  }
+  void Pick(int type) { _times.Pick(type, type == 1 ? startTime : endTime); }
 
   void OnTime(const EventContext& event) {
-    const LockTimeChoice* chosen = event.DataIf<LockTimeChoice>();
-    if (!_picking || !chosen) return;
-    _picking = false;
+    const LockTimeChoice* chosen = _times.Take(event);
+    if (!chosen) return;
     (chosen->type == 1 ? startTime : endTime) = CDataSmartLock::TimeText(*chosen);
     Show();
   }
@@ -230,7 +226,7 @@ class SmartLockPwdTimeLimitView : public QELSuperScene {
   std::string startTime;
   std::string endTime;
   int switchoff = 0;
-  bool _picking = false;
+  locks::TimePicking _times;
 };
 
 }  // namespace

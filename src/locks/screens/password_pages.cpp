@@ -8,6 +8,7 @@
 #include "locks/model/consts.h"
 #include "locks/model/smart_lock.h"
 #include "locks/screens/password_checks.h"
+#include "locks/screens/time_picking.h"
 #include "navigation/lock.h"
 
 namespace domovane {
@@ -48,16 +49,11 @@ class SmartLockAddPwdViewV2 : public QELSuperScene {
   void InitData() override { SetPage("c1", kKindPages[kind()]); }
 
   // Nothing is kept until the wheels are confirmed: a time that no row showed is never sent.
-  void Pick(int type) {
-    _picking = true;
-    Screens::Enter(screen::CModuleSmartLockSelectTimeView,
-                   {.type = type, .time = type == 1 ? startTime : endTime});
-  }
+  void Pick(int type) { _times.Pick(type, type == 1 ? startTime : endTime); }
 
   void OnTime(const EventContext& event) {
-    const LockTimeChoice* chosen = event.DataIf<LockTimeChoice>();
-    if (!_picking || !chosen) return;
-    _picking = false;
+    const LockTimeChoice* chosen = _times.Take(event);
+    if (!chosen) return;
     std::string& time = chosen->type == 1 ? startTime : endTime;
     time = CDataSmartLock::TimeText(*chosen);
     SetText(TimeRow(chosen->type), CDataSmartLock::DateToString(time));
@@ -86,7 +82,7 @@ class SmartLockAddPwdViewV2 : public QELSuperScene {
 
   std::string startTime;
   std::string endTime;
-  bool _picking = false;
+  locks::TimePicking _times;
 };
 
 // The record is the list row's own, so that what changes here shows there until the list reloads.
@@ -144,17 +140,12 @@ class SmartLockEditPwdView : public QELSuperScene {
     Screens::Enter(*page, _password);
   }
 
-  void Pick(int type) {
-    _picking = true;
-    Screens::Enter(screen::CModuleSmartLockSelectTimeView,
-                   {.type = type, .time = type == 1 ? record().startime : record().endtime});
-  }
+  void Pick(int type) { _times.Pick(type, type == 1 ? record().startime : record().endtime); }
 
   // Shown at once and sent; the record takes it when the lock does.
   void OnTime(const EventContext& event) {
-    const LockTimeChoice* chosen = event.DataIf<LockTimeChoice>();
-    if (!_picking || !chosen) return;
-    _picking = false;
+    const LockTimeChoice* chosen = _times.Take(event);
+    if (!chosen) return;
     _selectedTime = CDataSmartLock::TimeText(*chosen);
     SetText(TimeRow(chosen->type), CDataSmartLock::DateToString(_selectedTime));
     Password change{.index = record().index};
@@ -189,7 +180,7 @@ class SmartLockEditPwdView : public QELSuperScene {
 
   LockPasswordPtr _password;
   std::string _selectedTime;  // Sent, and waiting for the lock.
-  bool _picking = false;
+  locks::TimePicking _times;
 };
 
 // One of the small pages that change one thing of a stored password.

@@ -252,17 +252,11 @@ constexpr Road SoundBoxInitView3{.service = MakerSpeaker,
                                  .success = &screen::CModuleSoundBoxInitViewSuc,
                                  .back = BackToChoice};
 // The same screen on the access-point road, which has told the speaker the network already.
-constexpr Road SoundBoxInitView3ByAccessPoint{.service = MakerSpeaker,
-                                              .reset = SetupType::TYPE_SOUNDBOX_RESET,
-                                              .channel = Carrier::Udp,
-                                              .pace = SpeakerNetworkView::kCounting,
-                                              .macTimeOut = 65,
-                                              .restarts = true,
-                                              .pause = 3,
-                                              .onlineTimeOut = 90,
-                                              .fail = &screen::CModuleSoundBoxInitViewFail,
-                                              .success = &screen::CModuleSoundBoxInitViewSuc,
-                                              .back = BackToChoice};
+constexpr Road Carried(Road road, Carrier channel) {
+  road.channel = channel;
+  return road;
+}
+constexpr Road SoundBoxInitView3ByAccessPoint = Carried(SoundBoxInitView3, Carrier::Udp);
 constexpr Road SoundBoxVeskInitView3{.service = VeskSpeaker,
                                      .reset = SetupType::TYPE_VESK_RESET,
                                      .channel = Carrier::SoundWave,
