@@ -4,30 +4,19 @@
 #include "home/model/services/data_dev.h"
 #include "navigation/adding.h"
 #include "navigation/speakers.h"
-#include "platform/engine/application.h"
 #include "platform/ui/web_view.h"
 #include "sim/phone/phone.h"
-#include "tests/support/journey.h"
+#include "tests/webpage/web_journey.h"
 
 namespace domovane {
 namespace {
 
-class SpeakerPages : public Journey {
+class SpeakerPages : public WebJourney {
  protected:
   static constexpr char kSpeaker[] = "study-speaker";
 
   static const DevicePtr& Context() { return CDataDev::o().soundboxInfo(); }
 
-  // The help page loads in a process of its own, in real time.
-  bool AwaitPage(const std::function<bool()>& condition, double seconds = 20) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Application::Current().WaitForEvents(0.02);
-      Frame();
-    }
-    return true;
-  }
   static std::string Loaded() { return WebViewManager::CreateOrGetWebView().url(); }
 };
 
