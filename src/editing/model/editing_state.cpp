@@ -36,8 +36,6 @@ constexpr std::pair<int, const char*> kNamedWeeks[] = {
     {Limit::kLegalHolidays, "法定节假日 "},
 };
 
-constexpr const char* kDays[] = {"周日 ", "周一 ", "周二 ", "周三 ", "周四 ", "周五 ", "周六 "};
-
 void Overwrite(DModelStudyItem& item, const DModelStudyItem& choice) {
   item.props = choice.props;
   item.delayTime = choice.delayTime;
@@ -252,14 +250,7 @@ std::string CDataVoiceStudy::getWeatherText(int weather) {
 }
 
 std::string CDataVoiceStudy::getWeekText(int weekday) {
-  for (const auto& [mask, name] : kNamedWeeks) {
-    if (weekday == mask) return name;
-  }
-  std::string days;
-  for (int day = 0; day < std::ssize(kDays); ++day) {
-    if (weekday & (1 << day)) days += kDays[day];
-  }
-  return days;
+  return Limit::WeekText(weekday, kNamedWeeks);
 }
 
 bool CDataVoiceStudy::hasClose(const DModelStudyProp& prop) {

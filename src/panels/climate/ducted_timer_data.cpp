@@ -18,7 +18,6 @@ constexpr std::pair<int, const char*> kNamedWeeks[] = {
     {Limit::kWeekend, "周末 "},
     {Limit::kMondayToFriday, "周一到周五 "},
 };
-constexpr const char* kDays[] = {"周日 ", "周一 ", "周二 ", "周三 ", "周四 ", "周五 ", "周六 "};
 
 }  // namespace
 
@@ -80,14 +79,7 @@ std::vector<StudyPtr> CDataAirDuctedTimer::GetListData() const {
 }
 
 std::string CDataAirDuctedTimer::getWeekText(int weekday) {
-  for (const auto& [mask, name] : kNamedWeeks) {
-    if (weekday == mask) return name;
-  }
-  std::string days;
-  for (int day = 0; day < std::ssize(kDays); ++day) {
-    if (weekday & (1 << day)) days += kDays[day];
-  }
-  return days;
+  return Limit::WeekText(weekday, kNamedWeeks);
 }
 
 std::string CDataAirDuctedTimer::getTimeText(int startTime) {

@@ -61,6 +61,18 @@ Json DModelStudyItem::WriteJson() const {
   return object;
 }
 
+std::string DModelStudyFilterItem::WeekText(int weekday, std::span<const std::pair<int, const char*>> named) {
+  for (const auto& [mask, name] : named) {
+    if (weekday == mask) return name;
+  }
+  constexpr const char* kDays[] = {"周日 ", "周一 ", "周二 ", "周三 ", "周四 ", "周五 ", "周六 "};
+  std::string days;
+  for (int day = 0; day < std::ssize(kDays); ++day) {
+    if (weekday & (1 << day)) days += kDays[day];
+  }
+  return days;
+}
+
 Json DModelStudyFilterItem::WriteJson() const {
   return WriteEveryMember(*this);
 }

@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/record.h"
@@ -81,6 +83,10 @@ struct DModelStudyFilterItem {
   static constexpr int kLegalHolidays = 512;
 
   static constexpr int kAnyWeather = 62;
+
+  // A name for a day mask. Each screen has its own names for whole masks, in `named`; any other mask lists
+  // its days, Sunday first.
+  static std::string WeekText(int weekday, std::span<const std::pair<int, const char*>> named);
 
   Json WriteJson() const;
 
