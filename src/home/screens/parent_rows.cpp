@@ -32,4 +32,15 @@ void DeviceParentSubItem::RefreshWithData(const DevicePtr& device) {
   SetText("roomNameText", device->roomName == "无" ? "" : device->roomName);
 }
 
+int ParentRowCount(const DModelMainDeviceInfo& parent, const DeviceList& known) {
+  return 1 + static_cast<int>(parent.subDevices.size() + known.size());
+}
+
+void DrawParentRow(ui::Component& row, int index, const DevicePtr& parent, const DeviceList& known) {
+  if (index == 0) return row.As<DeviceParentTopItem>().RefreshWithData(parent);
+  const std::size_t nested = parent->subDevices.size();
+  const auto sub = static_cast<std::size_t>(index - 1);
+  row.As<DeviceParentSubItem>().RefreshWithData(sub < nested ? parent->subDevices[sub] : known[sub - nested]);
+}
+
 }  // namespace domovane

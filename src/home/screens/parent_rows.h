@@ -29,4 +29,8 @@ class DeviceParentSubItem : public DeviceRowOfParent {
   void RefreshWithData(const DevicePtr& device);
 };
 
+// A parent's list: the parent, then its `subDevices`, then `known`, the known devices of its `subDeviceIds`.
+int ParentRowCount(const DModelMainDeviceInfo& parent, const DeviceList& known);
+void DrawParentRow(ui::Component& row, int index, const DevicePtr& parent, const DeviceList& known);
+
 }  // namespace domovane

@@ -168,16 +168,10 @@ class VoviveInfoView : public QELSuperScene {
     _mask.Show(bridge);
     _parentDevice = bridge;
     _subDeviceList = CDataMainData::o().GetSubDevicesBySubId(bridge->subDeviceIds);
-    _list.SetCount(1 + static_cast<int>(bridge->subDevices.size() + _subDeviceList.size()));
+    _list.SetCount(ParentRowCount(*bridge, _subDeviceList));
   }
 
-  void DrawRow(ui::Component& row, int index) {
-    if (index == 0) return row.As<DeviceParentTopItem>().RefreshWithData(_parentDevice);
-    const std::size_t nested = _parentDevice->subDevices.size();
-    const auto sub = static_cast<std::size_t>(index - 1);
-    row.As<DeviceParentSubItem>().RefreshWithData(sub < nested ? _parentDevice->subDevices[sub]
-                                                               : _subDeviceList[sub - nested]);
-  }
+  void DrawRow(ui::Component& row, int index) { DrawParentRow(row, index, _parentDevice, _subDeviceList); }
 
   void OnClickItem(int index) {
     ui::Component* row = _list.RowAt(index);

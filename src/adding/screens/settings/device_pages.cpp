@@ -187,17 +187,13 @@ class DeviceParentInfoView : public QELSuperScene {
         _parentDevice = parent;
     }
     _subDeviceList = CDataMainData::o().GetSubDevicesBySubId(_parentDevice->subDeviceIds);
-    _list.SetCount(1 + static_cast<int>(_parentDevice->subDevices.size() + _subDeviceList.size()));
+    _list.SetCount(ParentRowCount(*_parentDevice, _subDeviceList));
   }
 
   // The rows only show here, so they point nowhere.
   void DrawRow(ui::Component& row, int index) {
     row.Set("accessory", "");
-    if (index == 0) return row.As<DeviceParentTopItem>().RefreshWithData(_parentDevice);
-    const std::size_t nested = _parentDevice->subDevices.size();
-    const auto sub = static_cast<std::size_t>(index - 1);
-    row.As<DeviceParentSubItem>().RefreshWithData(sub < nested ? _parentDevice->subDevices[sub]
-                                                               : _subDeviceList[sub - nested]);
+    DrawParentRow(row, index, _parentDevice, _subDeviceList);
   }
 
   DevicePtr _parentDevice;

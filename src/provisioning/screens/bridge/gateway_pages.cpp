@@ -77,16 +77,12 @@ class ZhongHongInfoView : public QELSuperScene {
     if (!gateway) return;
     _data = _parentDevice = gateway;
     _subDeviceList = CDataMainData::o().GetSubDevicesBySubId(gateway->subDeviceIds);
-    _list.SetCount(1 + static_cast<int>(gateway->subDevices.size() + _subDeviceList.size()));
+    _list.SetCount(ParentRowCount(*gateway, _subDeviceList));
   }
 
   void _RenderListItem(ui::Component& row, int index) {
     if (!_parentDevice) return;
-    if (index == 0) return row.As<DeviceParentTopItem>().RefreshWithData(_parentDevice);
-    const std::size_t nested = _parentDevice->subDevices.size();
-    const auto sub = static_cast<std::size_t>(index - 1);
-    row.As<DeviceParentSubItem>().RefreshWithData(sub < nested ? _parentDevice->subDevices[sub]
-                                                               : _subDeviceList[sub - nested]);
+    DrawParentRow(row, index, _parentDevice, _subDeviceList);
   }
 
   void _onClickItem(int index) {

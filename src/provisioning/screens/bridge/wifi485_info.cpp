@@ -71,16 +71,12 @@ void Wifi485InfoView::_OnRefreshData() {
   _maskView.Show(device);
   _parentDevice = device;
   _subDeviceList = CDataMainData::o().GetSubDevicesBySubId(device->subDeviceIds);
-  _list.SetCount(1 + static_cast<int>(device->subDevices.size() + _subDeviceList.size()));
+  _list.SetCount(ParentRowCount(*device, _subDeviceList));
 }
 
 void Wifi485InfoView::_RenderListItem(ui::Component& row, int index) {
   if (!_parentDevice) return;
-  if (index == 0) return row.As<DeviceParentTopItem>().RefreshWithData(_parentDevice);
-  const std::size_t nested = _parentDevice->subDevices.size();
-  const auto sub = static_cast<std::size_t>(index - 1);
-  row.As<DeviceParentSubItem>().RefreshWithData(sub < nested ? _parentDevice->subDevices[sub]
-                                                             : _subDeviceList[sub - nested]);
+  DrawParentRow(row, index, _parentDevice, _subDeviceList);
 }
 
 // A set-top box has a settings page of its own, which edits a copy.
