@@ -160,6 +160,29 @@ TEST_F(ZigbeeJoining, TheBatchPageListsWhatJoinsAndFollowsTheHub) {
   EXPECT_TRUE(Shows("text=智能插座"));
 }
 
+// The add page starts a batch where the floor's hub is a V2 one, and says so where it is older.
+TEST_F(ZigbeeJoining, TheAddPageStartsABatchOnAV2HubAlone) {
+  SignIn();
+  OpenAddPage("living");
+  Tap("addBatch");
+  EXPECT_TRUE(Shows("text=您的控制单元不支持批量添加功能!"));
+  EXPECT_EQ(Top(), "CModuleAddDevice");
+  EXPECT_TRUE(cloud().Requests("getAddZigbeeStatus").empty());
+
+  GoHome();
+  OpenAddPage("study");
+  Shot("CModuleAddDevice-batch");
+  Tap("addBatch");
+  UntilScreen(screen::CModuleAddSmartDevicesView);
+  EXPECT_EQ(json::Text(cloud().LastRequest("getAddZigbeeStatus"), "centerBoxId"), "hub-2");
+  Tap("start");
+  EXPECT_EQ(cloud().LastRequest("addZigbeeSubDevice"),
+            R"({"centerBoxId": "hub-2", "homeGridId": "study", "addMulti": true})"_json);
+  Tap("stop");
+  Back();
+  EXPECT_EQ(Top(), "CModuleAddDevice");
+}
+
 TEST_F(ZigbeeJoining, AHubThatWillNotOpenLeavesTheBatchAsItWas) {
   SignIn();
   Sim("device offline hub-1");

@@ -86,6 +86,7 @@ class AddDeviceView : public QELSuperScene {
     OnClick("back_btn", Bind(&AddDeviceView::OnClickBack));
     CModuleAndroidBack::o().AddListener(Bind(&AddDeviceView::OnClickBack));
     OnClick("codeButton", Bind(&AddDeviceView::Scan));
+    OnClick("addBatch", Bind(&AddDeviceView::OnClickAddBatch));
     OnClick(kSearchButton, Bind([this] {
               Screens::Enter(screen::CModuleAddDeviceSearch, Bind(&AddDeviceView::searchBack));
             }));
@@ -196,6 +197,13 @@ class AddDeviceView : public QELSuperScene {
     _listData = std::move(models);
     _c1.SetPage(kModels);
     _list.SetCount(std::ssize(_listData));
+  }
+
+  // Every device that joins the floor's hub while it listens, which only a V2 hub can do.
+  void OnClickAddBatch() {
+    if (!_room.centerT(true)) return;
+    if (_room.hasEarlyHub()) return Tips::Show(CDataStringConsts::SHOW_NO_MATCH_ADDBATCH);
+    Screens::Enter(screen::CModuleAddSmartDevicesView, _room.currentRoom);
   }
 
   void AddSpeaker(SpeakerKind speaker, SetupType type) {

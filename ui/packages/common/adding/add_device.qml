@@ -19,7 +19,24 @@ Page {
         bottomPadding: 8
 
         SearchButton { name: "n8"; title: "搜索空调、电视、窗帘等更多设备" }
-        SectionHeader { name: "roomName"; visible: text !== "" }
+
+        Item {
+            width: parent.width
+            height: 64
+            visible: room.text !== "" || c1.page === "kinds"
+
+            SectionHeader { id: room; name: "roomName"; width: parent.width - batch.width; height: parent.height; verticalAlignment: Text.AlignVCenter; visible: text !== "" }
+            TextButton {
+                id: batch
+
+                name: "addBatch"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                visible: c1.page === "kinds"
+                icon: "playlist_add"
+                title: "批量添加"
+            }
+        }
     }
 
     CardList {
