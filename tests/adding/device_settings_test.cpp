@@ -63,7 +63,9 @@ TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
 // The room label's page closes whatever the server says; a refusal says why, and "无" sends null.
 TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
   SignIn();
-  OpenInfo("ceiling-light");
+  OpenDevice("ceiling-light");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
   cloud().faults().Add(
       {.kind = Fault::Kind::Refuse, .route = "setDeviceRoomName", .once = true, .text = "房间名不可用"});
   Tap("btn_devicePosition");
@@ -226,6 +228,22 @@ TEST_F(DeviceSettings, SwitchesALightToACustomDevice) {
   Wait(0.5);
   EXPECT_EQ(cloud().LastRequest("setDeviceType"),
             R"({"deviceId": "reception-spots", "e_type": "custom"})"_json);
+  UntilScreen(screen::CModuleMainIndex);
+}
+
+// The same row on the real type selection: what is confirmed there is sent.
+TEST_F(DeviceSettings, TheKindPickedOnTheTypePageIsSent) {
+  SignIn();
+  OpenDevice("ceiling-light");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("deviccetype");
+  UntilScreen(screen::CModuleSelectType);
+  EXPECT_TRUE(Shows("text=灯"));
+  Tap("text=自定义设备");
+  Tap("btn_ok");
+  EXPECT_EQ(cloud().LastRequest("setDeviceType"),
+            R"({"deviceId": "ceiling-light", "e_type": "custom"})"_json);
   UntilScreen(screen::CModuleMainIndex);
 }
 

@@ -4,6 +4,7 @@
 #include "editing/model/editing_state.h"
 #include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
+#include "navigation/adding.h"
 #include "platform/ui/inspect.h"
 #include "tests/automation/timer_journey.h"
 
@@ -223,6 +224,27 @@ TEST_F(LimitPickers, TheSingleTimePickerGivesHoursAndMinutes) {
   Turn("n16", 30);
   Tap("confirmButton");
   EXPECT_EQ(picked.startTime, 27000);
+}
+
+// The ducted air conditioner's timer, reached from its settings, takes its time from the single picker.
+TEST_F(LimitPickers, ADuctedTimerTakesItsTimeFromTheSinglePicker) {
+  SignIn();
+  OpenDevice("reception-ac");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_timer");
+  Tap("text=添加定时");
+  Tap("time");
+  UntilScreen(screen::CModuleSelectTime);
+  TapRow("n15/n15", 9);  // Two blank rows lead each wheel.
+  TapRow("n15/n16", 32);
+  Tap("confirmButton");
+  EXPECT_EQ(TextOf("time/n7"), "07:30");
+  Tap("text=添加动作");
+  Tap("text=摆风");
+  Tap("confirmButton");
+  const JsonObject sent = json::Object(cloud().LastRequest("setAirconditionDuctedTiming"), "studyData");
+  EXPECT_EQ(json::Int(json::Array(sent, "filterItems").at(0), "starttime"), 7 * 3600 + 30 * 60);
 }
 
 TEST(WeekChoice, EntriesTickByTheRulesOfTheMask) {
