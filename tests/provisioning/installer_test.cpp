@@ -45,6 +45,21 @@ TEST_F(Installer, OnlyTheExactPasswordOpensThePage) {
   EXPECT_EQ(Top(), "CModuleInstallerPwdView") << "the password page stays beneath";
 }
 
+// The drawer leads to the password page, and the password on to the page.
+TEST_F(Installer, TheDrawerLeadsThereThroughThePassword) {
+  SignIn();
+  TableCenter::o().OtherTable.insert_or_assign("install_pwd", {.name = "install_pwd", .content = "Setup-42"});
+  Tap("topbar_left");
+  Wait(1);
+  Shot("CModuleMainIndex-drawer");
+  Tap("installButton");
+  UntilScreen(screen::CModuleInstallerPwdView);
+  Enter("Setup-42");
+  UntilScreen(screen::CModuleInstallerView);
+  EXPECT_EQ(json::Write(cloud().LastRequest("getWifiChannelSuggest")), R"({"homeId":"home"})");
+  EXPECT_EQ(TextOf("text_suggest"), "WIFI信道配置建议：1，6，11");
+}
+
 TEST_F(Installer, WithoutAPasswordInTheTablesNothingOpens) {
   OpenWithPassword(nullptr);
   Enter("");

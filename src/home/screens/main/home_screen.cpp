@@ -13,6 +13,7 @@
 #include "home/screens/main/tabs.h"
 #include "navigation/account.h"
 #include "navigation/home.h"
+#include "navigation/provisioning.h"
 
 namespace domovane {
 namespace {
@@ -49,6 +50,7 @@ constexpr MenuEntry kMenu[] = {
     {"messageButton", screen::CModuleMessageView, Always},
     {"qrcode", screen::CModuleSidebarPersonQrcodeView, Always},
     {"com_aboutSystem", screen::CModuleSiderbarAboutSystemView, OutsideReview},
+    {"installButton", screen::CModuleInstallerPwdView, OutsideReview},
     {"fuwuButton", screen::CModuleServiceTerm, ShowsLegalTexts},
     {"yinsiButton", screen::CModulePolicy, ShowsLegalTexts},
     {"chosexq", screen::CModuleOutDoor, IsSchool},

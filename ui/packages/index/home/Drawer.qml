@@ -56,6 +56,7 @@ Widget {
             ListRow { name: "com_roomtype"; icon: "meeting_room"; title: "选择教室"; titleName: "n3" }
             ListRow { name: "school_name"; icon: "school"; title: "学校名称" }
             ListRow { name: "com_aboutSystem"; icon: "info"; title: "关于系统" }
+            ListRow { name: "installButton"; icon: "engineering"; title: "安装人员专属" }
             ListRow { name: "fuwuButton"; icon: "description"; title: "服务条款" }
             ListRow { name: "yinsiButton"; icon: "privacy_tip"; title: "隐私政策" }
         }
