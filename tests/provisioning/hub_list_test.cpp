@@ -203,6 +203,19 @@ TEST_F(OfflineHelp, LeadsOnToTheWifiEntryWithTheSameRoad) {
   EXPECT_FALSE(CDataWifiInit::o().isEnter()) << "leaving the help lets go of the network";
 }
 
+// The home screen's row of an offline hub leads to the hub's help, and on to its Wi-Fi entry.
+TEST_F(OfflineHelp, TheHomeScreensRowOfAnOfflineHubLeadsThere) {
+  SignIn();
+  Sim("device offline hub-1");
+  OpenRoom("living");
+  Tap("com_centerbox_offline");
+  UntilScreen(screen::CModuleOfflineHelpView);
+  EXPECT_EQ(SetupContext::o().layerId(), "floor-1");
+  Tap("btn_ok");
+  ASSERT_TRUE(_wifiEntry->has_value());
+  EXPECT_EQ(ParamAs<WifiInitParam>(*_wifiEntry).type, SetupType::TYPE_CENTERBOX_RESET);
+}
+
 // A Wi-Fi device's code leads nowhere.
 TEST_F(OfflineHelp, AWifiDevicesCodeStaysPut) {
   SignIn();

@@ -74,7 +74,8 @@ TEST_F(ZigbeeUnitSetup, TheOfflineHelpRegistersTheRoomsUnitAgain) {
   Sim("device offline unit-living");
   CDataWifiInit::o().SetNetwork("Earlier", "secret");
   hardware().flaw = Flaw::Deaf;
-  OpenTerminalOfflineHelp(*CDataMainData::o().GetRoomByID("living"));
+  OpenRoom("living");
+  Tap("com_terminal_offline");
   UntilScreen(screen::CModuleTerminalSVOfflineHelpView);
   Tap("btn_ok");
   UntilScreen(screen::CModuleTerminalSVResetView);
