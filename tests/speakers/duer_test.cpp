@@ -178,6 +178,29 @@ TEST_F(Duer, TheListNamesEachSpeakerOnceAndConfiguresThePickedOne) {
   EXPECT_THAT(phone().Calls("disableBLE"), testing::SizeIs(1));
 }
 
+// From the speaker's settings a DuerOS speaker goes onto a new network: the Wi-Fi entry, the start, the
+// list of what Bluetooth finds, and the picked speaker bound to its new identity.
+TEST_F(Duer, ItsSettingsPutTheSpeakerOnANewNetworkByTaps) {
+  SignIn();
+  OpenDevice("showroom-duer");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_wifi");
+  ConfirmWifi();
+  UntilScreen(screen::CModuleDuerInitView1);
+  EXPECT_EQ(CDataWifiInit::o().username(), kSsid);
+  Tap("submit");
+  UntilScreen(screen::CModuleDuerInitView2);
+  Until("text:小度智能音箱-", 5);
+  Tap("text:小度智能音箱-");
+  UntilScreen(screen::CModuleDuerInitView3);
+  EXPECT_EQ(json::Text(*json::Parse(phone().Calls("startDuerConfig").at(0).Text(0)), "mac"),
+            CDataDuer::o().bleDevice().mac);
+  UntilScreen(screen::CModuleDuerInitViewSuc, 10);
+  EXPECT_EQ(json::Text(cloud().LastRequest("rejoinNetwork"), "deviceId "), "showroom-duer");
+  EXPECT_TRUE(cloud().Requests("addDevice").empty());
+}
+
 TEST_F(Duer, AListThatFindsNothingSearchesAgainOnATap) {
   Sim("pairing flaw deaf");
   Begin(SetupType::TYPE_DUER_ADD);
