@@ -15,8 +15,13 @@ class BluetoothSource : public Journey {
 
   void SetUp() override { SignIn(); }
 
+  // By the speaker's page and its settings key.
   void OpenDialog() {
-    Open(screen::CModuleDeviceInfoView, CDataMainData::o().GetDeviceByID(kSpeaker));
+    if (!Screens::IsOpen(screen::CModuleDeviceInfoView)) {
+      OpenDevice(kSpeaker);
+      Tap("settingButton");
+      UntilScreen(screen::CModuleDeviceInfoView);
+    }
     Tap("btn_bluetooth");
   }
 

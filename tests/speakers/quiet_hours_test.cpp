@@ -18,8 +18,11 @@ class QuietHours : public Journey {
 
   void SetUp() override { SignIn(); }
 
+  // By the speaker's page and its settings key.
   void OpenFrom(const char* speaker, const char* row) {
-    Open(screen::CModuleDeviceInfoView, CDataMainData::o().GetDeviceByID(speaker));
+    OpenDevice(speaker);
+    Tap("settingButton");
+    UntilScreen(screen::CModuleDeviceInfoView);
     Tap(row);
     UntilScreen(screen::CModuleSoundBoxFuckoff);
   }
