@@ -118,6 +118,22 @@ TEST_F(SpeakerPages, TheIntroductionShowsTheHelpPageOfItsKey) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// The add page's speakers of other firms open their introductions.
+TEST_F(SpeakerPages, TheAddPageLeadsToAnotherFirmsIntroduction) {
+  SignIn();
+  OpenRoom("study");
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
+  Tap("text=智能音箱");
+  Tap("text=天猫精灵");
+  UntilScreen(screen::CModuleSoundBoxXiaoduIntro);
+  EXPECT_EQ(TextOf("topbar_title"), "天猫精灵");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("text:正在打开说明"); }));
+  EXPECT_EQ(Loaded(), CApplicationConfig::o().HELP_WEB_URL + "aligenieReadme.html");
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleAddDevice");
+}
+
 // On another firm's page back always closes; on the others it first walks back through what was opened.
 TEST_F(SpeakerPages, BackWalksTheHelpHistoryExceptOnAnotherFirmsPage) {
   SignIn();
