@@ -48,6 +48,21 @@ TEST_F(Houses, AUserWithoutAHomeMakesOne) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// The house switcher renames the house that it shows.
+TEST_F(Houses, TheSwitcherRenamesTheShownHouse) {
+  SignIn();
+  TapRow("list_house", std::ssize(CDataMainData::o().currentHome()->GetGrids()));
+  UntilScreen(screen::CModuleOutDoor);
+  Tap("editButton");
+  UntilScreen(screen::CModuleHomeChangeNameView);
+  EXPECT_EQ(TextOf("text_name"), "我的家");
+  Type("text_name", "老宅");
+  Tap("btn_ok");
+  EXPECT_EQ(cloud().LastRequest("editHome"), R"({"homeId": "home", "name": "老宅"})"_json);
+  EXPECT_TRUE(Shows("text=修改成功"));
+  EXPECT_EQ(Top(), "CModuleOutDoor");
+}
+
 TEST_F(Houses, ADirectAddHappensOnceAndAFailedOneLeavesAWayOut) {
   SignIn();
   CDataCommunities::o().directCreate = 1;

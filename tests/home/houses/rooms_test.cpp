@@ -116,12 +116,18 @@ TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// The school edition's drawer leads to the classrooms.
 TEST_F(Rooms, ClassroomsAreNamedByFourDigits) {
-  OpenStructure({{"PACKAGE_NAME", "vostra"}});
+  SignIn({{"PACKAGE_NAME", "vostra"}});
+  Tap("topbar_left");
+  Tap("com_roomtype");
+  UntilScreen(screen::CModuleRoomTypeView);
   Tap("tableview/5");
   for (const char* name : {"123", "12345", "12a4", "教室"})
     EXPECT_EQ(Complaint(name), "请使用4位数字为教室命名");
   EXPECT_EQ(Complaint("0302"), "");
+  Tap("btn_ok");
+  EXPECT_EQ(json::Text(cloud().LastRequest("addGrid"), "name"), "0302");
 }
 
 TEST_F(Rooms, TheKindOfANewRoomNamesIt) {
