@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
 #include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
 #include "provisioning/model/qel_device.h"
 #include "provisioning/model/wifi_init.h"
+#include "sim/phone/camera.h"
 #include "tests/support/setup_journey.h"
 
 namespace domovane {
@@ -42,6 +44,25 @@ class HubSetup : public SetupJourney {
     return CDataMainData::o().GetLayerByID(floor)->centerBox;
   }
 };
+
+// The whole road from the home screen: the add page scans the hub's code, and the Wi-Fi entry and the steps
+// bind it to the room's floor.
+TEST_F(HubSetup, TheAddPagesScanLeadsAllTheWay) {
+  OpenRoom("kitchen");
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
+  sim().Get<sim::PhoneCamera>().Show("ID:A1,TYPE:kvd-p050101");
+  Tap("codeButton");
+  ConfirmWifi();
+  Tap("submit");
+  EXPECT_EQ(TextOf("infoTitle"), "添加主控");
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, 10);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addCenterBox"), "layerId"), "floor-1");
+  EXPECT_EQ(json::Text(cloud().LastRequest("addCenterBox"), "deviceType"), "11");
+  ASSERT_TRUE(hub());
+  EXPECT_TRUE(WaitFor([] { return hub()->isOnline; }));
+}
 
 TEST_F(HubSetup, ANewHubIsRegisteredHandedItsCloudAndComesOnline) {
   Sim("pairing flaw split");

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
 #include "platform/io/tcp.h"
+#include "sim/phone/camera.h"
 #include "tests/support/setup_journey.h"
 
 namespace domovane {
@@ -50,6 +52,25 @@ class UnitV2Setup : public SetupJourney {
 
   static TerminalPtr unit(const char* room) { return CDataMainData::o().GetRoomByID(room)->terminal; }
 };
+
+// The whole road from the home screen: the room's add page scans the unit's code, and the Wi-Fi entry and
+// the steps bring it in.
+TEST_F(UnitV2Setup, TheAddPagesScanLeadsAllTheWay) {
+  OpenRoom("balcony");
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
+  sim().Get<sim::PhoneCamera>().Show("ID:Xy,TYPE:kvd-q060101");
+  Tap("codeButton");
+  ConfirmWifi();
+  EXPECT_EQ(TextOf("topbar_title"), "添加单元");
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleTernimalV2InitView3);
+  Succeeds();
+  EXPECT_EQ(json::Text(cloud().LastRequest("addTerminalV2"), "homeGridId"), "balcony");
+  EXPECT_EQ(json::Text(cloud().LastRequest("addTerminalV2"), "repairCode"), "Xy");
+  ASSERT_TRUE(unit("balcony"));
+}
 
 TEST_F(UnitV2Setup, ANewUnitIsRegisteredHandedItsIdentityAndArrives) {
   hardware().flaw = Flaw::Split;
