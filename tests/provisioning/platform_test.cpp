@@ -2,6 +2,7 @@
 
 #include "home/model/services/data_dev.h"
 #include "home/model/setup/setup_context.h"
+#include "navigation/adding.h"
 #include "net/net_manager.h"
 #include "tests/support/setup_journey.h"
 
@@ -62,6 +63,22 @@ class PlatformDevice : public SetupJourney {
     return CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid"));
   }
 };
+
+// The whole road from the home screen: the room's add page, the kind's only model, the Wi-Fi entry, the
+// choice of road and the wait.
+TEST_F(PlatformDevice, TheAddPageLeadsAllTheWay) {
+  SignIn();
+  OpenRoom("bathroom");
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
+  Tap("text=电热毛巾架");
+  ConfirmWifi();
+  UntilScreen(screen::CModulePlatformDeviceChoseView);
+  Tap("submit");
+  Succeed();
+  EXPECT_EQ(json::Text(cloud().LastRequest("addPlatformDevice"), "homeGridId"), "bathroom");
+  EXPECT_EQ(json::Text(cloud().LastRequest("addPlatformDevice"), "e_model"), "towerRack_remu");
+}
 
 TEST_F(PlatformDevice, SmartConfigRegistersHandsOverAndWaitsForTheDevice) {
   SignIn();
