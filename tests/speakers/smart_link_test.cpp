@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "navigation/adding.h"
 #include "speakers/model/sound_box.h"
 #include "tests/support/setup_journey.h"
 
@@ -55,6 +56,23 @@ TEST_F(Speaker, CallsThePhoneIsRegisteredAndComesOnline) {
   Configure();
   Sim("device online " + speaker->_id);
   EXPECT_EQ(Top(), "CModuleSoundBoxInitView3");
+}
+
+// The whole road from the home screen: the room's add page, the speaker's model, the Wi-Fi entry and the
+// choice of road.
+TEST_F(Speaker, TheAddPageLeadsAllTheWay) {
+  OpenRoom("bedroom");
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
+  Tap("text=智能音箱");
+  Tap("text=智能语音音箱");
+  ConfirmWifi();
+  UntilScreen(screen::CModuleSoundBoxInitChoseView);
+  Tap("submit");
+  const DevicePtr speaker = Added();
+  ASSERT_TRUE(speaker);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "homeGridId"), "bedroom");
+  EXPECT_EQ(speaker->homeGrid, "bedroom");
 }
 
 TEST_F(Speaker, OnlyTheSameSpeakerIsPutOnANetworkAgain) {
