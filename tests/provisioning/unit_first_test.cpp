@@ -30,10 +30,11 @@ class FirstUnitSetup : public SetupJourney {
     UntilScreen(screen::CModuleTerminalInitView3);
   }
 
+  // From the scan that the lounge's unit button starts.
   void Add() {
-    Open(screen::CModuleTerminalQrCodeView);
     sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:02");
-    Tap("submit");
+    OpenRoom("lounge");
+    Tap("com_add_terminal");
     Configure("添加单元");
   }
 
@@ -70,6 +71,15 @@ TEST_F(FirstUnitSetup, ANewUnitJoinsThroughTheShellAndIsBoundToTheRoom) {
   EXPECT_TRUE(WaitFor([] { return unit("lounge")->isOnline; }));
   Wait(kLongWait);
   EXPECT_EQ(Top(), "CModuleMainIndex") << "the time-out ended with the success";
+}
+
+// The stand-alone prompt page, which nothing leads to, opens the same scan.
+TEST_F(FirstUnitSetup, ThePromptPageScansTheUnitToo) {
+  Open(screen::CModuleTerminalQrCodeView);
+  sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:02");
+  Tap("submit");
+  Configure("添加单元");
+  EXPECT_EQ(json::Text(SetupContext::o().Data(), "deviceType"), "02");
 }
 
 TEST_F(FirstUnitSetup, ABoundUnitKeepsItsSerialOnANewNetwork) {

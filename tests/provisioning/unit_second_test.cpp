@@ -1,4 +1,3 @@
-#include "home/model/setup/hardware_flows.h"
 #include "home/model/setup/setup_context.h"
 #include "provisioning/model/wifi_init.h"
 #include "sim/phone/camera.h"
@@ -18,10 +17,12 @@ class ZigbeeUnitSetup : public SetupJourney {
     SignIn();
   }
 
-  // From the scan that the kitchen's unit button starts to the waiting page.
+  // From the scan of the kitchen's add page to the waiting page.
   void Add() {
     sim().Get<sim::PhoneCamera>().Show("ID:Ab1,TYPE:kvd-q050101");
-    ScanTerminal(*CDataMainData::o().GetRoomByID("kitchen"));
+    OpenRoom("kitchen");
+    Tap("topbar_right");
+    Tap("codeButton");
     UntilScreen(screen::CModuleTerminalSVInitView1);
     Tap("submit");
     Tap("submit");
