@@ -34,8 +34,12 @@ class SpeakerRoads : public SetupJourney {
   int Plays() { return static_cast<int>(phone().Calls("startVoiceRecoder").size()); }
 };
 
+// From the study's add page.
 TEST_F(SpeakerRoads, TheVeskSpeakerHearsTheNetworkAsASound) {
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+  OpenRoom("study");
+  Tap("topbar_right");
+  Tap("text=智能音箱");
+  Tap("text=乐珀珀音箱");
   ConfirmWifi(R"(p#w"d)");
   UntilScreen(screen::CModuleSoundBoxVeskInitView1);
   EXPECT_EQ(TextOf("topbar_title"), "开始添加");
