@@ -18,9 +18,13 @@ class SpeakerAccessPoint : public SetupJourney {
     SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
   }
 
-  // To the page that takes the phone to the speaker's network, once its key may be pressed.
+  // From the study's add page to the page that takes the phone to the speaker's network, once its key may
+  // be pressed.
   void Begin(std::string_view password = kPassword) {
-    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+    OpenRoom("study");
+    Tap("topbar_right");
+    Tap("text=智能音箱");
+    Tap("text=智能语音音箱");
     ConfirmWifi(password);
     Tap("airsubmit");
     Tap("submit");
