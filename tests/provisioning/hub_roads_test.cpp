@@ -72,6 +72,20 @@ TEST_F(HubRoads, AFirstGenerationHubJoinsThroughTheShellAndIsRegistered) {
   EXPECT_FALSE(Shell("endEasyLink").empty());
 }
 
+// The add page's scan of a hub of the first generation takes the same road.
+TEST_F(HubRoads, TheAddPagesScanOfAFirstGenerationHubTakesItsRoad) {
+  OpenRoom("kitchen");
+  Tap("topbar_right");
+  sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:01");
+  Tap("codeButton");
+  ConfirmWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleCenterBoxInitView3);
+  EXPECT_EQ(json::Text(SetupContext::o().Data(), "deviceType"), "01");
+  EXPECT_EQ(SetupContext::o().layerId(), "floor-1");
+}
+
 TEST_F(HubRoads, ABoundFirstGenerationHubKeepsItsSerialOnANewNetwork) {
   SetupContext::o().SetLayer("studio-floor");
   SetupContext::o().SetData({{"deviceType", "01"}});
