@@ -78,6 +78,19 @@ TEST_F(PlatformDevice, TheAddPageLeadsAllTheWay) {
   Succeed();
   EXPECT_EQ(json::Text(cloud().LastRequest("addPlatformDevice"), "homeGridId"), "bathroom");
   EXPECT_EQ(json::Text(cloud().LastRequest("addPlatformDevice"), "e_model"), "towerRack_remu");
+
+  // And by the device's own network.
+  cloud().ForgetRequests();
+  OpenRoom("bathroom");
+  Tap("topbar_right");
+  Tap("text=电热毛巾架");
+  ConfirmWifi();
+  Tap("airsubmit");
+  UntilScreen(screen::CModulePlatformDeviceAPInitView);
+  JoinAccessPoint();
+  ReturnHome();
+  Succeed();
+  EXPECT_EQ(json::Text(cloud().LastRequest("addPlatformDevice"), "homeGridId"), "bathroom");
 }
 
 TEST_F(PlatformDevice, SmartConfigRegistersHandsOverAndWaitsForTheDevice) {
