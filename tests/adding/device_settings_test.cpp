@@ -149,7 +149,9 @@ TEST_F(DeviceSettings, JoinsItsNetworkAgainByTheRoadOfItsKind) {
 // A sub-device's parent page lists the parent, then all that it carries.
 TEST_F(DeviceSettings, ShowsAParentOverItsSubDevices) {
   SignIn();
-  OpenInfo("kitchen-light");
+  OpenDevice("kitchen-light");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(TextOf("btn_parent/status"), "子设备");
   EXPECT_EQ(Screens::View(screen::CModuleDeviceInfoView)->Child("btn_parent").Get("accessory"),
             Json("chevron"));
