@@ -116,6 +116,25 @@ TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// A house without rooms offers to add one, on the page of the house's structure.
+TEST_F(Rooms, AHouseWithoutRoomsOffersToAddOne) {
+  for (const char* room : {"living", "bedroom", "bathroom", "kitchen", "study", "cinema", "balcony"})
+    sim().homes().Take(sim::Level::Room, room);
+  SignIn();
+  EXPECT_TRUE(Shows("text=还没有房间"));
+  Tap("com_add_room");
+  UntilScreen(screen::CModuleRoomTypeView);
+  EXPECT_TRUE(Shows("text=一楼"));
+  Shot("CModuleRoomTypeView-noRooms");
+  Tap("tableview/1");
+  Type("text_name", "客厅");
+  Tap("btn_ok");
+  EXPECT_EQ(cloud().LastRequest("addGrid"),
+            R"({"layerId": "floor-1", "name": "客厅", "gridType": "other"})"_json);
+  Tap("back_btn");
+  EXPECT_TRUE(Shows("text=客厅"));
+}
+
 // The school edition's drawer leads to the classrooms.
 TEST_F(Rooms, ClassroomsAreNamedByFourDigits) {
   SignIn({{"PACKAGE_NAME", "vostra"}});
