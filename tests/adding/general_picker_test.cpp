@@ -99,9 +99,14 @@ TEST_F(GeneralPicker, APanelOpensItsKeysWhenAskedAndTheKeyIsHandedBack) {
 
 // With a light's own page as the caller: a key of a panel on the light's floor binds the light, and the
 // caller closes both pickers.
+// From the light's settings.
 TEST_F(GeneralPicker, ALightsPageBindsItToAKeyThroughBothPickers) {
   SignIn();
-  Open(screen::CModuleControlLightEdit3View, CDataMainData::o().GetDeviceByID("study-spots"));
+  OpenDevice("study-spots");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("devicelight");
+  UntilScreen(screen::CModuleControlLightEdit3View);
   Tap("text=添加控制它的按键");
   UntilScreen(screen::CModuleGeneralSelected);
   EXPECT_EQ(tabs(), 1) << "only the study holds a panel of that floor";
