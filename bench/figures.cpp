@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
 
+#include "account/model/web_page.h"
 #include "base/log.h"
 #include "bench/children.h"
 #include "bench/meter.h"
@@ -14,6 +19,7 @@
 #include "framework/core/event_bus.h"
 #include "framework/core/screens.h"
 #include "framework/scene/director.h"
+#include "framework/store/data_store.h"
 #include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
 #include "home/screens/device_list/dispatch.h"
@@ -27,12 +33,13 @@ namespace {
 
 namespace inspect = ui::inspect;
 
-constexpr int kLargeDevices = 1000;
-constexpr int kLargeRooms = 40;
+constexpr int kLargeDevices = 10000;
+constexpr int kLargeRooms = 400;
 constexpr int kSmallDevices = 50;
 constexpr int kPushesPerFrame = 100;
+constexpr char kWebPage[] = "first open of the in-app web page";
 constexpr char kScrolling[] =
-    "1,000 devices in 40 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
+    "10,000 devices in 400 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
 
 // A device row of the demo home that opens a screen, and where it is.
 struct PanelRow {
@@ -248,13 +255,21 @@ void MeasureLargeHome() {
     app.Settle();
   }
   const double tree = Median(trees);
-  ReportFigure({"\"onHomeInfo\" of 1,000 devices to the drawn list", fmt::format("{:.1f} ms", tree),
-                "≤ 100 ms", tree >= 0 && tree <= 100, "median of 5, from the push's bytes being sent"});
+  // The store writes the new tree at its next flush, in a frame of its own, which the scrolling below is not
+  // to meet.
+  const double flushed = NowSeconds();
+  CToolDataStore::o().FlushData();
+  const double save = (NowSeconds() - flushed) * 1000;
+  ReportFigure({"\"onHomeInfo\" of 10,000 devices to the drawn list", fmt::format("{:.1f} ms", tree),
+                "≤ 50 ms", tree >= 0 && tree <= 50,
+                fmt::format("median of 5, from the push's bytes being sent; saving the tree takes {:.0f} ms "
+                            "more, in the store's flush up to 3 s later",
+                            save)});
 
   Pusher pusher{app.sim(), LargeIds(kLargeDevices)};
   const auto list = Driver::Find("list_device");
   if (!list) {
-    ReportFigure({kScrolling, "", "≤ 16 ms", {}, "the home screen shows no device list"});
+    ReportFigure({kScrolling, "", "≤ 8 ms", {}, "the home screen shows no device list"});
   } else {
     // Flings up and down the room's list, with 100 pushes before each frame.
     std::vector<double> frames;
@@ -275,8 +290,8 @@ void MeasureLargeHome() {
       }
     }
     const double p99 = Percentile(frames, 0.99);
-    ReportFigure({kScrolling, fmt::format("{:.1f} ms (median {:.1f} ms)", p99, Median(frames)), "≤ 16 ms",
-                  p99 <= 16, fmt::format("{} frames of flings through a room's 25 devices", frames.size())});
+    ReportFigure({kScrolling, fmt::format("{:.1f} ms (median {:.1f} ms)", p99, Median(frames)), "≤ 8 ms",
+                  p99 <= 8, fmt::format("{} frames of flings through a room's 25 devices", frames.size())});
   }
   app.Settle();
   Report(kPushCost, PushCost(app, pusher));
@@ -289,6 +304,81 @@ void MeasureSmallHome() {
   Pusher pusher{app.sim(), LargeIds(kSmallDevices)};
   app.Settle();
   Report(kPushCost, PushCost(app, pusher));
+}
+
+// What of the web engine this process holds: its libraries mapped, and its own processes beneath it.
+struct WebEngineTrace {
+  bool mapped = false;
+  int processes = 0;
+};
+
+WebEngineTrace TraceWebEngine() {
+  WebEngineTrace trace;
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("WebEngine") != std::string::npos || line.find("WebView") != std::string::npos)
+      trace.mapped = true;
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    if (!std::getline(stat, text)) continue;
+    // "pid (name) state ppid ...", where the name may hold blanks and brackets.
+    const std::size_t open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos || close + 4 > text.size()) continue;
+    const std::string name = text.substr(open + 1, close - open - 1);
+    const long parent = std::strtol(text.c_str() + close + 4, nullptr, 10);
+    if (parent == getpid() && name.find("WebEngine") != std::string::npos) ++trace.processes;
+  }
+  return trace;
+}
+
+// The shop's tab opens the app's one web view on a page of the simulator's loopback server. Headless, the
+// engine loads the page and runs it but draws nothing, so the figure ends at the first frame after the page
+// has finished loading.
+void MeasureWebPage() {
+  Session app;
+  app.sim().Command({"shop", "open"});
+  app.SignIn();
+  app.GoHome();
+  const WebEngineTrace before = TraceWebEngine();
+  const auto tab = Driver::Find("tab_4");
+  if (!tab) return ReportFigure({kWebPage, "", "≤ 300 ms", {}, "the home screen shows no shop tab"});
+
+  const double start = NowSeconds();
+  const ui::Point point = tab->visible.center();
+  inspect::Press(point);
+  Application::Current().Step();
+  inspect::Release(point);
+  // The page loads in a process of its own, in real time.
+  bool waited = false;
+  double ms = -1;
+  while (NowSeconds() - start < 20) {
+    Application::Current().Step();
+    const bool loading = Showing(screen::CModuleShopView) && Driver::Shows("loading");
+    waited = waited || loading;
+    const bool loaded = waited && !loading && Showing(screen::CModuleShopView);
+    app.meter().DrawNow();
+    if (loaded) {
+      ms = (NowSeconds() - start) * 1000;
+      break;
+    }
+    Application::Current().WaitForEvents(0.001);
+  }
+  const WebEngineTrace after = TraceWebEngine();
+  const std::string atStart = fmt::format("before it, {} and {} web process{}",
+                                          before.mapped ? "its libraries mapped" : "no library of it mapped",
+                                          before.processes, before.processes == 1 ? "" : "es");
+  if (ms < 0) return ReportFigure({kWebPage, "", "≤ 300 ms", {}, "the shop's page did not load; " + atStart});
+  const bool nothingAtStart = !before.mapped && before.processes == 0;
+  ReportFigure({kWebPage, fmt::format("{:.0f} ms", ms), "≤ 300 ms, and nothing of it paid at start",
+                ms <= 300 && nothingAtStart,
+                fmt::format("the shop's tab to the first frame after its page from the loopback server has "
+                            "loaded (headless, the engine draws nothing), in a fresh process; {}; after it, "
+                            "{} and {} web process{}",
+                            atStart, after.mapped ? "the engine mapped" : "no library of it mapped",
+                            after.processes, after.processes == 1 ? "" : "es")});
 }
 
 }  // namespace
@@ -309,6 +399,9 @@ int RunPhase(const std::string& phase) {
     MeasureLargeHome();
   } else if (phase == "small") {
     MeasureSmallHome();
+  } else if (phase == "web") {
+    if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);  // Chromium refuses root its sandbox.
+    MeasureWebPage();
   } else {
     return 2;
   }

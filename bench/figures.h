@@ -31,7 +31,8 @@ class Table {
 };
 
 // The figures that the app in this process gives: "demo" and "growth" on the demo home, "large" on a home of
-// 1,000 devices, "small" on one of 50. Each is reported as soon as it is taken.
+// 10,000 devices, "small" on one of 50, "web" the first web page. Each is reported as soon as it is
+// taken.
 int RunPhase(const std::string& phase);
 
 }  // namespace domovane::bench

@@ -111,25 +111,27 @@ int RunAll() {
       {{"idle on the home screen", "", "≤ 2 %, nothing drawn"},
        {"tap on a device row to its panel's first frame, slowest panel", "", "≤ 50 ms, then ≤ 16 ms"}});
   MeasurePhase(table, "growth", {{"memory growth over 500 panel openings and 20 logouts", "", "≤ 5 MB"}});
-  const char* const kHomeInfo = "\"onHomeInfo\" of 1,000 devices to the drawn list";
+  const char* const kHomeInfo = "\"onHomeInfo\" of 10,000 devices to the drawn list";
   const char* const kScrolling =
-      "1,000 devices in 40 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
+      "10,000 devices in 400 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
   const ChildRun large =
-      MeasurePhase(table, "large", {{kHomeInfo, "", "≤ 100 ms"}, {kScrolling, "", "≤ 16 ms"}});
+      MeasurePhase(table, "large", {{kHomeInfo, "", "≤ 50 ms"}, {kScrolling, "", "≤ 8 ms"}});
+  MeasurePhase(table, "web",
+               {{"first open of the in-app web page", "", "≤ 300 ms, and nothing of it paid at start"}});
   const ChildRun small = RunChild({"phase", "small"});
-  const char* const kPushes = "cost of one device push, 1,000 devices against 50";
+  const char* const kPushes = "cost of one device push, 10,000 devices against 50";
   if (large.reports.contains(kPushCost) && small.reports.contains(kPushCost)) {
     const double many = large.reports.at(kPushCost), few = small.reports.at(kPushCost);
     table.Add({kPushes, fmt::format("{:.3f} ms against {:.3f} ms = {:.2f} ×", many, few, many / few),
-               "≤ 1.5 ×", many <= 1.5 * few,
+               "≤ 1.2 ×", many <= 1.2 * few,
                "processor time of the frames that take in 1,000 pushes, less that of as many quiet frames; "
                "median of 20"});
   } else {
     table.Add({kPushes,
                "",
-               "≤ 1.5 ×",
+               "≤ 1.2 ×",
                {},
-               fmt::format("a run ended early (status {} with 1,000 devices, {} with 50)", large.status,
+               fmt::format("a run ended early (status {} with 10,000 devices, {} with 50)", large.status,
                            small.status)});
   }
   table.Print();

@@ -1,4 +1,7 @@
 #include "framework/assets/tables.h"
+#include "framework/consts/event_consts.h"
+#include "framework/core/event_bus.h"
+#include "framework/store/data_store.h"
 #include "home/model/cache/security_modes.h"
 #include "home/model/cache/sensors.h"
 #include "home/model/cache/weather.h"
@@ -88,6 +91,19 @@ TEST_F(HouseCacheTest, ADevicePushSaysWhoCausedIt) {
   cache().SetSingleDeviceData(Device("lamp")->ShallowCopy());
   EXPECT_THAT(TakeEvents(), ElementsAre("KDeviceUpdateTriggerByOthers", "UPDATE_UserHouse"));
   EXPECT_EQ(std::any_cast<DevicePtr>(data["KDeviceUpdateTriggerByOthers"]), Device("lamp"));
+}
+
+// A stream of pushes does not write the whole tree at every flush: their states go with the next tree, or as
+// the app goes to the background.
+TEST_F(HouseCacheTest, PushedStatesAreSavedByTheTimeTheAppLeavesTheForeground) {
+  PushHome(R"([{"_id": "lamp", "props": {"status": "0"}}])"_json);
+  CToolDataStore::o().FlushData();
+  PushDevices(R"([{"_id": "lamp", "props": {"status": "1"}}])"_json);
+  EXPECT_EQ(Device("lamp")->GetProperty("status"), "1");
+
+  Broadcast(CEventConsts::KDeactivate);
+  Relaunch();
+  EXPECT_EQ(cache().homeInfos().at(0)->GetGrids().at(0)->devices.at(0)->GetProperty("status"), "1");
 }
 
 TEST_F(HouseCacheTest, HubsAndUnitsGoOfflineAndComeBack) {

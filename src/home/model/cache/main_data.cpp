@@ -16,14 +16,26 @@ namespace {
 constexpr char kCurrentHomeKey[] = "currentHome";
 
 template <class Map>
-typename Map::mapped_type Find(const Map& records, const std::string& id) {
+auto Find(const Map& records, const std::string& id) -> decltype(records.begin()->second.record) {
   const auto found = records.find(id);
-  return found == records.end() ? nullptr : found->second;
+  return found == records.end() ? nullptr : found->second.record;
 }
 
+// Gives the entry, or null for a record without an id.
 template <class Map>
-void Put(Map& records, const typename Map::mapped_type& record) {
-  if (!record->_id.empty()) records[record->_id] = record;
+auto* Put(Map& records, const decltype(Map().begin()->second.record)& record, unsigned tree) {
+  auto* entry = record->_id.empty() ? nullptr : &records[record->_id];
+  if (entry) {
+    entry->record = record;
+    entry->tree = tree;
+  }
+  return entry;
+}
+
+// Drops what the latest tree no longer has.
+template <class Map>
+void Sweep(Map& records, unsigned tree) {
+  std::erase_if(records, [tree](const auto& entry) { return entry.second.tree != tree; });
 }
 
 // The server lists a unit from the moment its binding begins.
@@ -46,6 +58,7 @@ void CDataMainData::OnEnter(const Param&) {
   AddNetListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnDetectionList));
   AddGlobalEventListener(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnReviewPush));
   AddGlobalEventListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnReviewPush));
+  AddGlobalEventListener(CEventConsts::KDeactivate, Bind(&CDataMainData::SaveStates));
 }
 
 void CDataMainData::OnExit() {
@@ -53,6 +66,7 @@ void CDataMainData::OnExit() {
   _currentHome = nullptr;
   _index = {};
   _currentRoomIndex = 0;
+  _unsavedStates = false;
 }
 
 HouseList CDataMainData::homeInfos() {
@@ -69,7 +83,13 @@ void CDataMainData::SetHomeInfos(HouseList houses) {
 // Saving comes first: a listener that reads an emptied list must not get the stored houses back.
 void CDataMainData::Announce() {
   SaveData(_homeInfos, CDataConsts::UPDATE_UserHouse);
+  _unsavedStates = false;
   Broadcast(CDataConsts::UPDATE_UserHouse, _homeInfos);
+}
+
+// The list that is saved holds the records themselves, so whatever saves it next takes the states along.
+void CDataMainData::SaveStates() {
+  if (std::exchange(_unsavedStates, false)) SaveData(_homeInfos, CDataConsts::UPDATE_UserHouse, true);
 }
 
 void CDataMainData::setUserHouseInfo(HouseList houses) {
@@ -136,25 +156,31 @@ DeviceList CDataMainData::GetSubDevicesBySubId(const std::vector<std::string>& i
 }
 
 void CDataMainData::DealMainDataCacheDic() {
-  _index = {};
+  ++_index.tree;
   for (const HousePtr& house : _homeInfos) {
-    Put(_index.houses, house);
+    Put(_index.houses, house, _index.tree);
     for (const LayerPtr& layer : house->layers) {
       layer->home = house->_id;
       IndexLayer(layer);
     }
   }
+  Sweep(_index.houses, _index.tree);
+  Sweep(_index.layers, _index.tree);
+  Sweep(_index.rooms, _index.tree);
+  Sweep(_index.centerBoxes, _index.tree);
+  Sweep(_index.terminals, _index.tree);
+  Sweep(_index.devices, _index.tree);
 }
 
 void CDataMainData::IndexLayer(const LayerPtr& layer) {
-  Put(_index.layers, layer);
+  Put(_index.layers, layer, _index.tree);
   const CenterBoxPtr& hub = layer->centerBox;
   if (hub) {
-    Put(_index.centerBoxes, hub);
+    Put(_index.centerBoxes, hub, _index.tree);
     hub->layer = layer->_id;
   }
   for (const RoomPtr& room : layer->homeGrids) {
-    Put(_index.rooms, room);
+    Put(_index.rooms, room, _index.tree);
     room->layer = layer->_id;
     if (room->terminal && hub) room->terminal->centerBox = hub->_id;
     IndexRoom(*room);
@@ -164,7 +190,7 @@ void CDataMainData::IndexLayer(const LayerPtr& layer) {
 void CDataMainData::IndexRoom(DModelRoomInfo& room) {
   if (room.terminal && !IsBound(*room.terminal)) room.terminal = nullptr;
   if (room.terminal) {
-    Put(_index.terminals, room.terminal);
+    Put(_index.terminals, room.terminal, _index.tree);
     room.terminal->homeGrid = room._id;
   }
   for (const DevicePtr& top : room.devices) IndexBranch(top, room._id);
@@ -172,8 +198,7 @@ void CDataMainData::IndexRoom(DModelRoomInfo& room) {
 
 void CDataMainData::IndexBranch(const DevicePtr& top, const std::string& roomId) {
   const auto place = [&](const DevicePtr& device, const DevicePtr& parent) {
-    Put(_index.devices, device);
-    _index.topDevices[device->_id] = top;
+    if (auto* entry = Put(_index.devices, device, _index.tree)) entry->top = top;
     device->homeGrid = roomId;
     if (!parent) return;
     device->parentDeviceId = parent->_id;
@@ -192,10 +217,11 @@ void CDataMainData::SetSingleDeviceData(const DevicePtr& data) {
 }
 
 void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
-  const DevicePtr cached = GetDeviceByID(data->_id);
-  if (!cached) return;
+  const auto found = _index.devices.find(data->_id);
+  if (found == _index.devices.end()) return;
 
-  const DevicePtr top = Find(_index.topDevices, cached->_id);
+  const DevicePtr cached = found->second.record;
+  const DevicePtr top = found->second.top;
   const std::string roomId = top->homeGrid;
   std::unordered_set<std::string> seen;
   CopyOntoCached(data, seen);
@@ -247,7 +273,11 @@ void CDataMainData::OnDeviceStatus(const Json& body) {
                           : origin.empty()                  ? Trigger::Device
                                                             : Trigger::Others;
   for (const DevicePtr& device : FromJson<DeviceList>(devices)) Merge(device, trigger);
-  Announce();
+  // The states are saved with the next tree, or as the app goes to the background. A large home's tree
+  // takes a third of a second to encipher and write, which a stream of pushes would otherwise cost at
+  // every flush of the store, and the stored tree stands in only until the server's comes.
+  _unsavedStates = true;
+  Broadcast(CDataConsts::UPDATE_UserHouse, _homeInfos);
 }
 
 void CDataMainData::OnCenterBoxOnline(bool online, const Json& body) {

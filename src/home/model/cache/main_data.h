@@ -60,8 +60,16 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
  private:
   enum class Trigger { Others, OwnCommand, Device };
 
+  // A record, and the tree in which it was last found: a new tree takes over the entries of the ids that it
+  // shares with the last, so that indexing a large home makes and frees next to nothing.
   template <class Record>
-  using ById = std::unordered_map<std::string, std::shared_ptr<Record>>;
+  struct Entry {
+    std::shared_ptr<Record> record;
+    unsigned tree = 0;
+    DevicePtr top = nullptr;  // For a device, the one of its room that it is or hangs under.
+  };
+  template <class Record>
+  using ById = std::unordered_map<std::string, Entry<Record>>;
 
   struct Index {
     ById<DModelHouseInfo> houses;
@@ -70,7 +78,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
     ById<DModelCenterbox> centerBoxes;
     ById<DModelTerminal> terminals;
     ById<DModelMainDeviceInfo> devices;
-    ById<DModelMainDeviceInfo> topDevices;  // For each device, the one of its room that it is or hangs under.
+    unsigned tree = 0;
   };
 
   void OnEnter(const Param&) override;
@@ -89,11 +97,13 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   void Merge(const DevicePtr& data, Trigger trigger);
   DevicePtr CopyOntoCached(const DevicePtr& data, std::unordered_set<std::string>& seen);
   void Announce();
+  void SaveStates();
 
   HouseList _homeInfos;
   HousePtr _currentHome;
   Index _index;
   int _currentRoomIndex = 0;
+  bool _unsavedStates = false;  // Pushed states that the stored tree lacks.
 };
 
 }  // namespace domovane
