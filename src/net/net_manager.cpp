@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse.hpp>
+
 #include "base/log.h"
 #include "debug/model/debug_data.h"
 #include "framework/config/application_config.h"
@@ -19,9 +22,27 @@ Json LocalReply(int code) {
   return JsonObject{{"code", code}};
 }
 
+// A large push, such as the tree of a large home, is parsed into blocks that go with it whole, so that its
+// thousands of small values are neither allocated nor freed one by one. A listener that copies a part of it
+// keeps the blocks as long as the copy, which is why a small body keeps to the ordinary heap.
+constexpr std::size_t kLargeBody = 64 << 10;
+
+std::optional<Json> ParseLarge(std::string_view text) {
+  boost::json::parse_options options;
+  options.max_depth = 64;
+  boost::json::error_code error;
+  Json value = boost::json::parse(
+      text, error, boost::json::make_shared_resource<boost::json::monotonic_resource>(), options);
+  if (error) return json::Parse(text);  // which mends what it can
+  return value;
+}
+
 // A reply is an object; a push may also be a list. Anything else becomes null.
 Json ParseBody(const MessageBody& body, MessageType type) {
-  std::optional<Json> value = body ? json::Parse(*body) : std::nullopt;
+  std::optional<Json> value = !body ? std::nullopt
+                              : type == MessageType::MSG_PUSH && body->size() >= kLargeBody
+                                  ? ParseLarge(*body)
+                                  : json::Parse(*body);
   if (value &&
       (value->is_object() || value->is_null() || (value->is_array() && type == MessageType::MSG_PUSH)))
     return std::move(*value);

@@ -25,8 +25,10 @@ class Requests : public Journey {
 
  public:
   void Hear(const Json& body) { heard.push_back(json::Write(body)); }
+  void Keep(const Json& body) { kept.push_back(body.is_array() ? body.as_array().back() : Json()); }
 
   std::vector<std::string> heard;
+  std::vector<Json> kept;
 };
 
 TEST_F(Requests, EachGetsItsOwnReplyInWhateverOrderAndPieces) {
@@ -90,6 +92,21 @@ TEST_F(Requests, ABurstIsSpreadOverFramesInOrder) {
     Frame();
     EXPECT_EQ(heard.back(), last);
   }
+}
+
+// A large push goes into blocks of its own, which a part of it that a listener keeps holds on to; one that
+// needs mending is mended as a small one is.
+TEST_F(Requests, ALargePushArrivesWholeAndWhatIsKeptOfItStays) {
+  CNetManager::o().AddEventListener("onTest", Bind(&Requests::Keep));
+  std::string names;
+  for (int i = 0; i < 8000; ++i) names += "\"device-" + std::to_string(i) + "\",";
+  for (const std::string& last : {std::string("\"last\""), std::string("\"la\xffst\"")}) {
+    CNetMessageQueue::o().Enqueue({MessageType::MSG_PUSH, "onTest", 0, "[" + names + last + "]"});
+  }
+  Frame();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(json::AsText(kept[0]), "last");
+  EXPECT_EQ(json::AsText(kept[1]), "la\uFFFDst");
 }
 
 TEST_F(Requests, APurgeFromInsideAPushDropsTheRestAndFailsWhatIsOpen) {
