@@ -38,7 +38,8 @@ class ShopNewView : public QELSuperScene {
     CModuleAndroidBack::o().AddListener(Bind(&ShopNewView::OnBack));
   }
 
-  void OnSceneShow(bool) override {
+  // As the screen begins to slide in, so that the page loads while it slides.
+  void OnSceneBeforeShow(bool) override {
     if (WebViewManager::ShowIn(*this, WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kTitleBar),
                                WebViewHeightManager::_GetWebViewBottomHeight(kBottomBar))) {
       ui::WebView& webView = WebViewManager::CreateOrGetWebView();

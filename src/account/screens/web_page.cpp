@@ -46,7 +46,8 @@ class MessageWebView : public QELSuperScene {
 
   void InitData() override { _TIP = EnterParam<std::string>(); }
 
-  void OnSceneShow(bool) override {
+  // As the screen begins to slide in, so that the page loads while it slides.
+  void OnSceneBeforeShow(bool) override {
     if (WebViewManager::ShowIn(*this, WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kTitleBar))) {
       ui::WebView& webView = WebViewManager::CreateOrGetWebView();
       webView.On(ui::kPageFinished, Bind(&MessageWebView::OnPageFinished));
@@ -55,8 +56,9 @@ class MessageWebView : public QELSuperScene {
     }
     SetVisible("backbtn", true);
     Load();
-    CModuleAndroidBack::o().AddListener(Bind(&MessageWebView::Close));
   }
+
+  void OnSceneShow(bool) override { CModuleAndroidBack::o().AddListener(Bind(&MessageWebView::Close)); }
 
   void OnSceneBeforeHidden(bool leaving) override {
     CModuleAndroidBack::o().RemoveListener(Bind(&MessageWebView::Close));
