@@ -38,6 +38,7 @@ constexpr int kLargeRooms = 400;
 constexpr int kSmallDevices = 50;
 constexpr int kPushesPerFrame = 100;
 constexpr char kWebPage[] = "first open of the in-app web page";
+constexpr char kWebPageTarget[] = "≤ 300 ms, and nothing of it paid at start";
 constexpr char kScrolling[] =
     "10,000 devices in 400 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
 
@@ -344,7 +345,7 @@ void MeasureWebPage() {
   app.GoHome();
   const WebEngineTrace before = TraceWebEngine();
   const auto tab = Driver::Find("tab_4");
-  if (!tab) return ReportFigure({kWebPage, "", "≤ 300 ms", {}, "the home screen shows no shop tab"});
+  if (!tab) return ReportFigure({kWebPage, "", kWebPageTarget, {}, "the home screen shows no shop tab"});
 
   const double start = NowSeconds();
   const ui::Point point = tab->visible.center();
@@ -370,10 +371,10 @@ void MeasureWebPage() {
   const std::string atStart = fmt::format("before it, {} and {} web process{}",
                                           before.mapped ? "its libraries mapped" : "no library of it mapped",
                                           before.processes, before.processes == 1 ? "" : "es");
-  if (ms < 0) return ReportFigure({kWebPage, "", "≤ 300 ms", {}, "the shop's page did not load; " + atStart});
+  if (ms < 0)
+    return ReportFigure({kWebPage, "", kWebPageTarget, {}, "the shop's page did not load; " + atStart});
   const bool nothingAtStart = !before.mapped && before.processes == 0;
-  ReportFigure({kWebPage, fmt::format("{:.0f} ms", ms), "≤ 300 ms, and nothing of it paid at start",
-                ms <= 300 && nothingAtStart,
+  ReportFigure({kWebPage, fmt::format("{:.0f} ms", ms), kWebPageTarget, ms <= 300 && nothingAtStart,
                 fmt::format("the shop's tab to the first frame after its page from the loopback server has "
                             "loaded (headless, the engine draws nothing), in a fresh process; {}; after it, "
                             "{} and {} web process{}",
