@@ -1,7 +1,10 @@
 #include "bench/figures.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -34,10 +37,11 @@ constexpr int kPushesPerFrame = 100;
 constexpr char kScrolling[] =
     "1,000 devices in 40 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
 
-// A device row of the demo home that opens a screen, and where it is.
+// A device row of a demo home that opens a screen, and where it is.
 struct PanelRow {
   const AnyScreenId* id;
   Param param;
+  std::string house;
   int room;
   int row;
 };
@@ -48,19 +52,24 @@ struct PanelRows {
   std::set<const AnyScreenId*> missing;
 };
 
-PanelRows FindPanelRows() {
+// The first row of each screen, in the current home or, with `everyHouse`, in every home of the account.
+PanelRows FindPanelRows(bool everyHouse = false) {
   PanelRows found;
   std::set<const AnyScreenId*> seen;
-  const std::vector<RoomPtr> rooms = CDataMainData::o().currentHome()->GetGrids();
-  for (int room = 0; room < std::ssize(rooms); ++room) {
-    const DeviceRows devices = rooms[room]->getDevices();
-    for (int row = 0; row < std::ssize(devices); ++row) {
-      DeviceScreen screen = ScreenOfDevice(devices[row]);
-      if (!screen.id || !screen.notice.empty() || !seen.insert(screen.id).second) continue;
-      if (!Screens::IsBound(*screen.id))
-        found.missing.insert(screen.id);
-      else
-        found.rows.push_back({screen.id, std::move(screen.param), room, row});
+  CDataMainData& cache = CDataMainData::o();
+  const HouseList houses = everyHouse ? cache.homeInfos() : HouseList{cache.currentHome()};
+  for (const HousePtr& house : houses) {
+    const std::vector<RoomPtr> rooms = house->GetGrids();
+    for (int room = 0; room < std::ssize(rooms); ++room) {
+      const DeviceRows devices = rooms[room]->getDevices();
+      for (int row = 0; row < std::ssize(devices); ++row) {
+        DeviceScreen screen = ScreenOfDevice(devices[row]);
+        if (!screen.id || !screen.notice.empty() || !seen.insert(screen.id).second) continue;
+        if (!Screens::IsBound(*screen.id))
+          found.missing.insert(screen.id);
+        else
+          found.rows.push_back({screen.id, std::move(screen.param), house->_id, room, row});
+      }
     }
   }
   return found;
@@ -73,14 +82,22 @@ std::string TopName() {
 }
 
 struct PanelTimes {
-  double first = 0, after = 0;
+  double first = -1, after = -1;  // after: the median of the later openings
 };
 
-// Opens each panel twice from its row, timing both.
+// Opens each panel from its row, first and then `kLater` times more, timing each.
 std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vector<PanelRow>& panels) {
+  constexpr int kLater = 3;
   std::map<const AnyScreenId*, PanelTimes> times;
   for (const PanelRow& panel : panels) {
-    for (int time = 0; time < 2; ++time) {
+    PanelTimes& timed = times[panel.id];
+    std::vector<double> later;
+    for (int time = 0; time <= kLater; ++time) {
+      app.GoHome();
+      if (CDataMainData::o().currentHomeId() != panel.house) {
+        CDataMainData::o().switchHouse(panel.house);
+        app.Settle();
+      }
       app.GoHome(panel.room);
       const std::string row = fmt::format("list_device/{}", panel.row);
       for (int drags = 0; drags < 20 && !Driver::Shows(row); ++drags) app.Drag("list_device", 0, -300);
@@ -93,43 +110,62 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
       Application::Current().Step();
       inspect::Release(point);
       const double ms = app.TimeUntilDrawn([&] { return Showing(*panel.id); }, 3);
-      if (ms < 0)
-        fmt::print(stderr, "{} did not open from its row: {} is on top\n", panel.id->name, TopName());
-      (time == 0 ? times[panel.id].first : times[panel.id].after) = ms;
       app.Settle();
+      if (ms < 0) {
+        fmt::print(stderr, "{} did not open from its row: {} is on top\n", panel.id->name, TopName());
+        break;
+      }
+      if (time == 0) {
+        timed.first = ms;
+      } else {
+        later.push_back(ms);
+      }
     }
+    if (std::ssize(later) == kLater) timed.after = Median(later);
   }
   return times;
 }
 
-void MeasurePanels(Session& app) {
-  const PanelRows found = FindPanelRows();
+constexpr char kPanelTap[] = "tap on a device row to its panel's first frame, slowest of all panels";
+constexpr char kPanelTarget[] = "≤ 8 ms, then ≤ 4 ms";
+
+// With `each`, also prints every panel's times, slowest first, and the screens that no row reached.
+void MeasurePanels(Session& app, bool each = false) {
+  const PanelRows found = FindPanelRows(true);
   const auto times = TimePanels(app, found.rows);
   std::pair<const AnyScreenId*, double> first{nullptr, 0}, after{nullptr, 0};
-  int missed = 0;
+  std::vector<std::string> missed;
   for (const auto& [id, time] : times) {
-    if (time.first < 0 || time.after < 0) ++missed;
+    if (time.first < 0 || time.after < 0) missed.emplace_back(id->name);
     if (time.first > first.second) first = {id, time.first};
     if (time.after > after.second) after = {id, time.after};
   }
+  std::vector<const AnyScreenId*> unreached;
+  for (const AnyScreenId* id : DeviceScreenIds()) {
+    if (!times.contains(id) && !found.missing.contains(id)) unreached.push_back(id);
+  }
+  if (each) {
+    std::vector<std::pair<const AnyScreenId*, PanelTimes>> slowest(times.begin(), times.end());
+    std::ranges::sort(slowest, std::greater{}, [](const auto& panel) { return panel.second.first; });
+    for (const auto& [id, time] : slowest)
+      fmt::print("{:8.2f} ms {:8.2f} ms  {}\n", time.first, time.after, id->name);
+    for (const AnyScreenId* id : unreached) fmt::print("no row of the demo homes opens {}\n", id->name);
+  }
   if (!first.first) {
-    ReportFigure({"tap on a device row to its panel's first frame",
-                  "",
-                  "≤ 50 ms, then ≤ 16 ms",
-                  {},
-                  "no row of the demo home opened its panel"});
+    ReportFigure({kPanelTap, "", kPanelTarget, {}, "no row of the demo homes opened its panel"});
     return;
   }
-  ReportFigure(
-      {"tap on a device row to its panel's first frame, slowest panel",
-       fmt::format("{:.1f} ms ({}), then {:.1f} ms ({})", first.second, first.first->name, after.second,
-                   after.first->name),
-       "≤ 50 ms, then ≤ 16 ms", first.second <= 50 && after.second <= 16,
-       fmt::format("{} panels of the demo home{}{}", times.size(),
-                   missed ? fmt::format("; {} opened nothing from their rows", missed) : "",
-                   found.missing.empty() ? ""
-                                         : fmt::format("; {} that its rows name are not in this build",
-                                                       found.missing.size()))});
+  std::string note =
+      fmt::format("{} panels, each from the first row that opens it in the demo homes", times.size());
+  if (!missed.empty()) note += fmt::format("; {} opened nothing from its row", fmt::join(missed, ", "));
+  if (!unreached.empty())
+    note += fmt::format("; {} that rows can lead to have no row in the demo homes", unreached.size());
+  if (!found.missing.empty())
+    note += fmt::format("; {} that rows name are not in this build", found.missing.size());
+  ReportFigure({kPanelTap,
+                fmt::format("{:.1f} ms ({}), then {:.1f} ms ({})", first.second, first.first->name,
+                            after.second, after.first->name),
+                kPanelTarget, first.second <= 8 && after.second <= 4 && missed.empty(), note});
 }
 
 void MeasureIdle(Session& app) {
@@ -301,6 +337,10 @@ int RunPhase(const std::string& phase) {
     app.SignIn();
     MeasureIdle(app);
     MeasurePanels(app);
+  } else if (phase == "panels") {
+    Session app;
+    app.SignIn();
+    MeasurePanels(app, true);
   } else if (phase == "growth") {
     Session app;
     app.SignIn();

@@ -30,7 +30,8 @@ class Table {
   std::vector<Figure> _figures;
 };
 
-// The figures that the app in this process gives: "demo" and "growth" on the demo home, "large" on a home of
+// The figures that the app in this process gives: "demo" and "growth" on the demo home ("panels" is the
+// tap to each panel alone, with every panel's times), "large" on a home of
 // 1,000 devices, "small" on one of 50. Each is reported as soon as it is taken.
 int RunPhase(const std::string& phase);
 
