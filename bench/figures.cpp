@@ -9,6 +9,8 @@
 #include <random>
 #include <set>
 
+#include <time.h>
+
 #include "base/log.h"
 #include "bench/children.h"
 #include "bench/meter.h"
@@ -83,7 +85,17 @@ std::string TopName() {
 
 struct PanelTimes {
   double first = -1, after = -1;  // after: the median of the later openings
+  // The same in processor time of the main thread.
+  double firstWork = -1, afterWork = -1;
 };
+
+// Milliseconds of processor time of this thread, the app's main one, which other processes of a busy machine
+// change less than they do the time on the clock.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Opens each panel from its row, first and then `kLater` times more, timing each.
 std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vector<PanelRow>& panels) {
@@ -91,7 +103,7 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
   std::map<const AnyScreenId*, PanelTimes> times;
   for (const PanelRow& panel : panels) {
     PanelTimes& timed = times[panel.id];
-    std::vector<double> later;
+    std::vector<double> later, laterWork;
     for (int time = 0; time <= kLater; ++time) {
       app.GoHome();
       if (CDataMainData::o().currentHomeId() != panel.house) {
@@ -108,8 +120,12 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
       const ui::Point point{shown->visible.x + shown->visible.width * 0.25, shown->visible.center().y};
       inspect::Press(point);
       Application::Current().Step();
+      // From the finger's lifting, which makes the panel there and then.
+      const double start = NowSeconds(), before = ThreadMs();
       inspect::Release(point);
-      const double ms = app.TimeUntilDrawn([&] { return Showing(*panel.id); }, 3);
+      const double drawn = app.TimeUntilDrawn([&] { return Showing(*panel.id); }, 3);
+      const double ms = drawn < 0 ? drawn : (NowSeconds() - start) * 1000;
+      const double work = ThreadMs() - before;
       app.Settle();
       if (ms < 0) {
         fmt::print(stderr, "{} did not open from its row: {} is on top\n", panel.id->name, TopName());
@@ -117,11 +133,16 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
       }
       if (time == 0) {
         timed.first = ms;
+        timed.firstWork = work;
       } else {
         later.push_back(ms);
+        laterWork.push_back(work);
       }
     }
-    if (std::ssize(later) == kLater) timed.after = Median(later);
+    if (std::ssize(later) == kLater) {
+      timed.after = Median(later);
+      timed.afterWork = Median(laterWork);
+    }
   }
   return times;
 }
@@ -147,8 +168,12 @@ void MeasurePanels(Session& app, bool each = false) {
   if (each) {
     std::vector<std::pair<const AnyScreenId*, PanelTimes>> slowest(times.begin(), times.end());
     std::ranges::sort(slowest, std::greater{}, [](const auto& panel) { return panel.second.first; });
-    for (const auto& [id, time] : slowest)
-      fmt::print("{:8.2f} ms {:8.2f} ms  {}\n", time.first, time.after, id->name);
+    fmt::print(
+        "   first    after    first    after  (ms on the clock, then of the main thread's processor time)\n");
+    for (const auto& [id, time] : slowest) {
+      fmt::print("{:8.2f} {:8.2f} {:8.2f} {:8.2f}  {}\n", time.first, time.after, time.firstWork,
+                 time.afterWork, id->name);
+    }
     for (const AnyScreenId* id : unreached) fmt::print("no row of the demo homes opens {}\n", id->name);
   }
   if (!first.first) {
@@ -181,7 +206,7 @@ void MeasureIdle(Session& app) {
   const double share = (CpuSeconds() - cpu) / kSeconds * 100;
   const std::uint64_t drawn = app.meter().shown() - shown;
   ReportFigure({"idle on the home screen", fmt::format("{:.2f} % of a core, {} frames drawn", share, drawn),
-                "≤ 2 %, nothing drawn", share <= 2 && drawn == 0,
+                "≤ 0.5 %, nothing drawn", share <= 0.5 && drawn == 0,
                 fmt::format("{:.0f} s of the real loop, the simulator's heartbeat included", kSeconds)});
 }
 

@@ -108,7 +108,7 @@ int RunAll() {
   MeasureChildren(table);
   MeasurePhase(
       table, "demo",
-      {{"idle on the home screen", "", "≤ 2 %, nothing drawn"},
+      {{"idle on the home screen", "", "≤ 0.5 %, nothing drawn"},
        {"tap on a device row to its panel's first frame, slowest of all panels", "", "≤ 8 ms, then ≤ 4 ms"}});
   MeasurePhase(table, "growth", {{"memory growth over 500 panel openings and 20 logouts", "", "≤ 5 MB"}});
   const char* const kHomeInfo = "\"onHomeInfo\" of 1,000 devices to the drawn list";
