@@ -180,11 +180,17 @@ void MeasurePanels(Session& app, bool each = false) {
     ReportFigure({kPanelTap, "", kPanelTarget, {}, "no row of the demo homes opened its panel"});
     return;
   }
-  std::string note =
-      fmt::format("{} panels, each from the first row that opens it in the demo homes", times.size());
+  std::string note = fmt::format(
+      "{} panels, each from the first row that opens it in the demo homes, from the finger's lifting; then: "
+      "the "
+      "median of 3 more",
+      times.size());
   if (!missed.empty()) note += fmt::format("; {} opened nothing from its row", fmt::join(missed, ", "));
-  if (!unreached.empty())
-    note += fmt::format("; {} that rows can lead to have no row in the demo homes", unreached.size());
+  if (!unreached.empty()) {
+    std::vector<std::string_view> names;
+    for (const AnyScreenId* id : unreached) names.push_back(id->name);
+    note += fmt::format("; no row of the demo homes leads to {}", fmt::join(names, ", "));
+  }
   if (!found.missing.empty())
     note += fmt::format("; {} that rows name are not in this build", found.missing.size());
   ReportFigure({kPanelTap,
