@@ -1,11 +1,15 @@
 #include "bench/figures.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -42,10 +46,11 @@ constexpr char kWebPageTarget[] = "≤ 300 ms, and nothing of it paid at start";
 constexpr char kScrolling[] =
     "10,000 devices in 400 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
 
-// A device row of the demo home that opens a screen, and where it is.
+// A device row of a demo home that opens a screen, and where it is.
 struct PanelRow {
   const AnyScreenId* id;
   Param param;
+  std::string house;
   int room;
   int row;
 };
@@ -56,19 +61,24 @@ struct PanelRows {
   std::set<const AnyScreenId*> missing;
 };
 
-PanelRows FindPanelRows() {
+// The first row of each screen, in the current home or, with `everyHouse`, in every home of the account.
+PanelRows FindPanelRows(bool everyHouse = false) {
   PanelRows found;
   std::set<const AnyScreenId*> seen;
-  const std::vector<RoomPtr> rooms = CDataMainData::o().currentHome()->GetGrids();
-  for (int room = 0; room < std::ssize(rooms); ++room) {
-    const DeviceRows devices = rooms[room]->getDevices();
-    for (int row = 0; row < std::ssize(devices); ++row) {
-      DeviceScreen screen = ScreenOfDevice(devices[row]);
-      if (!screen.id || !screen.notice.empty() || !seen.insert(screen.id).second) continue;
-      if (!Screens::IsBound(*screen.id))
-        found.missing.insert(screen.id);
-      else
-        found.rows.push_back({screen.id, std::move(screen.param), room, row});
+  CDataMainData& cache = CDataMainData::o();
+  const HouseList houses = everyHouse ? cache.homeInfos() : HouseList{cache.currentHome()};
+  for (const HousePtr& house : houses) {
+    const std::vector<RoomPtr> rooms = house->GetGrids();
+    for (int room = 0; room < std::ssize(rooms); ++room) {
+      const DeviceRows devices = rooms[room]->getDevices();
+      for (int row = 0; row < std::ssize(devices); ++row) {
+        DeviceScreen screen = ScreenOfDevice(devices[row]);
+        if (!screen.id || !screen.notice.empty() || !seen.insert(screen.id).second) continue;
+        if (!Screens::IsBound(*screen.id))
+          found.missing.insert(screen.id);
+        else
+          found.rows.push_back({screen.id, std::move(screen.param), house->_id, room, row});
+      }
     }
   }
   return found;
@@ -81,14 +91,32 @@ std::string TopName() {
 }
 
 struct PanelTimes {
-  double first = 0, after = 0;
+  double first = -1, after = -1;  // after: the median of the later openings
+  // The same in processor time of the main thread.
+  double firstWork = -1, afterWork = -1;
 };
 
-// Opens each panel twice from its row, timing both.
+// Milliseconds of processor time of this thread, the app's main one, which other processes of a busy machine
+// change less than they do the time on the clock.
+double ThreadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Opens each panel from its row, first and then `kLater` times more, timing each.
 std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vector<PanelRow>& panels) {
+  constexpr int kLater = 3;
   std::map<const AnyScreenId*, PanelTimes> times;
   for (const PanelRow& panel : panels) {
-    for (int time = 0; time < 2; ++time) {
+    PanelTimes& timed = times[panel.id];
+    std::vector<double> later, laterWork;
+    for (int time = 0; time <= kLater; ++time) {
+      app.GoHome();
+      if (CDataMainData::o().currentHomeId() != panel.house) {
+        CDataMainData::o().switchHouse(panel.house);
+        app.Settle();
+      }
       app.GoHome(panel.room);
       const std::string row = fmt::format("list_device/{}", panel.row);
       for (int drags = 0; drags < 20 && !Driver::Shows(row); ++drags) app.Drag("list_device", 0, -300);
@@ -99,45 +127,83 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
       const ui::Point point{shown->visible.x + shown->visible.width * 0.25, shown->visible.center().y};
       inspect::Press(point);
       Application::Current().Step();
+      // From the finger's lifting, which makes the panel there and then.
+      const double start = NowSeconds(), before = ThreadMs();
       inspect::Release(point);
-      const double ms = app.TimeUntilDrawn([&] { return Showing(*panel.id); }, 3);
-      if (ms < 0)
-        fmt::print(stderr, "{} did not open from its row: {} is on top\n", panel.id->name, TopName());
-      (time == 0 ? times[panel.id].first : times[panel.id].after) = ms;
+      const double drawn = app.TimeUntilDrawn([&] { return Showing(*panel.id); }, 3);
+      const double ms = drawn < 0 ? drawn : (NowSeconds() - start) * 1000;
+      const double work = ThreadMs() - before;
       app.Settle();
+      if (ms < 0) {
+        fmt::print(stderr, "{} did not open from its row: {} is on top\n", panel.id->name, TopName());
+        break;
+      }
+      if (time == 0) {
+        timed.first = ms;
+        timed.firstWork = work;
+      } else {
+        later.push_back(ms);
+        laterWork.push_back(work);
+      }
+    }
+    if (std::ssize(later) == kLater) {
+      timed.after = Median(later);
+      timed.afterWork = Median(laterWork);
     }
   }
   return times;
 }
 
-void MeasurePanels(Session& app) {
-  const PanelRows found = FindPanelRows();
+constexpr char kPanelTap[] = "tap on a device row to its panel's first frame, slowest of all panels";
+constexpr char kPanelTarget[] = "≤ 8 ms, then ≤ 4 ms";
+
+// With `each`, also prints every panel's times, slowest first, and the screens that no row reached.
+void MeasurePanels(Session& app, bool each = false) {
+  const PanelRows found = FindPanelRows(true);
   const auto times = TimePanels(app, found.rows);
   std::pair<const AnyScreenId*, double> first{nullptr, 0}, after{nullptr, 0};
-  int missed = 0;
+  std::vector<std::string> missed;
   for (const auto& [id, time] : times) {
-    if (time.first < 0 || time.after < 0) ++missed;
+    if (time.first < 0 || time.after < 0) missed.emplace_back(id->name);
     if (time.first > first.second) first = {id, time.first};
     if (time.after > after.second) after = {id, time.after};
   }
+  std::vector<const AnyScreenId*> unreached;
+  for (const AnyScreenId* id : DeviceScreenIds()) {
+    if (!times.contains(id) && !found.missing.contains(id)) unreached.push_back(id);
+  }
+  if (each) {
+    std::vector<std::pair<const AnyScreenId*, PanelTimes>> slowest(times.begin(), times.end());
+    std::ranges::sort(slowest, std::greater{}, [](const auto& panel) { return panel.second.first; });
+    fmt::print(
+        "   first    after    first    after  (ms on the clock, then of the main thread's processor time)\n");
+    for (const auto& [id, time] : slowest) {
+      fmt::print("{:8.2f} {:8.2f} {:8.2f} {:8.2f}  {}\n", time.first, time.after, time.firstWork,
+                 time.afterWork, id->name);
+    }
+    for (const AnyScreenId* id : unreached) fmt::print("no row of the demo homes opens {}\n", id->name);
+  }
   if (!first.first) {
-    ReportFigure({"tap on a device row to its panel's first frame",
-                  "",
-                  "≤ 50 ms, then ≤ 16 ms",
-                  {},
-                  "no row of the demo home opened its panel"});
+    ReportFigure({kPanelTap, "", kPanelTarget, {}, "no row of the demo homes opened its panel"});
     return;
   }
-  ReportFigure(
-      {"tap on a device row to its panel's first frame, slowest panel",
-       fmt::format("{:.1f} ms ({}), then {:.1f} ms ({})", first.second, first.first->name, after.second,
-                   after.first->name),
-       "≤ 50 ms, then ≤ 16 ms", first.second <= 50 && after.second <= 16,
-       fmt::format("{} panels of the demo home{}{}", times.size(),
-                   missed ? fmt::format("; {} opened nothing from their rows", missed) : "",
-                   found.missing.empty() ? ""
-                                         : fmt::format("; {} that its rows name are not in this build",
-                                                       found.missing.size()))});
+  std::string note = fmt::format(
+      "{} panels, each from the first row that opens it in the demo homes, from the finger's lifting; then: "
+      "the "
+      "median of 3 more",
+      times.size());
+  if (!missed.empty()) note += fmt::format("; {} opened nothing from its row", fmt::join(missed, ", "));
+  if (!unreached.empty()) {
+    std::vector<std::string_view> names;
+    for (const AnyScreenId* id : unreached) names.push_back(id->name);
+    note += fmt::format("; no row of the demo homes leads to {}", fmt::join(names, ", "));
+  }
+  if (!found.missing.empty())
+    note += fmt::format("; {} that rows name are not in this build", found.missing.size());
+  ReportFigure({kPanelTap,
+                fmt::format("{:.1f} ms ({}), then {:.1f} ms ({})", first.second, first.first->name,
+                            after.second, after.first->name),
+                kPanelTarget, first.second <= 8 && after.second <= 4 && missed.empty(), note});
 }
 
 void MeasureIdle(Session& app) {
@@ -153,7 +219,7 @@ void MeasureIdle(Session& app) {
   const double share = (CpuSeconds() - cpu) / kSeconds * 100;
   const std::uint64_t drawn = app.meter().shown() - shown;
   ReportFigure({"idle on the home screen", fmt::format("{:.2f} % of a core, {} frames drawn", share, drawn),
-                "≤ 2 %, nothing drawn", share <= 2 && drawn == 0,
+                "≤ 0.5 %, nothing drawn", share <= 0.5 && drawn == 0,
                 fmt::format("{:.0f} s of the real loop, the simulator's heartbeat included", kSeconds)});
 }
 
@@ -392,6 +458,10 @@ int RunPhase(const std::string& phase) {
     app.SignIn();
     MeasureIdle(app);
     MeasurePanels(app);
+  } else if (phase == "panels") {
+    Session app;
+    app.SignIn();
+    MeasurePanels(app, true);
   } else if (phase == "growth") {
     Session app;
     app.SignIn();

@@ -30,9 +30,9 @@ class Table {
   std::vector<Figure> _figures;
 };
 
-// The figures that the app in this process gives: "demo" and "growth" on the demo home, "large" on a home of
-// 10,000 devices, "small" on one of 50, "web" the first web page. Each is reported as soon as it is
-// taken.
+// The figures that the app in this process gives: "demo" and "growth" on the demo home ("panels" is the
+// tap to each panel alone, with every panel's times), "large" on a home of 10,000 devices, "small" on one of
+// 50, "web" the first web page. Each is reported as soon as it is taken.
 int RunPhase(const std::string& phase);
 
 }  // namespace domovane::bench

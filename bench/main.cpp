@@ -108,8 +108,8 @@ int RunAll() {
   MeasureChildren(table);
   MeasurePhase(
       table, "demo",
-      {{"idle on the home screen", "", "≤ 2 %, nothing drawn"},
-       {"tap on a device row to its panel's first frame, slowest panel", "", "≤ 50 ms, then ≤ 16 ms"}});
+      {{"idle on the home screen", "", "≤ 0.5 %, nothing drawn"},
+       {"tap on a device row to its panel's first frame, slowest of all panels", "", "≤ 8 ms, then ≤ 4 ms"}});
   MeasurePhase(table, "growth", {{"memory growth over 500 panel openings and 20 logouts", "", "≤ 5 MB"}});
   const char* const kHomeInfo = "\"onHomeInfo\" of 10,000 devices to the drawn list";
   const char* const kScrolling =
@@ -155,10 +155,13 @@ int main(int argc, char** argv) {
       if (std::strcmp(argv[2], "phase") == 0 && argc == 4) return RunPhase(argv[3]);
       return 2;
     }
+    // Every panel's times, slowest first, to see which to work on.
+    if (argc == 2 && std::strcmp(argv[1], "--panels") == 0) return RunPhase("panels");
     if (argc > 1) {
       fmt::print(
-          "Usage: domovane-bench\nRuns the app headless against the simulator and prints each figure "
-          "beside its target.\n");
+          "Usage: domovane-bench [--panels]\nRuns the app headless against the simulator and prints each "
+          "figure "
+          "beside its target; with --panels, only the tap to each panel, every panel's times.\n");
       return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
     return RunAll();

@@ -18,9 +18,17 @@ constexpr double kShortfall = 88;
 }  // namespace
 
 OfflineMask::OfflineMask(ui::Component& view)
-    : _card(view.AddChild(ui::Create("common", "控制界面设备掉线提示"))) {
-  _card.SetPosition(0, kTop);
-  _card.SetVisible(false);
+    : _view(view), _index(static_cast<int>(view.children().size())), _top(kTop) {}
+
+ui::Component& OfflineMask::Card() {
+  if (_card) return *_card;
+  const auto card = ui::Create("common", "控制界面设备掉线提示");
+  _view.AddChildAt(*card, _index);
+  _card = card.get();
+  _card->SetX(0);
+  _card->SetVisible(false);
+  Place();
+  return *_card;
 }
 
 void OfflineMask::Fit() {
@@ -29,30 +37,37 @@ void OfflineMask::Fit() {
 
 // Lower down, it stops at the same foot.
 void OfflineMask::Fit(double top) {
-  _card.SetY(top);
-  if (top > kTop) _card.Set("keepsAbove", true);
-  _card.SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kShortfall - (top - kTop));
+  _top = top;
+  if (_card) Place();
+}
+
+void OfflineMask::Place() {
+  _card->SetY(_top);
+  if (_top > kTop) _card->Set("keepsAbove", true);
+  _card->SetHeight(CApplicationConfig::o().STAGE_HEIGHT - kShortfall - (_top - kTop));
 }
 
 void OfflineMask::Hide() {
-  _card.SetVisible(false);
+  if (_card) _card->SetVisible(false);
 }
 
 void OfflineMask::Show(const DevicePtr& device) {
   const DeviceOnlineStruct state = device->GetController().CheckCanControl();
-  _card.SetVisible(!state.isOnline);
-  _card.SetText(kReason, state.notOnlineMsg);
+  if (state.isOnline && !_card) return;
+  ui::Component& card = Card();
+  card.SetVisible(!state.isOnline);
+  card.SetText(kReason, state.notOnlineMsg);
   if (state.isOnline) return;
 
   const ModelDevicePtr culprit = state.notOnlineDevice ? state.notOnlineDevice : device;
-  ui::Object& button = _card.Child(kButton);
+  ui::Object& button = card.Child(kButton);
   button.SetText(state.notOnlinebtn);
   if (state.notOnlinebtn == kAddParentButton)
-    return button.OnClick(_card.Bind([culprit] { culprit->GetController().AddParent(); }));
+    return button.OnClick(card.Bind([culprit] { culprit->GetController().AddParent(); }));
 
   if (const auto main = std::dynamic_pointer_cast<DModelMainDeviceInfo>(culprit))
-    _card.SetText(kReason, main->getName() + "不在线");
-  button.OnClick(_card.Bind([device, culprit] {
+    card.SetText(kReason, main->getName() + "不在线");
+  button.OnClick(card.Bind([device, culprit] {
     SetupContext::o().SetHomeGrid(device->homeGrid);
     culprit->GetController().Reset();
   }));

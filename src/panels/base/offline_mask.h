@@ -15,7 +15,8 @@ class Component;
 
 class OfflineMask {
  public:
-  // Lays the hidden card over `view`, below its title bar.
+  // Keeps a place over `view` for the card, below its title bar. The card is made the first time that it
+  // shows, since most devices are online and making it cost a good part of opening their panel.
   explicit OfflineMask(ui::Component& view);
 
   // Keeps the card reaching down to the stage's foot.
@@ -27,7 +28,14 @@ class OfflineMask {
   void Hide();
 
  private:
-  ui::Component& _card;
+  ui::Component& Card();
+  void Place();
+
+  ui::Component& _view;
+  // Among the children that code added to the view, so that what was added after still lies above the card.
+  int _index;
+  double _top;
+  ui::Component* _card = nullptr;
 };
 
 }  // namespace domovane

@@ -181,7 +181,7 @@ void Object::SetSize(double width, double height) {
 Point Object::ToStage(Point local) const {
   if (!onStage()) return local;
   QQuickItem* root = Stage::o().root().item();
-  LayOut(root);
+  LayOutStage(root);
   const QPointF mapped = item()->mapToItem(root, QPointF(local.x, local.y));
   return {mapped.x(), mapped.y()};
 }

@@ -26,10 +26,9 @@ Button {
         width: root.size
         height: root.size
 
-        Surface {
+        Disc {
             base: root.on ? root.tint : Theme.wash(root.tint)
             pressed: root.pressed
-            radius: width / 2
         }
 
         Icon {

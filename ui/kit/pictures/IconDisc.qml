@@ -23,9 +23,8 @@ ImageLoader {
     glyphSize: bare ? size : Math.round(size * Theme.iconSize / Theme.discSize)
     glyphColor: solid ? Theme.inverse : _shade
 
-    Surface {
+    Disc {
         base: root.solid ? root._shade : Theme.wash(root._shade)
-        radius: width / 2
         visible: !root.bare && !root.hasPicture
     }
 }

@@ -1,5 +1,6 @@
 #include "home/screens/device_list/dispatch.h"
 
+#include <algorithm>
 #include <span>
 
 #include "framework/config/application_config.h"
@@ -228,6 +229,13 @@ const Route* Follow(std::span<const Route> routes, Device& device) {
   return nullptr;
 }
 
+void CollectIds(std::span<const Route> routes, std::vector<const AnyScreenId*>& ids) {
+  for (const Route& route : routes) {
+    if (route.choice) CollectIds({route.choice, route.choices}, ids);
+    if (route.id && std::ranges::find(ids, route.id) == ids.end()) ids.push_back(route.id);
+  }
+}
+
 // A panel works on a copy of the record; the other screens take the record itself.
 Param ParamOf(const AnyScreenId& id, const DevicePtr& device) {
   if (id.defaultParam().type() != typeid(PanelParam)) return device;
@@ -242,6 +250,15 @@ DeviceScreen ScreenOfDevice(const DModelMainDeviceItem& row) {
   const Route* route = row.deviceInfo ? Follow(RoutesOfLevel(row.level), *row.deviceInfo) : nullptr;
   if (!route || !route->id) return {};
   return {route->id, ParamOf(*route->id, row.deviceInfo), route->notice};
+}
+
+std::vector<const AnyScreenId*> DeviceScreenIds() {
+  std::vector<const AnyScreenId*> ids;
+  for (const int level :
+       {int(DModelMainDeviceItem::LEVEL_DEVICE), int(DModelMainDeviceItem::TWO_LEVEL_DEVICE),
+        int(DModelMainDeviceItem::THREE_LEVEL_DEVICE)})
+    CollectIds(RoutesOfLevel(level), ids);
+  return ids;
 }
 
 void OpenDeviceScreen(const DModelMainDeviceItem& row) {

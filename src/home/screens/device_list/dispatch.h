@@ -1,6 +1,8 @@
 // Which screen a row of the home's device list leads to.
 #pragma once
 
+#include <vector>
+
 #include "framework/core/module.h"
 #include "framework/core/screens.h"
 #include "home/model/records/home_tree.h"
@@ -16,5 +18,7 @@ struct DeviceScreen {
 // An offline device has its screen too: the panel says so itself.
 DeviceScreen ScreenOfDevice(const DModelMainDeviceItem& row);
 void OpenDeviceScreen(const DModelMainDeviceItem& row);
+// Every screen that some row can lead to, each once: what a measure of all of them must reach.
+std::vector<const AnyScreenId*> DeviceScreenIds();
 
 }  // namespace domovane

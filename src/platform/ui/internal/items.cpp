@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <QColor>
 #include <QQmlEngine>
@@ -39,7 +40,17 @@ bool HasProperty(QObject* object, std::string_view name) {
 
 QVariant Read(QObject* object, std::string_view name) {
   if (!object) return {};
-  const QVariant value = QQmlProperty(object, ToQt(name)).read();
+  // A plain name straight from the meta-object: every walk through the items reads each item's "primitive",
+  // and a QQmlProperty costs many times as much to make. A dotted one (a group's, an attached one) needs it.
+  QVariant value;
+  if (name.find('.') == name.npos) {
+    const QMetaObject* meta = object->metaObject();
+    const int index = meta->indexOfProperty(std::string(name).c_str());
+    if (index < 0) return {};
+    value = meta->property(index).read(object);
+  } else {
+    value = QQmlProperty(object, ToQt(name)).read();
+  }
   return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
@@ -119,6 +130,16 @@ void NoteForeignFrame(QQuickItem* frame, bool alive) {
 bool IsInsideForeignFrame(const QQuickItem* item) {
   return item && std::ranges::any_of(ForeignFrames(),
                                      [item](QQuickItem* frame) { return frame->isAncestorOf(item); });
+}
+
+void LayOutStage(QQuickItem* root) {
+  // The window keeps the items that wait to lay themselves out, so that it lays out only those, as it would
+  // before its next frame; a walk through every item of the stage would cost as much for each question.
+  if (QQuickWindow* window = root ? root->window() : nullptr) {
+    QQuickWindowPrivate::get(window)->polishItems();
+  } else {
+    LayOut(root);
+  }
 }
 
 void LayOut(QQuickItem* item) {

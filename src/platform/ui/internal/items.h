@@ -48,7 +48,7 @@ bool IsButton(std::string_view primitive);
 // A web view's insides are the web engine's own, whose types the UI layer cannot vouch for: every walk
 // through the items stops at its frame.
 inline bool KeepsItsInsides(QObject* item) {
-  return PrimitiveOf(item) == "web";
+  return Read(item, "primitive").toString() == QLatin1String("web");
 }
 // Such a frame, from its making to its end.
 void NoteForeignFrame(QQuickItem* frame, bool alive);
@@ -65,5 +65,7 @@ QJSValue CallAt(QObject* object, const char* function, QPointF point);
 void Watch(QObject* object, const char* signal, QObject* context, Callback<> callback);
 // Runs the layouts in `item` that would otherwise wait for the end of the frame.
 void LayOut(QQuickItem* item);
+// Lays out all that waits to on the stage under `root`, before a position is read against it.
+void LayOutStage(QQuickItem* root);
 
 }  // namespace domovane::ui

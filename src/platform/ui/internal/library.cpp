@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <QCryptographicHash>
+#include <QPainter>
 #include <QQuickImageProvider>
 #include <QResource>
 #include <QtEndian>
@@ -87,8 +90,35 @@ class Library::PictureProvider : public QQuickImageProvider {
   std::map<QString, std::weak_ptr<const Picture>> _published;
 };
 
+// Discs of one colour, "image://disc/RRGGBB" or "AARRGGBB" at the size asked for. Drawn in software, a
+// rounded rectangle paints its own disc for every item that has one, each time one is made; a picture is
+// drawn once for each size and colour, and the pixmap cache shares it between every item that shows it.
+class Library::DiscProvider : public QQuickImageProvider {
+ public:
+  DiscProvider() : QQuickImageProvider(Image) {}
+
+  QImage requestImage(const QString& id, QSize* size, const QSize& requested) override {
+    constexpr int kLargest = 2048;
+    const QSize wanted(std::clamp(requested.width(), 1, kLargest),
+                       std::clamp(requested.height(), 1, kLargest));
+    QImage image(wanted, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QColor colour('#' + id);
+    if (colour.isValid()) {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(colour);
+      painter.drawEllipse(QRectF(QPointF(0, 0), wanted));
+    }
+    *size = image.size();
+    return image;
+  }
+};
+
 Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _pictures(new PictureProvider) {
   _engine.addImageProvider("picture", _pictures);
+  _engine.addImageProvider("disc", new DiscProvider);
   if (!QResource::registerResource(_kitFile, kKitRoot)) throw Error("cannot read " + kitFile);
   _engine.addImportPath(QString("qrc:") + kKitRoot);
   _backstage.reset(Make(Compile("backstage", kBackstage)));

@@ -41,6 +41,7 @@ class Library {
 
  private:
   class PictureProvider;
+  class DiscProvider;
 
   QQmlComponent& Compile(const std::string& key, const QByteArray& source = {});
 

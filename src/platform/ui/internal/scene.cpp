@@ -10,6 +10,7 @@
 #include "platform/ui/internal/accessible.h"
 #include "platform/ui/internal/items.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/web_view.h"
 
 namespace domovane::ui {
 namespace {
@@ -106,7 +107,8 @@ void Scene::IndexChildren(Node& scope) {
       const bool apart = primitive == Controller::kPrimitive || primitive == Transition::kPrimitive;
       if (!name.empty()) offer(ChildKey(name, apart ? primitive : ""), child);
       const Node* node = Find(child);
-      if (!IsWidget(primitive) && !KeepsItsInsides(child) && !(node && node->madeByCode))
+      // The primitive says whether it keeps its insides, as KeepsItsInsides() would read it again.
+      if (!IsWidget(primitive) && primitive != WebView::kPrimitive && !(node && node->madeByCode))
         open.push_back(child);
     }
   }
