@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "base/singleton.h"
 
@@ -83,8 +84,10 @@ std::optional<std::string> ReadAll(int file, std::int64_t ceiling) {
   return bytes;
 }
 
+constexpr std::string_view kDraftPrefix = ".draft-";
+
 std::string DraftBeside(const std::string& path) {
-  return path.substr(0, path.rfind('/') + 1) + ".draft-XXXXXX";
+  return path.substr(0, path.rfind('/') + 1) + std::string(kDraftPrefix) + "XXXXXX";
 }
 
 }  // namespace
@@ -170,6 +173,24 @@ void DraftFile::Discard() {
 
 void SetWriteHook(void (*hook)(const std::string& path)) {
   writeHook = hook;
+}
+
+void RemoveDrafts(const std::string& folder) {
+  if (!MayUse(folder)) return;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  // The iterator does not enter linked folders, and `remove` takes a link itself.
+  std::vector<fs::path> drafts;
+  for (auto entry =
+           fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code kind;
+    if (entry->path().filename().string().starts_with(kDraftPrefix) &&
+        !fs::is_directory(entry->symlink_status(kind))) {
+      drafts.push_back(entry->path());
+    }
+  }
+  for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {

@@ -52,6 +52,10 @@ class DraftFile {
   std::int64_t _size = 0;
 };
 
+// Removes every draft below `folder` that a process killed in the middle of a write left behind, links to
+// drafts included but never what they lead to. Only while nothing else writes there, as at the start.
+void RemoveDrafts(const std::string& folder);
+
 // Renames within one file system, replacing `to` and making its folder.
 bool MoveFile(const std::string& from, const std::string& to);
 
