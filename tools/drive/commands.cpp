@@ -77,7 +77,7 @@ void StopInAStoreWrite(const std::string& path) {
   }
   fmt::print(stderr, "stopped in writing {}\n", path);
   std::fflush(stderr);
-  // The file is open and holds none of its bytes yet. Stopped, the process waits for its kill.
+  // The draft holds half of the file's bytes. Stopped, the process waits for its kill.
   std::raise(SIGSTOP);
 }
 

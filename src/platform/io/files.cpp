@@ -128,8 +128,13 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
   std::string draft = DraftBeside(path);
   const int file = ::mkostemp(draft.data(), O_CLOEXEC);  // made with mode 0600
   if (file < 0) return false;
-  if (writeHook) writeHook(path);
-  const bool written = WriteAll(file, bytes);
+  bool written = true;
+  if (writeHook) {
+    written = WriteAll(file, bytes.substr(0, bytes.size() / 2));
+    writeHook(path);
+    bytes.remove_prefix(bytes.size() / 2);
+  }
+  written = written && WriteAll(file, bytes);
   if (::close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   ::unlink(draft.c_str());
   return false;

@@ -27,8 +27,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 // made for it are their owner's alone.
 bool WriteFile(const std::string& path, std::string_view bytes);
 
-// Runs in each WriteFile once the file that takes the bytes is open, before the first of them goes in:
-// where a test stops the process to kill it in the middle of a write. None by default.
+// Runs in each WriteFile once the file that takes the bytes holds the first half of them: where a test
+// stops the process to kill it in the middle of a write. None by default.
 void SetWriteHook(void (*hook)(const std::string& path));
 
 // A file written piece by piece, which takes the place of `path` only when it is committed. Until then it
