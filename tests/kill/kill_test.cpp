@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 constexpr char kLoginBundle[] = "update/ui/replaceui.ab";
 constexpr char kPackedWords[] = "忘记密码";
 constexpr char kNewWords[] = "找回密码";
+// The writes of a completed update to its folder: the lists of the files that it holds and of the last
+// list that it took.
+constexpr int kUpdateWrites = 2;
 constexpr double kLongest = 60;
 // What the driver says once it has stopped in the middle of a write (its command "stall").
 constexpr char kStopped[] = "stopped in writing";
@@ -367,6 +370,39 @@ TEST_F(Kill, DuringAResourceUpdate) {
     ASSERT_EQ(answers.size(), 2U) << Context(round) << ": " << Errors(0);
     tree = json::Write(answers[1]);
     EXPECT_TRUE(text::Contains(tree, words)) << Context(round) << ": " << tree;
+    EXPECT_THAT(Drafts(AppData(0)), testing::IsEmpty()) << Context(round);
+  }
+}
+
+// A kill in each of the update's own writes, on the update that is the first to bring a file: the lists of
+// what it holds and of the list that it took, written once the files are in place. The next start ends
+// the update, and the one after shows what it brought.
+TEST_F(Kill, InEachWriteOfAResourceUpdate) {
+  auto& updates = sim().Get<sim::Updates>();
+  const std::string bundle = io::ReadFile(io::PackedAssetsFolder() + "/" + kLoginBundle).value();
+  updates.PublishSigned(kLoginBundle, text::ReplaceAll(bundle, kPackedWords, kNewWords));
+  for (int write = 1; write <= kUpdateWrites; ++write) {
+    const int lane = write;  // a data folder of its own, which no update has reached yet
+    const pid_t stalled = Spawn(lane, fmt::format("stall {} update\nwait 60\n", write));
+    const bool stopped =
+        ServeUntil([&] { return text::Contains(Errors(lane), kStopped) || Ended(stalled) >= 0; }, kLongest);
+    Stop(stalled);
+    ASSERT_TRUE(stopped && text::Contains(Errors(lane), kStopped))
+        << Context(write) << ": the update made fewer than " << write << " writes: " << Errors(lane);
+    Trace(write, write);
+
+    const auto Completed = [&] {
+      const auto list = json::Parse(io::ReadFile(AppData(lane) + "/update/files_remote.txt").value_or(""));
+      return list && json::Bool(*list, "done") && json::Text(*list, "hash") == updates.hash();
+    };
+    const pid_t next = Spawn(lane, "until loginButton 60\nwait 60\n");
+    EXPECT_TRUE(ServeUntil(Completed, kLongest))
+        << Context(write) << ": the update did not end: " << Errors(lane);
+    Stop(next);
+    const std::vector<Json> answers = Run(lane, "until loginButton 60\ntree\n", write);
+    ASSERT_EQ(answers.size(), 2U) << Context(write) << ": " << Errors(lane);
+    EXPECT_TRUE(text::Contains(json::Write(answers[1]), kNewWords)) << Context(write) << ": " << Errors(lane);
+    EXPECT_THAT(Drafts(AppData(lane)), testing::IsEmpty()) << Context(write);
   }
 }
 
