@@ -125,13 +125,25 @@ class Walk : public SetupJourney {
     WaitFor([] { return Shows("list/3"); });
   }
 
-  // A speaker, by smart-link.
+  // The speakers' roads: by smart-link, and by a sound.
   void AddSpeaker() {
     SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
     Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
     ConfirmWifi();
     Tap("submit");
     UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
+    Tap("submit");
+  }
+
+  // A speaker that hears the network as a sound.
+  void AddVeskSpeaker() {
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+    ConfirmWifi();
+    UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
     Tap("submit");
   }
 
@@ -246,6 +258,7 @@ const Walked kFlows[] = {
     {{"gateway", 3}, &Walk::Nothing, &Walk::AddGateway},
     {{"indoor unit", 3}, &Walk::Nothing, &Walk::AddIndoorUnit},
     {{"speaker", 3}, &Walk::Nothing, &Walk::AddSpeaker},
+    {{"sound wave speaker", 4}, &Walk::Nothing, &Walk::AddVeskSpeaker},
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
     {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
     {{"zigbee", 2}, &Walk::Nothing, &Walk::JoinZigbee},

@@ -205,6 +205,15 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Keep(json::Text(hardware().handOver, "password"));
   Tap("submit");
 
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+  ConfirmWifi(Network());  // played as a sound
+  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
+  Tap("submit");
+
   SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
   CDataWifiInit::o().SetNetwork(kSsid, Network());
   Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
