@@ -205,6 +205,25 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Keep(json::Text(hardware().handOver, "password"));
   Tap("submit");
 
+  // The speaker's own network: the phone goes there, and back home.
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+  ConfirmWifi(Network());
+  Tap("airsubmit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxAPInit2View);
+  Wait(11);
+  Tap("submit");
+  Sim("phone wifi jlaqfdsdyprzmqb");
+  Tap("submit");
+  Until("text:请再次切换至手机WIFI设置界面", 5);
+  ASSERT_TRUE(WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11));
+  Wait(1.1);
+  Tap("submit");
+  Sim(fmt::format("phone wifi {}", kSsid));
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+  Tap("submit");
+
   SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
   ConfirmWifi(Network());  // played as a sound
