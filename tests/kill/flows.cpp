@@ -125,13 +125,35 @@ class Walk : public SetupJourney {
     WaitFor([] { return Shows("list/3"); });
   }
 
-  // The speakers' roads: by smart-link, and by a sound.
+  // A speaker, by smart-link.
   void AddSpeaker() {
     SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
     Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
     ConfirmWifi();
     Tap("submit");
     UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
+    Tap("submit");
+  }
+
+  // A speaker on its own network: the phone goes there, and back home.
+  void AddSpeakerByAccessPoint() {
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+    ConfirmWifi();
+    Tap("airsubmit");
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxAPInit2View);
+    Wait(11);
+    Tap("submit");
+    Sim("phone wifi jlaqfdsdyprzmqb");
+    Tap("submit");
+    Until("text:请再次切换至手机WIFI设置界面", 5);
+    WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11);
+    Wait(1.1);
+    Tap("submit");
+    Sim(fmt::format("phone wifi {}", kSsid));
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
     Tap("submit");
   }
 
@@ -258,6 +280,7 @@ const Walked kFlows[] = {
     {{"gateway", 3}, &Walk::Nothing, &Walk::AddGateway},
     {{"indoor unit", 3}, &Walk::Nothing, &Walk::AddIndoorUnit},
     {{"speaker", 3}, &Walk::Nothing, &Walk::AddSpeaker},
+    {{"speaker access point", 7}, &Walk::Nothing, &Walk::AddSpeakerByAccessPoint},
     {{"sound wave speaker", 4}, &Walk::Nothing, &Walk::AddVeskSpeaker},
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
     {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
