@@ -270,8 +270,9 @@ struct Walked {
   void (Walk::*walk)();
 };
 
-// The writes as KILL_STALL=0 counts them. The journeys' clock is stepped, so each flow makes the same writes
-// every time; one that makes fewer has changed, and the run says so.
+// The least writes of five counts with KILL_STALL=0. The journeys' clock is stepped, but replies cross real
+// sockets, so a flush may take in one save more or less (learning a code makes two writes or three); a flow
+// that makes fewer has changed, and the run says so.
 const Walked kFlows[] = {
     {{"hub", 3}, &Walk::TakeTheHub, &Walk::AddHub},
     {{"unit", 4}, &Walk::AUnitAnswers, &Walk::AddUnit},
@@ -285,7 +286,7 @@ const Walked kFlows[] = {
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
     {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
     {{"zigbee", 2}, &Walk::Nothing, &Walk::JoinZigbee},
-    {{"learning", 3}, &Walk::AddRemote, &Walk::LearnCode},
+    {{"learning", 2}, &Walk::AddRemote, &Walk::LearnCode},
     {{"automation", 2}, &Walk::Nothing, &Walk::SaveCommand},
     {{"sign-in", 4, false}, &Walk::Nothing, &Walk::SignInHere},
     {{"settings", 1}, &Walk::Nothing, &Walk::SwitchTheKeySound},

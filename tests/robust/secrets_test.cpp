@@ -80,6 +80,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   constexpr char kNewMobile[] = "13912345678";
   constexpr char kChosen[] = "chosen34";
   constexpr char kRenewed[] = "renewed12";
+  sim().homes().Hub("hub-studio")["deviceType"] = "01";  // a hub of the first generation, through the shell
   Start({{"IS_DEBUG", true}});
   Keep(CApplicationConfig::o().KEY_64);
   Tap("register");
@@ -164,6 +165,15 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Tap("submit");
   UntilScreen(screen::CModuleMainIndex, kLongWait);
 
+  SetupContext::o().SetLayer("studio-floor");
+  SetupContext::o().SetData({{"deviceType", "01"}});
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
+  ConfirmWifi(Network());
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, kLongWait);
+  EXPECT_FALSE(cloud().Requests("preserveWif").empty());
+
+  SetupContext::o().SetLayer("floor-1");
   hardware().kind = sim::PairingMode::Kind::Unit;
   SetupContext::o().SetHomeGrid("kitchen");
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_ADD});
