@@ -101,10 +101,13 @@ void DownloadManager::PlanDownload() {
 }
 
 void DownloadManager::FinishWithoutDownload() {
-  // An older stored list would go on choosing superseded downloads for the packages that load before
-  // the check. Its successor carries no hash, so the next start still fetches the list.
-  const std::string storedList = _desRoot + MD5_REMOTE_CACHE_NAME;
-  if (io::FileExists(storedList)) FileList({{"files", _md5Remote.files()}}).Save(storedList);
+  // Every listed file is at hand, packed or downloaded, so the update is complete: so is one that a kill
+  // stopped after its files were in place but before its list was written. The list is written all the
+  // same, since the packages that load before the check choose their copies by it, and an older one would
+  // go on choosing superseded downloads, or none of those that this update brought.
+  _md5Remote.MarkDone(_md5RemoteHash);
+  if (!_md5Remote.Save(_desRoot + MD5_REMOTE_CACHE_NAME))
+    CLog::Error("cannot write the file list in " + _desRoot);
   OnComplete();
 }
 

@@ -150,6 +150,28 @@ TEST_F(Store, EachUserHasAFolderThatNoNameCanLeave) {
   }
 }
 
+TEST_F(Store, TheDraftsThatAKillLeftGoAtTheNextStart) {
+  // A kill between a draft's opening and its rename leaves it beside the file, which kept the old value.
+  store().SaveData(JsonArray{"old"}, "key", true);
+  store().SaveData(JsonArray{"user"}, "KDataSensor", true, "13800000000");
+  const std::string outside = folder() + "-outside";
+  io::WriteFile(outside + "/.draft-Kept01", "not ours");
+  const std::string drafts[] = {"data/.draft-aB3xQz", "data/13800000000/.draft-Zz9yY8",
+                                "update/.draft-q1w2e3", "preferences.json.draft-no", "data/draft-notone"};
+  for (const std::string& draft : drafts) io::WriteFile(folder() + "/" + draft, "{\"half\":");
+  fs::create_symlink(outside + "/.draft-Kept01", folder() + "/data/.draft-linked");
+  fs::create_directory_symlink(outside, folder() + "/data/elsewhere");
+
+  Restart();
+  EXPECT_THAT(FilesOnDisk(),
+              testing::UnorderedElementsAre("data/data_key", "data/13800000000/data_KDataSensor",
+                                            "preferences.json.draft-no", "data/draft-notone"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder() + "/data/.draft-linked")));
+  EXPECT_EQ(io::ReadFile(outside + "/.draft-Kept01"), "not ours") << "a link is not followed";
+  EXPECT_EQ(store().LoadData("key"), JsonArray{"old"});
+  io::Remove(outside);
+}
+
 TEST_F(Store, PreferencesSurviveARestartAndADamagedFile) {
   io::WriteFile(folder() + "/preferences.json", "{\"currentHo");
   EXPECT_EQ(Preferences::o().GetString("currentHome", "first"), "first");

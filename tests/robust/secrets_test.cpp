@@ -3,10 +3,22 @@
 
 #include "account/model/auth.h"
 #include "base/text.h"
+#include "debug/model/debug_data.h"
+#include "estate/model/estate.h"
+#include "framework/assets/tables.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_bus.h"
 #include "framework/core/screens.h"
 #include "home/model/services/data_dev.h"
+#include "locks/model/smart_lock.h"
 #include "navigation/account.h"
+#include "navigation/adding.h"
+#include "navigation/lock.h"
+#include "navigation/provisioning.h"
+#include "platform/ui/inspect.h"
+#include "provisioning/model/wifi_init.h"
+#include "speakers/model/duer.h"
 #include "tests/robust/robust.h"
 #include "tests/support/setup_journey.h"
 
@@ -15,7 +27,14 @@ namespace {
 
 class Secrets : public SetupJourney {
  protected:
-  void BeforeAction(std::string_view) override {}  // No screenshots.
+  // As a journey waits for its target and scrolls to it, but without the screenshots, which belong to the
+  // journeys of each feature.
+  void BeforeAction(std::string_view target) override {
+    if (target.empty() || !WaitFor([&] { return Find(target).has_value(); })) return;
+    Settle();
+    if (const auto found = Find(target)) ui::inspect::Reveal(*found);
+    Frame();
+  }
 
   // That the journey's requests were written at all, each by a part of its line.
   void ExpectLogged(std::initializer_list<std::string_view> parts) {
@@ -26,9 +45,17 @@ class Secrets : public SetupJourney {
     }
   }
 
+  // Neither in the log nor in what the debug pages keep: the errors, and the traffic.
   void ExpectNoneLogged(const std::vector<std::string>& secrets) {
-    for (const std::string& line : log()) {
-      for (const std::string& secret : secrets) EXPECT_FALSE(text::Contains(line, secret)) << line;
+    std::vector<std::string> kept = log();
+    std::ranges::copy(DebugData::o().errorList, std::back_inserter(kept));
+    for (const NetworkLogData& entry : DebugData::o().networkLogList)
+      kept.push_back(entry.title + " " + entry.content);
+    for (const std::string& line : kept) {
+      // The simulator's stand-in for the text message, which the app never sees.
+      if (line.starts_with("The cloud texts")) continue;
+      for (const std::string& secret : secrets)
+        EXPECT_FALSE(text::Contains(line, secret)) << secret << " in " << line;
     }
   }
 
@@ -37,28 +64,254 @@ class Secrets : public SetupJourney {
   }
 };
 
-TEST_F(Secrets, StayOutOfTheDebugLog) {
+// One journey with the fullest log, through every screen and every flow that carries a secret: the sign-up,
+// the reset and the sign-in, each set-up that hands over a Wi-Fi password, the locks with their passwords and
+// token, the DuerOS speaker's access token and the estate's login. No line of the log, nor of what the debug
+// pages keep, holds any secret that it used.
+TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   AllowLog("no screen is bound to");
-  SignIn({{"IS_DEBUG", true}});
-  const std::string token = CDataAuth::o().token();
-  ASSERT_FALSE(token.empty());
-  robust::Random random(robust::Seed());
-  std::vector<const AnyScreenId*> bound;
+  std::vector<std::string> secrets = {sim::demo::kPassword};
+  const auto Keep = [&](const std::string& secret) {
+    ASSERT_FALSE(secret.empty());
+    secrets.push_back(secret);
+  };
+
+  // A new account, and a new password for the demo one, each by a texted code.
+  constexpr char kNewMobile[] = "13912345678";
+  constexpr char kChosen[] = "chosen34";
+  constexpr char kRenewed[] = "renewed12";
+  sim().homes().Hub("hub-studio")["deviceType"] = "01";  // a hub of the first generation, through the shell
+  Start({{"IS_DEBUG", true}});
+  Keep(CApplicationConfig::o().KEY_64);
+  Tap("register");
+  UntilScreen(screen::CModuleLoginRegister);
+  Type("phoneNumber", kNewMobile);
+  Tap("sendCode");
+  Tap("agreeButton");
+  Keep(TextedCode(kNewMobile));
+  Type("vaildCode", secrets.back());
+  Type("com_content/password", kChosen);
+  Type("com_content/confirmPassword", kChosen);
+  Keep(kChosen);
+  Tap("submit");
+  UntilScreen(screen::CModuleSwicthAccountTypeView);
+  Keep(CDataAuth::o().token());
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+
+  Tap("forgetPassword");
+  UntilScreen(screen::CModuleSiderbarChangePasswrod);
+  Type("phoneNumber", sim::demo::kMobile);
+  Tap("sendCodeButton");
+  Keep(TextedCode(sim::demo::kMobile));
+  Type("vaildCode", secrets.back());
+  Tap("submitButton");
+  UntilScreen(screen::CModuleLoginResetPassword);
+  Type("newPassword", kRenewed);
+  Type("confirmPassword", kRenewed);
+  Keep(kRenewed);
+  Tap("submit");
+  UntilScreen(screen::CModuleLogin);
+  Wait(3);  // The tip that the password changed covers the login.
+  const auto SignInAgain = [&] {
+    Type("mobileText", sim::demo::kMobile);
+    Type("passwordText", kRenewed);
+    Tap("loginButton");
+    UntilScreen(screen::CModuleMainIndex, 20);
+  };
+  SignInAgain();
+  Keep(CDataAuth::o().token());
+
+  // Every screen, as the driver's "open" reaches it, and back.
+  int opened = 0;
   for (const AnyScreenId* id : AnyScreenId::All()) {
-    if (Screens::IsBound(*id)) bound.push_back(id);
-  }
-  for (int screens = 0; screens < robust::Steps(30, 300); ++screens) {
+    if (!Screens::IsBound(*id)) continue;
     try {
-      Open(*random.Pick(bound));
+      Open(*id);
+      ++opened;
       Back();
     } catch (const DriverError&) {
     }
+    // The back key on a first screen asks whether to leave the app.
+    if (Shows("text=确定要退出吗?")) Tap("cancelButton");
+    if (Application::Current().quitting()) Restart();
+    // A screen of the login over the session: the user leaves it and signs in again.
+    if (Screens::IsOnTop(screen::CModuleLogin)) {
+      Broadcast(CDataConsts::KDataUserLoginOut);
+      UntilScreen(screen::CModuleLogin);
+      SignInAgain();
+    }
+    if (!Screens::IsOnTop(screen::CModuleMainIndex) && Screens::IsOpen(screen::CModuleMainIndex)) {
+      Screens::PopTo(screen::CModuleMainIndex);
+      AfterAction();
+    }
   }
+  EXPECT_GT(opened, 100);
+  // The estate's pages logged in to the estate for the demo home's community.
+  ASSERT_TRUE(DModelEstateMainInfo::o().temToken().has_value());
+  Keep(*DModelEstateMainInfo::o().temToken());
+  GoHome();
+
+  // Each set-up that hands over a Wi-Fi password, each with a password of its own.
+  int network = 0;
+  const auto Network = [&] {
+    Keep(fmt::format("wifi secret {}", ++network));
+    return secrets.back();
+  };
+  SetupContext::o().SetLayer("floor-1");
+  SetupContext::o().SetData({{"deviceType", "11"}});
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
+  ConfirmWifi(Network());
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, kLongWait);
+
+  SetupContext::o().SetLayer("studio-floor");
+  SetupContext::o().SetData({{"deviceType", "01"}});
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
+  ConfirmWifi(Network());
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, kLongWait);
+  EXPECT_FALSE(cloud().Requests("preserveWif").empty());
+
+  SetupContext::o().SetLayer("floor-1");
+  hardware().kind = sim::PairingMode::Kind::Unit;
+  SetupContext::o().SetHomeGrid("kitchen");
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_ADD});
+  ConfirmWifi(Network());
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
+  Keep(json::Text(sim().homes().Unit(CDataMainData::o().GetRoomByID("kitchen")->terminal->_id), "deviceKey"));
+  Tap("submit");
+  hardware().kind = sim::PairingMode::Kind::Fitting;
+
+  CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bathroom"));
+  for (const char* model : {"towerRack_remu", "hanger_hlt"}) {  // smart-config, and the access point's road
+    Sim(fmt::format("pairing device {}", model));
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = model});
+    ConfirmWifi(Network());
+    if (std::string_view(model) == "hanger_hlt") {
+      Tap("submit");
+      Tap("text=去设置");
+      Tap("text=下一步");
+      Until("text:重新连接网络", 11);
+      Tap("text=去设置");
+      Tap("text=下一步");
+    } else {
+      Until("text:温控器");
+      Tap("submit");
+    }
+    UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
+    Keep(CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid"))->deviceKey);
+    Tap("submit");
+  }
+
+  Sim("pairing fitting");
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+  ConfirmWifi(Network());
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
+  Keep(json::Text(hardware().handOver, "password"));
+  Tap("submit");
+
+  // The speaker's own network: the phone goes there, and back home.
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+  ConfirmWifi(Network());
+  Tap("airsubmit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxAPInit2View);
+  Wait(11);
+  Tap("submit");
+  Sim("phone wifi jlaqfdsdyprzmqb");
+  Tap("submit");
+  Until("text:请再次切换至手机WIFI设置界面", 5);
+  ASSERT_TRUE(WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11));
+  Wait(1.1);
+  Tap("submit");
+  Sim(fmt::format("phone wifi {}", kSsid));
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+  Tap("submit");
+
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+  ConfirmWifi(Network());  // played as a sound
+  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
+  Tap("submit");
+
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
+  CDataWifiInit::o().SetNetwork(kSsid, Network());
+  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
+  Tap("submit");
+  Until("text:小度智能音箱-", 10);
+  Tap("text:小度智能音箱-");
+  UntilScreen(screen::CModuleDuerInitViewSuc, 20);
+  const JsonObject added = cloud().LastRequest("addDevice");
+  for (const Json& prop : json::Array(added, "props")) {
+    if (json::Text(prop, "name") == "accessToken") Keep(json::Text(prop, "value"));
+  }
+  Tap("submit");
+
+  // The cloud lock: its administrator's password earns the token, which opens it, lists its passwords,
+  // adds one and fetches the visitor's.
+  constexpr char kAdministrator[] = "135790";
+  constexpr char kUnlock[] = "8642097531";
+  Keep(kAdministrator);
+  Keep(kUnlock);
+  OpenDevice("front-lock");
+  UntilScreen(screen::CModuleSmartLockView);
+  Tap("btn_open");
+  UntilScreen(screen::CModuleSmartLockPwdView);
+  Type("text", kAdministrator);
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleSmartLockView);
+  Keep(CDataSmartLock::o().getLockToken());
+  Tap("btn_open");
+  Tap("btn_pwd");
+  UntilScreen(screen::CModuleSmartLockOTPView);
+  Keep(TextOf("password"));
+  Tap("back");
+  Tap("settingButton");
+  ScrollUntil("list", "btn_setpwd");
+  Tap("btn_setpwd");
+  UntilScreen(screen::CModuleSmartLockPwdManagerView);
+  Tap("text=添加密码");
+  Tap("btn_count");
+  UntilScreen(screen::CModuleSmartLockAddPwdViewV2);
+  for (const auto& [field, typed] :
+       {std::pair{"text_name", "保姆"}, {"text_pwd", kUnlock}, {"text_pwd2", kUnlock}, {"text_times", "3"}}) {
+    Type(field, typed);
+  }
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleSmartLockPwdManagerView);
+  GoHome();
+
+  // The lock's installer password, which adds one.
+  const std::string installer = "Yy-2026";
+  Keep(installer);
+  TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd", {.name = "yeeuu_pwd", .content = installer});
+  OpenRoom("living");
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
+  Tap("n8");
+  Type("normalLayer/title", "云端智能门锁");
+  TapRow("n45", 0);
+  UntilScreen(screen::CModuleAddSmartLockView);
+  Tap("btn_next");
+  UntilScreen(screen::CModuleSmartLockInstallPwdView);
+  Type("text", installer);
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex);
+
   Restart();  // which signs in with the stored token
   Wait(3);
-
-  ExpectLogged({"login;senddata"});
-  ExpectNoneLogged({sim::demo::kPassword, token, CApplicationConfig::o().KEY_64});
+  ExpectLogged({"/register", "/resetPassword", "login;senddata", "addTerminalV2;senddata", "smartconfig",
+                "addPlatformDevice;senddata", "passwordList", "login.do"});
+  ExpectNoneLogged(secrets);
 }
 
 TEST_F(Secrets, NorDoTheNewPasswordsOfAResetAndASignUp) {

@@ -68,23 +68,30 @@ void Open(Call& call) {
   call.driver.Settle();
 }
 
-// How many more writes to the store's folder go through before the one that the process stops in.
+// How many more writes to the folder go through before the one that the process stops in.
 int writesBeforeStall = 0;
+// The store's, or the resource update's.
+bool stallsInTheUpdate = false;
 
 void StopInAStoreWrite(const std::string& path) {
-  if (!path.starts_with(CPathUtils::o().GetDataPath()) || writesBeforeStall == 0 || --writesBeforeStall > 0) {
+  const CPathUtils& paths = CPathUtils::o();
+  if (!path.starts_with(stallsInTheUpdate ? paths.GetUpdateStoragePath() : paths.GetDataPath()) ||
+      writesBeforeStall == 0 || --writesBeforeStall > 0) {
     return;
   }
   fmt::print(stderr, "stopped in writing {}\n", path);
   std::fflush(stderr);
-  // The file is open and holds none of its bytes yet. Stopped, the process waits for its kill.
+  // The draft holds half of the file's bytes. Stopped, the process waits for its kill.
   std::raise(SIGSTOP);
 }
 
 void Stall(Call& call) {
   const double count = call.Number(0);
   if (count < 1 || count != std::floor(count)) throw DriverError(call.args[0] + " is not a count of writes");
+  if (call.args.size() > 1 && call.args[1] != "update")
+    throw DriverError(call.args[1] + " is no folder to stall in");
   writesBeforeStall = static_cast<int>(count);
+  stallsInTheUpdate = call.args.size() > 1;
   io::SetWriteHook(StopInAStoreWrite);
 }
 
@@ -116,7 +123,10 @@ constexpr Command kCommands[] = {
     {"open ID", "enters a screen", Open},
     {"sim ...", "controls the simulator; see sim help",
      [](Call& c) { c.answer = c.simulator.Command(c.args); }},
-    {"stall COUNT", "stops the process in the middle of its COUNTth write to the store from now", Stall},
+    {"stall COUNT [update]",
+     "stops the process in the middle of its COUNTth write to the store from now, or of the resource "
+     "update's",
+     Stall},
     {"quit", "quits the app", [](Call&) { Application::Current().Quit(); }},
 };
 

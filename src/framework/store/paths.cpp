@@ -14,6 +14,9 @@ CPathUtils::CPathUtils() : _assetsPath(io::PackedAssetsFolder()) {}
 void CPathUtils::SetStoragePath(std::string folder) {
   _storagePath = std::move(folder);
   io::SetPrivateFolder(_storagePath);
+  // A write that a kill interrupted leaves its draft beside the file, which kept its old content. The
+  // draft is no data, and only takes room.
+  io::RemoveDrafts(_storagePath);
 }
 
 const std::string& CPathUtils::GetStoragePath() const {

@@ -17,8 +17,8 @@ class CPathUtils : public Singleton<CPathUtils> {
 
   CPathUtils();
 
-  // The app's persistent folder. It must be set before any path under it is asked for.
-  // No link inside it is followed.
+  // The app's persistent folder. It must be set before any path under it is asked for, at the start, and
+  // setting it removes the drafts that an interrupted write left there. No link inside it is followed.
   void SetStoragePath(std::string folder);
   const std::string& GetStoragePath() const;
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "base/singleton.h"
 
@@ -83,8 +84,10 @@ std::optional<std::string> ReadAll(int file, std::int64_t ceiling) {
   return bytes;
 }
 
+constexpr std::string_view kDraftPrefix = ".draft-";
+
 std::string DraftBeside(const std::string& path) {
-  return path.substr(0, path.rfind('/') + 1) + ".draft-XXXXXX";
+  return path.substr(0, path.rfind('/') + 1) + std::string(kDraftPrefix) + "XXXXXX";
 }
 
 }  // namespace
@@ -125,8 +128,13 @@ bool WriteFile(const std::string& path, std::string_view bytes) {
   std::string draft = DraftBeside(path);
   const int file = ::mkostemp(draft.data(), O_CLOEXEC);  // made with mode 0600
   if (file < 0) return false;
-  if (writeHook) writeHook(path);
-  const bool written = WriteAll(file, bytes);
+  bool written = true;
+  if (writeHook) {
+    written = WriteAll(file, bytes.substr(0, bytes.size() / 2));
+    writeHook(path);
+    bytes.remove_prefix(bytes.size() / 2);
+  }
+  written = written && WriteAll(file, bytes);
   if (::close(file) == 0 && written && std::rename(draft.c_str(), path.c_str()) == 0) return true;
   ::unlink(draft.c_str());
   return false;
@@ -170,6 +178,24 @@ void DraftFile::Discard() {
 
 void SetWriteHook(void (*hook)(const std::string& path)) {
   writeHook = hook;
+}
+
+void RemoveDrafts(const std::string& folder) {
+  if (!MayUse(folder)) return;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  // The iterator does not enter linked folders, and `remove` takes a link itself.
+  std::vector<fs::path> drafts;
+  for (auto entry =
+           fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, error);
+       !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+    std::error_code kind;
+    if (entry->path().filename().string().starts_with(kDraftPrefix) &&
+        !fs::is_directory(entry->symlink_status(kind))) {
+      drafts.push_back(entry->path());
+    }
+  }
+  for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 bool MoveFile(const std::string& from, const std::string& to) {

@@ -27,8 +27,8 @@ std::optional<std::string> ReadFile(const std::string& path);
 // made for it are their owner's alone.
 bool WriteFile(const std::string& path, std::string_view bytes);
 
-// Runs in each WriteFile once the file that takes the bytes is open, before the first of them goes in:
-// where a test stops the process to kill it in the middle of a write. None by default.
+// Runs in each WriteFile once the file that takes the bytes holds the first half of them: where a test
+// stops the process to kill it in the middle of a write. None by default.
 void SetWriteHook(void (*hook)(const std::string& path));
 
 // A file written piece by piece, which takes the place of `path` only when it is committed. Until then it
@@ -51,6 +51,10 @@ class DraftFile {
   int _file = -1;
   std::int64_t _size = 0;
 };
+
+// Removes every draft below `folder` that a process killed in the middle of a write left behind, links to
+// drafts included but never what they lead to. Only while nothing else writes there, as at the start.
+void RemoveDrafts(const std::string& folder);
 
 // Renames within one file system, replacing `to` and making its folder.
 bool MoveFile(const std::string& from, const std::string& to);

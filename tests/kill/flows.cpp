@@ -1,0 +1,331 @@
+// The set-up flows of flows.h, each walked as the journeys of its feature walk it. This process is the
+// child of kill_test.cpp, which names the flow and the write in the environment, and kills it once the
+// driver's "stall" has stopped it there. Run alone, the test is disabled.
+#include "tests/kill/flows.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/text.h"
+#include "framework/assets/tables.h"
+#include "framework/store/data_store.h"
+#include "framework/store/paths.h"
+#include "home/model/houses/communities.h"
+#include "home/model/services/data_dev.h"
+#include "navigation/account.h"
+#include "navigation/adding.h"
+#include "navigation/learning.h"
+#include "navigation/lock.h"
+#include "navigation/panels.h"
+#include "navigation/provisioning.h"
+#include "navigation/voice.h"
+#include "platform/io/files.h"
+#include "platform/ui/inspect.h"
+#include "tests/support/setup_journey.h"
+#include "tools/drive/commands.h"
+
+namespace domovane::flows {
+namespace {
+
+int counted = 0;
+
+void CountAStoreWrite(const std::string& path) {
+  if (path.starts_with(CPathUtils::o().GetDataPath())) ++counted;
+}
+
+class Walk : public SetupJourney {
+ protected:
+  // As a journey waits for its target and scrolls to it, but without the screenshots, which belong to the
+  // journeys of each feature.
+  void BeforeAction(std::string_view target) override {
+    if (target.empty() || !WaitFor([&] { return Find(target).has_value(); })) return;
+    Settle();
+    if (const auto found = Find(target)) ui::inspect::Reveal(*found);
+    Frame();
+  }
+
+ public:
+  void Nothing() {}
+
+  // Hubs and units.
+  void TakeTheHub() { sim().homes().Take(sim::Level::Hub, "hub-1"); }
+  void AddHub() {
+    SetupContext::o().SetLayer("floor-1");
+    SetupContext::o().SetData({{"deviceType", "11"}});
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_ADD});
+    ConfirmWifi();
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleMainIndex, 10);
+    WaitFor([] { return CDataMainData::o().GetLayerByID("floor-1")->centerBox->isOnline; });
+  }
+  void AUnitAnswers() { hardware().kind = sim::PairingMode::Kind::Unit; }
+  void AddUnit() {
+    SetupContext::o().SetLayer("floor-1");
+    SetupContext::o().SetHomeGrid("kitchen");
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_ADD});
+    ConfirmWifi();
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
+    Tap("submit");
+  }
+
+  // Wi-Fi devices, by smart-config and by their access point.
+  void AddWifiDevice(const std::string& model) {
+    CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bathroom"));
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = model});
+    ConfirmWifi();
+  }
+  void AddBySmartConfig() {
+    AddWifiDevice("towerRack_remu");
+    Until("text:温控器");
+    Tap("submit");
+    UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
+    Tap("submit");
+  }
+  void AddByAccessPoint() {
+    Sim("pairing device hanger_hlt");
+    AddWifiDevice("hanger_hlt");
+    Tap("submit");
+    Tap("text=去设置");
+    Tap("text=下一步");
+    Until("text:重新连接网络", 11);
+    Tap("text=去设置");
+    Tap("text=下一步");
+    UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
+    Tap("submit");
+  }
+
+  // The central air's bridge takes a gateway, and the gateway an indoor unit.
+  void AddGateway() {
+    OpenHouse("studio");
+    Tap("text=485转换器");
+    UntilScreen(screen::CModuleWifi485InfoView);
+    Tap("addBtn");
+    Tap("zhonghong");
+    UntilScreen(screen::CModuleZhongHongAddView);
+    Type("text_gateway", "2");
+    Tap("addBtn");
+    UntilScreen(screen::CModuleWifi485InfoView);
+    WaitFor([] { return Shows("list/2"); });
+  }
+  void AddIndoorUnit() {
+    OpenHouse("studio");
+    Open(screen::CModuleZhongHongInfoView, CDataMainData::o().GetDeviceByID("reception-gateway"));
+    Tap("addBtn");
+    UntilScreen(screen::CModuleZhongHongAirconditionView);
+    Type("text_inneraddr", "03");
+    Type("text_outteraddr", "01");
+    Tap("addBtn");
+    UntilScreen(screen::CModuleZhongHongInfoView);
+    WaitFor([] { return Shows("list/3"); });
+  }
+
+  // A speaker, by smart-link.
+  void AddSpeaker() {
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+    ConfirmWifi();
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
+    Tap("submit");
+  }
+
+  // A speaker on its own network: the phone goes there, and back home.
+  void AddSpeakerByAccessPoint() {
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+    ConfirmWifi();
+    Tap("airsubmit");
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxAPInit2View);
+    Wait(11);
+    Tap("submit");
+    Sim("phone wifi jlaqfdsdyprzmqb");
+    Tap("submit");
+    Until("text:请再次切换至手机WIFI设置界面", 5);
+    WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11);
+    Wait(1.1);
+    Tap("submit");
+    Sim(fmt::format("phone wifi {}", kSsid));
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+    Tap("submit");
+  }
+
+  // A speaker that hears the network as a sound.
+  void AddVeskSpeaker() {
+    SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
+    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+    ConfirmWifi();
+    UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
+    Tap("submit");
+  }
+
+  // A cloud lock, from the add page's search, with the installer's password.
+  void AddLock() {
+    constexpr char kInstallerPassword[] = "Yy-2026";
+    TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd",
+                                                 {.name = "yeeuu_pwd", .content = kInstallerPassword});
+    OpenRoom("living");
+    Tap("topbar_right");
+    UntilScreen(screen::CModuleAddDevice);
+    Tap("n8");
+    Type("normalLayer/title", "云端智能门锁");
+    TapRow("n45", 0);
+    UntilScreen(screen::CModuleAddSmartLockView);
+    Tap("btn_next");
+    UntilScreen(screen::CModuleSmartLockInstallPwdView);
+    Type("text", kInstallerPassword);
+    Tap("btn_ok");
+    UntilScreen(screen::CModuleMainIndex);
+  }
+
+  // A house, through its steps: the floors, the address, the rooms.
+  void AddHouse() {
+    Open(screen::CModuleLayerSetting);
+    Type("layer", "3");
+    Tap("nextstep");
+    CDataCommunities::o().SetFloorId("c1", "香樟里");
+    Open(screen::CModuleXqDesc);
+    Type("building", "3");
+    Type("unit", "2");
+    Type("homeNumber", "1201");
+    Tap("nextstep");
+    Type("addhouse/room", "2");
+    Tap("submit");
+    UntilScreen(screen::CModuleMainIndex);
+  }
+
+  // A Zigbee device joins its hub again.
+  void JoinZigbee() {
+    Open(screen::CModuleAddSmartDeviceView, CDataMainData::o().GetDeviceByID("kettle-plug"));
+    UntilScreen(screen::CModuleAddSmartDeviceSusView);
+    Tap("submit");
+  }
+
+  // A key of a radio remote is learnt.
+  void AddRemote() {
+    const JsonObject key = {{"key", "close"}, {"label", "关闭"}, {"data", ""}, {"bitLength", 0}};
+    sim().homes().AddDevice("living", {{"_id", "blind"},
+                                       {"e_type", "curtain"},
+                                       {"e_model", "curtain_sp"},
+                                       {"studyData", JsonObject{{"close", key}}}});
+  }
+  void LearnCode() {
+    Open(screen::CModuleVoviveStudyView, CDataMainData::o().GetDeviceByID("blind"));
+    Tap("text=关闭");
+    Sim("learn press");
+    UntilScreen(screen::CModuleVoviveStduySucView);
+    Tap("btn_ok");
+  }
+
+  // A voice command is written and saved.
+  void SaveCommand() {
+    Tap("tab_4");
+    Tap("text=添加");
+    Tap("addStudy");
+    Tap("editButton");
+    Type("msgText", "看书时间");
+    Tap("confirmButton");
+    ScrollUntil("thelist", "text=添加动作或限制");
+    Tap("text=添加动作或限制");
+    Tap("text=单个设备");
+    Tap("text=落地灯");
+    Tap("text=开关");
+    Tap("text=打开");
+    Tap("confirmButton");
+    UntilScreen(screen::CModuleMainIndex);
+  }
+
+  // The account's sign-in, from the login screen.
+  void SignInHere() {
+    Type("mobileText", sim::demo::kMobile);
+    Type("passwordText", sim::demo::kPassword);
+    Tap("loginButton");
+    UntilScreen(screen::CModuleMainIndex, 20);
+  }
+
+  // The personal centre's key sound.
+  void SwitchTheKeySound() {
+    Tap("tab_5");
+    UntilScreen(screen::CModuleSidebarPersonCenterSubView);
+    Drag("centre", 0, -400);
+    Tap("btnSound");
+    UntilScreen(screen::CModuleSidebarSound);
+    Tap("soundButton");
+  }
+};
+
+struct Walked {
+  SetUpFlow flow;
+  void (Walk::*prepare)();  // before the app starts
+  void (Walk::*walk)();
+};
+
+// The least writes of five counts with KILL_STALL=0. The journeys' clock is stepped, but replies cross real
+// sockets, so a flush may take in one save more or less (learning a code makes two writes or three); a flow
+// that makes fewer has changed, and the run says so.
+const Walked kFlows[] = {
+    {{"hub", 3}, &Walk::TakeTheHub, &Walk::AddHub},
+    {{"unit", 4}, &Walk::AUnitAnswers, &Walk::AddUnit},
+    {{"smart-config", 3}, &Walk::Nothing, &Walk::AddBySmartConfig},
+    {{"access point", 6}, &Walk::Nothing, &Walk::AddByAccessPoint},
+    {{"gateway", 3}, &Walk::Nothing, &Walk::AddGateway},
+    {{"indoor unit", 3}, &Walk::Nothing, &Walk::AddIndoorUnit},
+    {{"speaker", 3}, &Walk::Nothing, &Walk::AddSpeaker},
+    {{"speaker access point", 7}, &Walk::Nothing, &Walk::AddSpeakerByAccessPoint},
+    {{"sound wave speaker", 4}, &Walk::Nothing, &Walk::AddVeskSpeaker},
+    {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
+    {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
+    {{"zigbee", 2}, &Walk::Nothing, &Walk::JoinZigbee},
+    {{"learning", 2}, &Walk::AddRemote, &Walk::LearnCode},
+    {{"automation", 2}, &Walk::Nothing, &Walk::SaveCommand},
+    {{"sign-in", 4, false}, &Walk::Nothing, &Walk::SignInHere},
+    {{"settings", 1}, &Walk::Nothing, &Walk::SwitchTheKeySound},
+};
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+TEST_F(Walk, DISABLED_ASetUpFlowUntilItsStall) {
+  const std::string name = Variable(kFlowVariable);
+  const auto row = std::ranges::find(kFlows, name, [](const Walked& walked) { return walked.flow.name; });
+  ASSERT_NE(row, std::end(kFlows)) << "no flow " << name;
+  const int stall = text::ToInt(Variable(kStallVariable)).value_or(0);
+
+  (this->*row->prepare)();
+  row->flow.signedIn ? SignIn() : Start();
+  Wait(2 * CToolDataStore::DELAY_TIME);  // What the start saved is on disk.
+  if (stall > 0) {
+    ASSERT_EQ(json::Write(RunCommand(*this, sim(), fmt::format("stall {}", stall))), R"({"ok":true})");
+  } else {
+    io::SetWriteHook(CountAStoreWrite);
+  }
+  (this->*row->walk)();
+  Wait(2 * CToolDataStore::DELAY_TIME);
+  io::SetWriteHook(nullptr);
+  fmt::print(stderr, "{}{}\n", kCounted, counted);
+}
+
+}  // namespace
+
+std::span<const SetUpFlow> SetUpFlows() {
+  static const std::vector<SetUpFlow> flows = [] {
+    std::vector<SetUpFlow> all;
+    for (const Walked& walked : kFlows) all.push_back(walked.flow);
+    return all;
+  }();
+  return flows;
+}
+
+}  // namespace domovane::flows
