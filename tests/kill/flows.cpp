@@ -271,22 +271,22 @@ struct Walked {
 };
 
 // The least writes of five counts with KILL_STALL=0. The journeys' clock is stepped, but replies cross real
-// sockets, so a flush may take in one save more or less (learning a code makes two writes or three); a flow
-// that makes fewer has changed, and the run says so.
+// sockets, so a flush may take in one save more or less; a flow that makes fewer has changed, and the run
+// says so. Pushed device states are saved with the next tree, not on their own.
 const Walked kFlows[] = {
     {{"hub", 3}, &Walk::TakeTheHub, &Walk::AddHub},
     {{"unit", 4}, &Walk::AUnitAnswers, &Walk::AddUnit},
     {{"smart-config", 3}, &Walk::Nothing, &Walk::AddBySmartConfig},
-    {{"access point", 6}, &Walk::Nothing, &Walk::AddByAccessPoint},
+    {{"access point", 5}, &Walk::Nothing, &Walk::AddByAccessPoint},
     {{"gateway", 3}, &Walk::Nothing, &Walk::AddGateway},
     {{"indoor unit", 3}, &Walk::Nothing, &Walk::AddIndoorUnit},
     {{"speaker", 3}, &Walk::Nothing, &Walk::AddSpeaker},
     {{"speaker access point", 7}, &Walk::Nothing, &Walk::AddSpeakerByAccessPoint},
-    {{"sound wave speaker", 4}, &Walk::Nothing, &Walk::AddVeskSpeaker},
+    {{"sound wave speaker", 3}, &Walk::Nothing, &Walk::AddVeskSpeaker},
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
     {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
     {{"zigbee", 2}, &Walk::Nothing, &Walk::JoinZigbee},
-    {{"learning", 2}, &Walk::AddRemote, &Walk::LearnCode},
+    {{"learning", 1}, &Walk::AddRemote, &Walk::LearnCode},
     {{"automation", 2}, &Walk::Nothing, &Walk::SaveCommand},
     {{"sign-in", 4, false}, &Walk::Nothing, &Walk::SignInHere},
     {{"settings", 1}, &Walk::Nothing, &Walk::SwitchTheKeySound},
