@@ -121,6 +121,9 @@ Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _picture
   _engine.addImageProvider("disc", new DiscProvider);
   if (!QResource::registerResource(_kitFile, kKitRoot)) throw Error("cannot read " + kitFile);
   _engine.addImportPath(QString("qrc:") + kKitRoot);
+  // Qt checks the qmldir of a module that it does not know by name at every file that imports it, and the
+  // check grows with the square of the kit's types; known, the module is taken as it is.
+  qmlRegisterModule("Kit", 1, 0);
   _backstage.reset(Make(Compile("backstage", kBackstage)));
 }
 
