@@ -134,7 +134,9 @@ Library::~Library() {
 
 QString Library::Mount(std::string bytes) {
   if (!IsWholeResource(bytes)) return {};
-  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Sha256);
+  // The digest names the content, and guards nothing: a downloaded bundle's signature has been checked.
+  // BLAKE2b takes a sixth of the time of Qt's SHA-256, which the start felt.
+  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Blake2b_256);
   const QString root = "/" + hash.toHex().left(16);
   const auto [entry, isNew] = _mounted.try_emplace(root, std::move(bytes));
   if (!isNew || QResource::registerResource(Unsigned(entry->second), root)) return root;
