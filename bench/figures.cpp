@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -274,12 +275,19 @@ void MeasureGrowth(Session& app) {
     app.Wait(3);  // for the notice of the logout to go
     app.SignIn();
   };
-  // What the simulator records of the requests for the tests is bounded, and no part of the app.
+  // What the simulator records of the requests for the tests is bounded, and no part of the app. The resident
+  // size is read once it holds still, since a web page's engine lets go of its memory in its own time.
   const auto Measure = [&] {
     app.sim().cloud().ForgetRequests();
     app.sim().Get<sim::EstateServer>().ForgetRequests();
-    TrimHeap();
-    return std::pair{ResidentMiB(), HeapInUseMiB()};
+    double resident = 0;
+    for (int second = 0; second < 15; ++second) {
+      app.Wait(1);
+      TrimHeap();
+      const double last = std::exchange(resident, ResidentMiB());
+      if (std::abs(resident - last) < 0.05) break;
+    }
+    return std::pair{resident, HeapInUseMiB()};
   };
   // One round of every screen first, so that what is made once and kept is not counted.
   OpenSome(screens.size());
@@ -289,13 +297,11 @@ void MeasureGrowth(Session& app) {
     OpenSome(kOpenings / kLogouts);
     Relogin();
   }
-  app.Wait(2);
   const auto [after, heapAfter] = Measure();
   const double growth = after - before;
   std::string note = fmt::format(
-      "{} screens and panels in turn; resident size after giving free heap back, against the same after a "
-      "round "
-      "of all; {:.1f} MiB of it is more heap in use, the rest free heap in pages that still hold some in use",
+      "{} screens and panels in turn; resident size once it holds still, free heap given back, against the "
+      "same after a first round of all; heap in use {:+.1f} MiB",
       screens.size(), heapAfter - heapBefore);
   if (!unopened.empty()) {
     note += fmt::format("; {} open only from their callers, in a live flow:", unopened.size());
