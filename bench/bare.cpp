@@ -26,7 +26,6 @@ Window {
 int RunBare() {
   // As the app runs.
   qputenv("QSG_RENDER_LOOP", "basic");
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
   int count = 1;
   char name[] = "bare";
   char* values[] = {name, nullptr};

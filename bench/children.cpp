@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "app/engine.h"
 #include "app/options.h"
 #include "base/text.h"
 #include "bench/meter.h"
@@ -33,12 +34,13 @@ void Report(const std::string& name, double value) {
   std::fflush(stdout);
 }
 
-int RunApp(const std::string& dataDir, bool signIn) {
+int RunApp(const std::string& dataDir, bool signIn, Features features) {
   Application application(kWindow);
   const double before = NowSeconds();
   HeadlessApp app(dataDir);
   Report(kSimulatorStart, (NowSeconds() - before) * 1000);
   Options{.dataDir = dataDir, .settings = {{"CHANNEL_NAME", "official"}}}.Apply();
+  CEngine::sharedEngine().SetFeatures(features);
   app.Start();
 
   FrameMeter meter;

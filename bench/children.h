@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/install.h"
 #include "bench/figures.h"
 #include "platform/engine/application.h"
 
@@ -24,8 +25,8 @@ void ReportFigure(const Figure& figure);
 
 // The children. Each returns the exit status.
 int RunBare();
-// Starts the app on `dataDir`, and unless `signIn` is false signs in to the demo home.
-int RunApp(const std::string& dataDir, bool signIn);
+// Starts the app on `dataDir` with those features, and unless `signIn` is false signs in to the demo home.
+int RunApp(const std::string& dataDir, bool signIn, Features features = Features::All);
 
 struct ChildRun {
   double startedAt = 0;  // NowSeconds() just before the process was made

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -28,9 +29,12 @@
 #include "home/model/cache/main_data.h"
 #include "home/screens/device_list/dispatch.h"
 #include "navigation/account.h"
+#include "navigation/debug.h"
 #include "navigation/home.h"
 #include "platform/engine/application.h"
 #include "platform/ui/inspect.h"
+#include "sim/estate/estate_server.h"
+#include "tools/drive/open_screen.h"
 
 namespace domovane::bench {
 namespace {
@@ -223,17 +227,46 @@ void MeasureIdle(Session& app) {
                 fmt::format("{:.0f} s of the real loop, the simulator's heartbeat included", kSeconds)});
 }
 
-// 500 panel openings and 20 logouts; gives the growth in MiB.
-void MeasureGrowth(Session& app, const std::vector<PanelRow>& panels) {
+// Every screen that can be entered by its id, panels among them, but for the login and the home, which the
+// logouts and the returns reach, and the debug overlay, which opens only while debug logging is on.
+std::vector<const AnyScreenId*> OpenableScreens() {
+  std::vector<const AnyScreenId*> screens;
+  for (const AnyScreenId* id : AnyScreenId::All()) {
+    if (Screens::IsBound(*id) && id != &screen::CModuleLogin && id != &screen::CModuleMainIndex &&
+        id != &screen::DebugView)
+      screens.push_back(id);
+  }
+  std::ranges::sort(screens, {}, &AnyScreenId::name);
+  return screens;
+}
+
+// Back home from wherever a screen led, pop-ups and all.
+void ReturnHome(Session& app) {
+  // At home the back key would ask whether to quit.
+  for (int screens = 0; screens < 10 && !Screens::IsOnTop(screen::CModuleMainIndex); ++screens) app.Back();
+  if (Screens::IsOpen(screen::CModuleMainIndex)) Screens::PopTo(screen::CModuleMainIndex);
+  app.Settle();
+}
+
+// 500 openings of every screen and panel in turn, each with a fitting parameter as the driver's `open` gives
+// it, and 20 logouts between them; gives the growth in MiB.
+void MeasureGrowth(Session& app) {
   constexpr int kLogouts = 20, kOpenings = 500;
-  const auto OpenSome = [&](int count) {
-    for (int opening = 0; opening < count; ++opening) {
-      const PanelRow& panel = panels[opening % panels.size()];
-      Screens::EnterAny(*panel.id, panel.param);
-      app.Settle();
-      // At home the back key would ask whether to quit.
-      if (!Screens::IsOnTop(screen::CModuleMainIndex)) app.Back();
-      app.Settle();
+  const std::vector<const AnyScreenId*> screens = OpenableScreens();
+  std::set<std::string_view> unopened;
+  std::size_t next = 0;
+  const auto OpenSome = [&](std::size_t count) {
+    for (std::size_t opening = 0; opening < count; ++opening) {
+      const AnyScreenId& id = *screens[next++ % screens.size()];
+      bool opened = false;
+      try {
+        OpenScreen(id);
+        app.Settle();
+        opened = Screens::IsOpen(id);
+      } catch (const std::exception&) {
+      }
+      if (!opened) unopened.insert(id.name);
+      ReturnHome(app);
     }
   };
   const auto Relogin = [&] {
@@ -242,21 +275,40 @@ void MeasureGrowth(Session& app, const std::vector<PanelRow>& panels) {
     app.Wait(3);  // for the notice of the logout to go
     app.SignIn();
   };
-  // One round first, so that what is made once and kept is not counted.
-  OpenSome(std::ssize(panels));
+  // What the simulator records of the requests for the tests is bounded, and no part of the app. The resident
+  // size is read once it holds still, since a web page's engine lets go of its memory in its own time.
+  const auto Measure = [&] {
+    app.sim().cloud().ForgetRequests();
+    app.sim().Get<sim::EstateServer>().ForgetRequests();
+    double resident = 0;
+    for (int second = 0; second < 15; ++second) {
+      app.Wait(1);
+      TrimHeap();
+      const double last = std::exchange(resident, ResidentMiB());
+      if (std::abs(resident - last) < 0.05) break;
+    }
+    return std::pair{resident, HeapInUseMiB()};
+  };
+  // One round of every screen first, so that what is made once and kept is not counted.
+  OpenSome(screens.size());
   Relogin();
-  TrimHeap();
-  const double before = ResidentMiB();
+  const auto [before, heapBefore] = Measure();
   for (int round = 0; round < kLogouts; ++round) {
     OpenSome(kOpenings / kLogouts);
     Relogin();
   }
-  app.Wait(2);
-  TrimHeap();
-  const double growth = ResidentMiB() - before;
-  ReportFigure({"memory growth over 500 panel openings and 20 logouts", fmt::format("{:.1f} MiB", growth),
-                "≤ 5 MB", growth <= 5,
-                "resident size after giving free heap back, against the same after one round"});
+  const auto [after, heapAfter] = Measure();
+  const double growth = after - before;
+  std::string note = fmt::format(
+      "{} screens and panels in turn; resident size once it holds still, free heap given back, against the "
+      "same after a first round of all; heap in use {:+.1f} MiB",
+      screens.size(), heapAfter - heapBefore);
+  if (!unopened.empty()) {
+    note += fmt::format("; {} open only from their callers, in a live flow:", unopened.size());
+    for (const std::string_view name : unopened) note += fmt::format(" {}", name);
+  }
+  ReportFigure({"memory growth over 500 openings of every panel and screen and 20 logouts",
+                fmt::format("{:.1f} MiB", growth), "≤ 2 MiB", growth <= 2, note});
 }
 
 // A push of one device's record, at the device, as `frames` frames pass.
@@ -465,7 +517,7 @@ int RunPhase(const std::string& phase) {
   } else if (phase == "growth") {
     Session app;
     app.SignIn();
-    MeasureGrowth(app, FindPanelRows().rows);
+    MeasureGrowth(app);
   } else if (phase == "large") {
     MeasureLargeHome();
   } else if (phase == "small") {

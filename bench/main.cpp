@@ -2,6 +2,7 @@
 // for start-up and memory. A benchmark, not a test: it prints each figure beside its target.
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,7 +15,13 @@
 namespace domovane::bench {
 namespace {
 
-constexpr int kStarts = 5;
+constexpr int kStarts = 9;
+// Two medians of nine starts of one program fall up to a tenth apart here while the machine is shared: the
+// full start holds against the half one while it is no slower than that.
+constexpr double kStartNoise = 0.1;
+constexpr char kStartFigure[] = "process start to the login screen's first frame";
+constexpr char kHalfFigure[] = "the same start with every feature, against half of them";
+constexpr char kMemoryFigure[] = "peak memory on the demo home's screen";
 
 std::string TempFolder() {
   const char* root = std::getenv("TMPDIR");
@@ -23,30 +30,36 @@ std::string TempFolder() {
   return folder;
 }
 
-// Start-up and peak memory, each the median of several runs, of the app and of the bare window.
+// Start-up and peak memory, each the median of several runs, of the app, of the app with half its features
+// and of the bare window, taken in turns so that the machine's moods fall on all three alike.
 void MeasureChildren(Table& table) {
   namespace fs = std::filesystem;
   const std::string kept = TempFolder();
   // The first start makes the simulator's accounts and the app's files, as an installation's first run does.
   RunChild({"app", kept + "/data", "0"});
 
-  std::vector<double> appStarts, bareStarts, appMemory, bareMemory, simulatorStarts;
+  std::vector<double> appStarts, halfStarts, bareStarts, appMemory, bareMemory, simulatorStarts;
   for (int run = 0; run < kStarts; ++run) {
-    const std::string data = fmt::format("{}/run{}", kept, run);
+    const std::string data = fmt::format("{}/run{}", kept, run),
+                      halfData = fmt::format("{}/half{}", kept, run);
     fs::copy(kept + "/data", data, fs::copy_options::recursive);
+    fs::copy(kept + "/data", halfData, fs::copy_options::recursive);
     const ChildRun app = RunChild({"app", data, "1"});
+    const ChildRun half = RunChild({"half", halfData});
     const ChildRun bare = RunChild({"bare"});
-    if (app.status != 0 || bare.status != 0 || !app.reports.contains(kFirstFrame) ||
-        !app.reports.contains(kPeakMemory) || !bare.reports.contains(kFirstFrame)) {
-      table.Add({"process start to the login screen's first frame",
-                 "",
-                 "≤ 2 × bare",
-                 {},
-                 fmt::format("a child failed (app {}, bare {})", app.status, bare.status)});
+    if (app.status != 0 || half.status != 0 || bare.status != 0 || !app.reports.contains(kFirstFrame) ||
+        !app.reports.contains(kPeakMemory) || !half.reports.contains(kFirstFrame) ||
+        !bare.reports.contains(kFirstFrame)) {
+      const std::string failure =
+          fmt::format("a child failed (app {}, half {}, bare {})", app.status, half.status, bare.status);
+      table.Add({kStartFigure, "", "≤ 1.5 × bare", {}, failure});
+      table.Add({kHalfFigure, "", "≤ 1 ×", {}, failure});
+      table.Add({kMemoryFigure, "", "≤ 1.5 × bare", {}, failure});
       fs::remove_all(kept);
       return;
     }
     appStarts.push_back((app.reports.at(kFirstFrame) - app.startedAt) * 1000);
+    halfStarts.push_back((half.reports.at(kFirstFrame) - half.startedAt) * 1000);
     bareStarts.push_back((bare.reports.at(kFirstFrame) - bare.startedAt) * 1000);
     appMemory.push_back(app.reports.at(kPeakMemory));
     if (app.reports.contains(kSimulatorStart)) simulatorStarts.push_back(app.reports.at(kSimulatorStart));
@@ -54,18 +67,24 @@ void MeasureChildren(Table& table) {
   }
   fs::remove_all(kept);
 
-  const double appStart = Median(appStarts), bareStart = Median(bareStarts);
-  table.Add({"process start to the login screen's first frame",
+  const double appStart = Median(appStarts), halfStart = Median(halfStarts), bareStart = Median(bareStarts);
+  table.Add({kStartFigure,
              fmt::format("{:.0f} ms = {:.2f} × bare ({:.0f} ms)", appStart, appStart / bareStart, bareStart),
-             "≤ 2 × bare", appStart <= 2 * bareStart,
-             fmt::format("median of 5; includes the simulator, which the app starts in its own process and "
+             "≤ 1.5 × bare", appStart <= 1.5 * bareStart,
+             fmt::format("median of {}; includes the simulator, which the app starts in its own process and "
                          "which took {:.0f} ms of it",
-                         Median(simulatorStarts))});
+                         kStarts, Median(simulatorStarts))});
+  table.Add({kHalfFigure,
+             fmt::format("{:.0f} ms against {:.0f} ms = {:.2f} ×", appStart, halfStart, appStart / halfStart),
+             fmt::format("≤ 1 ×, within {:.0f} % of noise", kStartNoise * 100),
+             appStart <= (1 + kStartNoise) * halfStart,
+             fmt::format("half: every other feature's Install() left out, but for those of the start and the "
+                         "login; medians of {}",
+                         kStarts)});
   const double memory = Median(appMemory), bare = Median(bareMemory);
-  table.Add({"peak memory on the demo home's screen",
-             fmt::format("{:.0f} MiB = {:.2f} × bare ({:.0f} MiB)", memory, memory / bare, bare),
-             "≤ 2.5 × bare", memory <= 2.5 * bare,
-             "resident high-water mark, with the simulator in the process"});
+  table.Add(
+      {kMemoryFigure, fmt::format("{:.0f} MiB = {:.2f} × bare ({:.0f} MiB)", memory, memory / bare, bare),
+       "≤ 1.5 × bare", memory <= 1.5 * bare, "resident high-water mark, with the simulator in the process"});
 }
 
 // A phase's child, run again while figures are missing, since drawing in software sometimes crashes.
@@ -110,7 +129,8 @@ int RunAll() {
       table, "demo",
       {{"idle on the home screen", "", "≤ 0.5 %, nothing drawn"},
        {"tap on a device row to its panel's first frame, slowest of all panels", "", "≤ 8 ms, then ≤ 4 ms"}});
-  MeasurePhase(table, "growth", {{"memory growth over 500 panel openings and 20 logouts", "", "≤ 5 MB"}});
+  MeasurePhase(table, "growth",
+               {{"memory growth over 500 openings of every panel and screen and 20 logouts", "", "≤ 2 MiB"}});
   const char* const kHomeInfo = "\"onHomeInfo\" of 10,000 devices to the drawn list";
   const char* const kScrolling =
       "10,000 devices in 400 rooms, 100 pushes a frame, list scrolling: 99th-percentile frame";
@@ -147,11 +167,15 @@ int main(int argc, char** argv) {
   // A window that draws as it would on a screen, but into memory: a headless app draws only screenshots.
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("QT_QUICK_BACKEND", "software", 1);
+  // The web page's engine refuses its sandbox to root, as the journeys' does.
+  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   try {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
       if (std::strcmp(argv[2], "bare") == 0) return RunBare();
       if (std::strcmp(argv[2], "app") == 0 && argc == 5)
         return RunApp(argv[3], std::strcmp(argv[4], "1") == 0);
+      if (std::strcmp(argv[2], "half") == 0 && argc == 4)
+        return RunApp(argv[3], false, domovane::Features::Half);
       if (std::strcmp(argv[2], "phase") == 0 && argc == 4) return RunPhase(argv[3]);
       return 2;
     }

@@ -59,6 +59,11 @@ double PeakResidentMiB() {
   return StatusMiB("VmHWM");
 }
 
+double HeapInUseMiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 void TrimHeap() {
   malloc_trim(0);
 }

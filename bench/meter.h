@@ -14,6 +14,8 @@ double CpuSeconds();
 // Of this process, in MiB: what it holds now, and the most it ever held.
 double ResidentMiB();
 double PeakResidentMiB();
+// What the heap holds in use, in MiB, free heap left out.
+double HeapInUseMiB();
 // Gives unused heap back to the system, so that two readings of ResidentMiB compare what is kept.
 void TrimHeap();
 

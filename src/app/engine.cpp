@@ -15,7 +15,7 @@ namespace domovane {
 void CEngine::OnBeforeStart() {
   ui::Loader::UseClass<QELLoader>();
   NatvieListener::Attach();
-  InstallFeatures();
+  InstallFeatures(_features);
 }
 
 void CEngine::OnStart() {

@@ -22,26 +22,24 @@
 
 namespace domovane {
 
-void InstallFeatures() {
-  CNetManager::Install();
-  InstallSession();
-  account::Install();
-  debug::Install();
-  home::Install();
-  editing::Install();
-  voice::Install();
-  automation::Install();
-  adding::Install();
-  bath::Install();
-  climate::Install();
-  media::Install();
-  learning::Install();
-  lights::Install();
-  provisioning::Install();
-  speakers::Install();
-  update::Install();
-  locks::Install();
-  estate::Install();
+namespace {
+
+// What the start enters: the server link, the session, the login and the debug overlay.
+constexpr void (*kStartFeatures[])() = {CNetManager::Install, InstallSession, account::Install,
+                                        debug::Install};
+constexpr void (*kOtherFeatures[])() = {
+    home::Install,         editing::Install,  voice::Install,  automation::Install, adding::Install,
+    bath::Install,         climate::Install,  media::Install,  learning::Install,   lights::Install,
+    provisioning::Install, speakers::Install, update::Install, locks::Install,      estate::Install,
+};
+
+}  // namespace
+
+void InstallFeatures(Features which) {
+  for (const auto install : kStartFeatures) install();
+  const int step = which == Features::Half ? 2 : 1;
+  for (std::size_t feature = 0; feature < std::size(kOtherFeatures); feature += step)
+    kOtherFeatures[feature]();
 }
 
 }  // namespace domovane

@@ -3,7 +3,11 @@
 
 namespace domovane {
 
-// Binds every screen id and sets the hooks through which lower layers reach higher ones.
-void InstallFeatures();
+// Which features a start installs. Half is the benchmark's: it leaves out every other feature but those that
+// the start and the login need, so that a start with all of them can be set against one with half.
+enum class Features { All, Half };
+
+// Binds the screen ids and sets the hooks through which lower layers reach higher ones.
+void InstallFeatures(Features which = Features::All);
 
 }  // namespace domovane

@@ -76,8 +76,9 @@ void PrepareQt(bool headless) {
   }
   // The threaded render loop would bring an animation clock of its own.
   qputenv("QSG_RENDER_LOOP", "basic");
-  // The cache cannot tell two versions of a file in a resource apart.
-  qputenv("QML_DISABLE_DISK_CACHE", "1");
+  // QML's disk cache stays on, so that a start compiles only what changed since the last: it tells two
+  // versions of a file apart by the time stamp that the pack tool derives from the bundle's content, and each
+  // package is mounted under its hash.
   qInstallMessageHandler(LogQtMessage);
 }
 

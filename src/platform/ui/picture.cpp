@@ -12,10 +12,19 @@ PicturePtr Wrap(const QImage& image) {
   return image.isNull() ? nullptr : std::make_shared<const Picture>(image);
 }
 
+constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+
 PicturePtr ReadFrom(QIODevice& device) {
   if (!device.open(QIODevice::ReadOnly)) return nullptr;
   QImageReader reader(&device);
-  reader.setDecideFormatFromContent(true);
+  // A PNG goes straight to Qt's own reader: left to guess, Qt loads every plugin of image formats to ask it
+  // first, and the app's own pictures are PNGs.
+  if (device.peek(sizeof kPngSignature - 1) == kPngSignature) {
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+  } else {
+    reader.setDecideFormatFromContent(true);
+  }
   reader.setAutoTransform(true);
   return Wrap(reader.read());
 }

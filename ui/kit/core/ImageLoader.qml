@@ -20,17 +20,21 @@ Group {
     readonly property var _glyph: url.startsWith("icon:") ? url.slice(5).split("/") : []
     readonly property color urlTint: _glyph.length > 1 ? Theme.tint(_glyph[1]) : Theme.secondary
     readonly property bool hasPicture: picture !== ""
+    readonly property string _icon: _glyph[0] ?? (failed ? errorIcon : url === "" ? emptyIcon : "")
 
     // Set by the code.
     property string picture
     property bool failed: false
 
-    Icon {
+    // Made only while it shows: a glyph that is hidden or empty would still load the icon font at its size.
+    Loader {
         anchors.centerIn: parent
-        visible: !root.hasPicture
-        icon: root._glyph[0] ?? (root.failed ? root.errorIcon : root.url === "" ? root.emptyIcon : "")
-        size: Math.max(1, root.glyphSize)
-        color: root.glyphColor
+        active: root.visible && !root.hasPicture && root._icon !== ""
+        sourceComponent: Icon {
+            icon: root._icon
+            size: Math.max(1, root.glyphSize)
+            color: root.glyphColor
+        }
     }
 
     Image {

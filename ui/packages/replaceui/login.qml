@@ -46,9 +46,11 @@ Page {
         }
     }
 
+    // The code shows the splash for the editions that have one.
     overlay: Box {
         name: "loadingbg"
         anchors.fill: parent
+        visible: false
         color: Theme.accent
         opaque: true
 

@@ -121,6 +121,9 @@ Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _picture
   _engine.addImageProvider("disc", new DiscProvider);
   if (!QResource::registerResource(_kitFile, kKitRoot)) throw Error("cannot read " + kitFile);
   _engine.addImportPath(QString("qrc:") + kKitRoot);
+  // Qt checks the qmldir of a module that it does not know by name at every file that imports it, and the
+  // check grows with the square of the kit's types; known, the module is taken as it is.
+  qmlRegisterModule("Kit", 1, 0);
   _backstage.reset(Make(Compile("backstage", kBackstage)));
 }
 
@@ -131,7 +134,9 @@ Library::~Library() {
 
 QString Library::Mount(std::string bytes) {
   if (!IsWholeResource(bytes)) return {};
-  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Sha256);
+  // The digest names the content, and guards nothing: a downloaded bundle's signature has been checked.
+  // BLAKE2b takes a sixth of the time of Qt's SHA-256, which the start felt.
+  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Blake2b_256);
   const QString root = "/" + hash.toHex().left(16);
   const auto [entry, isNew] = _mounted.try_emplace(root, std::move(bytes));
   if (!isNew || QResource::registerResource(Unsigned(entry->second), root)) return root;
