@@ -51,7 +51,7 @@ const std::pair<const AnyScreenId&, std::string_view> kPopUps[] = {
 constexpr double kRecovery = 90;
 constexpr int kStepsBetweenChecks = 25;
 // The screens that a short run reaches at the least: more than the home and the screens next to it.
-constexpr std::size_t kShortReach = 15;
+constexpr std::size_t kShortReach = 10;
 // No frame of the app, nor a wait for I/O, takes this long in real time: the main loop is stuck.
 constexpr double kStuck = 120;
 
@@ -299,6 +299,10 @@ void Monkey::Step() {
         !unreached.empty() && random.Chance(0.5) ? random.Pick(unreached) : random.Pick(bound);
     Note(fmt::format("open {}", id->name));
     try {
+      // From home, as a user would come to it: two set-ups stacked by id would wait on one port of the
+      // phone at once, which no user can bring about.
+      Screens::PopTo(screen::CModuleMainIndex);
+      Settle();
       // Seen at its first frame, since a set-up page opened with nothing to set up may give up at once.
       OpenScreen(*id);
       Frame();

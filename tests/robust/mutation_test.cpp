@@ -133,7 +133,8 @@ class Mutation : public robust::QuietJourney {
         Tap("loginButton");
       }
       return WaitFor([] { return Showing(screen::CModuleMainIndex); }, kLongest);
-    } catch (const DriverError&) {
+    } catch (const DriverError& error) {
+      fmt::print("{}: the login: {}\n", Context(), error.what());
       return false;
     }
   }
@@ -610,11 +611,14 @@ class NewInput : public Mutation, public testing::WithParamInterface<Input> {
   // Enters a few of these screens, taps what they show, and leaves each.
   void Tour(std::vector<const AnyScreenId*> ids) {
     for (int visit = 0; visit < 3; ++visit) {
+      // A tap may have signed the user out, and these screens are for a user who is signed in.
+      if (!Screens::IsOpen(screen::CModuleMainIndex)) return;
       try {
         Open(*random.Pick(ids));
         Wait(random.Between(0, 2));
         Poke(3);
-        // The screen may have gone by itself, and back at home would ask whether to quit.
+        // The screen may have gone by itself, and back at home or at the login would ask whether to quit.
+        if (!Screens::IsOpen(screen::CModuleMainIndex)) return;
         if (Top() != "CModuleMainIndex") Back();
       } catch (const DriverError&) {
       }
@@ -624,6 +628,8 @@ class NewInput : public Mutation, public testing::WithParamInterface<Input> {
   // Taps whatever shows that takes a tap, and now and then types into what takes text.
   void Poke(int taps) {
     for (int tap = 0; tap < taps; ++tap) {
+      // Signed out, the taps would only wander off into signing up.
+      if (!Screens::IsOpen(screen::CModuleMainIndex)) return;
       std::vector<ui::inspect::Shown> targets;
       for (const ui::inspect::Shown& shown : ui::inspect::Tree()) {
         if ((shown.hasClickHandler || shown.input) && shown.visible.width > 0 && shown.visible.height > 0)
@@ -653,7 +659,8 @@ class NewInput : public Mutation, public testing::WithParamInterface<Input> {
     });
   }
 
-  // Whatever the taps left open, the pop-ups that they opened are closed and the app is home again.
+  // Whatever the taps left open, the pop-ups that they opened are closed and the app is home again, or
+  // at the login.
   bool BackHomeAfterTaps() {
     if (!WaitFor(TakesTouches, kLongest)) return false;
     for (int pop = 0; pop < 5 && !Touchable(); ++pop) Back();
