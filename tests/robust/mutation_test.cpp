@@ -559,11 +559,15 @@ class NewInput : public Mutation, public testing::WithParamInterface<Input> {
         "study-robot",   "study-cube",        "study-scenes",     "showroom-corvane-panel", "kitchen-stove",
         "bedroom-bed",   "showroom-towel",    "reception-heater", "reception-fireplace",    "study-switch",
     };
+    // The central air's gateway and units show on the page of the box that carries them.
     const std::string& id = random.Pick(kDevices);
+    const bool carried = id == "reception-gateway" || id == "reception-unit1";
     try {
-      OpenDevice(id);
-    } catch (const DriverError&) {
+      OpenDevice(carried ? "reception-485" : id);
+    } catch (const DriverError& error) {
+      if (robust::Tracing()) fmt::print("{}: {}: {}\n", Context(), id, error.what());
     }
+    if (robust::Tracing()) fmt::print("{}: {} on {}\n", Context(), id, Top());
     for (int push = 0; push < 4; ++push) {
       cloud().PushDevices(sim().account(), {id});
       Wait(random.Between(0, 1.5));
