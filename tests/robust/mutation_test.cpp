@@ -554,10 +554,12 @@ class NewInput : public Mutation, public testing::WithParamInterface<Input> {
   // While its page is open, each device's record comes again and again, and its page asks what it asks.
   void DeviceFrames() {
     static const std::vector<std::string> kDevices = {
-        "front-lock",    "showroom-lock",     "study-speaker",    "showroom-speaker",       "showroom-duer",
-        "reception-485", "reception-gateway", "radio-bridge",     "showroom-bridge",        "showroom-radio2",
-        "study-robot",   "study-cube",        "study-scenes",     "showroom-corvane-panel", "kitchen-stove",
-        "bedroom-bed",   "showroom-towel",    "reception-heater", "reception-fireplace",    "study-switch",
+        "front-lock",      "showroom-lock",          "study-speaker",       "showroom-speaker",
+        "showroom-duer",   "reception-485",          "reception-gateway",   "radio-bridge",
+        "showroom-bridge", "showroom-radio2",        "study-robot",         "study-cube",
+        "study-scenes",    "showroom-corvane-panel", "kitchen-stove",       "bedroom-bed",
+        "showroom-towel",  "reception-heater",       "reception-fireplace", "study-switch",
+        "reception-unit1",
     };
     // The central air's gateway and units show on the page of the box that carries them.
     const std::string& id = random.Pick(kDevices);
