@@ -47,6 +47,44 @@ const std::pair<const AnyScreenId&, std::string_view> kPopUps[] = {
     {screen::SoundBluetoothDialog, "/disconnect"},
 };
 
+// The simulator's world beside the cloud: the estate's server, a speaker's Bluetooth, the central air's bus,
+// devices that go offline, sensors, notices, the weather and the phone; and how a recovery puts it back.
+const std::vector<std::vector<std::string>> kWorld = {
+    {"estate", "down"},
+    {"estate", "slow", "8"},
+    {"speaker", "bluetooth", "garbled"},
+    {"speaker", "bluetooth", "twice"},
+    {"speaker", "bluetooth", "silent"},
+    {"speaker", "bluetooth", "nothing"},
+    {"bus", "bridge", "refuse"},
+    {"bus", "gateway", "late"},
+    {"device", "offline", "hub-1"},
+    {"device", "offline", "front-lock"},
+    {"device", "offline", "study-speaker"},
+    {"device", "offline", "reception-485"},
+    {"motion", "bedroom-motion"},
+    {"door", "entry-door-sensor", "open"},
+    {"door", "entry-door-sensor", "close"},
+    {"sensor", "unit-living", "31", "70"},
+    {"notice", "22", "设备告警"},
+    {"notice", "11", "摄像头报警"},
+    {"weather", "home", "小雨", "15"},
+    {"phone", "permission", "CAMERA", "denied"},
+    {"phone", "wifi", "jlaqfdsdyprzmqb"},
+    {"pairing", "speaker"},
+    {"assistant", "say", "客厅温度"},
+};
+const std::vector<std::vector<std::string>> kWorldAgain = {
+    {"estate", "up"},
+    {"estate", "slow", "0"},
+    {"speaker", "bluetooth", "none"},
+    {"device", "online", "hub-1"},
+    {"device", "online", "front-lock"},
+    {"device", "online", "study-speaker"},
+    {"device", "online", "reception-485"},
+    {"phone", "permission", "CAMERA", "granted"},
+};
+
 // After the faults end, time-outs and retries may take this long before the app is itself again.
 constexpr double kRecovery = 90;
 constexpr int kStepsBetweenChecks = 25;
@@ -243,7 +281,15 @@ void Monkey::Disturb() {
                                     Fault::Kind::Delay, Fault::Kind::Refuse, Fault::Kind::Garble,
                                     Fault::Kind::Split};
   sim::Cloud& cloud = this->cloud();
-  switch (random.Below(5)) {
+  switch (random.Below(6)) {
+    case 3: {
+      // The rest of the world misbehaves too, or moves: what the newer screens hear of it.
+      const std::vector<std::string>& command = random.Pick(kWorld);
+      Note("sim " + fmt::format("{}", fmt::join(command, " ")));
+      const JsonObject answer = sim().Command(command);
+      EXPECT_TRUE(json::Bool(answer, "ok")) << json::Text(answer, "error");
+      break;
+    }
     case 0:
       Note("the cloud drops every connection");
       cloud.DropConnections();
@@ -343,6 +389,10 @@ bool Monkey::Recovers() {
   startAgainIfQuit();
   cloud().faults().Clear();
   cloud().SetReachable(true);
+  for (const std::vector<std::string>& command : kWorldAgain) {
+    const JsonObject answer = sim().Command(command);
+    EXPECT_TRUE(json::Bool(answer, "ok")) << json::Text(answer, "error");
+  }
   const auto Recovered = [this] {
     watchdog.Beat();
     return TakesTouches();
@@ -379,8 +429,8 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
   const double began = robust::MonotonicSeconds();
   for (step = 0; step < steps; ++step) {
     if (robust::Long() && step % 5000 == 0) {
-      fmt::print("seed {}, step {}, {:.0f} s: {} screens reached\n", robust::Seed(), step.load(),
-                 robust::MonotonicSeconds() - began, reached.size());
+      fmt::print("seed {}, step {}, {:.0f} s: {} screens reached, on {}\n", robust::Seed(), step.load(),
+                 robust::MonotonicSeconds() - began, reached.size(), Top());
       std::fflush(stdout);
     }
     // Each step draws from a stream of its own, so that a screen that shows one target more or less, as
