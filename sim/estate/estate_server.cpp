@@ -271,16 +271,20 @@ void EstateServer::OnRequest(HttpCall request, std::unique_ptr<Peer> connection)
   const auto answer = [this, call, peer] {
     const auto open = peer.lock();
     if (!open) return;
+    const auto Write = [this, &call](Json answer) {
+      if (_mutator) _mutator(call->path, answer);
+      return json::Write(answer);
+    };
     const auto overridden = _overrides.find(call->path);
     if (overridden != _overrides.end()) {
-      open->Write(HttpServer::Response(kOk, "application/json", json::Write(overridden->second)));
+      open->Write(HttpServer::Response(kOk, "application/json", Write(overridden->second)));
     } else {
       try {
         Serve(*call);
       } catch (const Refusal& refusal) {
         call->reply = refusal.AsReply();
       }
-      const std::string content = call->contentType.empty() ? json::Write(call->reply) : call->content;
+      const std::string content = call->contentType.empty() ? Write(std::move(call->reply)) : call->content;
       open->Write(HttpServer::Response(
           call->status, call->contentType.empty() ? "application/json" : call->contentType, content));
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,6 +42,10 @@ class EstateServer {
   void SetDelay(double seconds) { _delay = seconds; }
   // Answers `route` with `reply` in place of its own answer; std::nullopt ends that.
   void Override(const std::string& route, std::optional<Json> reply);
+  // Sees, and may change, every JSON answer just before it goes out, as the cloud's mutator does.
+  void SetMutator(std::function<void(const std::string& route, Json& answer)> mutator) {
+    _mutator = std::move(mutator);
+  }
 
   std::vector<JsonObject> Requests(std::string_view route) const;
   JsonObject LastRequest(std::string_view route) const;
@@ -65,6 +70,7 @@ class EstateServer {
   std::map<std::string, Json> _overrides;
   std::map<std::string, std::string> _sessions;  // temToken → mobile
   std::map<std::string, JsonArray> _feedbacks;
+  std::function<void(const std::string&, Json&)> _mutator;
   double _delay = 0;
   int _nextId = 1;
 };

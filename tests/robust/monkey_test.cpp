@@ -2,6 +2,7 @@
 // The app must not crash, hang or log what it should not, secrets above all, and must always take touches
 // again.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,10 +29,12 @@
 #include "framework/view/root_node.h"
 #include "navigation/account.h"
 #include "navigation/home.h"
+#include "navigation/speakers.h"
 #include "platform/engine/application.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/stage.h"
 #include "tests/robust/robust.h"
+#include "tools/drive/open_screen.h"
 
 namespace domovane {
 namespace {
@@ -39,9 +42,54 @@ namespace {
 namespace inspect = ui::inspect;
 using sim::Fault;
 
+// Ids that open a pop-up in place of a screen, each with a child that only that pop-up has.
+const std::pair<const AnyScreenId&, std::string_view> kPopUps[] = {
+    {screen::SoundBluetoothDialog, "/disconnect"},
+};
+
+// The simulator's world beside the cloud: the estate's server, a speaker's Bluetooth, the central air's bus,
+// devices that go offline, sensors, notices, the weather and the phone; and how a recovery puts it back.
+const std::vector<std::vector<std::string>> kWorld = {
+    {"estate", "down"},
+    {"estate", "slow", "8"},
+    {"speaker", "bluetooth", "garbled"},
+    {"speaker", "bluetooth", "twice"},
+    {"speaker", "bluetooth", "silent"},
+    {"speaker", "bluetooth", "nothing"},
+    {"bus", "bridge", "refuse"},
+    {"bus", "gateway", "late"},
+    {"device", "offline", "hub-1"},
+    {"device", "offline", "front-lock"},
+    {"device", "offline", "study-speaker"},
+    {"device", "offline", "reception-485"},
+    {"motion", "bedroom-motion"},
+    {"door", "entry-door-sensor", "open"},
+    {"door", "entry-door-sensor", "close"},
+    {"sensor", "unit-living", "31", "70"},
+    {"notice", "22", "设备告警"},
+    {"notice", "11", "摄像头报警"},
+    {"weather", "home", "小雨", "15"},
+    {"phone", "permission", "CAMERA", "denied"},
+    {"phone", "wifi", "jlaqfdsdyprzmqb"},
+    {"pairing", "speaker"},
+    {"assistant", "say", "客厅温度"},
+};
+const std::vector<std::vector<std::string>> kWorldAgain = {
+    {"estate", "up"},
+    {"estate", "slow", "0"},
+    {"speaker", "bluetooth", "none"},
+    {"device", "online", "hub-1"},
+    {"device", "online", "front-lock"},
+    {"device", "online", "study-speaker"},
+    {"device", "online", "reception-485"},
+    {"phone", "permission", "CAMERA", "granted"},
+};
+
 // After the faults end, time-outs and retries may take this long before the app is itself again.
 constexpr double kRecovery = 90;
 constexpr int kStepsBetweenChecks = 25;
+// The screens that a short run reaches at the least: more than the home and the screens next to it.
+constexpr std::size_t kShortReach = 10;
 // No frame of the app, nor a wait for I/O, takes this long in real time: the main loop is stuck.
 constexpr double kStuck = 120;
 
@@ -65,6 +113,42 @@ class Monkey : public robust::QuietJourney {
   void Drag(ui::Point from, ui::Point to);
   void TypeSomething();
   void Disturb();
+  // Between the frames of each action too, since a set-up page may give up on its device within a step.
+  void AfterAction() override {
+    QuietJourney::AfterAction();
+    NoteReached();
+  }
+  // Notes each id that shows: a screen on top of its stack, the debug overlay over them, or the pop-up
+  // that an id opens in place of a screen.
+  void NoteReached() {
+    for (const AnyScreenId* id : AnyScreenId::All()) {
+      const QELScene* view = Screens::View(*id);
+      if (view && view->onStage() && (Screens::IsOnTop(*id) || OnDebugLayer(*view))) reached.insert(id);
+    }
+    for (const inspect::Shown& shown : inspect::Tree()) {
+      if (!shown.path.starts_with("aboveLayer/")) continue;
+      for (const auto& [id, child] : kPopUps) {
+        if (shown.path.ends_with(child)) reached.insert(&id);
+      }
+    }
+  }
+  static bool OnDebugLayer(const QELScene& view) {
+    return std::ranges::any_of(QELRootNode::o().debugLayer().children(),
+                               [&](const auto& child) { return child.get() == &view; });
+  }
+  // The bound ids that the run has not reached, by name.
+  std::vector<std::string_view> Unreached() const {
+    std::vector<std::string_view> missed;
+    for (const AnyScreenId* id : AnyScreenId::All()) {
+      if (Screens::IsBound(*id) && !reached.contains(id)) missed.push_back(id->name);
+    }
+    std::ranges::sort(missed);
+    return missed;
+  }
+  std::string Reach() const {
+    return fmt::format("reached {} of {} ids; not reached: {}", reached.size(), AnyScreenId::All().size(),
+                       fmt::join(Unreached(), " "));
+  }
   // Ends the faults and waits until the app takes touches again.
   bool Recovers();
   void Note(std::string what) {
@@ -102,6 +186,7 @@ class Monkey : public robust::QuietJourney {
   std::deque<std::string> history;
   std::set<std::string> secrets = {sim::demo::kPassword};
   std::size_t logChecked = 0;
+  std::set<const AnyScreenId*> reached;
   robust::Watchdog watchdog{kStuck, [this] {
                               return fmt::format("seed {}, step {}: the steps before:\n{}", robust::Seed(),
                                                  step.load(), History());
@@ -196,7 +281,15 @@ void Monkey::Disturb() {
                                     Fault::Kind::Delay, Fault::Kind::Refuse, Fault::Kind::Garble,
                                     Fault::Kind::Split};
   sim::Cloud& cloud = this->cloud();
-  switch (random.Below(5)) {
+  switch (random.Below(6)) {
+    case 3: {
+      // The rest of the world misbehaves too, or moves: what the newer screens hear of it.
+      const std::vector<std::string>& command = random.Pick(kWorld);
+      Note("sim " + fmt::format("{}", fmt::join(command, " ")));
+      const JsonObject answer = sim().Command(command);
+      EXPECT_TRUE(json::Bool(answer, "ok")) << json::Text(answer, "error");
+      break;
+    }
     case 0:
       Note("the cloud drops every connection");
       cloud.DropConnections();
@@ -240,14 +333,27 @@ void Monkey::Step() {
   if (roll < 0.20) return TypeSomething();
   // Screens that no tap leads to, opened by id; only when signed in, since they show the user's homes.
   if (roll < 0.23 && Screens::IsOpen(screen::CModuleMainIndex)) {
+    // Half the time one that the run has not reached yet, so that a long run reaches them all.
     std::vector<const AnyScreenId*> bound;
+    std::vector<const AnyScreenId*> unreached;
     for (const AnyScreenId* id : AnyScreenId::All()) {
-      if (Screens::IsBound(*id)) bound.push_back(id);
+      if (!Screens::IsBound(*id)) continue;
+      bound.push_back(id);
+      if (!reached.contains(id)) unreached.push_back(id);
     }
-    const AnyScreenId* id = random.Pick(bound);
+    const AnyScreenId* id =
+        !unreached.empty() && random.Chance(0.5) ? random.Pick(unreached) : random.Pick(bound);
     Note(fmt::format("open {}", id->name));
     try {
-      Open(*id);
+      // From home, as a user would come to it: two set-ups stacked by id would wait on one port of the
+      // phone at once, which no user can bring about.
+      Screens::PopTo(screen::CModuleMainIndex);
+      Settle();
+      // Seen at its first frame, since a set-up page opened with nothing to set up may give up at once.
+      OpenScreen(*id);
+      Frame();
+      NoteReached();
+      AfterAction();
     } catch (const DriverError&) {
     }
     return;
@@ -283,6 +389,10 @@ bool Monkey::Recovers() {
   startAgainIfQuit();
   cloud().faults().Clear();
   cloud().SetReachable(true);
+  for (const std::vector<std::string>& command : kWorldAgain) {
+    const JsonObject answer = sim().Command(command);
+    EXPECT_TRUE(json::Bool(answer, "ok")) << json::Text(answer, "error");
+  }
   const auto Recovered = [this] {
     watchdog.Beat();
     return TakesTouches();
@@ -316,7 +426,13 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
   secrets.insert(CApplicationConfig::o().KEY_64);
   Settle();
   int failures = 0;
+  const double began = robust::MonotonicSeconds();
   for (step = 0; step < steps; ++step) {
+    if (robust::Long() && step % 5000 == 0) {
+      fmt::print("seed {}, step {}, {:.0f} s: {} screens reached, on {}\n", robust::Seed(), step.load(),
+                 robust::MonotonicSeconds() - began, reached.size(), Top());
+      std::fflush(stdout);
+    }
     // Each step draws from a stream of its own, so that a screen that shows one target more or less, as
     // the network's timing may have it, changes that step's choice and not every one after it.
     random = robust::Random(robust::Seed(), static_cast<std::uint32_t>(step));
@@ -326,10 +442,11 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
       Note(std::string("the driver: ") + error.what());
     }
     watchdog.Beat();
+    NoteReached();
     ExpectNoSecretsLogged();
     if (step % kStepsBetweenChecks == kStepsBetweenChecks - 1 || step == steps - 1) {
       if (!Recovers()) {
-        fmt::print("seed {}, step {}: the steps before:\n{}\n", robust::Seed(), step, History());
+        fmt::print("seed {}, step {}: the steps before:\n{}\n{}\n", robust::Seed(), step, History(), Reach());
         FAIL() << "seed " << robust::Seed() << ": at step " << step
                << " the app takes no touches: " << Holders();
       }
@@ -339,8 +456,16 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
       failures = now;
       fmt::print("seed {}, step {}: a failure above; the steps before it:\n{}\n", robust::Seed(), step,
                  History());
-      if (!robust::Long() || failures >= 20) return;
+      if (!robust::Long() || failures >= 20) break;
     }
+  }
+  fmt::print("seed {}, {} steps in {:.0f} s: {}\n", robust::Seed(), step.load(),
+             robust::MonotonicSeconds() - began, Reach());
+  // A whole long run reaches every screen, one that opens by id only among them; a short one a good many.
+  if (!robust::Long()) {
+    EXPECT_GE(reached.size(), kShortReach) << Reach();
+  } else if (step == steps) {
+    EXPECT_THAT(Unreached(), testing::IsEmpty());
   }
 }
 

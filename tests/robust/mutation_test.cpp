@@ -2,10 +2,12 @@
 // HTTP answers, the shell's messages, device frames, scanned codes, resource lists, the store's files and the
 // downloaded resources. Nothing may crash or hang.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <filesystem>
 #include <set>
 
+#include "account/model/web_page.h"
 #include "adding/model/qr_code.h"
 #include "base/text.h"
 #include "framework/assets/tables.h"
@@ -17,10 +19,17 @@
 #include "lan/frame.h"
 #include "navigation/account.h"
 #include "navigation/adding.h"
+#include "navigation/estate.h"
+#include "navigation/fault_help.h"
 #include "navigation/home.h"
+#include "navigation/lock.h"
+#include "navigation/speakers.h"
+#include "platform/engine/application.h"
 #include "platform/io/files.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/inspect.h"
 #include "sim/cloud/updates.h"
+#include "sim/estate/estate_server.h"
 #include "tests/robust/robust.h"
 
 namespace domovane {
@@ -124,7 +133,8 @@ class Mutation : public robust::QuietJourney {
         Tap("loginButton");
       }
       return WaitFor([] { return Showing(screen::CModuleMainIndex); }, kLongest);
-    } catch (const DriverError&) {
+    } catch (const DriverError& error) {
+      fmt::print("{}: the login: {}\n", Context(), error.what());
       return false;
     }
   }
@@ -476,6 +486,281 @@ TEST_F(Mutation, DownloadedResources) {
     Restart();
     EXPECT_TRUE(UpdateEnds()) << Context() << ": after spoiling " << file.substr(dataDir().size());
     EXPECT_TRUE(SignInAgain()) << Context() << ": after spoiling " << file.substr(dataDir().size());
+  }
+}
+
+// The inputs of the newer screens. Each row spoils what its name says: the JSON replies and pushes whose
+// route, push or path holds one of `spoils`, from the cloud and from the estate server, or the messages that
+// its way sends itself; its way leads through the screens that take them in.
+class NewInput;
+struct Input {
+  const char* name;
+  std::vector<std::string> spoils;
+  void (NewInput::*way)();
+  friend void PrintTo(const Input& input, std::ostream* out) { *out << input.name; }
+};
+
+class NewInput : public Mutation, public testing::WithParamInterface<Input> {
+ public:
+  void Estate() {
+    Tour({&screen::CModuleEstateMainView, &screen::CModuleEstateCommunityReportView,
+          &screen::CModuleEstateMyExpressView, &screen::CModuleEstateCommunityReportDetailView,
+          &screen::CModuleEstateMaintainView, &screen::CModuleEstateMerchantryDetailView,
+          &screen::CModuleEstateFamilyServiceView, &screen::CModuleEstateMyAnswerView,
+          &screen::CModuleEstateAnswerDetailView});
+  }
+
+  void Account() {
+    Tour({&screen::CModuleSidebarPersonCenterView, &screen::CModuleSidebarPersonCenterSubView,
+          &screen::CModuleSidebarRelativeAccountView, &screen::CModuleSidebarUpdNickName,
+          &screen::CModuleSidebarUpdPassWordView, &screen::CModuleSiderbarChangePasswrod,
+          &screen::CModuleFeedbackView, &screen::CModuleSidebarAddrView,
+          &screen::CModuleSidebarPersonQrcodeView, &screen::CModuleHomeChangeNameView});
+  }
+
+  // As a user goes: the lock's information page, and its administrator password before its passwords.
+  void Lock() {
+    if (random.Chance(0.3)) {
+      OpenDevice("showroom-lock");
+      return Poke(4);
+    }
+    if (random.Chance(0.3)) return Tour({&screen::CModuleAddSmartLockView, &screen::CModuleSmartLockOTPView});
+    OpenDevice("front-lock");
+    Poke(1);
+    Tap("settingButton");
+    ScrollUntil("list", "btn_setpwd");
+    Tap("btn_setpwd");
+    Type("text", random.Chance(0.8) ? "135790" : random.Text());
+    Tap("btn_ok");
+    Poke(5);
+  }
+
+  // A notice filed and pushed, the phone's push and a tapped notification in their shapes, and the list.
+  void Notices() {
+    const std::string kind = random.Pick(std::vector<std::string>{"11", "12", "21", "22", "23"});
+    sim().Command({"notice", kind, random.Text() + "x"});
+    Json notice = JsonObject{{"_id", fmt::format("notice-{}", 1 + random.Below(14))},
+                             {"id", text::ToInt(kind).value_or(0)},
+                             {"type", text::ToInt(kind).value_or(0)},
+                             {"title", random.Text()}};
+    random.Mutate(notice);
+    const std::string sent =
+        random.Chance(0.3) ? random.MutateBytes(json::Write(notice)) : json::Write(notice);
+    shell::SendMessage(random.Chance(0.5) ? "KOnGetuiMessage" : "KOnGetuiNotification", sent);
+    Wait(1);
+    Tour({&screen::CModuleMessageView});
+  }
+
+  // While its page is open, each device's record comes again and again, and its page asks what it asks.
+  void DeviceFrames() {
+    static const std::vector<std::string> kDevices = {
+        "front-lock",      "showroom-lock",          "study-speaker",       "showroom-speaker",
+        "showroom-duer",   "reception-485",          "reception-gateway",   "radio-bridge",
+        "showroom-bridge", "showroom-radio2",        "study-robot",         "study-cube",
+        "study-scenes",    "showroom-corvane-panel", "kitchen-stove",       "bedroom-bed",
+        "showroom-towel",  "reception-heater",       "reception-fireplace", "study-switch",
+        "reception-unit1",
+    };
+    // The central air's gateway and units show on the page of the box that carries them.
+    const std::string& id = random.Pick(kDevices);
+    const bool carried = id == "reception-gateway" || id == "reception-unit1";
+    try {
+      OpenDevice(carried ? "reception-485" : id);
+    } catch (const DriverError& error) {
+      if (robust::Tracing()) fmt::print("{}: {}: {}\n", Context(), id, error.what());
+    }
+    if (robust::Tracing()) fmt::print("{}: {} on {}\n", Context(), id, Top());
+    for (int push = 0; push < 4; ++push) {
+      cloud().PushDevices(sim().account(), {id});
+      Wait(random.Between(0, 1.5));
+      Poke(1);
+    }
+  }
+
+  // A maker speaker's search for a Bluetooth source, told in its reports, with its flaws.
+  void SpeakerReports() {
+    const DevicePtr speaker = CDataMainData::o().GetDeviceByID("study-speaker");
+    ASSERT_TRUE(speaker);
+    sim().Command({"speaker", "bluetooth",
+                   random.Pick(std::vector<std::string>{"none", "none", "nothing", "twice", "garbled"})});
+    Open(screen::CModuleSoundBoxBlueToothView, speaker);
+    Wait(random.Between(1, 6));
+    Poke(2);
+    Wait(random.Between(0, 3));
+  }
+
+  // The phone's own Bluetooth, which the shell reports: a maker speaker as "name@address" and a DuerOS
+  // speaker as a record.
+  void PhoneBluetooth() {
+    const bool duer = random.Chance(0.5);
+    Open(duer ? screen::CModuleDuerInitView2 : screen::CModuleSoundBoxInitViewblue);
+    Wait(2);
+    for (int report = 0; report < 4; ++report) {
+      std::string sent;
+      if (duer) {
+        Json record = JsonObject{{"bleDeviceName", "小度智能音箱-2B07"},
+                                 {"mac", "4C:A1:61:00:2B:07"},
+                                 {"version", 2},
+                                 {"bluetoothDevice", JsonObject{{"mAddress", "4C:A1:61:00:2B:07"}}}};
+        random.Mutate(record);
+        sent = random.Chance(0.3) ? random.MutateBytes(json::Write(record)) : json::Write(record);
+      } else {
+        sent = random.Chance(0.3) ? random.Text() : random.MutateBytes("小维音箱@4C:A1:61:00:2B:07");
+      }
+      shell::SendMessage(duer ? "DuerBleDevice" : "ScanedBlueDevice", sent);
+      Wait(random.Between(0, 1));
+    }
+    Poke(2);
+  }
+
+ protected:
+  // Enters a few of these screens, taps what they show, and leaves each.
+  void Tour(std::vector<const AnyScreenId*> ids) {
+    for (int visit = 0; visit < 3; ++visit) {
+      // A tap may have signed the user out, and these screens are for a user who is signed in.
+      if (!Screens::IsOpen(screen::CModuleMainIndex)) return;
+      try {
+        Open(*random.Pick(ids));
+        Wait(random.Between(0, 2));
+        Poke(3);
+        // The screen may have gone by itself, and back at home or at the login would ask whether to quit.
+        if (!Screens::IsOpen(screen::CModuleMainIndex)) return;
+        if (Top() != "CModuleMainIndex") Back();
+      } catch (const DriverError&) {
+      }
+    }
+  }
+
+  // Taps whatever shows that takes a tap, and now and then types into what takes text.
+  void Poke(int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      // Signed out, the taps would only wander off into signing up.
+      if (!Screens::IsOpen(screen::CModuleMainIndex)) return;
+      std::vector<ui::inspect::Shown> targets;
+      for (const ui::inspect::Shown& shown : ui::inspect::Tree()) {
+        if ((shown.hasClickHandler || shown.input) && shown.visible.width > 0 && shown.visible.height > 0)
+          targets.push_back(shown);
+      }
+      if (targets.empty()) return;
+      const ui::inspect::Shown& target = random.Pick(targets);
+      ui::inspect::Press(target.visible.center());
+      Frame();
+      ui::inspect::Release(target.visible.center());
+      AfterAction();
+      if (target.input && random.Chance(0.5)) {
+        ui::inspect::TypeText(random.Text());
+        AfterAction();
+      }
+      Wait(random.Between(0, 1));
+    }
+  }
+
+  // The screen, or a pop-up over it, takes touches.
+  static bool TakesTouches() {
+    if (!QELRootNode::o().touchable()) return false;
+    if (QELRootNode::o().normalLayer().touchable()) return true;
+    return std::ranges::any_of(ui::inspect::Tree(), [](const ui::inspect::Shown& shown) {
+      return shown.path.starts_with("aboveLayer/") && shown.hasClickHandler && shown.visible.width > 0 &&
+             shown.visible.height > 0 && ui::inspect::Reaches(shown, shown.visible.center());
+    });
+  }
+
+  // Whatever the taps left open, the pop-ups that they opened are closed and the app is home again, or
+  // at the login.
+  bool BackHomeAfterTaps() {
+    if (!WaitFor(TakesTouches, kLongest)) return false;
+    for (int pop = 0; pop < 5 && !Touchable(); ++pop) Back();
+    return BackHome();
+  }
+
+  bool Spoils(const std::string& route) const {
+    return std::ranges::any_of(GetParam().spoils,
+                               [&](const std::string& part) { return text::Contains(route, part); });
+  }
+
+  std::set<std::string> spoilt;
+};
+
+const Input kInputs[] = {
+    {"EstateReplies", {".do"}, &NewInput::Estate},
+    {"AccountReplies",
+     {"userHandler", "FullHomesName", "savefeeback", "upload", "editHome"},
+     &NewInput::Account},
+    {"LockReplies", {"lockHandler", "lockerAreas"}, &NewInput::Lock},
+    {"Notices", {"noticeHandler", "getNoticeDetail"}, &NewInput::Notices},
+    {"DeviceFrames",
+     {"onDeviceStatusData", "getDeviceConfig", "deviceVersion", "getSwitch"},
+     &NewInput::DeviceFrames},
+    {"SpeakerReports", {"onSoundBoxMsg", "appToSoundBox"}, &NewInput::SpeakerReports},
+    {"PhoneBluetooth", {}, &NewInput::PhoneBluetooth},
+};
+
+TEST_P(NewInput, IsSpoilt) {
+  const auto spoil = [this](const std::string& route, Json& message) {
+    if (!Spoils(route)) return;
+    spoilt.insert(route);
+    if (random.Chance(0.6)) random.Mutate(message);
+  };
+  cloud().SetMutator(spoil);
+  sim().Get<sim::EstateServer>().SetMutator(spoil);
+  SignIn();
+  const int rounds = robust::Steps(3, 60);
+  for (round = 0; round < rounds; ++round) {
+    if (Application::Current().quitting()) Restart();
+    // A spoilt reply may have sent the user back to the login.
+    if (!Screens::IsOpen(screen::CModuleMainIndex)) ASSERT_TRUE(SignInAgain()) << Context();
+    try {
+      (this->*GetParam().way)();
+    } catch (const DriverError& error) {
+      if (robust::Tracing()) fmt::print("{}: {}\n", Context(), error.what());
+    }
+    ASSERT_TRUE(WaitFor(TakesTouches, kLongest)) << Context() << ", on " << Top();
+    if (Application::Current().quitting()) continue;
+    ASSERT_TRUE(BackHomeAfterTaps()) << Context() << ", on " << Top();
+  }
+  if (robust::Tracing()) fmt::print("spoilt: {}\n", fmt::join(spoilt, " "));
+  if (!GetParam().spoils.empty()) {
+    EXPECT_FALSE(spoilt.empty()) << "nothing of " << fmt::format("{}", fmt::join(GetParam().spoils, ", "))
+                                 << " came";
+  }
+  // What was kept of them must not stand in the way of a sound start.
+  cloud().SetMutator(nullptr);
+  sim().Get<sim::EstateServer>().SetMutator(nullptr);
+  Restart();
+  EXPECT_TRUE(SignInAgain()) << Context();
+}
+
+INSTANTIATE_TEST_SUITE_P(Newer, NewInput, testing::ValuesIn(kInputs),
+                         [](const testing::TestParamInfo<Input>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A page speaks to the app in addresses of its scheme; whatever it sends is read or refused, and the
+// datagrams that carry its code to a device hold no more than it sent.
+TEST(MutatedPageMessages, AreReadOrRefused) {
+  robust::Random random(robust::Seed());
+  const std::vector<std::string> messages = {
+      "domovane:showTitle?signs=0A1B2C3D",
+      "domovane://showTitle/?signs=&title=%E5%AE%A2",
+      "DOMOVANE:close",
+      "domovane:showTitle?signs=%41%zz&signs=FF&=&&",
+      "domovane:",
+      "https://example.invalid/?domovane:showTitle",
+  };
+  const int rounds = robust::Steps(3000, 300000);
+  for (int round = 0; round < rounds; ++round) {
+    const std::string url = random.Chance(0.1) ? random.Text() : random.MutateBytes(random.Pick(messages));
+    const std::optional<PageMessage> message = ReadPageMessage(url);
+    if (!message) continue;
+    const auto signs = message->arguments.find("signs");
+    const std::string phone = random.Chance(0.7) ? "127.0.0.1" : random.MutateBytes("127.0.0.1");
+    const std::vector<std::string> datagrams = PageDatagrams(
+        phone,
+        signs == message->arguments.end() ? std::nullopt : std::optional<std::string_view>(signs->second));
+    ASSERT_LE(datagrams.size(), 3U) << url;
+    if (datagrams.size() == 3) {
+      ASSERT_LE(datagrams[2].size(), 7 + signs->second.size() / 2) << url;
+    }
   }
 }
 

@@ -73,8 +73,28 @@ InstructionParam WindInstruction() {
   return {kInstructedDevice, std::make_shared<DModelStudyInst>(wind)};
 }
 
+// A switch panel's first key, as its binding page names it.
+SwitchNameParam FirstSwitchKey() {
+  for (const RoomPtr& room : AllRooms()) {
+    for (const DModelMainDeviceItem& row : room->getDevices()) {
+      if (row.deviceInfo->IsControl()) return {.switchId = row.deviceInfo->_id, .index = 1, .name = "按键1"};
+    }
+  }
+  return {};
+}
+
+// The unit that the reset and offline pages of a second-generation unit set up again.
+std::string FirstUnit() {
+  for (const RoomPtr& room : AllRooms()) {
+    if (room->terminal) return room->terminal->_id;
+  }
+  return {};
+}
+
 Param FittingParam(const AnyScreenId& id) {
   const Param empty = id.defaultParam();
+  if (&id == &screen::CModuleEditSwitchNameView) return FirstSwitchKey();
+  if (&id == &screen::CModuleTerminalSVResetView) return FirstUnit();
   if (empty.type() == typeid(DevicePtr) || empty.type() == typeid(PanelParam)) return DeviceParam(id);
   if (empty.type() == typeid(RoomPtr)) return At(AllRooms(), 0);
   if (empty.type() == typeid(InstructionParam)) return WindInstruction();
