@@ -297,6 +297,7 @@ TEST_F(Estate, FeedbackGoesWithItsPhotosAndOpensTheHistory) {
   }));
   EXPECT_EQ(cloud().Requests("upload").size(), 1U);
   Type("input", "东门的路灯不亮了");
+  Wait(3);  // The toast goes before the page is pictured.
   Shot("CmoduleEstateAnswerView-photo");
   Tap("com_send");
   At(screen::CModuleEstateMyAnswerView);

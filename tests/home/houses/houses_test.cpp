@@ -132,6 +132,7 @@ TEST_F(Houses, TheStepsCheckTheirNumbersAndAddTheHouse) {
   EXPECT_EQ(CDataCommunities::o().GetCommunity()->layer, 3);
 
   CDataCommunities::o().SetFloorId("c1", "香樟里");
+  Wait(3);  // The toast goes before the next page is pictured.
   Open(screen::CModuleXqDesc);
   Type("building", "3");
   Type("unit", "2");

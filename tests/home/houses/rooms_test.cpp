@@ -89,6 +89,7 @@ TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
   EXPECT_EQ(cloud().LastRequest("addGrid"),
             R"({"layerId": "floor-1", "name": "茶室", "gridType": "other"})"_json);
   EXPECT_EQ(TextOf("tableview/5/text_room_name"), "茶室");
+  Wait(3);  // The toasts go before the room's pages are pictured.
 
   Tap("tableview/1/n70");
   EXPECT_EQ(TextOf("com_type/text_type"), "一楼");
