@@ -36,6 +36,7 @@ TEST_F(Rooms, AddsAndDeletesFloors) {
   EXPECT_TRUE(Shows("text=添加楼层成功!"));
 
   for (const int index : {35, 36}) {
+    Wait(3);  // The last toast goes before the name page is pictured.
     Tap("btn_add_house");
     Tap("n156");
     EXPECT_EQ(Complaint("五个字太长"), "楼层名不能超过4个字");
