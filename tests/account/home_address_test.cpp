@@ -45,6 +45,7 @@ TEST_F(HomeAddress, ChecksTheDoorAndMovesTheHomeToAPickedCommunity) {
             R"({"homeNumber": "12011", "surname": "9", "storey": "2", "homeId": "home"})"_json);
   EXPECT_TRUE(Shows("text=修改成功"));
   EXPECT_TRUE(WaitFor([] { return CDataMainData::o().currentHome()->surname == "9"; }));
+  Wait(3);  // The toasts go before the next screens are pictured.
 
   Tap("btnAddr");
   Tap("community");
@@ -108,6 +109,7 @@ TEST_F(HomeAddress, FaultHelpSetsUpAgainOrSendsFeedback) {
   EXPECT_TRUE(Shows("text=发送成功"));
   EXPECT_EQ(cloud().LastRequest("savefeeback"),
             R"({"uid": "13800138000", "deviceid": "living-curtain", "content": " "})"_json);
+  Wait(3);  // The toasts go before the next screens are pictured.
 
   // From a panel whose hub is offline, the help is the hub's: a set-up of its Wi-Fi.
   Tap("back_btn");

@@ -33,6 +33,7 @@ TEST_F(Registration, ATextedCodeMakesAnAccountAndSignsItIn) {
   Tap("sendCode");
   EXPECT_TRUE(Shows("text=此手机号已经被注册，请使用其他手机号!"));
   EXPECT_TRUE(cloud().Requests("sendVerify").empty());
+  Wait(3);  // The toast goes before the page is pictured again.
 
   Type("phoneNumber", kNewMobile);
   Tap("sendCode");
@@ -113,6 +114,7 @@ TEST_F(Registration, AForgottenPasswordIsReplacedAfterTheCodeIsChecked) {
   Type("phoneNumber", kNewMobile);
   Tap("sendCodeButton");
   EXPECT_TRUE(Shows("text=此账号还未注册，请先注册"));
+  Wait(3);  // The toasts go before the page is pictured.
 
   Type("phoneNumber", kMobile);
   Tap("sendCodeButton");

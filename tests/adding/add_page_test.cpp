@@ -208,6 +208,7 @@ TEST_F(AddPage, TheSearchFindsKindsAndModelsAndTheirRoadsStartHere) {
 
   Search("开关面板");  // This hub's panels cannot join by themselves, so their keys are asked for.
   EXPECT_EQ(state(), "panel");
+  Wait(3);  // The refusal's toast goes before the page is pictured.
   Shot("CModuleAddDevice-panel");
   Tap("lightBtn2");
   EXPECT_TRUE(WasEntered(screen::CModuleControlLightAddView));

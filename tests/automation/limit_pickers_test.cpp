@@ -201,6 +201,7 @@ TEST_F(LimitPickers, EqualTimesAreNoRangeWhicheverTheyAre) {
                                   }));
   Open(screen::CModuleTimeSelect, {28800, 28800});
   EXPECT_TRUE(Shows("text=不限时间，全天都会执行"));
+  Shot("CModuleTimeSelect");  // on this run's stage, as the resizing journey may reach it first
   Tap("confirmButton");
   EXPECT_EQ(picked.startTime, 28800);
   EXPECT_EQ(picked.endTime, 28800);
@@ -218,6 +219,8 @@ TEST_F(LimitPickers, TheSingleTimePickerGivesHoursAndMinutes) {
                                     picked = event.Data<TimeRange>();
                                   }));
   Open(screen::CModuleSelectTime, {.startTime = 8 * 3600 + 15 * 60});
+  // Its own picture, on this run's stage: another journey reaches it first on a resized one.
+  Shot("CModuleSelectTime");
   EXPECT_EQ(WheelValue(screen::CModuleSelectTime, "n15/n15"), 8);
   EXPECT_EQ(WheelValue(screen::CModuleSelectTime, "n15/n16"), 15);
   Turn("n15", 7);

@@ -61,6 +61,7 @@ TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
   // Picking only a trigger is no change that the back key asks about.
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置匹配指令"));
+  Wait(3);  // The toast goes before the next pages are pictured.
 
   AddLampAction();
   EXPECT_EQ(TextOf("skillSentence"), "如果 入户门门磁打开 就 落地灯 开关 打开");

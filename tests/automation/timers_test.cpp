@@ -44,6 +44,7 @@ TEST_F(Timers, ANewDailyTimerIsSetSavedAndListed) {
   // A new single timer starts now, which is past by the time it is saved.
   Tap("n53");
   EXPECT_TRUE(Shows("text=定时操作需要设置在当前时间之后"));
+  Wait(3);  // The toast goes before the next page is pictured.
 
   Tap("n71");
   Tap("text=每天");
@@ -224,6 +225,7 @@ TEST_F(Timers, DamagedTimersStillListAndOpen) {
   EXPECT_FALSE(Shows("text=每月40号 23:59"));
   EXPECT_EQ(cloud().LastRequest("timingList"), R"({"homeId": "studio"})"_json);
   EXPECT_TRUE(Shows("text=还没有定时"));
+  Wait(3);  // The toast goes before the list is pictured.
   Shot("CModuleSiderbarTiming-empty");
 }
 

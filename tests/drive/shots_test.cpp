@@ -1,6 +1,8 @@
 // A journey's pictures: one test to each name in a run.
 #include <gtest/gtest-spi.h>
 
+#include <cstdlib>
+
 #include "platform/io/files.h"
 #include "tests/support/journey.h"
 
@@ -24,9 +26,12 @@ class Shots : public Journey {
     for (int i = 0; i < failures.size(); ++i) messages.emplace_back(failures.GetTestPartResult(i).message());
     return messages;
   }
-  static std::string Marker(const std::string& name) {
-    return io::PackedAssetsFolder() + "/../../shots/.names/" + name;
+  // The folder that the journeys of this run save to, as JOURNEY_HEIGHT chooses it.
+  static std::string Folder() {
+    const char* height = std::getenv("JOURNEY_HEIGHT");
+    return io::PackedAssetsFolder() + "/../../shots" + (height ? height : "");
   }
+  static std::string Marker(const std::string& name) { return Folder() + "/.names/" + name; }
 };
 
 TEST_F(Shots, ANameThatAnotherTestSavedOnPurposeFails) {
@@ -39,7 +44,7 @@ TEST_F(Shots, ANameThatAnotherTestSavedOnPurposeFails) {
   EXPECT_EQ(io::ReadFile(Marker(name)), "Shots.ANameThatAnotherTestSavedOnPurposeFails on purpose");
   EXPECT_THAT(Saving(name, "Shots.ANameThatAnotherTestSavedOnPurposeFails on purpose"), testing::IsEmpty());
   io::Remove(Marker(name));
-  io::Remove(io::PackedAssetsFolder() + "/../../shots/" + name + ".png");
+  io::Remove(Folder() + "/" + name + ".png");
 }
 
 }  // namespace

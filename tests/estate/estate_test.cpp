@@ -297,6 +297,7 @@ TEST_F(Estate, FeedbackGoesWithItsPhotosAndOpensTheHistory) {
   }));
   EXPECT_EQ(cloud().Requests("upload").size(), 1U);
   Type("input", "东门的路灯不亮了");
+  Wait(3);  // The toast goes before the page is pictured.
   Shot("CmoduleEstateAnswerView-photo");
   Tap("com_send");
   At(screen::CModuleEstateMyAnswerView);
@@ -315,6 +316,7 @@ TEST_F(Estate, FeedbackGoesWithItsPhotosAndOpensTheHistory) {
   ASSERT_EQ(pictures.count(), 1);
   EXPECT_FALSE(pictures.RowAt(0)->Child<ui::Component>("com_addpic").visible());
   EXPECT_FALSE(Shows("btn_reply"));
+  Wait(3);  // The toasts go before the thread is pictured.
   Shot("CModuleEstateAnswerDetailView-photo");
   Back();
   At(screen::CModuleEstateMyAnswerView);
@@ -403,6 +405,7 @@ TEST_F(Estate, AThreadShowsItsAnswersAndTakesAReply) {
   At(screen::CModuleEstateAnswerDetailView);
   EXPECT_EQ(json::Text(estate().LastRequest("feedbackaddfeedback.do"), "_id"), "feedback-1");
   EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 4; }));
+  Wait(3);  // The toasts go before the thread is pictured.
   Shot("CModuleEstateAnswerDetailView-replied");
 }
 

@@ -98,6 +98,7 @@ TEST_F(PanelBase, MasksAnOfflineDeviceToastsItsMessagesAndSurvivesItsRemoval) {
   Tap("switchButton");
   Tap("back");
   EXPECT_FALSE(Cached("bedside-lamp"));
+  Wait(3);  // The toasts go before the next panel is pictured.
 
   Sim("device offline hub-1");
   Open(screen::CModuleLight, CDataControl::o().ParamFor(*Cached("ceiling-light")));

@@ -60,6 +60,7 @@ TEST_F(CentralAir, TheBridgesPageListsItsGatewayAndAddsAnother) {
   EXPECT_TRUE(Shows("text=请输入地址!"));
   EXPECT_TRUE(cloud().Requests("addSubDevice").empty());
   Type("text_gateway", " 2");
+  Wait(3);  // The refusal's toast goes before the page is pictured.
   Shot("CModuleZhongHongAddView");
   Tap("addBtn");
   EXPECT_EQ(json::Text(cloud().LastRequest("addSubDevice"), "parentDeviceId"), "reception-485");
@@ -104,6 +105,7 @@ TEST_F(CentralAir, TheGatewaysPageOpensItsUnitsPanelsAndAddsOne) {
   Tap("addBtn");
   EXPECT_TRUE(Shows("text=请输入地址!")) << "both addresses are needed";
   Type("text_outteraddr", "01");
+  Wait(3);  // The refusal's toast goes before the page is pictured.
   Shot("CModuleZhongHongAirconditionView");
   Tap("addBtn");
   EXPECT_EQ(

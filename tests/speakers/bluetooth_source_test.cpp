@@ -52,6 +52,7 @@ TEST_F(BluetoothSource, TheSpeakerSearchesAndConnectsToTheChosenDevice) {
 
   Until("text=车载播放器");
   Until("text=搜索完成");
+  Wait(3);  // The search's toast goes before the list is pictured.
   Shot("CModuleSoundBoxBlueToothView");
   EXPECT_EQ(List().count(), 3);
   TapRow("list", 1);

@@ -33,6 +33,7 @@ TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   EXPECT_EQ(SentenceColor(), "#1b1b4e") << "a sentence in the system's dark blue";
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置匹配指令"));
+  Wait(3);  // The toast goes before the next pages are pictured.
 
   Add("单个设备");
   Tap("text=落地灯");

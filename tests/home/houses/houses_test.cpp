@@ -36,6 +36,7 @@ TEST_F(Houses, AUserWithoutAHomeMakesOne) {
       R"("homeGrids":{"hall":1},"province":"浙江省","city":"嘉兴市","area":"南湖区"})");
   EXPECT_TRUE(Shows("text=添加成功！"));
   EXPECT_EQ(Top(), "CModuleMainIndex");
+  Wait(3);  // The toast goes before the next page is pictured.
 
   Open(screen::CModuleHomeChangeNameView);
   EXPECT_EQ(TextOf("text_name"), "我的家");
@@ -132,6 +133,7 @@ TEST_F(Houses, TheStepsCheckTheirNumbersAndAddTheHouse) {
   EXPECT_EQ(CDataCommunities::o().GetCommunity()->layer, 3);
 
   CDataCommunities::o().SetFloorId("c1", "香樟里");
+  Wait(3);  // The toast goes before the next page is pictured.
   Open(screen::CModuleXqDesc);
   Type("building", "3");
   Type("unit", "2");
@@ -143,6 +145,7 @@ TEST_F(Houses, TheStepsCheckTheirNumbersAndAddTheHouse) {
     EXPECT_TRUE(Shows(tip)) << number;
   }
   Type("homeNumber", "1201");
+  Wait(3);  // The refusals' toasts go before the next page is pictured.
   Tap("nextstep");
 
   for (const auto& [count, tip] :

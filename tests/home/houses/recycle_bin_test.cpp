@@ -59,6 +59,7 @@ TEST_F(RecycleBin, RestoresAndDeletesAndSaysWhenItCannot) {
   Tap("btn_del");
   Tap("confirmButton");
   Until("text=回收站是空的");
+  Wait(3);  // The refusal's toast goes before the page is pictured.
   Shot("CModuleRecycleBinView-empty");
 }
 

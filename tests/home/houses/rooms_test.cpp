@@ -36,6 +36,7 @@ TEST_F(Rooms, AddsAndDeletesFloors) {
   EXPECT_TRUE(Shows("text=添加楼层成功!"));
 
   for (const int index : {35, 36}) {
+    Wait(3);  // The last toast goes before the name page is pictured.
     Tap("btn_add_house");
     Tap("n156");
     EXPECT_EQ(Complaint("五个字太长"), "楼层名不能超过4个字");
@@ -89,6 +90,7 @@ TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
   EXPECT_EQ(cloud().LastRequest("addGrid"),
             R"({"layerId": "floor-1", "name": "茶室", "gridType": "other"})"_json);
   EXPECT_EQ(TextOf("tableview/5/text_room_name"), "茶室");
+  Wait(3);  // The toasts go before the room's pages are pictured.
 
   Tap("tableview/1/n70");
   EXPECT_EQ(TextOf("com_type/text_type"), "一楼");

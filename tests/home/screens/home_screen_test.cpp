@@ -169,6 +169,7 @@ TEST_F(HomeScreenJourney, TheSwitcherDeletesAndAddsHouses) {
       EXPECT_EQ(TextOf("weatherText"), "晴") << "the next house shows its own weather";
   }
   EXPECT_FALSE(Shows("deleteButton") || Shows("editButton"));
+  Wait(3);  // The toast goes before the page is pictured.
   Shot("outdoor-empty");
 
   Tap("addButton");

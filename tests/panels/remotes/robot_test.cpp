@@ -38,6 +38,7 @@ TEST_F(Robots, PointsAreAddedReplacedAndDeleted) {
   EXPECT_EQ(cloud().LastRequest("remoteControll"), R"({"deviceId": "study-robot", "deviceType": "robot",
       "props": [{"name": "沙发", "x": "2.4", "y": "1.1", "r": "90"}]})"_json);
   EXPECT_TRUE(Shows("text=控制成功"));
+  Wait(3);  // The toast goes before the next page is pictured.
 
   Tap("n81");
   Shot("CModuleRobotPointAdd");

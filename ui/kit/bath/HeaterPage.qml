@@ -33,32 +33,15 @@ PanelPage {
                 unit: value !== "" && value !== "--" ? "°" : ""
             }
 
-            Widget {
+            TargetRow {
                 id: targetRow
 
                 name: root.targetName
-                primitive: name ? "widget" : ""
-                width: parent.width
-                height: 144
                 visible: root.target
-
-                Divider { x: Theme.margin; width: parent.width - 2 * x }
-
-                RowFace {
-                    anchors.fill: parent
-                    title: "目标温度"
-                    subtitleName: root.curTemp === "target" ? "curTemp" : ""
-
-                    Stepper {
-                        minusName: "temperatureDown"
-                        plusName: "temperatureUp"
-                        valueName: "temperature"
-                        unit: value !== "" ? "°" : ""
-                        size: Theme.touch
-                        width: 320
-                        tint: Theme.heat
-                    }
-                }
+                subtitleName: root.curTemp === "target" ? "curTemp" : ""
+                minusName: "temperatureDown"
+                plusName: "temperatureUp"
+                unit: value !== "" ? "°" : ""
             }
         }
 

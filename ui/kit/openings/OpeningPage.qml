@@ -5,7 +5,7 @@ import Kit
 PanelPage {
     id: root
 
-    default property alias picture: frame.data
+    default property alias picture: card.picture
     property string openIcon: "open_in_full"
     property string closeIcon: "close_fullscreen"
     // From 0, shut, to 1, open; the picture moves with it.
@@ -15,31 +15,15 @@ PanelPage {
 
     Controller { id: c1; name: "c1"; pages: ["closed", "open", "extra"] }
     // The picture takes the height that the keys and rows leave, so that they stand at the foot.
-    Box {
+    OpeningCard {
+        id: card
+
         visible: c1.page !== "extra"
         width: parent.width
         height: Math.max(440, root.room - Theme.smallGap - keys.height - Theme.gap
                               - (rows.height > 0 ? rows.height + Theme.gap : 0))
-        radius: Theme.radius
-        color: Theme.card
-
-        Item {
-            id: frame
-
-            x: (parent.width - width) / 2
-            y: 56
-            width: 520
-            height: parent.height - y - 36 - status.height - 44
-        }
-        Title {
-            id: status
-
-            y: frame.y + frame.height + 36
-            width: parent.width
-            centered: true
-            text: c1.page === "closed" ? "已关闭" : "已开启"
-            color: c1.page === "closed" ? Theme.secondary : Theme.openings
-        }
+        open: c1.page !== "closed"
+        status: c1.page === "closed" ? "已关闭" : "已开启"
     }
     KeyGrid {
         id: keys

@@ -11,6 +11,7 @@ ScrollPage {
     property alias inputName: field.name
     property alias clearName: clear.name
     property alias confirmName: confirm.name
+    property alias confirmText: confirm.title
 
     title: "修改名称"
     titleName: "title"

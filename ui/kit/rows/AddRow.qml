@@ -12,7 +12,7 @@ Button {
     title: "添加"
 
     Surface {
-        base: Qt.alpha(Theme.accent, 0.08)
+        base: Theme.addGround
         pressed: root.pressed
     }
 

@@ -10,6 +10,8 @@ QtObject {
     readonly property color trackStrong: "#c3cad4"
     readonly property color scrim: "#66161b22"
     readonly property color toast: "#e6161b22"
+    // The pale ground of the row that ends a list and adds to it.
+    readonly property color addGround: "#141668dc"
     // Invisible, and the ends from which white and a shade fade in.
     readonly property color clear: "#00ffffff"
     readonly property color clearShade: "#007b8591"

@@ -14,21 +14,29 @@ FormPage {
     Card {
         width: parent.width
 
+        // What the number is, and in which unit.
+        Caption { name: "n33"; visible: text !== "" }
+
         Row {
             spacing: Theme.gap
 
-            Select { name: "cbxFrequency"; title: "高于" }
+            Select { name: "cbxFrequency"; anchors.verticalCenter: parent.verticalCenter; title: "高于" }
 
             TextField {
                 name: "n32"
                 width: 280
+                anchors.verticalCenter: parent.verticalCenter
                 ground: Theme.page
                 prompt: "输入数值"
             }
 
-            IconButton { name: "n35"; icon: "restart_alt"; title: "清零"; tint: Theme.off }
+            IconButton {
+                name: "n35"
+                anchors.verticalCenter: parent.verticalCenter
+                icon: "restart_alt"
+                title: "清零"
+                tint: Theme.off
+            }
         }
     }
-
-    Caption { name: "n33" }
 }

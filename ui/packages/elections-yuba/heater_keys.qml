@@ -17,32 +17,6 @@ Widget {
         opacity: index === 2 ? 0.6 : 1
     }
 
-    // A page for each key in `looks`, which it resembles; null is the page of rest. `pages` names them.
-    component Picture: Widget {
-        id: picture
-
-        property alias pages: control.pages
-        property var looks
-        property string restIcon
-        property string restText
-        property alias index: control.index
-        readonly property var look: looks[control.index] ?? null
-
-        width: parent.width / 2
-        height: parent.height
-
-        Controller { id: control; name: "c1" }
-
-        Hero {
-            height: picture.height
-            color: Theme.clear
-            on: picture.look !== null
-            icon: picture.look?.glyph ?? picture.restIcon
-            tint: picture.look?.tint ?? Theme.off
-            caption: picture.look ? `${picture.look.title}已开启` : picture.restText
-        }
-    }
-
     width: Theme.contentWidth
     height: parent?.height ?? 0
 
@@ -66,14 +40,14 @@ Widget {
             y: (parent.height - height) / 2
             visible: !root.temperature
 
-            Picture {
+            FunctionPicture {
                 name: "lightShow"
                 pages: ["off", "on"]
                 looks: [null, lamp]
                 restIcon: "lightbulb"
                 restText: "照明已关闭"
             }
-            Picture {
+            FunctionPicture {
                 name: "blowShow"
                 pages: ["ventilating", "strongHeat", "blowing", "idle", "weakHeat"]
                 looks: [breath, heat2, blow, null, heat1]

@@ -10,32 +10,6 @@ PanelPage {
     // The pictures grow with the stage, and the grid takes the rest.
     readonly property int pictureHeight: Math.round(room * 0.28)
 
-    // A page for each function in `looks`; null is the page of rest. `pages` names them.
-    component Picture: Widget {
-        id: picture
-
-        property alias pages: control.pages
-        property var looks
-        property string restIcon
-        property string restText
-        property alias index: control.index
-        readonly property var look: looks[control.index] ?? null
-
-        width: parent.width / 2
-        height: parent.height
-
-        Controller { id: control; name: "c1" }
-
-        Hero {
-            height: picture.height
-            color: Theme.clear
-            on: picture.look !== null
-            icon: picture.look?.icon ?? picture.restIcon
-            tint: Theme.tint(picture.look?.tint ?? "off")
-            caption: picture.look ? `${picture.look.title}已开启` : picture.restText
-        }
-    }
-
     title: "智能浴霸"
     actions: BarButton { name: "n190"; icon: "mic_none"; Accessible.name: "语音控制说明" }
 
@@ -46,20 +20,20 @@ PanelPage {
         height: root.pictureHeight
         visible: !root.extras
 
-        Picture {
+        FunctionPicture {
             name: "n168"
             pages: ["off", "on"]
-            looks: [null, {title: "照明", icon: "lightbulb", tint: "light"}]
+            looks: [null, {title: "照明", glyph: "lightbulb", tint: Theme.light}]
             restIcon: "lightbulb"
             restText: "照明已关闭"
         }
-        Picture {
+        FunctionPicture {
             name: "n171"
             pages: ["ventilating", "strongHeat", "blowing", "idle", "weakHeat"]
-            looks: [{title: "换气", icon: "cached", tint: "air"},
-                {title: "强暖", icon: "local_fire_department", tint: "heat"},
-                {title: "吹风", icon: "air", tint: "air"}, null,
-                {title: "弱暖", icon: "wb_sunny", tint: "heat"}]
+            looks: [{title: "换气", glyph: "cached", tint: Theme.air},
+                {title: "强暖", glyph: "local_fire_department", tint: Theme.heat},
+                {title: "吹风", glyph: "air", tint: Theme.air}, null,
+                {title: "弱暖", glyph: "wb_sunny", tint: Theme.heat}]
             restIcon: "bathtub"
             restText: "待机中"
         }

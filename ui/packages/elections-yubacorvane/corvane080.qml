@@ -17,29 +17,11 @@ PanelPage {
                 keys: Array.from(grid.children)
             }
 
-            Item {
+            TargetRow {
                 id: targetRow
 
-                width: parent.width
-                height: 144
-
-                Divider { x: Theme.margin; width: parent.width - 2 * x }
-
-                RowFace {
-                    anchors.fill: parent
-                    title: "目标温度"
-                    subtitle: "25° 至 60°"
-
-                    Stepper {
-                        minusName: "reduce"
-                        plusName: "add"
-                        valueName: "temperature"
-                        unit: value !== "" ? "°" : ""
-                        size: Theme.touch
-                        width: 320
-                        tint: Theme.heat
-                    }
-                }
+                subtitle: "25° 至 60°"
+                unit: value !== "" ? "°" : ""
             }
         }
 

@@ -13,69 +13,51 @@ PanelPage {
     title: "幕布"
 
     Controller { id: c1; name: "c1"; pages: ["main", "extra"] }
-    Box {
+    OpeningCard {
         visible: c1.page === "main"
         width: parent.width
         height: Math.max(440, root.room - Theme.smallGap - power.height - 2 * Theme.gap - rows.height)
-        radius: Theme.radius
-        color: Theme.card
+        open: power.selected
+        status: power.selected ? "幕布已放下" : "幕布已收起"
 
-        Item {
-            id: frame
+        // Where the screen hangs once it is down.
+        Rectangle {
+            x: 24
+            y: 20
+            width: parent.width - 2 * x
+            height: parent.height - 40
+            radius: 4
+            color: "transparent"
+            border { width: 2; color: Theme.track }
+        }
+        Rectangle {
+            x: 24
+            y: 20
+            width: parent.width - 2 * x
+            height: 20 + (parent.height - 40) * root.drop
+            color: Theme.page
+            border { width: 2; color: Theme.track }
 
-            x: (parent.width - width) / 2
-            y: 56
-            width: 520
-            height: parent.height - y - 36 - state.height - 44
-
-            // Where the screen hangs once it is down.
             Rectangle {
-                x: 24
-                y: 20
-                width: parent.width - 2 * x
-                height: parent.height - 40
-                radius: 4
-                color: "transparent"
-                border { width: 2; color: Theme.track }
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 18
+                color: Qt.lighter(Theme.openings, 1.28)
             }
-            Rectangle {
-                x: 24
-                y: 20
-                width: parent.width - 2 * x
-                height: 20 + (parent.height - 40) * root.drop
-                color: Theme.page
-                border { width: 2; color: Theme.track }
-
-                Rectangle {
-                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                    height: 18
-                    color: Qt.lighter(Theme.openings, 1.28)
-                }
-                Icon {
-                    anchors.centerIn: parent
-                    visible: root.drop > 0.6
-                    icon: "movie"
-                    size: 112
-                    color: Qt.lighter(Theme.openings, 1.28)
-                }
-            }
-            Rectangle { x: -12; width: parent.width - 2 * x; height: 32; radius: 12; color: Theme.openings }
-            Note {
+            Icon {
                 anchors.centerIn: parent
-                width: parent.width
-                centered: true
-                visible: root.drop < 0.4
-                text: "放下幕布后即可投影"
+                visible: root.drop > 0.6
+                icon: "movie"
+                size: 112
+                color: Qt.lighter(Theme.openings, 1.28)
             }
         }
-        Title {
-            id: state
-
-            y: frame.y + frame.height + 36
+        Rectangle { x: -12; width: parent.width - 2 * x; height: 32; radius: 12; color: Theme.openings }
+        Note {
+            anchors.centerIn: parent
             width: parent.width
             centered: true
-            text: power.selected ? "幕布已放下" : "幕布已收起"
-            color: power.selected ? Theme.openings : Theme.secondary
+            visible: root.drop < 0.4
+            text: "放下幕布后即可投影"
         }
     }
     PowerKey {

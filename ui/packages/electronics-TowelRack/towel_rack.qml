@@ -22,30 +22,7 @@ PanelPage {
                 caption: !page.on ? "已关闭" : page.drying ? "烘干中" : "加热中"
             }
 
-            Item {
-                id: targetRow
-
-                width: parent.width
-                height: 144
-
-                Divider { x: Theme.margin; width: parent.width - 2 * x }
-
-                RowFace {
-                    anchors.fill: parent
-                    title: "目标温度"
-                    subtitle: "毛巾架会保持在这个温度"
-
-                    Stepper {
-                        minusName: "reduce"
-                        plusName: "add"
-                        valueName: "temperature"
-                        unit: "°"
-                        size: Theme.touch
-                        width: 320
-                        tint: Theme.heat
-                    }
-                }
-            }
+            TargetRow { id: targetRow; subtitle: "毛巾架会保持在这个温度" }
         }
 
         KeyGrid {

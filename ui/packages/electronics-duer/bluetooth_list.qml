@@ -17,20 +17,11 @@ ListPage {
         text: c1.page === "searching" ? "正在搜索附近的小度音箱，请让手机靠近音箱" : "请选择要配网的音箱"
     }
 
-    Group {
+    RetryState {
         name: "empty"
         visible: c1.page === "empty"
-        width: parent?.width ?? Theme.contentWidth
-        height: nothing.height
-
-        EmptyState {
-            id: nothing
-
-            width: parent.width
-            icon: "bluetooth_disabled"
-            text: "没有找到小度音箱"
-            hint: "请确认音箱已进入配网模式、手机蓝牙已打开，点此重新搜索"
-        }
-        HitArea { title: "重新搜索"; radius: Theme.radius }
+        icon: "bluetooth_disabled"
+        text: "没有找到小度音箱"
+        hint: "请确认音箱已进入配网模式、手机蓝牙已打开，点此重新搜索"
     }
 }

@@ -19,20 +19,11 @@ ListPage {
         text: "请打开手机或播放器的蓝牙，并放在音箱旁边"
     }
 
-    Group {
+    RetryState {
         name: "empty"
         visible: c1.page === "empty"
-        width: parent?.width ?? Theme.contentWidth
-        height: nothing.height
-
-        EmptyState {
-            id: nothing
-
-            width: parent.width
-            icon: "bluetooth_disabled"
-            text: "没有找到蓝牙设备"
-            hint: "请确认设备的蓝牙已打开且可被发现，点此重新搜索"
-        }
-        HitArea { title: "重新搜索"; radius: Theme.radius }
+        icon: "bluetooth_disabled"
+        text: "没有找到蓝牙设备"
+        hint: "请确认设备的蓝牙已打开且可被发现，点此重新搜索"
     }
 }

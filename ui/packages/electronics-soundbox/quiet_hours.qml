@@ -57,33 +57,16 @@ Page {
         }
     }
 
-    Box {
+    TimeRange {
         name: "wheels"
         x: (page.width - width) / 2
         y: head.y + head.height + Theme.gap
-        // The code scales the wheels by the stage's height over 1334, to two decimals; the block is made as
-        // much narrower, so that it keeps to the page's margins at every height.
-        width: head.width / (Math.floor((page.height - Theme.statusBar) * 100 / Theme.stageHeight) / 100)
-        height: 5 * Theme.wheelRowHeight + 64
-        radius: Theme.radius
-        transformOrigin: Item.Top
+        span: head.width
+        pageHeight: page.height
         visible: c1.page === "on"
-
-        Cells {
-            spacing: 0
-
-            Caption { text: "开始"; horizontalAlignment: Text.AlignHCenter }
-            Caption { text: "结束"; horizontalAlignment: Text.AlignHCenter }
-        }
-
-        WheelBox {
-            y: 64
-            width: parent.width
-
-            Wheel { name: "startHour"; row: "time" }
-            Wheel { name: "startMin"; row: "time" }
-            Wheel { name: "endHour"; row: "time" }
-            Wheel { name: "endMin"; row: "time" }
-        }
+        startHourName: "startHour"
+        startMinuteName: "startMin"
+        endHourName: "endHour"
+        endMinuteName: "endMin"
     }
 }

@@ -2,18 +2,9 @@
 import QtQuick
 import Kit
 
-FormPage {
+NamePage {
     title: "添加设防模式"
-    mainName: "btn_ok"
-    mainText: "确定"
-
-    TextField {
-        name: "text_name"
-        prompt: "请输入模式名称"
-        clearable: false
-
-        IconButton { name: "btn_delete"; icon: "cancel"; title: "清空"; tint: Theme.off }
-    }
-
-    Caption { name: "com_error"; color: Theme.fault }
+    caption: "模式名称"
+    hint: "最多 8 个字，例如“离家”“睡眠”"
+    confirmText: "确定"
 }

@@ -12,7 +12,11 @@ Widget {
 
     Controller { id: c1; name: "c1"; pages: ["mode", "add"] }
 
-    Surface { pressed: root.pressed && !toggle.pressed && !remove.pressed }
+    // The row that adds a mode looks as every list's add row does.
+    Surface {
+        base: c1.page === "add" ? Theme.addGround : Theme.card
+        pressed: root.pressed && !toggle.pressed && !remove.pressed
+    }
 
     Group {
         visible: c1.page === "mode"
@@ -71,9 +75,9 @@ Widget {
     Row {
         visible: c1.page === "add"
         anchors.centerIn: parent
-        spacing: Theme.smallGap
+        spacing: 8
 
-        Icon { icon: "add"; color: Theme.accent; size: 36; anchors.verticalCenter: parent.verticalCenter }
+        Icon { icon: "add"; color: Theme.accent; size: 40; anchors.verticalCenter: parent.verticalCenter }
         Label { text: "添加设防模式"; color: Theme.accent }
     }
 }

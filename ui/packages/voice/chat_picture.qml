@@ -8,15 +8,7 @@ Widget {
     width: Theme.stageWidth
     height: frame.height
 
-    IconDisc {
-        id: face
-
-        x: Theme.margin
-        size: Theme.avatarSize
-        icon: "smart_toy"
-        tint: Theme.accent
-        solid: true
-    }
+    AssistantFace { id: face }
 
     Box {
         id: frame

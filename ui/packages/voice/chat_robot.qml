@@ -16,15 +16,7 @@ Widget {
         width: root.width
         height: root.height
 
-        IconDisc {
-            id: face
-
-            x: Theme.margin
-            size: Theme.avatarSize
-            icon: "smart_toy"
-            tint: Theme.accent
-            solid: true
-        }
+        AssistantFace { id: face }
 
         Box {
             id: bubble

@@ -2,25 +2,8 @@
 import QtQuick
 import Kit
 
-Box {
+DebugSheet {
     id: root
-
-    width: Theme.stageWidth
-    height: Theme.stageHeight
-    color: Theme.page
-    opaque: true
-
-    Spread {
-        id: bar
-
-        x: Theme.margin
-        y: 24
-        width: Theme.contentWidth
-
-        Title { name: "heading"; width: 300 }
-        SecondaryButton { name: "clearButton"; small: true; icon: "delete_outline"; title: "清空" }
-        SecondaryButton { name: "closeButton"; small: true; icon: "close"; title: "关闭" }
-    }
 
     EmptyState {
         x: Theme.margin
@@ -36,7 +19,7 @@ Box {
         id: list
 
         name: "list"
-        y: bar.y + bar.height + Theme.gap
+        y: root.bodyTop
         row: "ui://common/debugNetLogItem"
     }
 }

@@ -2,29 +2,12 @@
 import QtQuick
 import Kit
 
-Box {
+DebugSheet {
     id: root
-
-    width: Theme.stageWidth
-    height: Theme.stageHeight
-    color: Theme.page
-    opaque: true
-
-    Spread {
-        id: bar
-
-        x: Theme.margin
-        y: 24
-        width: Theme.contentWidth
-
-        Title { name: "heading"; width: 300 }
-        SecondaryButton { name: "clearButton"; small: true; icon: "delete_outline"; title: "清空" }
-        SecondaryButton { name: "closeButton"; small: true; icon: "close"; title: "关闭" }
-    }
 
     Item {
         x: Theme.margin
-        y: bar.y + bar.height + Theme.gap
+        y: root.bodyTop
         width: Theme.contentWidth
         height: root.height - y - Theme.margin
 

@@ -13,44 +13,28 @@ PanelPage {
         height: Math.max(480, root.room - keys.height - Theme.gap)
 
         Controller { id: c1; name: "c1"; pages: ["窗帘开", "窗帘关"] }
-        Box {
+        OpeningCard {
+            id: card
+
+            property real openness: c1.page === "窗帘开" ? 1 : 0
+            Behavior on openness { NumberAnimation { duration: 4 * Theme.quick; easing.type: Easing.InOutQuad } }
+
             anchors.fill: parent
-            radius: Theme.radius
-            color: Theme.card
+            open: c1.page === "窗帘开"
+            status: card.open ? "已开启" : "已关闭"
 
-            Item {
-                id: frame
+            WindowView { anchors.margins: 28 }
+            Rectangle {
+                id: left
 
-                property real openness: c1.page === "窗帘开" ? 1 : 0
-                Behavior on openness { NumberAnimation { duration: 4 * Theme.quick; easing.type: Easing.InOutQuad } }
-
-                x: (parent.width - width) / 2
-                y: 56
-                width: 520
-                height: parent.height - y - 36 - status.height - 44
-
-                WindowView { anchors.margins: 28 }
-                Rectangle {
-                    id: left
-
-                    y: 20
-                    width: parent.width / 2 * (1 - 0.66 * frame.openness)
-                    height: parent.height - y
-                    radius: 10
-                    color: Qt.lighter(Theme.openings, 1.35)
-                }
-                Rectangle { x: parent.width - width; y: left.y; width: left.width; height: left.height; radius: 10; color: left.color }
-                Rectangle { x: -20; width: parent.width - 2 * x; height: 28; radius: height / 2; color: Theme.openings }
+                y: 20
+                width: parent.width / 2 * (1 - 0.66 * card.openness)
+                height: parent.height - y
+                radius: 10
+                color: Qt.lighter(Theme.openings, 1.35)
             }
-            Title {
-                id: status
-
-                y: frame.y + frame.height + 36
-                width: parent.width
-                centered: true
-                text: c1.page === "窗帘开" ? "已开启" : "已关闭"
-                color: c1.page === "窗帘开" ? Theme.openings : Theme.secondary
-            }
+            Rectangle { x: parent.width - width; y: left.y; width: left.width; height: left.height; radius: 10; color: left.color }
+            Rectangle { x: -20; width: parent.width - 2 * x; height: 28; radius: height / 2; color: Theme.openings }
         }
     }
     KeyGrid {

@@ -16,16 +16,8 @@ Widget {
 
     Controller { id: c1; name: "c1"; pages: ["3键", "2键"] }
 
-    Rectangle {
+    Plate {
         id: plate
-
-        x: (root.width - width) / 2
-        width: 560
-        height: 560
-        radius: 44
-        color: Theme.card
-        border.width: Theme.line
-        border.color: Theme.track
 
         Column {
             x: 28

@@ -18,16 +18,8 @@ Widget {
 
     Controller { id: c1; name: "c1"; pages: root.most === 4 ? ["灯-1开", "灯-2开", "灯-3开", "灯-4开"] : ["灯-1开", "灯-2开", "灯-3开"] }
 
-    Rectangle {
+    Plate {
         id: plate
-
-        x: (root.width - width) / 2
-        width: 560
-        height: 560
-        radius: 44
-        color: Theme.card
-        border.width: Theme.line
-        border.color: Theme.track
 
         Row {
             x: 28

@@ -12,16 +12,7 @@ ScrollPage {
 
         Note { text: "用手机号注册，即可在这台手机上管理您的家" }
 
-        TextField {
-            id: phone
-            name: "phoneNumber"
-            icon: "smartphone"
-            prompt: "请输入手机号"
-            numeric: true
-            clearable: false
-
-            IconButton { name: "clear"; visible: phone.length > 0; icon: "cancel"; size: Theme.smallKeySize; glyphSize: Theme.smallIconSize; tint: Theme.hint }
-        }
+        PhoneField { clearName: "clear" }
 
         CodeField { name: "vaildCode"; waiting: wait.page === "waiting"; sendName: "sendCode"; sendText: "获取验证码" }
 

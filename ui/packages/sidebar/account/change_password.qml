@@ -10,16 +10,7 @@ ScrollPage {
     Illustration { icon: "phonelink_lock"; height: Theme.formIllustrationHeight }
     Note { text: "输入注册时使用的手机号，我们会发送一条校验码短信"; centered: true }
 
-    TextField {
-        id: phone
-        name: "phoneNumber"
-        icon: "smartphone"
-        prompt: "请输入手机号"
-        numeric: true
-        clearable: false
-
-        IconButton { name: "clearButton"; visible: phone.length > 0; icon: "cancel"; size: Theme.smallKeySize; glyphSize: Theme.smallIconSize; tint: Theme.hint }
-    }
+    PhoneField { clearName: "clearButton" }
 
     TextField {
         name: "vaildCode"
