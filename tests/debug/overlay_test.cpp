@@ -37,6 +37,25 @@ TEST_F(DebugOverlay, OpensOnceAtStartWhileDebuggingAndNeverOtherwise) {
   EXPECT_TRUE(Shows("debugButton"));
 }
 
+// Without debugging at start, the home's greeting and its corner spell the tap code, which turns debugging on
+// and opens the overlay over the home.
+TEST_F(DebugOverlay, TheHomesTapCodeTurnsDebuggingOnAndOpensIt) {
+  SignIn({{"DEBUG_TAP_CODE", "010011"}});
+  ASSERT_FALSE(CLog::isDebug());
+  for (const char tap : std::string_view("01001")) Tap(tap == '0' ? "n232" : "n238");
+  EXPECT_EQ(Layers(), 0u);
+  Tap("n238");
+  EXPECT_TRUE(CLog::isDebug());
+  ASSERT_EQ(Layers(), 1u);
+  Tap("debugButton");
+  EXPECT_TRUE(Shows("userInfo"));
+  EXPECT_TRUE(Shows("netmsg"));
+  Shot("DebugView-home");
+  Tap("close");
+  EXPECT_EQ(Layers(), 0u);
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
 // The user's settings and the network log, whose login shows its password masked.
 TEST_F(DebugOverlay, ShowsTheUserAndTheNetworkLogWithItsSecretsMasked) {
   SignIn({{"IS_DEBUG", true}});
