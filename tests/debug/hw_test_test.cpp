@@ -1,7 +1,9 @@
 #include "home/model/cache/main_data.h"
 #include "home/model/records/device.h"
 #include "home/model/services/data_dev.h"
+#include "navigation/adding.h"
 #include "navigation/debug.h"
+#include "navigation/panels.h"
 #include "platform/crypto/crypto.h"
 #include "tests/support/journey.h"
 
@@ -38,6 +40,22 @@ class InfraredTest : public Journey {
   static constexpr char kCell9[] =
       "2D0500002400268274022482740684C1233CC2001144C3002000FF55AAC2009A92C1233CC20008CAC1023000";
 };
+
+// An infrared fireplace learns its codes here, from the learning row of its information page.
+TEST_F(InfraredTest, AFireplacesInformationPageLeadsHere) {
+  SignIn();
+  OpenDevice("reception-fireplace");
+  UntilScreen(screen::CModuleFireplace);
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("hw");
+  UntilScreen(screen::CModuleHwTestView);
+  cloud().ForgetRequests();
+  TapCell(9);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDeviceStudyData"), "deviceId"), "reception-fireplace");
+  EXPECT_TRUE(Shows("text=学习成功！"));
+  Shot("CModuleHwTestView-fireplace");
+}
 
 TEST_F(InfraredTest, EachColumnWritesItsOperationAndTheFirstRowAndTheLastColumnWriteNothing) {
   SignIn();

@@ -1,4 +1,5 @@
 #include "navigation/learning.h"
+#include "navigation/adding.h"
 #include "navigation/panels.h"
 #include "tests/panels/panel_journey.h"
 
@@ -25,7 +26,10 @@ class CodeLearning : public PanelJourney {
   void OpenRadioList(JsonObject settings = {}) {
     sim().homes().AddDevice("living", Remote("blind", "curtain", "_sp"));
     SignIn(std::move(settings));
-    Open(screen::CModuleVoviveStudyView, Cached("blind"));
+    OpenDevice("blind");
+    UntilScreen(screen::CModuleCurtains);
+    Tap("study");
+    UntilScreen(screen::CModuleVoviveStudyView);
   }
 
   void Report(JsonObject news) {
@@ -118,7 +122,13 @@ TEST_F(CodeLearning, InfraredKeysAreLearntThroughASpeakerOrAUnit) {
   EXPECT_THAT(Sent(), ElementsAre(R"(type=2 extKey="close")"));
   Tap("back");
 
-  Open(screen::CModuleMusicBoxIRLearning, Cached("under-unit"));
+  // The unit's remote, the user's way: its panel, its information page and its learning row.
+  OpenDevice("under-unit");
+  UntilScreen(screen::CModuleTelevision);
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("hw");
+  UntilScreen(screen::CModuleMusicBoxIRLearning);
   Tap("text=关闭");
   Tap("hw");
   Sim("learn press");

@@ -63,5 +63,25 @@ TEST_F(LightSlaves, ALoneLightChoosesAMasterOfItsModelOnItsFloor) {
   EXPECT_EQ(Cached("ceiling-light")->getName(), "落地灯 副控");
 }
 
+// Lights of the newest line bind elsewhere; any other device of the light pages, such as a custom on/off
+// device, reaches its list from its information page, whose bind button looks among its own model on its
+// floor.
+TEST_F(LightSlaves, AnInformationPageLeadsToTheListOfADeviceNotOfTheNewestLine) {
+  SignIn();
+  OpenDevice("aquarium-pump");
+  UntilScreen(screen::CModuleCustomControl);
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(TextOf("btn_list/status"), "无");
+  Tap("btn_list");
+  UntilScreen(screen::CModuleLightSlaveListView);
+  EXPECT_FALSE(Shows("list/0"));
+  Tap("btn_bindlight");
+  const auto filter = ParamAs<DeviceFilter>(*_picker);
+  EXPECT_EQ(filter.e_model_list, Names({"custom_ha"}));
+  EXPECT_EQ(filter.layer_list, Names({"studio-floor"}));
+  EXPECT_EQ(filter.id_list_verse, Names({"aquarium-pump"}));
+}
+
 }  // namespace
 }  // namespace domovane

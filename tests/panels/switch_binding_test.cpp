@@ -113,7 +113,12 @@ TEST_F(SwitchBinding, TheStripsOfAPanelLeadToTheirKeys) {
 
 TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
   SignIn();
-  Open(screen::CModuleControlLightEdit3View, Cached("study-spots"));
+  OpenDevice("study-spots");
+  UntilScreen(screen::CModuleLight);
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("devicelight");
+  UntilScreen(screen::CModuleControlLightEdit3View);
   Until("list/1/text_switch_name");
   EXPECT_EQ(Rows(), 3);
   EXPECT_EQ(TextOf("list/0/text_switch_name"), "书房开关-开关2");

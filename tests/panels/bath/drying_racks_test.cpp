@@ -2,6 +2,7 @@
 #include "framework/config/application_config.h"
 #include "home/model/control/data_control.h"
 #include "navigation/home.h"
+#include "navigation/panels.h"
 #include "tests/panels/bath/heater_journey.h"
 
 namespace domovane {
@@ -312,7 +313,8 @@ TEST_F(DryingRacks, TheMorvelaRackShowsTheKeysItWasAddedWith) {
 
 TEST_F(DryingRacks, TheMorvelaRackIsAddedWithItsFamilyKeysAndARoom) {
   SignIn({{"PACKAGE_NAME", "morvela"}});
-  Open(screen::CModuleVoviveInfoView, CDataMainData::o().GetDeviceByID("radio-bridge"));
+  OpenDevice("radio-bridge");
+  UntilScreen(screen::CModuleVoviveInfoView);
   Tap("addBtn/addBtn");
   ASSERT_EQ(Top(), "CModuleMorvelaAddView1");
   Tap("falcaro");

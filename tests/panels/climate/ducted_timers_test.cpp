@@ -1,6 +1,7 @@
 #include "panels/climate/ducted_timers.h"
 
 #include "framework/scene/director.h"
+#include "navigation/adding.h"
 #include "navigation/panels.h"
 #include "platform/ui/ui.h"
 #include "tests/panels/panel_journey.h"
@@ -32,15 +33,21 @@ class DuctedTimers : public PanelJourney {
             id, weekday, starttime, deviceId)));
   }
 
+  // The user's way, from the air conditioner's panel and its information page, for a device of the home.
   void OpenTimers(const std::string& deviceId = kDucted) {
     SignIn();
     GoHome();
-    OpenHouse("studio");
-    DevicePtr device = Cached(deviceId);
-    if (!device) {
-      device = std::make_shared<DModelMainDeviceInfo>();
-      device->_id = deviceId;
+    if (Cached(deviceId)) {
+      OpenDevice(deviceId);
+      UntilScreen(screen::CModuleAirCondition);
+      Tap("settingButton");
+      UntilScreen(screen::CModuleDeviceInfoView);
+      Tap("btn_timer");
+      return UntilScreen(screen::CModuleAirDuctedTimer);
     }
+    OpenHouse("studio");
+    auto device = std::make_shared<DModelMainDeviceInfo>();
+    device->_id = deviceId;
     Open(screen::CModuleAirDuctedTimer, device);
   }
 

@@ -320,7 +320,8 @@ TEST_F(KeyPads, RecordModeKeepsThePowerStateAndSendsNothing) {
 TEST_F(KeyPads, InStoreReviewTheFanOnlyReportsSuccess) {
   SignIn();
   CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
-  Open(screen::CModuleFanner_Review, CDataControl::o().ParamFor(*Cached("study-fan")));
+  OpenDevice("study-fan");
+  UntilScreen(screen::CModuleFanner_Review);
   EXPECT_FALSE(Shows("text=更多"));
   EXPECT_EQ(Press("text=摇头"), "");
   EXPECT_TRUE(Shows("text=操作成功"));
