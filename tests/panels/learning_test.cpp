@@ -84,6 +84,18 @@ TEST_F(CodeLearning, AnEditionHidesTheBrands) {
   EXPECT_FALSE(Shows("study"));
 }
 
+// A spoilt attempt says why on its own page, whose confirm returns to the list with the key still unlearnt.
+TEST_F(CodeLearning, AFailedAttemptSaysWhyAndReturnsToTheList) {
+  OpenRadioList();
+  Tap("text=关闭");
+  Sim("learn fail 信号太弱");
+  UntilScreen(screen::CModuleVoviveStduyFailView);
+  EXPECT_EQ(TextOf("errorMsg"), "信号太弱");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleVoviveStudyView);
+  EXPECT_TRUE(Shows("text:未学习"));
+}
+
 TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {
   OpenRadioList();
   Open(screen::CModuleVovivePressStduyView, {"blind", "extKey", "open"});
