@@ -1,7 +1,9 @@
 #include "home/model/control/data_control.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/study/study.h"
+#include "navigation/fault_help.h"
 #include "navigation/home.h"
+#include "navigation/panels.h"
 #include "panels/base/control_base_view.h"
 #include "tests/panels/panel_journey.h"
 
@@ -107,6 +109,25 @@ TEST_F(PanelBase, MasksAnOfflineDeviceToastsItsMessagesAndSurvivesItsRemoval) {
   Shot("panel-offline");
   Tap("back");
   EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+// The offline mask leads to the help for what is offline, and the help to the feedback page, whose text goes
+// to the server with the id of what the help is about.
+TEST_F(PanelBase, TheOfflineMaskLeadsToTheHelpAndItsFeedback) {
+  SignIn();
+  Sim("device offline hub-1");
+  OpenDevice("ceiling-light");
+  UntilScreen(screen::CModuleLight);
+  Tap("n148/confirmButton");
+  UntilScreen(screen::CModuleFaultHelpView);
+  Tap("feedbackButton");
+  UntilScreen(screen::CModuleFeedbackView);
+  Type("msgTextField", "主控一直不在线");
+  Tap("sendButton");
+  UntilScreen(screen::CModuleFaultHelpView);
+  EXPECT_TRUE(Shows("text=发送成功"));
+  EXPECT_EQ(cloud().LastRequest("savefeeback"),
+            R"({"uid": "13800138000", "deviceid": "hub-1", "content": "主控一直不在线"})"_json);
 }
 
 TEST_F(PanelBase, TriesCodeSetsAddsTheChosenOneAndEndsTheTrial) {
