@@ -123,6 +123,7 @@ TEST_F(PanelBase, TheOfflineMaskLeadsToTheHelpAndItsFeedback) {
   Tap("feedbackButton");
   UntilScreen(screen::CModuleFeedbackView);
   Type("msgTextField", "主控一直不在线");
+  Shot("CModuleFeedbackView-typed");
   Tap("sendButton");
   UntilScreen(screen::CModuleFaultHelpView);
   EXPECT_TRUE(Shows("text=发送成功"));
