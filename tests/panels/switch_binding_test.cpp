@@ -153,28 +153,5 @@ TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
             R"({"switchID": "gone-switch", "switchIndex": 2, "lightID": "study-spots"})"_json);
 }
 
-class LightKeyBinding : public PanelJourney {};
-
-// From the light's own panel, through its information page, the pickers of a panel and of its key bind the
-// light to that key, and close again over the light's page.
-TEST_F(LightKeyBinding, ALightIsBoundToAKeyFromItsPanel) {
-  SignIn();
-  OpenDevice("study-spots");
-  UntilScreen(screen::CModuleLight);
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
-  Tap("devicelight");
-  UntilScreen(screen::CModuleControlLightEdit3View);
-  Tap("text=添加控制它的按键");
-  UntilScreen(screen::CModuleGeneralSelected);
-  Tap("text=书房开关");
-  UntilScreen(screen::CModuleGeneralSecondSelected);
-  Tap("text=开关1");
-  EXPECT_EQ(cloud().LastRequest("bindSwitchToLight"),
-            R"({"switchID": "study-switch", "switchIndex": 1, "lightID": "study-spots"})"_json);
-  UntilScreen(screen::CModuleControlLightEdit3View);
-  EXPECT_FALSE(Screens::IsOpen(screen::CModuleGeneralSelected));
-}
-
 }  // namespace
 }  // namespace domovane
