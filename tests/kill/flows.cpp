@@ -10,21 +10,17 @@
 #include <cstdlib>
 
 #include "base/text.h"
-#include "framework/assets/tables.h"
 #include "framework/store/data_store.h"
 #include "framework/store/paths.h"
 #include "home/model/houses/communities.h"
-#include "home/model/services/data_dev.h"
 #include "navigation/account.h"
 #include "navigation/adding.h"
 #include "navigation/learning.h"
-#include "navigation/lock.h"
 #include "navigation/panels.h"
 #include "navigation/provisioning.h"
 #include "navigation/voice.h"
 #include "platform/io/files.h"
-#include "platform/ui/inspect.h"
-#include "tests/support/setup_journey.h"
+#include "tests/support/setup_walks.h"
 #include "tools/drive/commands.h"
 
 namespace domovane::flows {
@@ -36,17 +32,8 @@ void CountAStoreWrite(const std::string& path) {
   if (path.starts_with(CPathUtils::o().GetDataPath())) ++counted;
 }
 
-class Walk : public SetupJourney {
- protected:
-  // As a journey waits for its target and scrolls to it, but without the screenshots, which belong to the
-  // journeys of each feature.
-  void BeforeAction(std::string_view target) override {
-    if (target.empty() || !WaitFor([&] { return Find(target).has_value(); })) return;
-    Settle();
-    if (const auto found = Find(target)) ui::inspect::Reveal(*found);
-    Frame();
-  }
-
+// The walks that the secrets journey walks too are in setup_walks.h.
+class Walk : public SetupWalks {
  public:
   void Nothing() {}
 
@@ -63,42 +50,6 @@ class Walk : public SetupJourney {
     WaitFor([] { return CDataMainData::o().GetLayerByID("floor-1")->centerBox->isOnline; });
   }
   void AUnitAnswers() { hardware().kind = sim::PairingMode::Kind::Unit; }
-  void AddUnit() {
-    SetupContext::o().SetLayer("floor-1");
-    SetupContext::o().SetHomeGrid("kitchen");
-    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_ADD});
-    ConfirmWifi();
-    Tap("submit");
-    Tap("submit");
-    UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
-    Tap("submit");
-  }
-
-  // Wi-Fi devices, by smart-config and by their access point.
-  void AddWifiDevice(const std::string& model) {
-    CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bathroom"));
-    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = model});
-    ConfirmWifi();
-  }
-  void AddBySmartConfig() {
-    AddWifiDevice("towerRack_remu");
-    Until("text:温控器");
-    Tap("submit");
-    UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
-    Tap("submit");
-  }
-  void AddByAccessPoint() {
-    Sim("pairing device hanger_hlt");
-    AddWifiDevice("hanger_hlt");
-    Tap("submit");
-    Tap("text=去设置");
-    Tap("text=下一步");
-    Until("text:重新连接网络", 11);
-    Tap("text=去设置");
-    Tap("text=下一步");
-    UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
-    Tap("submit");
-  }
 
   // The central air's bridge takes a gateway, and the gateway an indoor unit.
   void AddGateway() {
@@ -123,69 +74,6 @@ class Walk : public SetupJourney {
     Tap("addBtn");
     UntilScreen(screen::CModuleZhongHongInfoView);
     WaitFor([] { return Shows("list/3"); });
-  }
-
-  // A speaker, by smart-link.
-  void AddSpeaker() {
-    SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
-    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
-    ConfirmWifi();
-    Tap("submit");
-    UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
-    Tap("submit");
-  }
-
-  // A speaker on its own network: the phone goes there, and back home.
-  void AddSpeakerByAccessPoint() {
-    SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
-    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
-    ConfirmWifi();
-    Tap("airsubmit");
-    Tap("submit");
-    UntilScreen(screen::CModuleSoundBoxAPInit2View);
-    Wait(11);
-    Tap("submit");
-    Sim("phone wifi jlaqfdsdyprzmqb");
-    Tap("submit");
-    Until("text:请再次切换至手机WIFI设置界面", 5);
-    WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11);
-    Wait(1.1);
-    Tap("submit");
-    Sim(fmt::format("phone wifi {}", kSsid));
-    Tap("submit");
-    UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
-    Tap("submit");
-  }
-
-  // A speaker that hears the network as a sound.
-  void AddVeskSpeaker() {
-    SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
-    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
-    ConfirmWifi();
-    UntilScreen(screen::CModuleSoundBoxVeskInitView1);
-    Tap("submit");
-    Tap("submit");
-    UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
-    Tap("submit");
-  }
-
-  // A cloud lock, from the add page's search, with the installer's password.
-  void AddLock() {
-    constexpr char kInstallerPassword[] = "Yy-2026";
-    TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd",
-                                                 {.name = "yeeuu_pwd", .content = kInstallerPassword});
-    OpenRoom("living");
-    Tap("topbar_right");
-    UntilScreen(screen::CModuleAddDevice);
-    Tap("n8");
-    Type("normalLayer/title", "云端智能门锁");
-    TapRow("n45", 0);
-    UntilScreen(screen::CModuleAddSmartLockView);
-    Tap("btn_next");
-    UntilScreen(screen::CModuleSmartLockInstallPwdView);
-    Type("text", kInstallerPassword);
-    Tap("btn_ok");
-    UntilScreen(screen::CModuleMainIndex);
   }
 
   // A house, through its steps: the floors, the address, the rooms.
@@ -245,13 +133,7 @@ class Walk : public SetupJourney {
     UntilScreen(screen::CModuleMainIndex);
   }
 
-  // The account's sign-in, from the login screen.
-  void SignInHere() {
-    Type("mobileText", sim::demo::kMobile);
-    Type("passwordText", sim::demo::kPassword);
-    Tap("loginButton");
-    UntilScreen(screen::CModuleMainIndex, 20);
-  }
+  void SignInHere() { SignInWith(sim::demo::kPassword); }
 
   // The personal centre's key sound.
   void SwitchTheKeySound() {

@@ -5,7 +5,6 @@
 #include "base/text.h"
 #include "debug/model/debug_data.h"
 #include "estate/model/estate.h"
-#include "framework/assets/tables.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
@@ -13,28 +12,28 @@
 #include "home/model/services/data_dev.h"
 #include "locks/model/smart_lock.h"
 #include "navigation/account.h"
-#include "navigation/adding.h"
 #include "navigation/lock.h"
 #include "navigation/provisioning.h"
-#include "platform/ui/inspect.h"
 #include "provisioning/model/wifi_init.h"
 #include "speakers/model/duer.h"
 #include "tests/robust/robust.h"
-#include "tests/support/setup_journey.h"
+#include "tests/support/setup_walks.h"
 
 namespace domovane {
 namespace {
 
-class Secrets : public SetupJourney {
+class Secrets : public SetupWalks {
  protected:
-  // As a journey waits for its target and scrolls to it, but without the screenshots, which belong to the
-  // journeys of each feature.
-  void BeforeAction(std::string_view target) override {
-    if (target.empty() || !WaitFor([&] { return Find(target).has_value(); })) return;
-    Settle();
-    if (const auto found = Find(target)) ui::inspect::Reveal(*found);
-    Frame();
+  // Every secret that the journey used, for none to be logged.
+  std::vector<std::string> _secrets = {sim::demo::kPassword};
+  int _network = 0;
+
+  void Keep(const std::string& secret) override {
+    ASSERT_FALSE(secret.empty());
+    _secrets.push_back(secret);
   }
+  // Each set-up with a password of its own.
+  std::string WifiPassword() override { return fmt::format("wifi secret {}", ++_network); }
 
   // That the journey's requests were written at all, each by a part of its line.
   void ExpectLogged(std::initializer_list<std::string_view> parts) {
@@ -70,11 +69,6 @@ class Secrets : public SetupJourney {
 // pages keep, holds any secret that it used.
 TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   AllowLog("no screen is bound to");
-  std::vector<std::string> secrets = {sim::demo::kPassword};
-  const auto Keep = [&](const std::string& secret) {
-    ASSERT_FALSE(secret.empty());
-    secrets.push_back(secret);
-  };
 
   // A new account, and a new password for the demo one, each by a texted code.
   constexpr char kNewMobile[] = "13912345678";
@@ -89,7 +83,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Tap("sendCode");
   Tap("agreeButton");
   Keep(TextedCode(kNewMobile));
-  Type("vaildCode", secrets.back());
+  Type("vaildCode", _secrets.back());
   Type("com_content/password", kChosen);
   Type("com_content/confirmPassword", kChosen);
   Keep(kChosen);
@@ -104,7 +98,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Type("phoneNumber", sim::demo::kMobile);
   Tap("sendCodeButton");
   Keep(TextedCode(sim::demo::kMobile));
-  Type("vaildCode", secrets.back());
+  Type("vaildCode", _secrets.back());
   Tap("submitButton");
   UntilScreen(screen::CModuleLoginResetPassword);
   Type("newPassword", kRenewed);
@@ -113,13 +107,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Tap("submit");
   UntilScreen(screen::CModuleLogin);
   Wait(3);  // The tip that the password changed covers the login.
-  const auto SignInAgain = [&] {
-    Type("mobileText", sim::demo::kMobile);
-    Type("passwordText", kRenewed);
-    Tap("loginButton");
-    UntilScreen(screen::CModuleMainIndex, 20);
-  };
-  SignInAgain();
+  SignInWith(kRenewed);
   Keep(CDataAuth::o().token());
 
   // Every screen, as the driver's "open" reaches it, and back.
@@ -139,7 +127,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
     if (Screens::IsOnTop(screen::CModuleLogin)) {
       Broadcast(CDataConsts::KDataUserLoginOut);
       UntilScreen(screen::CModuleLogin);
-      SignInAgain();
+      SignInWith(kRenewed);
     }
     if (!Screens::IsOnTop(screen::CModuleMainIndex) && Screens::IsOpen(screen::CModuleMainIndex)) {
       Screens::PopTo(screen::CModuleMainIndex);
@@ -152,99 +140,37 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Keep(*DModelEstateMainInfo::o().temToken());
   GoHome();
 
-  // Each set-up that hands over a Wi-Fi password, each with a password of its own.
-  int network = 0;
-  const auto Network = [&] {
-    Keep(fmt::format("wifi secret {}", ++network));
-    return secrets.back();
-  };
+  // Each set-up that hands over a Wi-Fi password, each with a password of its own (WifiPassword).
   SetupContext::o().SetLayer("floor-1");
   SetupContext::o().SetData({{"deviceType", "11"}});
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
-  ConfirmWifi(Network());
+  ConfirmKeptWifi();
   Tap("submit");
   UntilScreen(screen::CModuleMainIndex, kLongWait);
 
   SetupContext::o().SetLayer("studio-floor");
   SetupContext::o().SetData({{"deviceType", "01"}});
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
-  ConfirmWifi(Network());
+  ConfirmKeptWifi();
   Tap("submit");
   UntilScreen(screen::CModuleMainIndex, kLongWait);
   EXPECT_FALSE(cloud().Requests("preserveWif").empty());
 
-  SetupContext::o().SetLayer("floor-1");
   hardware().kind = sim::PairingMode::Kind::Unit;
-  SetupContext::o().SetHomeGrid("kitchen");
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_ADD});
-  ConfirmWifi(Network());
-  Tap("submit");
-  Tap("submit");
-  UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
-  Keep(json::Text(sim().homes().Unit(CDataMainData::o().GetRoomByID("kitchen")->terminal->_id), "deviceKey"));
-  Tap("submit");
+  AddUnit();
   hardware().kind = sim::PairingMode::Kind::Fitting;
-
-  CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bathroom"));
-  for (const char* model : {"towerRack_remu", "hanger_hlt"}) {  // smart-config, and the access point's road
-    Sim(fmt::format("pairing device {}", model));
-    Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = model});
-    ConfirmWifi(Network());
-    if (std::string_view(model) == "hanger_hlt") {
-      Tap("submit");
-      Tap("text=去设置");
-      Tap("text=下一步");
-      Until("text:重新连接网络", 11);
-      Tap("text=去设置");
-      Tap("text=下一步");
-    } else {
-      Until("text:温控器");
-      Tap("submit");
-    }
-    UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
-    Keep(CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid"))->deviceKey);
-    Tap("submit");
-  }
-
+  Sim("pairing device towerRack_remu");
+  AddBySmartConfig();
+  AddByAccessPoint();
   Sim("pairing fitting");
-  SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
-  ConfirmWifi(Network());
-  Tap("submit");
-  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
-  Keep(json::Text(hardware().handOver, "password"));
-  Tap("submit");
-
-  // The speaker's own network: the phone goes there, and back home.
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
-  ConfirmWifi(Network());
-  Tap("airsubmit");
-  Tap("submit");
-  UntilScreen(screen::CModuleSoundBoxAPInit2View);
-  Wait(11);
-  Tap("submit");
-  Sim("phone wifi jlaqfdsdyprzmqb");
-  Tap("submit");
-  Until("text:请再次切换至手机WIFI设置界面", 5);
-  ASSERT_TRUE(WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11));
-  Wait(1.1);
-  Tap("submit");
-  Sim(fmt::format("phone wifi {}", kSsid));
-  Tap("submit");
-  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
-  Tap("submit");
-
-  SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
-  ConfirmWifi(Network());  // played as a sound
-  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
-  Tap("submit");
-  Tap("submit");
-  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
-  Tap("submit");
+  AddSpeaker();
+  ASSERT_NO_FATAL_FAILURE(AddSpeakerByAccessPoint());
+  AddVeskSpeaker();
 
   SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
-  CDataWifiInit::o().SetNetwork(kSsid, Network());
+  const std::string duerWifi = WifiPassword();
+  Keep(duerWifi);
+  CDataWifiInit::o().SetNetwork(kSsid, duerWifi);
   Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
   Tap("submit");
   Until("text:小度智能音箱-", 10);
@@ -291,27 +217,13 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   GoHome();
 
   // The lock's installer password, which adds one.
-  const std::string installer = "Yy-2026";
-  Keep(installer);
-  TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd", {.name = "yeeuu_pwd", .content = installer});
-  OpenRoom("living");
-  Tap("topbar_right");
-  UntilScreen(screen::CModuleAddDevice);
-  Tap("n8");
-  Type("normalLayer/title", "云端智能门锁");
-  TapRow("n45", 0);
-  UntilScreen(screen::CModuleAddSmartLockView);
-  Tap("btn_next");
-  UntilScreen(screen::CModuleSmartLockInstallPwdView);
-  Type("text", installer);
-  Tap("btn_ok");
-  UntilScreen(screen::CModuleMainIndex);
+  AddLock();
 
   Restart();  // which signs in with the stored token
   Wait(3);
   ExpectLogged({"/register", "/resetPassword", "login;senddata", "addTerminalV2;senddata", "smartconfig",
                 "addPlatformDevice;senddata", "passwordList", "login.do"});
-  ExpectNoneLogged(secrets);
+  ExpectNoneLogged(_secrets);
 }
 
 TEST_F(Secrets, NorDoTheNewPasswordsOfAResetAndASignUp) {

@@ -1,0 +1,135 @@
+#include "tests/support/setup_walks.h"
+
+#include <fmt/core.h>
+
+#include "framework/assets/tables.h"
+#include "home/model/services/data_dev.h"
+#include "navigation/adding.h"
+#include "navigation/lock.h"
+#include "navigation/provisioning.h"
+#include "platform/ui/inspect.h"
+
+namespace domovane {
+
+void SetupWalks::BeforeAction(std::string_view target) {
+  if (target.empty() || !WaitFor([&] { return Find(target).has_value(); })) return;
+  Settle();
+  if (const auto found = Find(target)) ui::inspect::Reveal(*found);
+  Frame();
+}
+
+void SetupWalks::ConfirmKeptWifi() {
+  const std::string password = WifiPassword();
+  Keep(password);
+  ConfirmWifi(password);
+}
+
+void SetupWalks::AddUnit() {
+  SetupContext::o().SetLayer("floor-1");
+  SetupContext::o().SetHomeGrid("kitchen");
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_ADD});
+  ConfirmKeptWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
+  Keep(json::Text(sim().homes().Unit(CDataMainData::o().GetRoomByID("kitchen")->terminal->_id), "deviceKey"));
+  Tap("submit");
+}
+
+void SetupWalks::OpenWifiDevice(const std::string& model) {
+  CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("bathroom"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_PLATFORM_DEVICE, .e_model = model});
+  ConfirmKeptWifi();
+}
+
+void SetupWalks::AddBySmartConfig() {
+  OpenWifiDevice("towerRack_remu");
+  Until("text:温控器");
+  Tap("submit");
+  UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
+  Keep(CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid"))->deviceKey);
+  Tap("submit");
+}
+
+void SetupWalks::AddByAccessPoint() {
+  Sim("pairing device hanger_hlt");
+  OpenWifiDevice("hanger_hlt");
+  Tap("submit");
+  Tap("text=去设置");
+  Tap("text=下一步");
+  Until("text:重新连接网络", 11);
+  Tap("text=去设置");
+  Tap("text=下一步");
+  UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
+  Keep(CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid"))->deviceKey);
+  Tap("submit");
+}
+
+void SetupWalks::AddSpeaker() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+  ConfirmKeptWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
+  Keep(json::Text(hardware().handOver, "password"));
+  Tap("submit");
+}
+
+void SetupWalks::AddSpeakerByAccessPoint() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_SOUNDBOX_ADD});
+  ConfirmKeptWifi();
+  Tap("airsubmit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxAPInit2View);
+  Wait(11);
+  Tap("submit");
+  Sim("phone wifi jlaqfdsdyprzmqb");
+  Tap("submit");
+  Until("text:请再次切换至手机WIFI设置界面", 5);
+  ASSERT_TRUE(WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11));
+  Wait(1.1);
+  Tap("submit");
+  Sim(fmt::format("phone wifi {}", kSsid));
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+  Tap("submit");
+}
+
+void SetupWalks::AddVeskSpeaker() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+  ConfirmKeptWifi();  // played as a sound
+  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
+  Tap("submit");
+}
+
+void SetupWalks::AddLock() {
+  Keep(kInstallerPassword);
+  TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd",
+                                               {.name = "yeeuu_pwd", .content = kInstallerPassword});
+  OpenRoom("living");
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
+  Tap("n8");
+  Type("normalLayer/title", "云端智能门锁");
+  TapRow("n45", 0);
+  UntilScreen(screen::CModuleAddSmartLockView);
+  Tap("btn_next");
+  UntilScreen(screen::CModuleSmartLockInstallPwdView);
+  Type("text", kInstallerPassword);
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex);
+}
+
+void SetupWalks::SignInWith(std::string_view password) {
+  Type("mobileText", sim::demo::kMobile);
+  Type("passwordText", password);
+  Tap("loginButton");
+  UntilScreen(screen::CModuleMainIndex, 20);
+}
+
+}  // namespace domovane

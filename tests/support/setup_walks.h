@@ -1,0 +1,49 @@
+// The set-up flows that more than one program walks step by step: the kills stop each in its writes, and
+// the secrets journey walks them with the debug log on. Each walk types its secrets through Keep, so that a
+// fixture that watches for them knows every one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "tests/support/setup_journey.h"
+
+namespace domovane {
+
+class SetupWalks : public SetupJourney {
+ public:
+  // The installer's password that the lock's add page asks for.
+  static constexpr char kInstallerPassword[] = "Yy-2026";
+
+  // A unit of the kitchen; the hardware answers as a unit.
+  void AddUnit();
+  // Wi-Fi devices of the bathroom, by smart-config and by their access point.
+  void AddBySmartConfig();
+  void AddByAccessPoint();
+  // Speakers of the study: by smart-link, on their own network (the phone goes there, and back home), and
+  // one that hears the network as a sound.
+  void AddSpeaker();
+  void AddSpeakerByAccessPoint();
+  void AddVeskSpeaker();
+  // A cloud lock of the living room, from the add page's search, with the installer's password.
+  void AddLock();
+  // The demo account's sign-in, from the login screen.
+  void SignInWith(std::string_view password);
+
+ protected:
+  // As a journey waits for its target and scrolls to it, but without the screenshots, which belong to the
+  // journeys of each feature.
+  void BeforeAction(std::string_view target) override;
+
+  // A secret that a walk typed, or that the app or the hardware handed it.
+  virtual void Keep(const std::string& secret) { (void)secret; }
+  // The password of the home's Wi-Fi that the next set-up types.
+  virtual std::string WifiPassword() { return kPassword; }
+  // Passes the Wi-Fi entry page with the next password, kept.
+  void ConfirmKeptWifi();
+
+ private:
+  void OpenWifiDevice(const std::string& model);
+};
+
+}  // namespace domovane
