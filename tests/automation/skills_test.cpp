@@ -17,15 +17,6 @@ class Skills : public Journey {
     Tap("addSkill");
   }
 
-  void AddLampAction() {
-    ScrollUntil("thelist", "text=添加动作或限制");
-    Tap("text=添加动作或限制");
-    Tap("text=单个设备");
-    Tap("text=落地灯");
-    Tap("text=开关");
-    Tap("text=打开");
-  }
-
   static const DModelStudy& draft() { return *CDataVoiceStudy::o().GetStudyData(); }
   static JsonObject SentSkill(sim::Cloud& cloud) {
     return json::Object(cloud.LastRequest("study"), "studyData");

@@ -19,15 +19,6 @@ class Timers : public TimerJourney {
     Tap("tab_2");
   }
 
-  void AddLampAction() {
-    ScrollUntil("thelist", "text=添加动作或限制");
-    Tap("text=添加动作或限制");
-    Tap("text=单个设备");
-    Tap("text=落地灯");
-    Tap("text=开关");
-    Tap("text=打开");
-  }
-
   void StoreTimer(const Json& timer) { sim().account().List("timers").push_back(timer); }
 
   static DModelTimingModel& edited() { return *CDataTiming::o().editModel(); }

@@ -123,12 +123,7 @@ class Walk : public SetupWalks {
     Tap("editButton");
     Type("msgText", "看书时间");
     Tap("confirmButton");
-    ScrollUntil("thelist", "text=添加动作或限制");
-    Tap("text=添加动作或限制");
-    Tap("text=单个设备");
-    Tap("text=落地灯");
-    Tap("text=开关");
-    Tap("text=打开");
+    AddLampAction();
     Tap("confirmButton");
     UntilScreen(screen::CModuleMainIndex);
   }

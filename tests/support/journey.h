@@ -62,6 +62,8 @@ class Journey : public testing::Test, public Driver, public Owner {
   void OpenHouse(const std::string& homeId);
   void OpenRoom(const std::string& roomId);
   void OpenDevice(const std::string& deviceId);
+  // In the automation editor on top: adds the demo's floor lamp switched on, from the editor's add row.
+  void AddLampAction();
 
   // Saves a further state of a screen, or a pop-up, as build/shots/<name>.png: <screen id>-<state>, or the
   // pop-up's name. Fails when another test of the run saves that name too.

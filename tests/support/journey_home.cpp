@@ -55,6 +55,15 @@ void Journey::OpenHouse(const std::string& homeId) {
   Tap("backButton");
 }
 
+void Journey::AddLampAction() {
+  ScrollUntil("thelist", "text=添加动作或限制");
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  Tap("text=落地灯");
+  Tap("text=开关");
+  Tap("text=打开");
+}
+
 void Journey::OpenRoom(const std::string& roomId) {
   CDataMainData& cache = CDataMainData::o();
   OpenHouse(Known(cache.GetLayerOfRoom(roomId), roomId)->home);

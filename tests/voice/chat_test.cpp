@@ -252,11 +252,7 @@ TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
   EXPECT_EQ(cloud().LastRequest("findStudy"), R"({"sentence": "客厅温度是多少"})"_json);
   UntilScreen(screen::CModuleVoiceStudy);
   EXPECT_EQ(TextOf("msgText"), "客厅温度是多少");
-  Tap("text=添加动作或限制");
-  Tap("text=单个设备");
-  Tap("text=落地灯");
-  Tap("text=开关");
-  Tap("text=打开");
+  AddLampAction();
   Tap("confirmButton");
   UntilScreen(screen::CModuleVoice);
 
