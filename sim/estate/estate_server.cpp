@@ -171,6 +171,20 @@ JsonObject Page(const JsonArray& rows, int pageNum, int pageSize) {
             {"lists", std::move(lists)}}}};
 }
 
+// The rows of a list that only the estate's own community has: each entry of `table` made a row by `row`,
+// with an id of `prefix` and its place.
+template <typename Entry, std::size_t N, typename Row>
+JsonArray CommunityRows(const HttpCall& call, const Entry (&table)[N], const std::string& prefix, Row row) {
+  JsonArray rows;
+  if (call.Text("floorId") != kEstateCommunity) return rows;
+  for (std::size_t i = 0; i < N; ++i) {
+    JsonObject made{{"id", prefix + std::to_string(i)}};
+    for (const auto& member : row(table[i])) made.emplace(member.key(), member.value());
+    rows.push_back(std::move(made));
+  }
+  return rows;
+}
+
 int PageNumber(const HttpCall& call, std::string_view name, int fallback) {
   return static_cast<int>(text::ToLong(call.Text(name)).value_or(fallback));
 }
@@ -354,31 +368,20 @@ void EstateServer::Serve(HttpCall& call) {
   }
   const std::string mobile = Caller(call);
   if (route == "user/findinforms.do") {
-    JsonArray rows;
-    if (call.Text("floorId") == kEstateCommunity) {
-      for (std::size_t i = 0; i < std::size(kNotices); ++i) {
-        rows.push_back(JsonObject{{"id", "notice-" + std::to_string(i)},
-                                  {"title", kNotices[i].title},
-                                  {"content", kNotices[i].content},
-                                  {"type", 0},
-                                  {"floorId", kEstateCommunity},
-                                  {"publicity", true},
-                                  {"addTime", kNotices[i].addTime}});
-      }
-    }
+    const JsonArray rows = CommunityRows(call, kNotices, "notice-", [](const auto& notice) {
+      return JsonObject{
+          {"title", notice.title},       {"content", notice.content}, {"type", 0},
+          {"floorId", kEstateCommunity}, {"publicity", true},         {"addTime", notice.addTime}};
+    });
     return call.Reply(Page(rows, pageNum, pageSize));
   }
   if (route == "user/findmyexpresses.do") {
-    JsonArray rows;
-    if (call.Text("floorId") == kEstateCommunity) {
-      for (std::size_t i = 0; i < std::size(kParcels); ++i) {
-        rows.push_back(JsonObject{{"id", "parcel-" + std::to_string(i)},
-                                  {"title", kParcels[i].title},
-                                  {"content", kParcels[i].content},
-                                  {"reply", kParcels[i].received},
-                                  {"addTime", kParcels[i].addTime}});
-      }
-    }
+    const JsonArray rows = CommunityRows(call, kParcels, "parcel-", [](const auto& parcel) {
+      return JsonObject{{"title", parcel.title},
+                        {"content", parcel.content},
+                        {"reply", parcel.received},
+                        {"addTime", parcel.addTime}};
+    });
     return call.Reply(Page(rows, pageNum, pageSize));
   }
   if (route == "findpropertyservices.do") {
