@@ -18,7 +18,18 @@ Group {
         touchMargin: 12
     }
 
+    // Dims the screen under the open tools, so that the card reads as lying over it.
+    Box {
+        y: 128
+        width: root.width
+        height: root.height - y
+        color: Theme.scrim
+        visible: tools.visible
+    }
+
     Card {
+        id: tools
+
         name: "buttons"
         x: Theme.margin
         y: 128 + Theme.smallGap
