@@ -109,6 +109,19 @@ TEST_F(Login, ALogoutForgetsAllButThePhone) {
   EXPECT_NE(CDataAuth::o().getuiID(), "");
 }
 
+// The review list's key opens the login over a live session; signing in there ends that session and starts
+// another, rather than waiting for ever on a link that is already up.
+TEST_F(Login, ASignInOverALiveSessionEndsItAndSignsInAgain) {
+  SignIn();
+  cloud().ForgetRequests();
+  Screens::Enter(screen::CModuleLogin);
+  UntilScreen(screen::CModuleLogin);
+  Submit(kMobile, kPassword);
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(cloud().Requests("login").size(), 1U);
+  EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_LOGIN);
+}
+
 TEST_F(Login, TheCrashReporterNamesTheSignedInUserUntilTheLogout) {
   AllowLog("断开");
   SignIn();

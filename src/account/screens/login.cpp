@@ -83,6 +83,9 @@ class LoginView : public QELSuperScene {
     const std::string mobile = _mobile.text();
     const std::string password = _password.text();
     if (mobile.empty() || password.empty()) return Tips::Show("用户名和密码不能为空");
+    // Over a live session (the review list's key opens this screen as it is) the link is up and would never
+    // answer a new login: the session ends first, as the menu's logout ends it.
+    if (_auth.loginState() == CDataAuth::STATE_LOGIN) Broadcast(CDataConsts::KDataUserLoginOut);
     CModuleConnectServer::o().Login(std::string(text::Trim(mobile)), std::string(text::Trim(password)));
   }
 
