@@ -115,14 +115,29 @@ ChildRun MeasurePhase(Table& table, const std::string& phase, const std::vector<
   return run;
 }
 
-int RunAll() {
-  // The children's folders go under one, which is removed at the end even where a child died.
+// The children's folders go under one, which the caller removes at the end even where a child died.
+std::string PrepareChildren() {
   const std::string folder = TempFolder();
   setenv("TMPDIR", folder.c_str(), 1);
   // Qt wants a private runtime folder, and says so at every start where there is none.
   const std::string runtime = folder + "/runtime";
   if (!std::getenv("XDG_RUNTIME_DIR") && mkdir(runtime.c_str(), 0700) == 0)
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  return folder;
+}
+
+// Start-up and peak memory alone, to see them move while working on them.
+int RunStart() {
+  const std::string folder = PrepareChildren();
+  Table table;
+  MeasureChildren(table);
+  table.Print();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
+int RunAll() {
+  const std::string folder = PrepareChildren();
   Table table;
   MeasureChildren(table);
   MeasurePhase(
@@ -181,11 +196,14 @@ int main(int argc, char** argv) {
     }
     // Every panel's times, slowest first, to see which to work on.
     if (argc == 2 && std::strcmp(argv[1], "--panels") == 0) return RunPhase("panels");
+    if (argc == 2 && std::strcmp(argv[1], "--start") == 0) return RunStart();
     if (argc > 1) {
       fmt::print(
-          "Usage: domovane-bench [--panels]\nRuns the app headless against the simulator and prints each "
-          "figure "
-          "beside its target; with --panels, only the tap to each panel, every panel's times.\n");
+          "Usage: domovane-bench [--panels | --start]\nRuns the app headless against the simulator and "
+          "prints "
+          "each figure beside its target; with --panels, only the tap to each panel, every panel's times; "
+          "with "
+          "--start, only the start-up and peak memory.\n");
       return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
     return RunAll();
