@@ -1,19 +1,23 @@
 #include "platform/crypto/crypto.h"
 
 #include <fmt/format.h>
+// DES's own functions are deprecated in favour of EVP, whose first use costs the start (see Des below). The
+// word must come before OpenSSL's first header.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/des.h>
 #include <openssl/evp.h>
 
 #include <QCryptographicHash>
 #include <QFile>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
 namespace domovane::crypto {
 namespace {
 
-using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 using Digest = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
@@ -31,21 +35,35 @@ void Require(bool succeeded, const char* what) {
   if (!succeeded) throw std::runtime_error(fmt::format("OpenSSL could not {}", what));
 }
 
+// DES itself, not through EVP: an EVP cipher's first use starts OpenSSL's providers, which read its
+// configuration and name every algorithm, a few milliseconds and a megabyte of the start, where the stored
+// login is read before the first frame. Nothing else at start or on the home screen needs them.
 std::optional<std::string> Des(std::string_view input, std::string_view key, std::string_view iv,
                                bool encrypt) {
   if (key.size() != kDesBlock || iv.size() != kDesBlock) return std::nullopt;
-  // Triple DES with one key three times is DES, and needs no legacy provider.
-  const std::string tripled = fmt::format("{0}{0}{0}", key);
-  const Cipher cipher(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  std::string output(input.size() + kDesBlock, '\0');
-  int body = 0;
-  int tail = 0;
-  if (!EVP_CipherInit_ex(cipher.get(), EVP_des_ede3_cbc(), nullptr, In(tripled), In(iv), encrypt) ||
-      !EVP_CipherUpdate(cipher.get(), Out(output), &body, In(input), static_cast<int>(input.size())) ||
-      !EVP_CipherFinal_ex(cipher.get(), Out(output) + body, &tail)) {
+  if (!encrypt && (input.empty() || input.size() % kDesBlock != 0)) return std::nullopt;
+  DES_cblock keyBlock;
+  DES_cblock vector;
+  std::memcpy(keyBlock, key.data(), kDesBlock);
+  std::memcpy(vector, iv.data(), kDesBlock);
+  DES_key_schedule schedule;
+  DES_set_key_unchecked(&keyBlock, &schedule);
+  std::string padded(input);
+  if (encrypt) {
+    const size_t pad = kDesBlock - padded.size() % kDesBlock;
+    padded.append(pad, static_cast<char>(pad));
+  }
+  std::string output(padded.size(), '\0');
+  DES_ncbc_encrypt(In(padded), Out(output), static_cast<long>(padded.size()), &schedule, &vector,
+                   encrypt ? DES_ENCRYPT : DES_DECRYPT);
+  OPENSSL_cleanse(&schedule, sizeof schedule);
+  if (encrypt) return output;
+  const size_t pad = static_cast<unsigned char>(output.back());
+  if (pad == 0 || pad > kDesBlock ||
+      output.find_first_not_of(static_cast<char>(pad), output.size() - pad) != std::string::npos) {
     return std::nullopt;
   }
-  output.resize(static_cast<size_t>(body + tail));
+  output.resize(output.size() - pad);
   return output;
 }
 
