@@ -1,22 +1,33 @@
 #include "app/start_loading.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 #include "account/model/auth.h"
 #include "account/model/connect_server.h"
 #include "account/model/push_notice.h"
 #include "base/log.h"
+#include "base/singleton.h"
 #include "bridge/android_manager.h"
 #include "bridge/speech_manager.h"
 #include "framework/assets/asset_manager.h"
+#include "framework/assets/bundles.h"
 #include "framework/assets/tables.h"
 #include "framework/consts/event_consts.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "navigation/account.h"
 #include "navigation/debug.h"
+#include "platform/engine/timers.h"
+#include "platform/ui/qml_cache.h"
 #include "platform/ui/stage.h"
 #include "update/check_update.h"
 
 namespace domovane {
 namespace {
+
+// Seconds from the start to the cleaning of QML's disk cache: the login has shown by then.
+constexpr double kCacheCleaningDelay = 1;
 
 void LoadResourceAfterUpdate() {
   TableManager::o().LoadAll();
@@ -49,6 +60,36 @@ void StartModules() {
   Screens::Enter(screen::DebugView);
 }
 
+// Qt's compiled QML of bundles that no package is mounted from any more, which it would keep for good: from a
+// second after the start, when the login has shown, one bundle a frame, so that no frame is the slower for
+// it.
+class StaleQmlCleaning : public Singleton<StaleQmlCleaning> {
+ public:
+  static void Start() {
+    StaleQmlCleaning& cleaning = o();
+    cleaning._names = Bundles::o().Names();
+    cleaning._next = 0;
+    cleaning._cache.emplace();
+    Timers::o().Add(Timers::kNextFrame, static_cast<int>(cleaning._names.size()) + 1, [] { o().Step(); });
+  }
+
+ private:
+  void Step() {
+    if (!_cache) return;
+    if (_next < _names.size()) {
+      if (const auto bundle = Bundles::o().Read(_names[_next++])) _cache->Keep(*bundle);
+      return;
+    }
+    if (const int removed = _cache->Remove())
+      CLog::Debug(fmt::format("removed {} stale files of compiled QML", removed));
+    _cache.reset();
+  }
+
+  std::vector<std::string> _names;
+  std::size_t _next = 0;
+  std::optional<ui::StaleQmlCache> _cache;
+};
+
 }  // namespace
 
 void CModuleStartLoading::OnEnter(const Param&) {
@@ -56,6 +97,8 @@ void CModuleStartLoading::OnEnter(const Param&) {
   CheckForUpdate();
   LoadResourceBeforeUpdate();
   StartModules();
+  // Once a start, after the login's first frame.
+  Timers::o().Add(kCacheCleaningDelay, 1, [] { StaleQmlCleaning::Start(); });
   Exit();
 }
 

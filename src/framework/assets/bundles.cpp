@@ -55,6 +55,14 @@ std::optional<std::string> Bundles::ReadPacked(const std::string& name) const {
   return std::nullopt;
 }
 
+std::vector<std::string> Bundles::Names() const {
+  std::vector<std::string> names;
+  for (const auto& file : _packedFiles) {
+    if (file.key().ends_with(".ab")) names.emplace_back(file.key());
+  }
+  return names;
+}
+
 bool Bundles::IsIntact(const std::string& name, std::string_view packed) const {
   const std::string listed = json::Text(json::Get(_packedFiles, name), "md5");
   return packed.size() > crypto::kSignatureSize && (listed.empty() || listed == crypto::Md5(packed));

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/json.h"
 #include "base/singleton.h"
@@ -22,6 +23,8 @@ class Bundles : public Singleton<Bundles> {
   std::optional<std::string> Read(const std::string& name, bool* downloaded = nullptr) const;
   // The packed one alone, for when the downloaded one proves unreadable for all its signature.
   std::optional<std::string> ReadPacked(const std::string& name) const;
+  // Every bundle that was packed with the app, by the name that Read() takes.
+  std::vector<std::string> Names() const;
 
  private:
   bool IsIntact(const std::string& name, std::string_view packed) const;

@@ -29,7 +29,7 @@ const uchar* Unsigned(const std::string& bytes) {
 
 // Qt trusts the offsets of a resource in memory, so one that points outside must not reach it: the header's,
 // and those of each entry of the tree, to its name, its data or its children.
-bool IsWholeResource(const std::string& bytes) {
+bool IsWholeResource(std::string_view bytes) {
   constexpr std::size_t kHeaderSize = 20;
   if (bytes.size() < kHeaderSize || !bytes.starts_with("qres")) return false;
   const auto At = [&](std::size_t at, std::size_t size) {
@@ -132,12 +132,17 @@ Library::~Library() {
   QResource::unregisterResource(_kitFile, kKitRoot);
 }
 
-QString Library::Mount(std::string bytes) {
+QString Library::RootOf(std::string_view bytes) {
   if (!IsWholeResource(bytes)) return {};
   // The digest names the content, and guards nothing: a downloaded bundle's signature has been checked.
   // BLAKE2b takes a sixth of the time of Qt's SHA-256, which the start felt.
   const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Blake2b_256);
-  const QString root = "/" + hash.toHex().left(16);
+  return "/" + hash.toHex().left(16);
+}
+
+QString Library::Mount(std::string bytes) {
+  const QString root = RootOf(bytes);
+  if (root.isEmpty()) return {};
   const auto [entry, isNew] = _mounted.try_emplace(root, std::move(bytes));
   if (!isNew || QResource::registerResource(Unsigned(entry->second), root)) return root;
   _mounted.erase(entry);

@@ -22,6 +22,8 @@ class Library {
 
   // The resource folder that now holds `bytes`, named by their hash; empty when they are no resource.
   QString Mount(std::string bytes);
+  // The folder that Mount() puts `bytes` in, without mounting them; empty when they are no resource.
+  static QString RootOf(std::string_view bytes);
 
   // Each gives a new item that is not on the stage, or throws Error.
   QQuickItem* MakeFromUrl(std::string_view url);

@@ -1,0 +1,68 @@
+// Qt's compiled QML of bundles that no package is mounted from any more goes; that of the bundles at hand, of
+// the kit and of anything that is not compiled QML stays. Qt itself writes the entries, in a cache folder of
+// the suite's own, so that their names are Qt's.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
+
+#include "platform/ui/qml_cache.h"
+#include "tests/platform/ui_fixture.h"
+
+namespace domovane::ui {
+namespace {
+
+class QmlCache : public Ui {
+ protected:
+  // Before the application, whose engine has compiled nothing yet.
+  static void SetUpTestSuite() {
+    home.emplace();
+    qputenv("XDG_CACHE_HOME", home->path().toUtf8());
+    Ui::SetUpTestSuite();
+  }
+  static void TearDownTestSuite() {
+    Ui::TearDownTestSuite();
+    qunsetenv("XDG_CACHE_HOME");
+    home.reset();
+  }
+
+  static QStringList Entries() { return cache().entryList(QDir::Files, QDir::Name); }
+  static QDir cache() { return QDir(home->path() + "/domovane/qmlcache"); }
+  static bool Has(const std::string& source) {
+    return cache().exists(QString::fromStdString(StaleQmlCache::EntryOf(source)));
+  }
+
+  static inline std::optional<QTemporaryDir> home;
+};
+
+TEST_F(QmlCache, RemovesTheCompiledQmlOfBundlesGoneBy) {
+  if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) GTEST_SKIP() << "the cache folder is fixed";
+  Show("面板");
+  // "qrc:/<root>/board.qml" is kept as ":/<root>/board.qml".
+  const std::string board = Packages::o().Resolve("ui://specimens/面板").file.substr(3);
+  const QStringList compiled = Entries();
+  ASSERT_TRUE(Has(board)) << compiled.join(' ').toStdString();
+  ASSERT_TRUE(Has(":/kit/Kit/core/Label.qml")) << compiled.join(' ').toStdString();
+
+  const QString stale = QString(40, '0') + ".qmlc";
+  for (const QString& name : {stale, QString("notes.txt")}) {
+    QFile file(cache().filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  StaleQmlCache current;
+  current.Keep(Specimens());
+  current.Keep("no resource");
+  EXPECT_EQ(current.Remove(), 1);
+  EXPECT_EQ(Entries().size(), compiled.size() + 1);
+  EXPECT_FALSE(cache().exists(stale));
+
+  // Once the specimens' bundle is gone by, its entries go too, and the kit's stay.
+  StaleQmlCache gone;
+  EXPECT_GE(gone.Remove(), 1);
+  EXPECT_FALSE(Has(board));
+  EXPECT_TRUE(Has(":/kit/Kit/core/Label.qml"));
+  EXPECT_TRUE(cache().exists("notes.txt"));
+}
+
+}  // namespace
+}  // namespace domovane::ui
