@@ -1,6 +1,10 @@
+#include <cmath>
+#include <set>
+
 #include "base/text.h"
 #include "framework/scene/scene_module.h"
 #include "platform/ui/inspect.h"
+#include "platform/ui/stage.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -61,6 +65,25 @@ TEST_F(Director, SlidesForFourTenthsOfASecondWithTouchesBlocked) {
   Back();
   EXPECT_EQ(TakeEvents(), "b leaves, a returns, b hidden, b removed, a shown, b disposed");
   EXPECT_EQ(a->x(), 0);
+}
+
+// Text drawn in software keeps a picture of each glyph for each position within a pixel that it was drawn at,
+// and would keep those of every fraction that a slide passed through.
+TEST_F(Director, SlidesByWholePixelsOfTheWindow) {
+  ui::inspect::ResizeWindow(375, 850);
+  Wait(0.1);
+  const double scale = ui::Stage::o().contentScale();
+  ASSERT_EQ(scale, 0.5);
+  const auto a = Push("a");
+  const auto b = Make("b");
+  director().PushScene(b.get());
+  std::set<double> fractions;
+  for (int frame = 0; frame < 30; ++frame) {
+    Frame();
+    for (const double x : {a->x(), b->x()}) fractions.insert(x * scale - std::floor(x * scale));
+  }
+  EXPECT_EQ(b->x(), 0);
+  EXPECT_EQ(fractions, std::set<double>{0});
 }
 
 TEST_F(Director, PopsToATargetDisposingWhatLiesBetween) {

@@ -7,6 +7,7 @@
 #include "framework/config/application_config.h"
 #include "framework/view/scene.h"
 #include "platform/engine/timers.h"
+#include "platform/ui/stage.h"
 
 namespace domovane {
 namespace {
@@ -23,6 +24,14 @@ ui::Object* FindBarPart(QELScene& scene, std::string_view name) {
 
 double EaseOut(double t, int power) {
   return 1 - std::pow(1 - t, power);
+}
+
+// On a whole pixel of the window. Text drawn in software keeps a picture of each glyph for each position
+// within a pixel that it has been drawn at, so a slide through fractions of pixels would fill it with
+// pictures that are never let go.
+double Snapped(double x) {
+  const double scale = ui::Stage::o().contentScale();
+  return std::round(x * scale) / scale;
 }
 
 }  // namespace
@@ -104,15 +113,15 @@ void TransitionRun::TakeTopBars() {
 void TransitionRun::Draw(double seconds) {
   const double width = CApplicationConfig::o().STAGE_WIDTH;
   const double t = seconds / kSlideSeconds;
-  const double x = _transition.newFrom * width * (1 - EaseOut(t, 3));
+  const double x = Snapped(_transition.newFrom * width * (1 - EaseOut(t, 3)));
   _newScene.SetX(x);
   if (_prevScene.onStage()) {
-    _prevScene.SetX(_transition.prevTo * width * EaseOut(t, _transition.prevEasePower));
+    _prevScene.SetX(Snapped(_transition.prevTo * width * EaseOut(t, _transition.prevEasePower)));
   }
   // By way of the stage, so that it does not matter which part lies inside which.
   for (const BarPart& part : _newBar) {
     ui::Object& object = *part.object;
-    object.SetX(object.x() + part.stageX + part.follows * x - object.ToStage({}).x);
+    object.SetX(Snapped(object.x() + part.stageX + part.follows * x - object.ToStage({}).x));
     if (part.fadeSeconds > 0) object.SetAlpha(std::pow(std::min(seconds / part.fadeSeconds, 1.0), 3));
   }
 }
