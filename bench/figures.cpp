@@ -259,6 +259,11 @@ void MeasureGrowth(Session& app) {
     for (std::size_t opening = 0; opening < count; ++opening) {
       const AnyScreenId& id = *screens[next++ % screens.size()];
       bool opened = false;
+      // The message's web page shows the address that its caller gives it. Opened by id it would show
+      // whatever an earlier screen left, which in the first round is none, so that its first page would fall
+      // in a round that is measured.
+      if (&id == &screen::CModuleMessageWebView)
+        CDataWebView::o().setUrl(app.sim().cloud().HttpUrl("index.do"));
       try {
         OpenScreen(id);
         app.Settle();
@@ -280,6 +285,10 @@ void MeasureGrowth(Session& app) {
   const auto Measure = [&] {
     app.sim().cloud().ForgetRequests();
     app.sim().Get<sim::EstateServer>().ForgetRequests();
+    // What the script heap holds of the screens that are gone waits for its next collection, whenever that
+    // comes: collected before both readings, the figure does not depend on where it fell.
+    CollectScriptHeap();
+    app.Settle();
     double resident = 0;
     for (int second = 0; second < 15; ++second) {
       app.Wait(1);
@@ -300,8 +309,8 @@ void MeasureGrowth(Session& app) {
   const auto [after, heapAfter] = Measure();
   const double growth = after - before;
   std::string note = fmt::format(
-      "{} screens and panels in turn; resident size once it holds still, free heap given back, against the "
-      "same after a first round of all; heap in use {:+.1f} MiB",
+      "{} screens and panels in turn; resident size once it holds still, the script heap collected and free "
+      "heap given back, against the same after a first round of all; heap in use {:+.1f} MiB",
       screens.size(), heapAfter - heapBefore);
   if (!unopened.empty()) {
     note += fmt::format("; {} open only from their callers, in a live flow:", unopened.size());

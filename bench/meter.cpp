@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
@@ -66,6 +68,16 @@ double HeapInUseMiB() {
 
 void TrimHeap() {
   malloc_trim(0);
+}
+
+void CollectScriptHeap() {
+  std::vector<QQuickItem*> items = {TheWindow().contentItem()};
+  while (!items.empty()) {
+    QQuickItem* item = items.back();
+    items.pop_back();
+    if (QQmlEngine* engine = qmlEngine(item)) return engine->collectGarbage();
+    for (QQuickItem* child : item->childItems()) items.push_back(child);
+  }
 }
 
 struct FrameMeter::Hooks {

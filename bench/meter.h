@@ -18,6 +18,8 @@ double PeakResidentMiB();
 double HeapInUseMiB();
 // Gives unused heap back to the system, so that two readings of ResidentMiB compare what is kept.
 void TrimHeap();
+// Collects the garbage of the QML engine's JavaScript heap, which otherwise waits for the engine's own time.
+void CollectScriptHeap();
 
 // Watches the one window of the process.
 class FrameMeter {
