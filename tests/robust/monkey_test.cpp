@@ -187,6 +187,8 @@ class Monkey : public robust::QuietJourney {
   std::set<std::string> secrets = {sim::demo::kPassword};
   std::size_t logChecked = 0;
   std::set<const AnyScreenId*> reached;
+  // The server that the run signs in to, which the debug switcher may have changed to one that is not there.
+  std::string server;
   robust::Watchdog watchdog{kStuck, [this] {
                               return fmt::format("seed {}, step {}: the steps before:\n{}", robust::Seed(),
                                                  step.load(), History());
@@ -403,6 +405,10 @@ bool Monkey::Recovers() {
   // Now and then a user signs in again, so that the monkey sees more than the login screen.
   if (touchable && Screens::IsOnTop(screen::CModuleLogin) && random.Chance(0.5)) {
     Note("signs in again");
+    if (CApplicationConfig::o().SERVER_ADDR != server) {
+      Note("sets the server back in the debug switcher");
+      CApplicationConfig::o().SwitchServer(server);
+    }
     try {
       Type("mobileText", sim::demo::kMobile);
       Type("passwordText", sim::demo::kPassword);
@@ -424,6 +430,7 @@ TEST_F(Monkey, TapsHoldsDragsTypesAndGoesBackWhileTheCloudMisbehaves) {
   // With the debug log on, which writes the most.
   SignIn({{"IS_DEBUG", true}});
   secrets.insert(CApplicationConfig::o().KEY_64);
+  server = CApplicationConfig::o().SERVER_ADDR;
   Settle();
   int failures = 0;
   const double began = robust::MonotonicSeconds();
