@@ -108,6 +108,23 @@ double ThreadMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The finger's lifting from a row, to the frame that shows `id` (milliseconds, negative when none does). One
+// function, so that a profiler can be told to count inside it alone.
+[[gnu::noinline]] double TapToPanel(Session& app, const ui::Point& point, const AnyScreenId& id) {
+  const double start = NowSeconds();
+  inspect::Release(point);
+  const double drawn = app.TimeUntilDrawn([&] { return Showing(id); }, 3);
+  return drawn < 0 ? drawn : (NowSeconds() - start) * 1000;
+}
+
+// The same, named for the first opening and for the later ones, which a profiler can count apart.
+[[gnu::noinline]] double FirstTapToPanel(Session& app, const ui::Point& point, const AnyScreenId& id) {
+  return TapToPanel(app, point, id);
+}
+[[gnu::noinline]] double LaterTapToPanel(Session& app, const ui::Point& point, const AnyScreenId& id) {
+  return TapToPanel(app, point, id);
+}
+
 // Opens each panel from its row, first and then `kLater` times more, timing each.
 std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vector<PanelRow>& panels) {
   constexpr int kLater = 3;
@@ -132,10 +149,8 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
       inspect::Press(point);
       Application::Current().Step();
       // From the finger's lifting, which makes the panel there and then.
-      const double start = NowSeconds(), before = ThreadMs();
-      inspect::Release(point);
-      const double drawn = app.TimeUntilDrawn([&] { return Showing(*panel.id); }, 3);
-      const double ms = drawn < 0 ? drawn : (NowSeconds() - start) * 1000;
+      const double before = ThreadMs();
+      const double ms = (time == 0 ? FirstTapToPanel : LaterTapToPanel)(app, point, *panel.id);
       const double work = ThreadMs() - before;
       app.Settle();
       if (ms < 0) {

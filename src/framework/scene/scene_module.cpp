@@ -1,8 +1,34 @@
 #include "framework/scene/scene_module.h"
 
 #include "framework/assets/asset_manager.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
+#include "platform/ui/spares.h"
 
 namespace domovane {
+namespace {
+
+// The copies made ahead are dropped at a logout, a switch of house and when the app goes to the background,
+// so that they hold no memory while the user is away or another account signs in; they listen only while
+// there are some.
+class SpareKeep : public Owner, public EventCollection, public Singleton<SpareKeep> {
+ public:
+  void Prepare(const CModuleBase& module, const ui::Component& view) {
+    ui::spares::Prepare(module.name(), view);
+    for (const char* type :
+         {CDataConsts::KDataUserLoginOut, CDataConsts::KDataSwitchHouse, CEventConsts::KDeactivate}) {
+      AddGlobalEventListener(type, Bind(&SpareKeep::Drop));
+    }
+  }
+
+ private:
+  void Drop() {
+    ui::spares::Drop();
+    RemoveAllGlobalEventListener();
+  }
+};
+
+}  // namespace
 
 SceneModuleBase::SceneModuleBase(std::string_view name, std::string_view packageName,
                                  std::string_view objectName, ViewFactory makeView)
@@ -38,6 +64,8 @@ void SceneModuleBase::OnEnter(const Param& param) {
 void SceneModuleBase::OnExit() {
   _director = nullptr;
   if (_view) {
+    // Before the package goes, while the view's addresses still lead to their files.
+    if (_keepsSpare) SpareKeep::o().Prepare(*this, *_view);
     _view->module = nullptr;
     _view.reset();
     if (!_packageName.empty()) CAssetManager::o().RemovePackage(_packageName);
@@ -71,6 +99,7 @@ PlainSceneModule::PlainSceneModule(std::string_view name, const PlainScreen& scr
       _data(std::move(data)),
       _alsoUses(screen.alsoUses),
       _tab(screen.tab) {
+  if (screen.spare) KeepSpare();
   if (!_data.find && screen.data) _data.find = [module = screen.data] { return &module(); };
 }
 

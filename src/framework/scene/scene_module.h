@@ -45,6 +45,10 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
     return url.empty() ? std::make_shared<View>() : ui::CreateFromUrl<View>(url);
   }
 
+  // From now on each exit makes a fresh copy of the view's components ahead, for the next entry
+  // (ui/spares.h).
+  void KeepSpare() { _keepsSpare = true; }
+
  protected:
   // The hooks of a module, in the order in which they run. Each is empty here but Show(), and none calls
   // the base.
@@ -71,6 +75,7 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   ViewFactory _makeView;
   std::shared_ptr<QELScene> _view;
   QELDirector* _director = nullptr;
+  bool _keepsSpare = false;
 };
 
 // The module U of a screen whose view is a T.
@@ -103,6 +108,8 @@ struct PlainScreen {
   int tab = 0;
   // A second package whose components the screen shows, held while it is open.
   std::string_view alsoUses = {};
+  // Its next opening takes a copy made ahead once it closed (SceneModuleBase::KeepSpare()).
+  bool spare = false;
 };
 
 // The module that BindScreen gives, and that a family's binder gives each member: it makes the view, enters

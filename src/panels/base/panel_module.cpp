@@ -10,7 +10,9 @@ CommandSender* PanelData::Find() const {
 }
 
 void BindPanel(const AnyScreenId& id, const PanelRow& row, SceneModuleBase::ViewFactory makeView) {
-  const PlainScreen screen{.package = row.package, .component = row.component, .alsoUses = row.alsoUses};
+  // A panel is opened again and again from its row, and the copy made ahead saves most of its opening.
+  const PlainScreen screen{
+      .package = row.package, .component = row.component, .alsoUses = row.alsoUses, .spare = true};
   PlainSceneModule::DataLink link{
       .find = [data = row.data]() -> CModuleBase* { return data.Find(); },
       .attach =

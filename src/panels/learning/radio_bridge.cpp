@@ -219,7 +219,7 @@ class VoviveInfoView : public QELSuperScene {
 }  // namespace
 
 void BindRadioBridge() {
-  BindScreen<VoviveInfoView>(screen::CModuleVoviveInfoView);
+  BindScreen<VoviveInfoView>(screen::CModuleVoviveInfoView, {.spare = true});
 }
 
 }  // namespace domovane

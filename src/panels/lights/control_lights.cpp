@@ -158,8 +158,10 @@ class ControlLightV2View : public SwitchPanelPage {
 }  // namespace
 
 void BindControlLights() {
-  BindScreen<ControlLightView>(screen::CModuleControlLightView, {kPackage, "3：点击添加电灯"});
-  BindScreen<ControlLightV2View>(screen::CModuleControlLightV2View, {kPackage, "3：开关2.0"});
+  BindScreen<ControlLightView>(screen::CModuleControlLightView,
+                               {.package = kPackage, .component = "3：点击添加电灯", .spare = true});
+  BindScreen<ControlLightV2View>(screen::CModuleControlLightV2View,
+                                 {.package = kPackage, .component = "3：开关2.0", .spare = true});
 }
 
 }  // namespace domovane

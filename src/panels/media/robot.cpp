@@ -158,7 +158,7 @@ class RobotPointAddView : public QELSuperScene {
 }  // namespace
 
 void BindRobotScreens() {
-  BindScreen<RobotView>(screen::CModuleRobot, {"robot", "robo"});
+  BindScreen<RobotView>(screen::CModuleRobot, {.package = "robot", .component = "robo", .spare = true});
   BindScreen<RobotPointAddView>(screen::CModuleRobotPointAdd, {"robot", "机器人添加定位"});
 }
 

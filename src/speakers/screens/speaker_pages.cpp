@@ -17,9 +17,13 @@ namespace domovane {
 namespace {
 
 // The module of either page: it holds the speaker in CDataDev for as long as the page is open.
+// Opened from its row in the device list, like a panel, and as often.
 class SpeakerPageModule : public SceneModuleBase {
  public:
-  using SceneModuleBase::SceneModuleBase;
+  template <class... Args>
+  explicit SpeakerPageModule(Args&&... args) : SceneModuleBase(std::forward<Args>(args)...) {
+    KeepSpare();
+  }
 
  private:
   void EnterData(const Param& param) override {

@@ -163,11 +163,63 @@ QQmlComponent& Library::Compile(const std::string& key, const QByteArray& source
 
 QQuickItem* Library::MakeFromUrl(std::string_view url) {
   const Packages::Entry& entry = Packages::o().Resolve(url);
+  const auto spare = std::ranges::find_if(
+      _spares, [&](const Spare& spare) { return spare.url == url && spare.file == entry.file; });
+  if (spare != _spares.end()) {
+    std::unique_ptr<QQuickItem> item = std::move(spare->item);
+    _spares.erase(spare);
+    if (item) return item.release();
+  }
   try {
     return Make(Compile(entry.file), entry.properties);
   } catch (const Error& error) {
     throw Error(fmt::format("{}: {}", url, error.what()));
   }
+}
+
+void Library::ReserveSpare(std::string_view group, std::string_view url) {
+  const Packages::Entry* resolved = nullptr;
+  try {
+    resolved = &Packages::o().Resolve(url);
+  } catch (const Error&) {
+    return;  // Its package has gone already; the next opening makes its own.
+  }
+  const Packages::Entry& entry = *resolved;
+  std::erase_if(_spares, [&](const Spare& spare) { return spare.url == url; });
+  _spares.push_back({std::string(group), std::string(url), entry.file, entry.properties, nullptr});
+  // The groups of the last ones, newest first.
+  std::vector<std::string_view> groups;
+  for (auto spare = _spares.rbegin(); spare != _spares.rend(); ++spare) {
+    if (std::ranges::find(groups, spare->group) == groups.end()) groups.push_back(spare->group);
+  }
+  if (groups.size() <= kSpareGroups) return;
+  const std::vector<std::string> dropped(groups.begin() + kSpareGroups, groups.end());
+  std::erase_if(_spares, [&](const Spare& spare) { return std::ranges::count(dropped, spare.group) > 0; });
+}
+
+bool Library::MakeSpare() {
+  const auto waiting = std::ranges::find_if(_spares, [](const Spare& spare) { return !spare.item; });
+  if (waiting == _spares.end()) return false;
+  try {
+    waiting->item.reset(Make(Compile(waiting->file), waiting->properties));
+  } catch (const Error&) {
+    // The copy that the screen makes when it opens will say so where it matters.
+    _spares.erase(waiting);
+  }
+  return true;
+}
+
+bool Library::WaitingSpares() const {
+  return std::ranges::any_of(_spares, [](const Spare& spare) { return !spare.item; });
+}
+
+int Library::ReadySpares() const {
+  return static_cast<int>(
+      std::ranges::count_if(_spares, [](const Spare& spare) { return spare.item != nullptr; }));
+}
+
+void Library::DropSpares() {
+  _spares.clear();
 }
 
 QQuickItem* Library::MakeBare(std::string_view type) {

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryFile>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,7 +26,8 @@ class Library {
   // The folder that Mount() puts `bytes` in, without mounting them; empty when they are no resource.
   static QString RootOf(std::string_view bytes);
 
-  // Each gives a new item that is not on the stage, or throws Error.
+  // Each gives a new item that is not on the stage, or throws Error. MakeFromUrl() takes the spare of the
+  // address where there is one.
   QQuickItem* MakeFromUrl(std::string_view url);
   QQuickItem* MakeBare(std::string_view type);
   QQuickItem* MakeFromSource(const std::string& qml);
@@ -38,12 +40,31 @@ class Library {
   // An address from which an Image can load `picture` for as long as it lives.
   QString Publish(const PicturePtr& picture);
 
+  // Spares: items made ahead, never shown, each taken by the next MakeFromUrl() of its address. Those of the
+  // kSpareGroups groups reserved last are kept, and a spare serves only the file that it was reserved from,
+  // so an update of its package passes it by. Reserving resolves the address at once, while its package is
+  // loaded; MakeSpare() makes the oldest that waits, and says whether one did.
+  static constexpr std::size_t kSpareGroups = 3;
+  void ReserveSpare(std::string_view group, std::string_view url);
+  bool MakeSpare();
+  bool WaitingSpares() const;
+  int ReadySpares() const;
+  void DropSpares();
+
   void SetSound(std::string wav, double volume);
   void PlaySound();
 
  private:
   class PictureProvider;
   class DiscProvider;
+
+  struct Spare {
+    std::string group;
+    std::string url;
+    std::string file;
+    JsonObject properties;
+    std::unique_ptr<QQuickItem> item;  // Null while it waits to be made.
+  };
 
   QQmlComponent& Compile(const std::string& key, const QByteArray& source = {});
 
@@ -53,6 +74,8 @@ class Library {
   PictureProvider* _pictures;
   std::map<std::string, std::unique_ptr<QQmlComponent>> _compiled;
   std::unique_ptr<QQuickItem> _backstage;
+  // Oldest first. After the backstage, which holds their items, so that they go first.
+  std::deque<Spare> _spares;
 
   std::string _wav;
   double _volume = 1;

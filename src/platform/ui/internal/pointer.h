@@ -27,6 +27,8 @@ class Pointer {
   // An item that a finger could not use takes none.
   void Tap(QQuickItem* item);
 
+  // Between a press and its release.
+  bool Touching() const { return !_touch.chain.empty(); }
   bool IsSliding(const QQuickItem* slider) const { return slider && slider == _touch.slider; }
 
  private:

@@ -101,7 +101,7 @@ void Wifi485InfoView::_OnClickSetting() {
 }
 
 void BindWifi485InfoScreen() {
-  BindScreen<Wifi485InfoView>(screen::CModuleWifi485InfoView);
+  BindScreen<Wifi485InfoView>(screen::CModuleWifi485InfoView, {.spare = true});
 }
 
 }  // namespace domovane

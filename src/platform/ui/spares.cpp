@@ -1,0 +1,66 @@
+#include "platform/ui/spares.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/singleton.h"
+#include "platform/engine/timers.h"
+#include "platform/ui/internal/scene.h"
+
+namespace domovane::ui::spares {
+namespace {
+
+// At most this many addresses of one screen: a list's rows share one.
+constexpr std::size_t kLargestGroup = 4;
+
+// The component's own address first.
+void CollectUrls(const Scene& scene, QQuickItem* item, std::vector<std::string>& urls) {
+  const Node* node = scene.Find(item);
+  if (node && node->madeByCode && !node->url.empty() && std::ranges::count(urls, node->url) == 0)
+    urls.push_back(node->url);
+  for (QQuickItem* child : item->childItems()) CollectUrls(scene, child, urls);
+}
+
+// Makes what waits in the first frame in which it costs the user nothing: while nothing moves and no finger
+// is down, a longer frame shows nobody anything, and a moment later the user may already tap.
+class Maker : public Owner, public Singleton<Maker> {
+ public:
+  ~Maker() {
+    if (Scene* scene = Scene::existing()) scene->library().DropSpares();
+  }
+
+  void Start() { Timers::o().AddFrame(Bind(&Maker::Tick)); }
+
+ private:
+  void Tick() {
+    Scene& scene = Scene::Get();
+    if (!scene.tweens().idle() || scene.window().pointer().Touching()) return;
+    while (scene.library().MakeSpare()) {
+    }
+    Timers::o().Remove(Bind(&Maker::Tick));
+  }
+};
+
+}  // namespace
+
+void Prepare(std::string_view group, const Component& made) {
+  Scene& scene = Scene::Get();
+  QQuickItem* item = made.item();
+  if (!item) return;
+  std::vector<std::string> urls;
+  CollectUrls(scene, item, urls);
+  if (urls.size() > kLargestGroup) urls.resize(kLargestGroup);
+  for (const std::string& url : urls) scene.library().ReserveSpare(group, url);
+  if (scene.library().WaitingSpares()) Maker::o().Start();
+}
+
+int Ready() {
+  Scene* scene = Scene::existing();
+  return scene ? scene->library().ReadySpares() : 0;
+}
+
+void Drop() {
+  if (Scene* scene = Scene::existing()) scene->library().DropSpares();
+}
+
+}  // namespace domovane::ui::spares

@@ -1,0 +1,122 @@
+// A device's screen opened again takes the copy made ahead once it closed, and shows exactly what a copy made
+// as it opens shows: every kind of screen that a row of the demo homes opens.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <filesystem>
+#include <set>
+
+#include "framework/consts/data_consts.h"
+#include "framework/core/screens.h"
+#include "home/model/cache/main_data.h"
+#include "home/screens/device_list/dispatch.h"
+#include "platform/io/files.h"
+#include "platform/ui/inspect.h"
+#include "platform/ui/spares.h"
+#include "tests/panels/panel_journey.h"
+
+namespace domovane {
+namespace {
+
+namespace inspect = ui::inspect;
+
+struct DeviceScreenRow {
+  const AnyScreenId* id;
+  std::string deviceId;
+};
+
+// The first row of each screen in the account's homes.
+std::vector<DeviceScreenRow> EveryDeviceScreen() {
+  std::vector<DeviceScreenRow> found;
+  std::set<const AnyScreenId*> seen;
+  for (const HousePtr& house : CDataMainData::o().homeInfos()) {
+    for (const RoomPtr& room : house->GetGrids()) {
+      for (const DModelMainDeviceItem& row : room->getDevices()) {
+        const DeviceScreen screen = ScreenOfDevice(row);
+        if (!screen.id || !screen.notice.empty() || !Screens::IsBound(*screen.id)) continue;
+        if (seen.insert(screen.id).second) found.push_back({screen.id, row.deviceInfo->_id});
+      }
+    }
+  }
+  return found;
+}
+
+// All that the stage shows, one line for each item: its place, words, pages and whether it takes taps.
+std::vector<std::string> WhatShows() {
+  std::vector<std::string> lines;
+  for (const inspect::Shown& shown : inspect::Tree()) {
+    const ui::Rect& r = shown.visible;
+    lines.push_back(fmt::format("{} \"{}\" {} at {:.1f},{:.1f} {:.1f}x{:.1f}{}{}", shown.path, shown.text,
+                                shown.pages, r.x, r.y, r.width, r.height, shown.input ? " input" : "",
+                                shown.hasClickHandler ? " tappable" : ""));
+  }
+  return lines;
+}
+
+class SpareCopies : public PanelJourney {
+ protected:
+  struct Seen {
+    std::vector<std::string> tree;
+    std::string picture;
+    int taken;  // Copies taken by the opening.
+  };
+
+  Seen Open(const DeviceScreenRow& row) {
+    const int ready = ui::spares::Ready();
+    OpenDevice(row.deviceId);
+    UntilScreen(*row.id);
+    Settle();
+    const int taken = ready - ui::spares::Ready();
+    const std::string shot = (std::filesystem::temp_directory_path() / "domovane-spare.png").string();
+    inspect::SaveScreenshot(shot);
+    Seen seen{WhatShows(), io::ReadFile(shot).value_or(""), taken};
+    io::Remove(shot);
+    GoHome();
+    Settle();
+    return seen;
+  }
+};
+
+TEST_F(SpareCopies, EveryDeviceScreenShowsTheSameFromTheCopyMadeAheadAsFromOneMadeAnew) {
+  SignIn();
+  const std::vector<DeviceScreenRow> rows = EveryDeviceScreen();
+  ASSERT_GE(rows.size(), 60u);
+  for (const DeviceScreenRow& row : rows) {
+    SCOPED_TRACE(row.id->name);
+    // The first opening brings the device's record and the screen's requests to where they stay.
+    Open(row);
+    const Seen fromCopy = Open(row);
+    EXPECT_GT(fromCopy.taken, 0) << "the copy made ahead was not taken";
+    ui::spares::Drop();
+    const Seen made = Open(row);
+    EXPECT_EQ(made.taken, 0);
+    EXPECT_EQ(fromCopy.tree, made.tree);
+    EXPECT_TRUE(fromCopy.picture == made.picture) << "the pictures differ";
+    ui::spares::Drop();
+  }
+}
+
+TEST_F(SpareCopies, AreDroppedAtALogoutAndWhenTheAppGoesToTheBackground) {
+  SignIn();
+  const DeviceScreenRow row = EveryDeviceScreen().front();
+  OpenDevice(row.deviceId);
+  UntilScreen(*row.id);
+  GoHome();
+  Settle();
+  EXPECT_GT(ui::spares::Ready(), 0);
+  inspect::SetWindowActive(false);
+  EXPECT_EQ(ui::spares::Ready(), 0);
+  inspect::SetWindowActive(true);
+
+  OpenDevice(row.deviceId);
+  UntilScreen(*row.id);
+  GoHome();
+  Settle();
+  EXPECT_GT(ui::spares::Ready(), 0);
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  EXPECT_EQ(ui::spares::Ready(), 0);
+}
+
+}  // namespace
+}  // namespace domovane
