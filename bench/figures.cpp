@@ -128,6 +128,7 @@ double ThreadMs() {
 // Opens each panel from its row, first and then `kLater` times more, timing each.
 std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vector<PanelRow>& panels) {
   constexpr int kLater = 3;
+  constexpr double kLookAtTheList = 0.25;
   std::map<const AnyScreenId*, PanelTimes> times;
   for (const PanelRow& panel : panels) {
     PanelTimes& timed = times[panel.id];
@@ -142,6 +143,9 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
       const std::string row = fmt::format("list_device/{}", panel.row);
       for (int drags = 0; drags < 20 && !Driver::Shows(row); ++drags) app.Drag("list_device", 0, -300);
       app.Settle();
+      // A moment of a still screen before the finger comes down, as a person's taps have: the driver acts at
+      // once, where work that the app leaves for when nothing moves would otherwise land in the tap.
+      app.Wait(kLookAtTheList);
       const auto shown = Driver::Find(row);
       if (!shown) break;
       // Left of the middle: some rows keep their switch there, which a tap on the row must miss.
@@ -207,9 +211,8 @@ void MeasurePanels(Session& app, bool each = false) {
     return;
   }
   std::string note = fmt::format(
-      "{} panels, each from the first row that opens it in the demo homes, from the finger's lifting; then: "
-      "the "
-      "median of 3 more",
+      "{} panels, each from the first row that opens it in the demo homes, from the finger's lifting after a "
+      "quarter of a second of a still screen; then: the median of 3 more",
       times.size());
   if (!missed.empty()) note += fmt::format("; {} opened nothing from its row", fmt::join(missed, ", "));
   if (!unreached.empty()) {

@@ -72,9 +72,15 @@ class SpareCopies : public PanelJourney {
     inspect::SaveScreenshot(shot);
     Seen seen{WhatShows(), io::ReadFile(shot).value_or(""), taken};
     io::Remove(shot);
+    Close();
+    return seen;
+  }
+
+  // Back to the list, which stays still for a moment, as it does before a person's next tap.
+  void Close() {
     GoHome();
     Settle();
-    return seen;
+    Wait(0.1);
   }
 };
 
@@ -102,8 +108,7 @@ TEST_F(SpareCopies, AreDroppedAtALogoutAndWhenTheAppGoesToTheBackground) {
   const DeviceScreenRow row = EveryDeviceScreen().front();
   OpenDevice(row.deviceId);
   UntilScreen(*row.id);
-  GoHome();
-  Settle();
+  Close();
   EXPECT_GT(ui::spares::Ready(), 0);
   inspect::SetWindowActive(false);
   EXPECT_EQ(ui::spares::Ready(), 0);
@@ -111,8 +116,7 @@ TEST_F(SpareCopies, AreDroppedAtALogoutAndWhenTheAppGoesToTheBackground) {
 
   OpenDevice(row.deviceId);
   UntilScreen(*row.id);
-  GoHome();
-  Settle();
+  Close();
   EXPECT_GT(ui::spares::Ready(), 0);
   Broadcast(CDataConsts::KDataUserLoginOut);
   EXPECT_EQ(ui::spares::Ready(), 0);

@@ -5,6 +5,7 @@
 
 #include "base/singleton.h"
 #include "platform/engine/timers.h"
+#include "platform/ui/inspect.h"
 #include "platform/ui/internal/scene.h"
 
 namespace domovane::ui::spares {
@@ -21,24 +22,36 @@ void CollectUrls(const Scene& scene, QQuickItem* item, std::vector<std::string>&
   for (QQuickItem* child : item->childItems()) CollectUrls(scene, child, urls);
 }
 
-// Makes what waits in the first frame in which it costs the user nothing: while nothing moves and no finger
-// is down, a longer frame shows nobody anything, and a moment later the user may already tap.
+// Makes what waits all at once when it costs the user nothing: while nothing moves and no finger is down, a
+// longer frame shows nobody anything.
 class Maker : public Owner, public Singleton<Maker> {
  public:
   ~Maker() {
     if (Scene* scene = Scene::existing()) scene->library().DropSpares();
   }
 
-  void Start() { Timers::o().AddFrame(Bind(&Maker::Tick)); }
+  void Start() {
+    _stillFrames = 0;
+    Timers::o().AddFrame(Bind(&Maker::Tick));
+  }
 
  private:
   void Tick() {
     Scene& scene = Scene::Get();
-    if (!scene.tweens().idle() || scene.window().pointer().Touching()) return;
+    // A screen's slide is a transition of its own, which the tweens do not count. In the frame after a tap,
+    // the slide that it began may not play yet: the stage is still once it has been so for two frames.
+    if (scene.window().pointer().Touching() || inspect::Animating()) {
+      _stillFrames = 0;
+      return;
+    }
+    if (++_stillFrames < kStillFrames) return;
     while (scene.library().MakeSpare()) {
     }
     Timers::o().Remove(Bind(&Maker::Tick));
   }
+
+  static constexpr int kStillFrames = 2;
+  int _stillFrames = 0;
 };
 
 }  // namespace

@@ -10,8 +10,9 @@
 
 namespace domovane::ui::spares {
 
-// Reserves a copy of `made` and of each component that code made within it, under `group`, and makes them in
-// the first frame in which no finger is down and nothing moves. The copies of the last few groups are kept.
+// Reserves a copy of `made` and of each component that code made within it, under `group`, and makes them
+// once the stage has been still for two frames, with no finger down. The copies of the last few groups are
+// kept.
 void Prepare(std::string_view group, const Component& made);
 // Frees them all.
 void Drop();
