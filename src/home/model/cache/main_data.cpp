@@ -223,7 +223,7 @@ void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
   const DevicePtr cached = found->second.record;
   const DevicePtr top = found->second.top;
   const std::string roomId = top->homeGrid;
-  std::unordered_set<std::string> seen;
+  std::vector<std::string_view> seen;
   CopyOntoCached(data, seen);
   // The copy cleared the links that the cache derives, and listeners rely on them. Only this branch has
   // changed, so a push costs the same however large the room or the home.
@@ -234,17 +234,25 @@ void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
 }
 
 // Returns the record that stands for `data` in the tree. An id that comes a second time is left out, or
-// a device could end up beneath itself.
-DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::unordered_set<std::string>& seen) {
-  if (!data->_id.empty() && !seen.insert(data->_id).second) return nullptr;
+// a device could end up beneath itself. The cached record is assigned over member by member, so that its
+// texts keep their buffers: a push then neither makes nor frees them, which in a large home would mostly
+// touch memory that is long out of the cache.
+DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::vector<std::string_view>& seen) {
+  if (!data->_id.empty()) {
+    if (std::ranges::find(seen, data->_id) != seen.end()) return nullptr;
+    seen.push_back(data->_id);
+  }
 
-  DModelMainDeviceInfo merged = *data;
-  for (DevicePtr& sub : merged.subDevices) sub = CopyOntoCached(sub, seen);
-  std::erase(merged.subDevices, nullptr);
+  DeviceList subDevices;
+  subDevices.reserve(data->subDevices.size());
+  for (const DevicePtr& sub : data->subDevices) {
+    if (DevicePtr kept = CopyOntoCached(sub, seen)) subDevices.push_back(std::move(kept));
+  }
 
   const DevicePtr cached = GetDeviceByID(data->_id);
   const DevicePtr& kept = cached ? cached : data;
-  *kept = std::move(merged);
+  if (kept != data) *kept = *data;
+  kept->subDevices = std::move(subDevices);
   return kept;
 }
 

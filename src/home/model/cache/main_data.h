@@ -8,8 +8,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/store/data_module.h"
@@ -95,7 +95,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   void IndexRoom(DModelRoomInfo& room);
   void IndexBranch(const DevicePtr& top, const std::string& roomId);
   void Merge(const DevicePtr& data, Trigger trigger);
-  DevicePtr CopyOntoCached(const DevicePtr& data, std::unordered_set<std::string>& seen);
+  DevicePtr CopyOntoCached(const DevicePtr& data, std::vector<std::string_view>& seen);
   void Announce();
   void SaveStates();
 
