@@ -13,6 +13,7 @@
 #include "navigation/home.h"
 #include "navigation/panels.h"
 #include "navigation/provisioning.h"
+#include "sim/demo/demo.h"
 #include "tests/support/doorway.h"
 #include "tests/support/journey.h"
 
@@ -315,6 +316,49 @@ TEST_F(DeviceListJourney, StaysUnderTheFingerInAVeryLargeHome) {
   EXPECT_TRUE(Shows("text=大卧室"));
   ui::inspect::Release({from.x - 240, from.y});
   Frame();
+}
+
+// A push that turns a device on changes the count of its room's tile and nothing else that shows, however
+// many rooms the strip has; a device of the room on screen turns its row's switch too.
+TEST_F(DeviceListJourney, APushInALargeHomeChangesItsRoomsCountAndNothingElse) {
+  constexpr int kRooms = 80;
+  sim::demo::MakeLargeHome(sim().homes(), 25 * kRooms, kRooms);
+  SignIn();
+  const auto Shown = [] {
+    Texts shown;
+    for (ui::Component* tile : List("list_house").rows()) {
+      shown.push_back(tile->Child("text_name").text() + " " + tile->Child("text_running").text());
+    }
+    for (ui::Component* row : List("list_device").rows()) {
+      shown.push_back(row->Child("text_name").text() + (row->Child("btn_open").selected() ? " on" : " off"));
+    }
+    return shown;
+  };
+  const auto TurnOn = [&](int device) {
+    const std::string id = fmt::format("large-device-{}", device);
+    sim().homes().Device(id)["props"].as_object()["status"] = "1";
+    cloud().PushDevices(sim().account(), {id});
+    AfterAction();
+  };
+  Texts before = Shown();
+  ASSERT_GT(List("list_house").rows().size(), 2u);
+  ASSERT_EQ(before.at(0), "101 9设备运行");
+  ASSERT_EQ(before.at(1), "102 8设备运行");
+
+  TurnOn(1);  // the second room's, off until now
+  Texts expected = before;
+  expected[1] = "102 9设备运行";
+  EXPECT_EQ(Shown(), expected);
+
+  TurnOn(kRooms);  // the second row of the first room, the room on screen
+  const std::size_t tiles = List("list_house").rows().size();
+  ASSERT_EQ(expected.at(tiles + 1), "空调 81 off");
+  expected[0] = "101 10设备运行";
+  expected[tiles + 1] = "空调 81 on";
+  EXPECT_EQ(Shown(), expected);
+
+  TurnOn(kRooms);  // again: nothing changes
+  EXPECT_EQ(Shown(), expected);
 }
 
 TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {

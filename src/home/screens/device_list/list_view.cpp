@@ -62,7 +62,34 @@ void BaseMainDeviceView::RedrawIfStale() {
 }
 
 void BaseMainDeviceView::initRoomData() {
-  if (const HousePtr house = CDataMainData::o().currentHome()) ShowRooms(house->GetGrids());
+  const HousePtr house = CDataMainData::o().currentHome();
+  if (!house) return;
+  if (ShowsRoomsOf(*house)) return RedrawShown();
+  ShowRooms(house->GetGrids());
+}
+
+// A device's push merges into the records of the tree that is shown, and leaves its rooms as they were.
+bool BaseMainDeviceView::ShowsRoomsOf(const DModelHouseInfo& house) const {
+  if (!currentRoom || _shownRooms.empty()) return false;
+  auto shown = _shownRooms.begin();
+  for (const LayerPtr& floor : house.layers) {
+    for (const RoomPtr& room : floor->homeGrids) {
+      if (shown == _shownRooms.end() || *shown++ != room.get()) return false;
+    }
+  }
+  return shown == _shownRooms.end();
+}
+
+// What a redraw of the whole strip would do to it, for the tiles that are built: the strip's length and
+// every other tile stay as they are, so that a push costs the same however many rooms the home has.
+void BaseMainDeviceView::RedrawShown() {
+  for (ui::Component* tile : _houseListView.rows()) {
+    const int index = _houseListView.IndexOf(*tile);
+    if (index >= 0 && index < std::ssize(_userHouseList))
+      tile->As<BaseHouseItemView>().RefreshWithData(*_userHouseList[index]);
+  }
+  changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < std::ssize(_shownRooms) ? currentRoomIndex
+                                                                                       : 0);
 }
 
 void BaseMainDeviceView::AddOutRoom() {
@@ -71,14 +98,21 @@ void BaseMainDeviceView::AddOutRoom() {
 }
 
 void BaseMainDeviceView::ShowRooms(const std::vector<RoomPtr>& rooms) {
+  _shownRooms.clear();
   _userHouseList.clear();
   AddAllRoom();
   _userHouseList.insert(_userHouseList.end(), rooms.begin(), rooms.end());
   const int choices = std::ssize(_userHouseList);
   AddOutRoom();
   _houseListView.SetCount(std::ssize(_userHouseList));
-  if (choices > 0)
-    return changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < choices ? currentRoomIndex : 0);
+  if (choices > 0) {
+    changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < choices ? currentRoomIndex : 0);
+    if (rooms.size() == static_cast<std::size_t>(choices)) {
+      _shownRooms.reserve(rooms.size());
+      for (const RoomPtr& room : rooms) _shownRooms.push_back(room.get());
+    }
+    return;
+  }
 
   currentRoom = nullptr;
   _shownRoomId.clear();

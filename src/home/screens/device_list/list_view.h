@@ -53,6 +53,8 @@ class BaseMainDeviceView : public QELSubScene {
   void InitData() final { initRoomData(); }
 
   void RedrawIfStale();
+  bool ShowsRoomsOf(const DModelHouseInfo& house) const;
+  void RedrawShown();
   void OnTileClick(int index);
   void OnRoomChosen(const EventContext& event);
   void changeDeviceData(int index);
@@ -60,6 +62,9 @@ class BaseMainDeviceView : public QELSubScene {
 
   std::string _homeId;
   std::string _shownRoomId;
+  // The rooms of the strip, when it shows those of the house and no others. Only compared: the strip's own
+  // list holds them, so no other room can take one's place in memory while it is listed.
+  std::vector<const DModelRoomInfo*> _shownRooms;
   bool _stale = false;
 };
 
