@@ -12,10 +12,12 @@
 
 namespace domovane::bench {
 
-inline constexpr char kFirstFrame[] = "first-frame";          // NowSeconds() at the first frame shown
-inline constexpr char kPeakMemory[] = "peak-memory";          // MiB
-inline constexpr char kSimulatorStart[] = "simulator-start";  // milliseconds of the start that it took
-inline constexpr char kPushCost[] = "push-cost";              // milliseconds of one device push
+inline constexpr char kFirstFrame[] = "first-frame";                // NowSeconds() at the first frame shown
+inline constexpr char kPeakMemory[] = "peak-memory";                // MiB
+inline constexpr char kSimulatorStart[] = "simulator-start";        // milliseconds of the start that it took
+inline constexpr char kPushCost[] = "push-cost";                    // milliseconds of one device push
+inline constexpr char kPushCostOnScreen[] = "push-cost-on-screen";  // the same, of a device on screen
+inline constexpr char kPushCostOffScreen[] = "push-cost-off-screen";  // and of one off it
 
 // The app's window: a phone's, on the offscreen platform that main() sets.
 inline const Application::Options kWindow{.width = 750, .height = 1334};

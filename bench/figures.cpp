@@ -44,6 +44,7 @@ namespace inspect = ui::inspect;
 constexpr int kLargeDevices = 10000;
 constexpr int kLargeRooms = 400;
 constexpr int kSmallDevices = 50;
+constexpr int kSmallRooms = 2;
 constexpr int kPushesPerFrame = 100;
 constexpr char kWebPage[] = "first open of the in-app web page";
 constexpr char kWebPageTarget[] = "≤ 300 ms, and nothing of it paid at start";
@@ -364,17 +365,41 @@ struct Pusher {
   }
 };
 
-std::vector<std::string> LargeIds(int devices) {
+// Which devices of a large home a burst of pushes picks from: any, those of the room on screen (the first,
+// where the large home puts every device whose number its count of rooms divides), or those of the others.
+enum class Pushed { Anywhere, OnScreen, OffScreen };
+
+std::vector<std::string> LargeIds(int devices, int rooms, Pushed pushed = Pushed::Anywhere) {
   std::vector<std::string> ids;
-  for (int device = 0; device < devices; ++device) ids.push_back(fmt::format("large-device-{}", device));
+  for (int device = 0; device < devices; ++device) {
+    const bool onScreen = device % rooms == 0;
+    if ((pushed == Pushed::OnScreen && !onScreen) || (pushed == Pushed::OffScreen && onScreen)) continue;
+    ids.push_back(fmt::format("large-device-{}", device));
+  }
   return ids;
 }
 
-// The milliseconds of processor time that one push costs the process, beyond what its frames cost anyway.
+// Frames until `kStill` of them in a row draw nothing; gives how many ran, `most` at the most.
+int FramesUntilStill(Session& app, int most) {
+  constexpr int kStill = 3;
+  int frames = 0;
+  for (int still = 0; still < kStill && frames < most; ++frames) {
+    const std::uint64_t shown = app.meter().shown();
+    app.TimedFrame();
+    still = app.meter().shown() == shown ? still + 1 : 0;
+  }
+  return frames;
+}
+
+// The milliseconds of processor time that one push costs the process, beyond what its frames cost anyway:
+// from a burst of pushes until all that they set going (the list's redraw in the frame after, a switch's
+// slide) has ended and the window is still again, less as many idle frames. Each burst starts from a still
+// window, or the last one's work would be taken for what an idle frame costs.
 double PushCost(Session& app, Pusher& pusher) {
   constexpr int kRounds = 20, kPushes = 1000, kQuietFrames = 10, kMostFrames = 600;
-  std::vector<double> quiet, busy;
+  std::vector<double> busy;
   for (int round = 0; round < kRounds; ++round) {
+    FramesUntilStill(app, kMostFrames);
     double start = CpuSeconds();
     for (int frame = 0; frame < kQuietFrames; ++frame) app.TimedFrame();
     const double perFrame = (CpuSeconds() - start) * 1000 / kQuietFrames;
@@ -382,9 +407,22 @@ double PushCost(Session& app, Pusher& pusher) {
     start = CpuSeconds();
     int frames = 0;
     while (!pusher.Heard() && frames++ < kMostFrames) app.TimedFrame();
+    frames += FramesUntilStill(app, kMostFrames);
     busy.push_back(((CpuSeconds() - start) * 1000 - frames * perFrame) / kPushes);
   }
   return Median(busy);
+}
+
+// The cost of a push of any device, of one in the room on screen and of one off it. The store's flush of
+// the tree that came before is no push's.
+void ReportPushCosts(Session& app, Pusher& pusher, int devices, int rooms) {
+  CToolDataStore::o().FlushData();
+  for (const auto& [name, pushed] : {std::pair{kPushCost, Pushed::Anywhere},
+                                     {kPushCostOnScreen, Pushed::OnScreen},
+                                     {kPushCostOffScreen, Pushed::OffScreen}}) {
+    pusher.ids = LargeIds(devices, rooms, pushed);
+    Report(name, PushCost(app, pusher));
+  }
 }
 
 void MeasureLargeHome() {
@@ -412,7 +450,7 @@ void MeasureLargeHome() {
                             "more, in the store's flush up to 3 s later",
                             save)});
 
-  Pusher pusher{app.sim(), LargeIds(kLargeDevices)};
+  Pusher pusher{app.sim(), LargeIds(kLargeDevices, kLargeRooms)};
   const auto list = Driver::Find("list_device");
   if (!list) {
     ReportFigure({kScrolling, "", "≤ 8 ms", {}, "the home screen shows no device list"});
@@ -440,16 +478,16 @@ void MeasureLargeHome() {
                   p99 <= 8, fmt::format("{} frames of flings through a room's 25 devices", frames.size())});
   }
   app.Settle();
-  Report(kPushCost, PushCost(app, pusher));
+  ReportPushCosts(app, pusher, kLargeDevices, kLargeRooms);
 }
 
 void MeasureSmallHome() {
-  Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kSmallDevices, 2); });
+  Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kSmallDevices, kSmallRooms); });
   app.SignIn();
   app.GoHome(0);
-  Pusher pusher{app.sim(), LargeIds(kSmallDevices)};
+  Pusher pusher{app.sim(), {}};
   app.Settle();
-  Report(kPushCost, PushCost(app, pusher));
+  ReportPushCosts(app, pusher, kSmallDevices, kSmallRooms);
 }
 
 // What of the web engine this process holds: its libraries mapped, and its own processes beneath it.

@@ -157,10 +157,23 @@ int RunAll() {
   const char* const kPushes = "cost of one device push, 10,000 devices against 50";
   if (large.reports.contains(kPushCost) && small.reports.contains(kPushCost)) {
     const double many = large.reports.at(kPushCost), few = small.reports.at(kPushCost);
+    // A device of the large home is seldom on screen, and one of the small home mostly: the same two
+    // comparisons for devices on screen and off it say whether a push costs more for the house alone.
+    std::string alike;
+    bool held = many <= 1.2 * few;
+    for (const auto& [name, where] :
+         {std::pair{kPushCostOnScreen, "on screen"}, {kPushCostOffScreen, "off it"}}) {
+      if (!large.reports.contains(name) || !small.reports.contains(name)) continue;
+      const double inLarge = large.reports.at(name), inSmall = small.reports.at(name);
+      alike += fmt::format("; a device {}: {:.3f} ms against {:.3f} ms = {:.2f} ×", where, inLarge, inSmall,
+                           inLarge / inSmall);
+      held = held && inLarge <= 1.2 * inSmall;
+    }
     table.Add({kPushes, fmt::format("{:.3f} ms against {:.3f} ms = {:.2f} ×", many, few, many / few),
-               "≤ 1.2 ×", many <= 1.2 * few,
-               "processor time of the frames that take in 1,000 pushes, less that of as many quiet frames; "
-               "median of 20"});
+               "≤ 1.2 ×", held,
+               "processor time of the frames from 1,000 pushes of any device until the window is still, less "
+               "that of as many idle frames; median of 20" +
+                   alike});
   } else {
     table.Add({kPushes,
                "",
