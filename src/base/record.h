@@ -105,12 +105,16 @@ bool ReadInto(const Json& from, T& to) {
     return number.has_value();
   } else if constexpr (detail::Nullable<T>) {
     using Held = std::remove_cvref_t<decltype(*to)>;
-    Held value = Held();
-    if (from.is_null() || !ReadInto(from, value)) return false;
+    if (from.is_null()) return false;
     if constexpr (requires { to.has_value(); }) {
+      Held value = Held();
+      if (!ReadInto(from, value)) return false;
       to.emplace(std::move(value));
     } else {
-      to = std::make_shared<Held>(std::move(value));
+      // Read where it will live: a large tree's records are then neither moved nor made twice.
+      auto made = std::make_shared<Held>();
+      if (!ReadInto(from, *made)) return false;
+      to = std::move(made);
     }
     return true;
   } else if constexpr (detail::Map<T>) {
