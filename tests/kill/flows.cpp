@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "base/text.h"
+#include "framework/consts/data_consts.h"
 #include "framework/store/data_store.h"
 #include "framework/store/paths.h"
 #include "home/model/houses/communities.h"
@@ -32,13 +33,24 @@ void CountAStoreWrite(const std::string& path) {
   if (path.starts_with(CPathUtils::o().GetDataPath())) ++counted;
 }
 
-// The walks that the secrets journey walks too are in setup_walks.h.
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The walks that the secrets journey walks too are in setup_walks.h. Each preparation may run again on the
+// simulator of a killed walk, to set up what the flow needs once more.
 class Walk : public SetupWalks {
  public:
+  Walk() : SetupWalks(1, Variable(kAgainVariable)) {}
+
   void Nothing() {}
 
   // Hubs and units.
-  void TakeTheHub() { sim().homes().Take(sim::Level::Hub, "hub-1"); }
+  void TakeTheHub() {
+    if (const Json* hub = sim().homes().Floor("floor-1").if_contains("centerBox"))
+      sim().homes().Take(sim::Level::Hub, json::Text(*hub, "_id"));
+  }
   void AddHub() {
     SetupContext::o().SetLayer("floor-1");
     SetupContext::o().SetData({{"deviceType", "11"}});
@@ -49,7 +61,17 @@ class Walk : public SetupWalks {
     UntilScreen(screen::CModuleMainIndex, 10);
     WaitFor([] { return CDataMainData::o().GetLayerByID("floor-1")->centerBox->isOnline; });
   }
-  void AUnitAnswers() { hardware().kind = sim::PairingMode::Kind::Unit; }
+  // The kitchen has no unit.
+  void AUnitAnswers() {
+    hardware().kind = sim::PairingMode::Kind::Unit;
+    if (const Json* unit = sim().homes().Room("kitchen").if_contains("terminal"))
+      sim().homes().Take(sim::Level::Unit, json::Text(*unit, "_id"));
+  }
+
+  void AFirstUnitAnswers() {
+    hardware().kind = sim::PairingMode::Kind::Unit;
+    FirstGenerationStudio();
+  }
 
   // The central air's bridge takes a gateway, and the gateway an indoor unit.
   void AddGateway() {
@@ -101,6 +123,7 @@ class Walk : public SetupWalks {
 
   // A key of a radio remote is learnt.
   void AddRemote() {
+    if (sim().homes().FindDevice("blind")) sim().homes().Take(sim::Level::Device, "blind");  // with its code
     const JsonObject key = {{"key", "close"}, {"label", "关闭"}, {"data", ""}, {"bitLength", 0}};
     sim().homes().AddDevice("living", {{"_id", "blind"},
                                        {"e_type", "curtain"},
@@ -128,7 +151,14 @@ class Walk : public SetupWalks {
     UntilScreen(screen::CModuleMainIndex);
   }
 
-  void SignInHere() { SignInWith(sim::demo::kPassword); }
+  void SignInHere() {
+    // A kill late in the sign-in leaves the session, which the next start takes up: the user signs out.
+    if (Screens::IsOnTop(screen::CModuleMainIndex)) {
+      Broadcast(CDataConsts::KDataUserLoginOut);
+      UntilScreen(screen::CModuleLogin);
+    }
+    SignInWith(sim::demo::kPassword);
+  }
 
   // The personal centre's key sound.
   void SwitchTheKeySound() {
@@ -160,6 +190,10 @@ const Walked kFlows[] = {
     {{"speaker", 3}, &Walk::Nothing, &Walk::AddSpeaker},
     {{"speaker access point", 7}, &Walk::Nothing, &Walk::AddSpeakerByAccessPoint},
     {{"sound wave speaker", 3}, &Walk::Nothing, &Walk::AddVeskSpeaker},
+    {{"bluetooth speaker", 2}, &Walk::Nothing, &Walk::AddSpeakerByBluetooth},
+    {{"duer speaker", 2}, &Walk::Nothing, &Walk::AddDuerSpeaker},
+    {{"duer rejoin", 4}, &Walk::Nothing, &Walk::RejoinDuerSpeaker},
+    {{"first unit", 5}, &Walk::AFirstUnitAnswers, &Walk::AddFirstUnit},
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
     {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
     {{"zigbee", 2}, &Walk::Nothing, &Walk::JoinZigbee},
@@ -169,11 +203,6 @@ const Walked kFlows[] = {
     {{"settings", 1}, &Walk::Nothing, &Walk::SwitchTheKeySound},
 };
 
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
-
 TEST_F(Walk, DISABLED_ASetUpFlowUntilItsStall) {
   const std::string name = Variable(kFlowVariable);
   const auto row = std::ranges::find(kFlows, name, [](const Walked& walked) { return walked.flow.name; });
@@ -181,8 +210,10 @@ TEST_F(Walk, DISABLED_ASetUpFlowUntilItsStall) {
   const int stall = text::ToInt(Variable(kStallVariable)).value_or(0);
 
   (this->*row->prepare)();
-  row->flow.signedIn ? SignIn() : Start();
-  Wait(2 * CToolDataStore::DELAY_TIME);  // What the start saved is on disk.
+  const bool again = !Variable(kAgainVariable).empty();
+  row->flow.signedIn && !again ? SignIn() : Start();
+  if (again && row->flow.signedIn) UntilScreen(screen::CModuleMainIndex);  // the session of before
+  Wait(2 * CToolDataStore::DELAY_TIME);                                    // What the start saved is on disk.
   if (stall > 0) {
     ASSERT_EQ(json::Write(RunCommand(*this, sim(), fmt::format("stall {}", stall))), R"({"ok":true})");
   } else {

@@ -74,7 +74,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   constexpr char kNewMobile[] = "13912345678";
   constexpr char kChosen[] = "chosen34";
   constexpr char kRenewed[] = "renewed12";
-  sim().homes().Hub("hub-studio")["deviceType"] = "01";  // a hub of the first generation, through the shell
+  FirstGenerationStudio();  // a hub of the first generation, through the shell, and a lounge without a unit
   Start({{"IS_DEBUG", true}});
   Keep(CApplicationConfig::o().KEY_64);
   Tap("register");
@@ -158,6 +158,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
 
   hardware().kind = sim::PairingMode::Kind::Unit;
   AddUnit();
+  AddFirstUnit();
   hardware().kind = sim::PairingMode::Kind::Fitting;
   Sim("pairing device towerRack_remu");
   AddBySmartConfig();
@@ -166,21 +167,10 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   AddSpeaker();
   ASSERT_NO_FATAL_FAILURE(AddSpeakerByAccessPoint());
   AddVeskSpeaker();
-
-  SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
-  const std::string duerWifi = WifiPassword();
-  Keep(duerWifi);
-  CDataWifiInit::o().SetNetwork(kSsid, duerWifi);
-  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
-  Tap("submit");
-  Until("text:小度智能音箱-", 10);
-  Tap("text:小度智能音箱-");
-  UntilScreen(screen::CModuleDuerInitViewSuc, 20);
-  const JsonObject added = cloud().LastRequest("addDevice");
-  for (const Json& prop : json::Array(added, "props")) {
-    if (json::Text(prop, "name") == "accessToken") Keep(json::Text(prop, "value"));
-  }
-  Tap("submit");
+  AddSpeakerByBluetooth();
+  AddDuerSpeaker();
+  GoHome();
+  RejoinDuerSpeaker();
 
   // The cloud lock: its administrator's password earns the token, which opens it, lists its passwords,
   // adds one and fetches the visitor's.
@@ -222,7 +212,8 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Restart();  // which signs in with the stored token
   Wait(3);
   ExpectLogged({"/register", "/resetPassword", "login;senddata", "addTerminalV2;senddata", "smartconfig",
-                "addPlatformDevice;senddata", "passwordList", "login.do"});
+                "addPlatformDevice;senddata", "addTerminal;senddata", "rejoinNetwork", "passwordList",
+                "login.do"});
   ExpectNoneLogged(_secrets);
 }
 

@@ -8,6 +8,8 @@
 #include "navigation/lock.h"
 #include "navigation/provisioning.h"
 #include "platform/ui/inspect.h"
+#include "provisioning/model/wifi_init.h"
+#include "sim/phone/camera.h"
 
 namespace domovane {
 
@@ -104,6 +106,74 @@ void SetupWalks::AddVeskSpeaker() {
   Tap("submit");
   Tap("submit");
   UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
+  Tap("submit");
+}
+
+void SetupWalks::AddSpeakerByBluetooth() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+  // The road has no way in of its own: it takes the network that the Wi-Fi entry keeps.
+  const std::string password = WifiPassword();
+  Keep(password);
+  CDataWifiInit::o().SetNetwork(kSsid, password);
+  Open(screen::CModuleSoundBoxInitViewblue, SetupType::TYPE_SOUNDBOX_ADD);
+  Until("text=小维音箱@4C:A1:61:00:2B:07", 10);
+  Tap("text=小维音箱@4C:A1:61:00:2B:07");
+  UntilScreen(screen::CModuleSoundBoxInitView31);
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+  Keep(json::Text(hardware().handOver, "password"));
+  Tap("submit");
+}
+
+void SetupWalks::ConfigureDuerSpeaker(std::string_view route) {
+  Until("text:小度智能音箱-", 10);
+  Tap("text:小度智能音箱-");
+  UntilScreen(screen::CModuleDuerInitViewSuc, 20);
+  const JsonObject handedOver = cloud().LastRequest(route);
+  for (const Json& prop : json::Array(handedOver, "props")) {
+    if (json::Text(prop, "name") == "accessToken") Keep(json::Text(prop, "value"));
+  }
+}
+
+void SetupWalks::AddDuerSpeaker() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
+  const std::string password = WifiPassword();
+  Keep(password);
+  CDataWifiInit::o().SetNetwork(kSsid, password);
+  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
+  Tap("submit");
+  ConfigureDuerSpeaker("addDevice");
+  Tap("submit");  // the new speaker's skills, in the shell
+}
+
+void SetupWalks::RejoinDuerSpeaker() {
+  OpenDevice("showroom-duer");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_wifi");
+  ConfirmKeptWifi();
+  UntilScreen(screen::CModuleDuerInitView1);
+  Tap("submit");
+  UntilScreen(screen::CModuleDuerInitView2);
+  ConfigureDuerSpeaker("rejoinNetwork");
+  Tap("submit");
+}
+
+void SetupWalks::FirstGenerationStudio() {
+  sim().homes().Hub("hub-studio")["deviceType"] = "01";
+  sim().homes().Hub("hub-studio")["ssid"] = kSsid;  // A unit must use its hub's network.
+  sim().homes().Unit("unit-reception")["deviceType"] = "02";
+  if (const Json* unit = sim().homes().Room("lounge").if_contains("terminal"))
+    sim().homes().Take(sim::Level::Unit, json::Text(*unit, "_id"));
+}
+
+void SetupWalks::AddFirstUnit() {
+  sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:02");
+  OpenRoom("lounge");
+  Tap("com_add_terminal");
+  ConfirmKeptWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalInitSucessView, kLongWait);
   Tap("submit");
 }
 

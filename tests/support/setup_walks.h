@@ -12,6 +12,8 @@ namespace domovane {
 
 class SetupWalks : public SetupJourney {
  public:
+  using SetupJourney::SetupJourney;
+
   // The installer's password that the lock's add page asks for.
   static constexpr char kInstallerPassword[] = "Yy-2026";
 
@@ -25,6 +27,18 @@ class SetupWalks : public SetupJourney {
   void AddSpeaker();
   void AddSpeakerByAccessPoint();
   void AddVeskSpeaker();
+  // A maker speaker of the study that the phone's own Bluetooth scan finds, told the network over Bluetooth.
+  void AddSpeakerByBluetooth();
+  // A DuerOS speaker of the study, picked from what Bluetooth finds.
+  void AddDuerSpeaker();
+  // The showroom's DuerOS speaker onto a new network, from its settings through the Wi-Fi entry.
+  void RejoinDuerSpeaker();
+  // Before the app starts: the studio's floor has a hub of the first generation, and its lounge no unit (as
+  // often as it is called).
+  void FirstGenerationStudio();
+  // A unit of the lounge, scanned from the room's prompt, which joins through the shell; the hardware answers
+  // as a unit.
+  void AddFirstUnit();
   // A cloud lock of the living room, from the add page's search, with the installer's password.
   void AddLock();
   // The demo account's sign-in, from the login screen.
@@ -44,6 +58,8 @@ class SetupWalks : public SetupJourney {
 
  private:
   void OpenWifiDevice(const std::string& model);
+  // Picks the first DuerOS speaker of the Bluetooth list, and keeps the token that the speaker handed over.
+  void ConfigureDuerSpeaker(std::string_view route);
 };
 
 }  // namespace domovane
