@@ -73,6 +73,26 @@ class Walk : public SetupWalks {
     FirstGenerationStudio();
   }
 
+  void AFirstHub() { sim().homes().Hub("hub-studio")["deviceType"] = "01"; }
+  void ResetSecondHub() { ResetHub("floor-1", "11"); }
+  void ResetFirstHub() { ResetHub("studio-floor", "01"); }
+  void AUnitAnswersAgain() { hardware().kind = sim::PairingMode::Kind::Unit; }
+
+  // A weekly timer of the reception's ducted air conditioner, from its panel's settings.
+  void AddDuctedTimer() {
+    OpenDevice("reception-ac");
+    UntilScreen(screen::CModuleAirCondition);
+    Tap("settingButton");
+    UntilScreen(screen::CModuleDeviceInfoView);
+    Tap("btn_timer");
+    UntilScreen(screen::CModuleAirDuctedTimer);
+    Tap("text=添加定时");
+    Tap("text=添加动作");
+    Tap("text=摆风");
+    Tap("confirmButton");
+    UntilScreen(screen::CModuleAirDuctedTimer);
+  }
+
   // The central air's bridge takes a gateway, and the gateway an indoor unit.
   void AddGateway() {
     OpenHouse("studio");
@@ -194,6 +214,12 @@ const Walked kFlows[] = {
     {{"duer speaker", 2}, &Walk::Nothing, &Walk::AddDuerSpeaker},
     {{"duer rejoin", 4}, &Walk::Nothing, &Walk::RejoinDuerSpeaker},
     {{"first unit", 5}, &Walk::AFirstUnitAnswers, &Walk::AddFirstUnit},
+    {{"hub reset", 3}, &Walk::Nothing, &Walk::ResetSecondHub},
+    {{"first hub reset", 3}, &Walk::AFirstHub, &Walk::ResetFirstHub},
+    {{"unit reset", 2}, &Walk::AUnitAnswersAgain, &Walk::ResetUnitV2},
+    {{"first unit reset", 3}, &Walk::AFirstUnitAnswers, &Walk::ResetFirstUnit},
+    {{"device reset", 2}, &Walk::Nothing, &Walk::ResetWifiDevice},
+    {{"ducted timer", 4}, &Walk::Nothing, &Walk::AddDuctedTimer},
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
     {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
     {{"zigbee", 2}, &Walk::Nothing, &Walk::JoinZigbee},

@@ -141,28 +141,20 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   GoHome();
 
   // Each set-up that hands over a Wi-Fi password, each with a password of its own (WifiPassword).
-  SetupContext::o().SetLayer("floor-1");
-  SetupContext::o().SetData({{"deviceType", "11"}});
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
-  ConfirmKeptWifi();
-  Tap("submit");
-  UntilScreen(screen::CModuleMainIndex, kLongWait);
-
-  SetupContext::o().SetLayer("studio-floor");
-  SetupContext::o().SetData({{"deviceType", "01"}});
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
-  ConfirmKeptWifi();
-  Tap("submit");
-  UntilScreen(screen::CModuleMainIndex, kLongWait);
+  ResetHub("floor-1", "11");
+  ResetHub("studio-floor", "01");
   EXPECT_FALSE(cloud().Requests("preserveWif").empty());
 
   hardware().kind = sim::PairingMode::Kind::Unit;
   AddUnit();
   AddFirstUnit();
+  ResetFirstUnit();
+  ResetUnitV2();
   hardware().kind = sim::PairingMode::Kind::Fitting;
   Sim("pairing device towerRack_remu");
   AddBySmartConfig();
   AddByAccessPoint();
+  ResetWifiDevice();
   Sim("pairing fitting");
   AddSpeaker();
   ASSERT_NO_FATAL_FAILURE(AddSpeakerByAccessPoint());

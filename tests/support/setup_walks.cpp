@@ -177,6 +177,51 @@ void SetupWalks::AddFirstUnit() {
   Tap("submit");
 }
 
+void SetupWalks::ResetHub(const std::string& floor, const std::string& deviceType) {
+  SetupContext::o().SetLayer(floor);
+  SetupContext::o().SetData({{"deviceType", deviceType}});
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
+  ConfirmKeptWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, kLongWait);
+}
+
+void SetupWalks::ResetUnitV2() {
+  SetupContext::o().SetLayer("floor-2");
+  SetupContext::o().SetHomeGrid("cinema");
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_RESET});
+  ConfirmKeptWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
+  Tap("submit");
+}
+
+void SetupWalks::ResetFirstUnit() {
+  SetupContext::o().SetLayer("studio-floor");
+  SetupContext::o().SetHomeGrid("reception");
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINAL_RESET});
+  ConfirmKeptWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalInitSucessView, kLongWait);
+  Tap("submit");
+}
+
+void SetupWalks::ResetWifiDevice() {
+  Sim("pairing device colorLight_qel");
+  OpenDevice("study-dimmer");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_wifi");
+  ConfirmKeptWifi();
+  UntilScreen(screen::CModulePlatformDeviceChoseView);
+  // The settings beneath ask for the light's versions again at a push of the house, behind the busy mark.
+  Wait(2);
+  Tap("submit");
+  UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
+  Tap("submit");
+}
+
 void SetupWalks::AddLock() {
   Keep(kInstallerPassword);
   TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd",

@@ -39,6 +39,14 @@ class SetupWalks : public SetupJourney {
   // A unit of the lounge, scanned from the room's prompt, which joins through the shell; the hardware answers
   // as a unit.
   void AddFirstUnit();
+  // A hub onto the home's network again, of the generation that `deviceType` names.
+  void ResetHub(const std::string& floor, const std::string& deviceType);
+  // The cinema's V2 unit, and the reception's unit of the first generation (after FirstGenerationStudio),
+  // onto the network again; the hardware answers as a unit.
+  void ResetUnitV2();
+  void ResetFirstUnit();
+  // The study's colour light, a Wi-Fi device, onto the network again from its settings.
+  void ResetWifiDevice();
   // A cloud lock of the living room, from the add page's search, with the installer's password.
   void AddLock();
   // The demo account's sign-in, from the login screen.
