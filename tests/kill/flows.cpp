@@ -78,6 +78,21 @@ class Walk : public SetupWalks {
   void ResetFirstHub() { ResetHub("studio-floor", "01"); }
   void AUnitAnswersAgain() { hardware().kind = sim::PairingMode::Kind::Unit; }
 
+  void ResetUnitHere() { ResetUnitV2(); }
+  void ResetHubV2() { ResetUnitV2(SetupType::TYPE_CENTERBOXV2_RESET); }
+
+  // A new account, under a number that the cloud does not know yet.
+  void SignUpHere() {
+    if (Screens::IsOnTop(screen::CModuleSwicthAccountTypeView) ||
+        Screens::IsOnTop(screen::CModuleMainIndex)) {
+      Broadcast(CDataConsts::KDataUserLoginOut);  // the session of a sign-up that the kill left whole
+      UntilScreen(screen::CModuleLogin);
+    }
+    int number = 0;
+    while (cloud().accounts().Find(fmt::format("1391234{:04}", number))) ++number;
+    SignUp(fmt::format("1391234{:04}", number), "chosen34");
+  }
+
   // A weekly timer of the reception's ducted air conditioner, from its panel's settings.
   void AddDuctedTimer() {
     OpenDevice("reception-ac");
@@ -216,8 +231,10 @@ const Walked kFlows[] = {
     {{"first unit", 5}, &Walk::AFirstUnitAnswers, &Walk::AddFirstUnit},
     {{"hub reset", 3}, &Walk::Nothing, &Walk::ResetSecondHub},
     {{"first hub reset", 3}, &Walk::AFirstHub, &Walk::ResetFirstHub},
-    {{"unit reset", 2}, &Walk::AUnitAnswersAgain, &Walk::ResetUnitV2},
+    {{"unit reset", 2}, &Walk::AUnitAnswersAgain, &Walk::ResetUnitHere},
     {{"first unit reset", 3}, &Walk::AFirstUnitAnswers, &Walk::ResetFirstUnit},
+    {{"hub V2 reset", 2}, &Walk::AUnitAnswersAgain, &Walk::ResetHubV2},
+    {{"speaker reset", 1}, &Walk::Nothing, &Walk::ResetSpeaker},
     {{"device reset", 2}, &Walk::Nothing, &Walk::ResetWifiDevice},
     {{"ducted timer", 4}, &Walk::Nothing, &Walk::AddDuctedTimer},
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
@@ -226,6 +243,7 @@ const Walked kFlows[] = {
     {{"learning", 1}, &Walk::AddRemote, &Walk::LearnCode},
     {{"automation", 2}, &Walk::Nothing, &Walk::SaveCommand},
     {{"sign-in", 4, false}, &Walk::Nothing, &Walk::SignInHere},
+    {{"sign-up", 4, false}, &Walk::Nothing, &Walk::SignUpHere},
     {{"settings", 1}, &Walk::Nothing, &Walk::SwitchTheKeySound},
 };
 

@@ -77,18 +77,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   FirstGenerationStudio();  // a hub of the first generation, through the shell, and a lounge without a unit
   Start({{"IS_DEBUG", true}});
   Keep(CApplicationConfig::o().KEY_64);
-  Tap("register");
-  UntilScreen(screen::CModuleLoginRegister);
-  Type("phoneNumber", kNewMobile);
-  Tap("sendCode");
-  Tap("agreeButton");
-  Keep(TextedCode(kNewMobile));
-  Type("vaildCode", _secrets.back());
-  Type("com_content/password", kChosen);
-  Type("com_content/confirmPassword", kChosen);
-  Keep(kChosen);
-  Tap("submit");
-  UntilScreen(screen::CModuleSwicthAccountTypeView);
+  SignUp(kNewMobile, kChosen);
   Keep(CDataAuth::o().token());
   Broadcast(CDataConsts::KDataUserLoginOut);
   UntilScreen(screen::CModuleLogin);
@@ -150,6 +139,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   AddFirstUnit();
   ResetFirstUnit();
   ResetUnitV2();
+  ResetUnitV2(SetupType::TYPE_CENTERBOXV2_RESET);
   hardware().kind = sim::PairingMode::Kind::Fitting;
   Sim("pairing device towerRack_remu");
   AddBySmartConfig();
@@ -157,6 +147,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   ResetWifiDevice();
   Sim("pairing fitting");
   AddSpeaker();
+  ResetSpeaker();
   ASSERT_NO_FATAL_FAILURE(AddSpeakerByAccessPoint());
   AddVeskSpeaker();
   AddSpeakerByBluetooth();

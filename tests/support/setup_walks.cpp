@@ -4,6 +4,7 @@
 
 #include "framework/assets/tables.h"
 #include "home/model/services/data_dev.h"
+#include "navigation/account.h"
 #include "navigation/adding.h"
 #include "navigation/lock.h"
 #include "navigation/provisioning.h"
@@ -186,10 +187,10 @@ void SetupWalks::ResetHub(const std::string& floor, const std::string& deviceTyp
   UntilScreen(screen::CModuleMainIndex, kLongWait);
 }
 
-void SetupWalks::ResetUnitV2() {
+void SetupWalks::ResetUnitV2(SetupType type) {
   SetupContext::o().SetLayer("floor-2");
   SetupContext::o().SetHomeGrid("cinema");
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_RESET});
+  Open(screen::CModuleWifiInitView, {.type = type});
   ConfirmKeptWifi();
   Tap("submit");
   UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
@@ -204,6 +205,18 @@ void SetupWalks::ResetFirstUnit() {
   Tap("submit");
   Tap("submit");
   UntilScreen(screen::CModuleTerminalInitSucessView, kLongWait);
+  Tap("submit");
+}
+
+void SetupWalks::ResetSpeaker() {
+  OpenDevice("study-speaker");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Sim("device offline study-speaker");  // Online, it would be another speaker that calls.
+  Tap("btn_wifi");
+  ConfirmKeptWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
   Tap("submit");
 }
 
@@ -238,6 +251,22 @@ void SetupWalks::AddLock() {
   Type("text", kInstallerPassword);
   Tap("btn_ok");
   UntilScreen(screen::CModuleMainIndex);
+}
+
+void SetupWalks::SignUp(const std::string& mobile, const std::string& password) {
+  Tap("register");
+  UntilScreen(screen::CModuleLoginRegister);
+  Type("phoneNumber", mobile);
+  Tap("sendCode");
+  Tap("agreeButton");
+  const std::string code = json::Text(Sim(fmt::format("sms {}", mobile)), "code");
+  Keep(code);
+  Type("vaildCode", code);
+  Keep(password);
+  Type("com_content/password", password);
+  Type("com_content/confirmPassword", password);
+  Tap("submit");
+  UntilScreen(screen::CModuleSwicthAccountTypeView);
 }
 
 void SetupWalks::SignInWith(std::string_view password) {

@@ -41,16 +41,21 @@ class SetupWalks : public SetupJourney {
   void AddFirstUnit();
   // A hub onto the home's network again, of the generation that `deviceType` names.
   void ResetHub(const std::string& floor, const std::string& deviceType);
-  // The cinema's V2 unit, and the reception's unit of the first generation (after FirstGenerationStudio),
-  // onto the network again; the hardware answers as a unit.
-  void ResetUnitV2();
+  // The cinema's V2 unit (or, by its type, the V2 unit that serves the floor as its hub), and the reception's
+  // unit of the first generation (after FirstGenerationStudio), onto the network again; the hardware answers
+  // as a unit.
+  void ResetUnitV2(SetupType type = SetupType::TYPE_TERMINALV2_RESET);
   void ResetFirstUnit();
+  // The study's speaker onto the network again from its settings, once it has gone offline.
+  void ResetSpeaker();
   // The study's colour light, a Wi-Fi device, onto the network again from its settings.
   void ResetWifiDevice();
   // A cloud lock of the living room, from the add page's search, with the installer's password.
   void AddLock();
   // The demo account's sign-in, from the login screen.
   void SignInWith(std::string_view password);
+  // A new account from the login screen, by the code that the cloud texts.
+  void SignUp(const std::string& mobile, const std::string& password);
 
  protected:
   // As a journey waits for its target and scrolls to it, but without the screenshots, which belong to the
