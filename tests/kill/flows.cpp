@@ -235,6 +235,7 @@ const Walked kFlows[] = {
     {{"first unit reset", 3}, &Walk::AFirstUnitAnswers, &Walk::ResetFirstUnit},
     {{"hub V2 reset", 2}, &Walk::AUnitAnswersAgain, &Walk::ResetHubV2},
     {{"speaker reset", 1}, &Walk::Nothing, &Walk::ResetSpeaker},
+    {{"sound wave speaker reset", 1}, &Walk::AVeskSpeakerInTheStudy, &Walk::ResetVeskSpeaker},
     {{"device reset", 2}, &Walk::Nothing, &Walk::ResetWifiDevice},
     {{"ducted timer", 4}, &Walk::Nothing, &Walk::AddDuctedTimer},
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},

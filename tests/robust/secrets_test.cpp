@@ -75,6 +75,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   constexpr char kChosen[] = "chosen34";
   constexpr char kRenewed[] = "renewed12";
   FirstGenerationStudio();  // a hub of the first generation, through the shell, and a lounge without a unit
+  AVeskSpeakerInTheStudy();
   Start({{"IS_DEBUG", true}});
   Keep(CApplicationConfig::o().KEY_64);
   SignUp(kNewMobile, kChosen);
@@ -150,6 +151,7 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   ResetSpeaker();
   ASSERT_NO_FATAL_FAILURE(AddSpeakerByAccessPoint());
   AddVeskSpeaker();
+  ResetVeskSpeaker();
   AddSpeakerByBluetooth();
   AddDuerSpeaker();
   GoHome();

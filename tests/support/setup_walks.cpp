@@ -220,6 +220,33 @@ void SetupWalks::ResetSpeaker() {
   Tap("submit");
 }
 
+void SetupWalks::AVeskSpeakerInTheStudy() {
+  if (JsonObject* speaker = sim().homes().FindDevice("study-vesk")) {
+    (*speaker)["isOnline"] = true;
+    return;
+  }
+  sim().homes().AddDevice("study", {{"_id", "study-vesk"},
+                                    {"e_name", "声波音箱"},
+                                    {"e_type", "soundBox"},
+                                    {"e_model", "soundBox_vesk"},
+                                    {"serialno", "b0f893a10e11"},
+                                    {"props", JsonObject{}}});
+}
+
+void SetupWalks::ResetVeskSpeaker() {
+  OpenDevice("study-vesk");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Sim("device offline study-vesk");
+  Tap("btn_wifi");
+  ConfirmKeptWifi();  // played as a sound
+  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
+  Tap("submit");
+}
+
 void SetupWalks::ResetWifiDevice() {
   Sim("pairing device colorLight_qel");
   OpenDevice("study-dimmer");

@@ -48,6 +48,10 @@ class SetupWalks : public SetupJourney {
   void ResetFirstUnit();
   // The study's speaker onto the network again from its settings, once it has gone offline.
   void ResetSpeaker();
+  // Before the app starts: the study has a speaker that hears the network as a sound (as often as it is
+  // called). Then that speaker onto the network again, from its settings, once it has gone offline.
+  void AVeskSpeakerInTheStudy();
+  void ResetVeskSpeaker();
   // The study's colour light, a Wi-Fi device, onto the network again from its settings.
   void ResetWifiDevice();
   // A cloud lock of the living room, from the add page's search, with the installer's password.
