@@ -61,23 +61,22 @@ class Walk : public SetupWalks {
     UntilScreen(screen::CModuleMainIndex, 10);
     WaitFor([] { return CDataMainData::o().GetLayerByID("floor-1")->centerBox->isOnline; });
   }
+  void AUnitAnswers() { hardware().kind = sim::PairingMode::Kind::Unit; }
   // The kitchen has no unit.
-  void AUnitAnswers() {
-    hardware().kind = sim::PairingMode::Kind::Unit;
+  void AUnitAnswersInTheKitchen() {
+    AUnitAnswers();
     if (const Json* unit = sim().homes().Room("kitchen").if_contains("terminal"))
       sim().homes().Take(sim::Level::Unit, json::Text(*unit, "_id"));
   }
-
   void AFirstUnitAnswers() {
-    hardware().kind = sim::PairingMode::Kind::Unit;
+    AUnitAnswers();
     FirstGenerationStudio();
   }
 
+  // Onto the network again.
   void AFirstHub() { sim().homes().Hub("hub-studio")["deviceType"] = "01"; }
   void ResetSecondHub() { ResetHub("floor-1", "11"); }
   void ResetFirstHub() { ResetHub("studio-floor", "01"); }
-  void AUnitAnswersAgain() { hardware().kind = sim::PairingMode::Kind::Unit; }
-
   void ResetUnitHere() { ResetUnitV2(); }
   void ResetHubV2() { ResetUnitV2(SetupType::TYPE_CENTERBOXV2_RESET); }
 
@@ -217,7 +216,7 @@ struct Walked {
 // says so. Pushed device states are saved with the next tree, not on their own.
 const Walked kFlows[] = {
     {{"hub", 3}, &Walk::TakeTheHub, &Walk::AddHub},
-    {{"unit", 4}, &Walk::AUnitAnswers, &Walk::AddUnit},
+    {{"unit", 4}, &Walk::AUnitAnswersInTheKitchen, &Walk::AddUnit},
     {{"smart-config", 3}, &Walk::Nothing, &Walk::AddBySmartConfig},
     {{"access point", 5}, &Walk::Nothing, &Walk::AddByAccessPoint},
     {{"gateway", 3}, &Walk::Nothing, &Walk::AddGateway},
@@ -231,9 +230,9 @@ const Walked kFlows[] = {
     {{"first unit", 5}, &Walk::AFirstUnitAnswers, &Walk::AddFirstUnit},
     {{"hub reset", 3}, &Walk::Nothing, &Walk::ResetSecondHub},
     {{"first hub reset", 3}, &Walk::AFirstHub, &Walk::ResetFirstHub},
-    {{"unit reset", 2}, &Walk::AUnitAnswersAgain, &Walk::ResetUnitHere},
+    {{"unit reset", 2}, &Walk::AUnitAnswers, &Walk::ResetUnitHere},
     {{"first unit reset", 3}, &Walk::AFirstUnitAnswers, &Walk::ResetFirstUnit},
-    {{"hub V2 reset", 2}, &Walk::AUnitAnswersAgain, &Walk::ResetHubV2},
+    {{"hub V2 reset", 2}, &Walk::AUnitAnswers, &Walk::ResetHubV2},
     {{"speaker reset", 1}, &Walk::Nothing, &Walk::ResetSpeaker},
     {{"sound wave speaker reset", 1}, &Walk::AVeskSpeakerInTheStudy, &Walk::ResetVeskSpeaker},
     {{"device reset", 2}, &Walk::Nothing, &Walk::ResetWifiDevice},

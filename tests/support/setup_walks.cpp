@@ -21,6 +21,12 @@ void SetupWalks::BeforeAction(std::string_view target) {
   Frame();
 }
 
+void SetupWalks::OpenSettings(const std::string& deviceId) {
+  OpenDevice(deviceId);
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+}
+
 void SetupWalks::ConfirmKeptWifi() {
   const std::string password = WifiPassword();
   Keep(password);
@@ -147,9 +153,7 @@ void SetupWalks::AddDuerSpeaker() {
 }
 
 void SetupWalks::RejoinDuerSpeaker() {
-  OpenDevice("showroom-duer");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenSettings("showroom-duer");
   Tap("btn_wifi");
   ConfirmKeptWifi();
   UntilScreen(screen::CModuleDuerInitView1);
@@ -209,9 +213,7 @@ void SetupWalks::ResetFirstUnit() {
 }
 
 void SetupWalks::ResetSpeaker() {
-  OpenDevice("study-speaker");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenSettings("study-speaker");
   Sim("device offline study-speaker");  // Online, it would be another speaker that calls.
   Tap("btn_wifi");
   ConfirmKeptWifi();
@@ -234,9 +236,7 @@ void SetupWalks::AVeskSpeakerInTheStudy() {
 }
 
 void SetupWalks::ResetVeskSpeaker() {
-  OpenDevice("study-vesk");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenSettings("study-vesk");
   Sim("device offline study-vesk");
   Tap("btn_wifi");
   ConfirmKeptWifi();  // played as a sound
@@ -249,9 +249,7 @@ void SetupWalks::ResetVeskSpeaker() {
 
 void SetupWalks::ResetWifiDevice() {
   Sim("pairing device colorLight_qel");
-  OpenDevice("study-dimmer");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenSettings("study-dimmer");
   Tap("btn_wifi");
   ConfirmKeptWifi();
   UntilScreen(screen::CModulePlatformDeviceChoseView);
