@@ -21,6 +21,7 @@
 #include "navigation/provisioning.h"
 #include "navigation/voice.h"
 #include "platform/io/files.h"
+#include "sim/phone/camera.h"
 #include "tests/support/setup_walks.h"
 #include "tools/drive/commands.h"
 
@@ -61,6 +62,45 @@ class Walk : public SetupWalks {
     UntilScreen(screen::CModuleMainIndex, 10);
     WaitFor([] { return CDataMainData::o().GetLayerByID("floor-1")->centerBox->isOnline; });
   }
+  // A hub of the first generation, by the scan of the kitchen's add page, joins through the shell.
+  void AddFirstHub() {
+    sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:01");
+    OpenRoom("kitchen");
+    Tap("topbar_right");
+    Tap("codeButton");
+    ConfirmWifi();
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleCenterBoxInitView3);
+    UntilScreen(screen::CModuleMainIndex, 20);
+  }
+  // A hub on a cable needs no network.
+  void AddCabledHub() {
+    Open(screen::CModuleCenterBoxInitTypeView, SetupType::TYPE_CENTERBOX_ADD);
+    SetupContext::o().SetLayer("floor-1");
+    Tap("btnOnline");
+    UntilScreen(screen::CModuleCenterBoxInitOnline1View);
+    Tap("submit");
+    UntilScreen(screen::CModuleCenterBoxInitOnline2View);
+    Tap("submit");
+    UntilScreen(screen::CModuleCenterBoxInitOnline3View);
+    sim().Get<sim::PhoneCamera>().Show("ID:0123456789ABCDEFGHIJKLMN,TYPE:01");
+    Tap("submit");
+    UntilScreen(screen::CModuleMainIndex, 20);
+  }
+  // A unit of the second generation joins its floor's hub over Zigbee, by the scan of the kitchen's add page.
+  void AddZigbeeUnit() {
+    sim().Get<sim::PhoneCamera>().Show("ID:Ab1,TYPE:kvd-q050101");
+    OpenRoom("kitchen");
+    Tap("topbar_right");
+    Tap("codeButton");
+    UntilScreen(screen::CModuleTerminalSVInitView1);
+    Tap("submit");
+    Tap("submit");
+    UntilScreen(screen::CModuleTerminalSVInitSucessView, 20);
+    Tap("submit");
+  }
+
   void AUnitAnswers() { hardware().kind = sim::PairingMode::Kind::Unit; }
   // The kitchen has no unit.
   void AUnitAnswersInTheKitchen() {
@@ -75,6 +115,10 @@ class Walk : public SetupWalks {
 
   // Onto the network again.
   void AFirstHub() { sim().homes().Hub("hub-studio")["deviceType"] = "01"; }
+  void NoHubButAFirstOne() {
+    TakeTheHub();
+    AFirstHub();
+  }
   void ResetSecondHub() { ResetHub("floor-1", "11"); }
   void ResetFirstHub() { ResetHub("studio-floor", "01"); }
   void ResetUnitHere() { ResetUnitV2(); }
@@ -216,7 +260,10 @@ struct Walked {
 // says so. Pushed device states are saved with the next tree, not on their own.
 const Walked kFlows[] = {
     {{"hub", 3}, &Walk::TakeTheHub, &Walk::AddHub},
+    {{"first hub", 3}, &Walk::NoHubButAFirstOne, &Walk::AddFirstHub},
+    {{"cabled hub", 2}, &Walk::NoHubButAFirstOne, &Walk::AddCabledHub},
     {{"unit", 4}, &Walk::AUnitAnswersInTheKitchen, &Walk::AddUnit},
+    {{"zigbee unit", 4}, &Walk::AUnitAnswersInTheKitchen, &Walk::AddZigbeeUnit},
     {{"smart-config", 3}, &Walk::Nothing, &Walk::AddBySmartConfig},
     {{"access point", 5}, &Walk::Nothing, &Walk::AddByAccessPoint},
     {{"gateway", 3}, &Walk::Nothing, &Walk::AddGateway},
