@@ -192,6 +192,19 @@ class Walk : public SetupWalks {
     UntilScreen(screen::CModuleMainIndex);
   }
 
+  // Devices join the study's V2 hub in a batch, from the add page.
+  void JoinABatch() {
+    OpenRoom("study");
+    Tap("topbar_right");
+    UntilScreen(screen::CModuleAddDevice);
+    Tap("addBatch");
+    UntilScreen(screen::CModuleAddSmartDevicesView);
+    Tap("start");
+    ASSERT_TRUE(WaitFor([] { return Shows("text=已找到 2 个设备"); }, 10));
+    Tap("stop");
+    Back();
+  }
+
   // A Zigbee device joins its hub again.
   void JoinZigbee() {
     Open(screen::CModuleAddSmartDeviceView, CDataMainData::o().GetDeviceByID("kettle-plug"));
@@ -287,6 +300,7 @@ const Walked kFlows[] = {
     {{"lock", 2}, &Walk::Nothing, &Walk::AddLock},
     {{"house", 2}, &Walk::Nothing, &Walk::AddHouse},
     {{"zigbee", 2}, &Walk::Nothing, &Walk::JoinZigbee},
+    {{"batch", 4}, &Walk::Nothing, &Walk::JoinABatch},
     {{"learning", 1}, &Walk::AddRemote, &Walk::LearnCode},
     {{"automation", 2}, &Walk::Nothing, &Walk::SaveCommand},
     {{"sign-in", 4, false}, &Walk::Nothing, &Walk::SignInHere},
