@@ -16,6 +16,7 @@
 #include "home/model/houses/communities.h"
 #include "navigation/account.h"
 #include "navigation/adding.h"
+#include "navigation/automation.h"
 #include "navigation/learning.h"
 #include "navigation/panels.h"
 #include "navigation/provisioning.h"
@@ -242,6 +243,23 @@ class Walk : public SetupWalks {
     UntilScreen(screen::CModuleMainIndex);
   }
 
+  // A skill: the door opens, the floor lamp comes on.
+  void SaveSkill() {
+    Tap("tab_4");
+    Tap("text=添加");
+    Tap("addSkill");
+    UntilScreen(screen::CModuleSkillDetail);
+    Tap("n30/n119");
+    Tap("text=入户门");
+    Tap("text=门磁");
+    Tap("text=打开");
+    UntilScreen(screen::CModuleSkillDetail);
+    Wait(3);  // The tip of the trigger goes first.
+    AddLampAction();
+    Tap("confirmButton");
+    UntilScreen(screen::CModuleMainIndex);
+  }
+
   void SignInHere() {
     // A kill late in the sign-in leaves the session, which the next start takes up: the user signs out.
     if (Screens::IsOnTop(screen::CModuleMainIndex)) {
@@ -303,6 +321,7 @@ const Walked kFlows[] = {
     {{"batch", 4}, &Walk::Nothing, &Walk::JoinABatch},
     {{"learning", 1}, &Walk::AddRemote, &Walk::LearnCode},
     {{"automation", 2}, &Walk::Nothing, &Walk::SaveCommand},
+    {{"skill", 2}, &Walk::Nothing, &Walk::SaveSkill},
     {{"sign-in", 4, false}, &Walk::Nothing, &Walk::SignInHere},
     {{"sign-up", 4, false}, &Walk::Nothing, &Walk::SignUpHere},
     {{"settings", 1}, &Walk::Nothing, &Walk::SwitchTheKeySound},
