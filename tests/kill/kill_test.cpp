@@ -250,12 +250,17 @@ TEST_F(Kill, InTheWritesOfEverySetUpFlow) {
     const flows::SetUpFlow* flow;
     int stall;
   };
+  // KILL_FLOWS="hub,unit" runs those flows alone.
+  const char* only = std::getenv("KILL_FLOWS");
+  const std::vector<std::string> chosen = only ? text::Split(only, ",") : std::vector<std::string>();
   std::vector<Planned> plan;
   for (int round = 0; round < robust::Steps(1, 6); ++round) {
     for (const flows::SetUpFlow& flow : flows) {
+      if (!chosen.empty() && std::ranges::find(chosen, flow.name) == chosen.end()) continue;
       plan.push_back({&flow, 1 + static_cast<int>(random.Below(static_cast<std::size_t>(flow.writes)))});
     }
   }
+  ASSERT_FALSE(plan.empty()) << "no flow is named " << (only ? only : "");
   // The journeys step their clocks as fast as they can: fewer lanes than for the drivers.
   constexpr int kWalkLanes = 3;
   struct Lane {
