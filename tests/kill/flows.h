@@ -19,10 +19,13 @@ struct SetUpFlow {
 std::span<const SetUpFlow> SetUpFlows();
 
 // The child's test, and what the environment tells it: the flow, and the write to stop in (0 counts the
-// flow's writes and prints them).
+// flow's writes and prints them), or the folder to walk it again on.
 inline constexpr char kWalkTest[] = "Walk.DISABLED_ASetUpFlowUntilItsStall";
 inline constexpr char kFlowVariable[] = "KILL_FLOW";
 inline constexpr char kStallVariable[] = "KILL_STALL";
+// The data folder of a killed walk, which the child starts on as the kill left it to walk the flow again,
+// from the same preconditions, to its end.
+inline constexpr char kAgainVariable[] = "KILL_AGAIN";
 // What the child prints when it counts.
 inline constexpr char kCounted[] = "writes to the store: ";
 

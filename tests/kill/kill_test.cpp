@@ -241,7 +241,8 @@ TEST_F(Kill, InTheMiddleOfTheStoresWrites) {
 // Each set-up flow walks in a journey of its own process (flows.cpp), against that process's simulator, and
 // stops in the write that the seed draws among the flow's. Once killed there, the store holds the write's
 // half-written draft beside whole files; the next start, by the driver on the same folder, must show the
-// app as it was (signed in, when the flow was) and remove the draft.
+// app as it was (signed in, when the flow was) and remove the draft. Then a journey on that folder walks
+// the flow again, to its end.
 TEST_F(Kill, InTheWritesOfEverySetUpFlow) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   const std::span<const flows::SetUpFlow> flows = flows::SetUpFlows();
@@ -249,12 +250,17 @@ TEST_F(Kill, InTheWritesOfEverySetUpFlow) {
     const flows::SetUpFlow* flow;
     int stall;
   };
+  // KILL_FLOWS="hub,unit" runs those flows alone.
+  const char* only = std::getenv("KILL_FLOWS");
+  const std::vector<std::string> chosen = only ? text::Split(only, ",") : std::vector<std::string>();
   std::vector<Planned> plan;
   for (int round = 0; round < robust::Steps(1, 6); ++round) {
     for (const flows::SetUpFlow& flow : flows) {
+      if (!chosen.empty() && std::ranges::find(chosen, flow.name) == chosen.end()) continue;
       plan.push_back({&flow, 1 + static_cast<int>(random.Below(static_cast<std::size_t>(flow.writes)))});
     }
   }
+  ASSERT_FALSE(plan.empty()) << "no flow is named " << (only ? only : "");
   // The journeys step their clocks as fast as they can: fewer lanes than for the drivers.
   constexpr int kWalkLanes = 3;
   struct Lane {
@@ -262,12 +268,22 @@ TEST_F(Kill, InTheWritesOfEverySetUpFlow) {
     pid_t child = 0;
     double deadline = 0;
     std::string folder;  // the journey's data folder, once it has stopped
+    bool again = false;  // walking the flow again, once the start after the kill has been checked
   };
   std::vector<Lane> lanes(kWalkLanes);
   int next = 0;
   const auto Says = [&](int round) {
     return fmt::format("seed {}, flow \"{}\", write {}", robust::Seed(), plan[round].flow->name,
                        plan[round].stall);
+  };
+  // The walk of a flow: to the write that it stops in, or again on the folder that the kill left.
+  const auto Walk = [&](int index, int round, const std::string& again) {
+    const std::string walks = Path(index, "walk");
+    const std::string command = fmt::format(
+        "TEST_TMPDIR='{}/' {}='{}' {}={} {}='{}' '{}' --gtest_filter={} --gtest_also_run_disabled_tests",
+        walks, flows::kFlowVariable, plan[round].flow->name, flows::kStallVariable,
+        again.empty() ? plan[round].stall : 0, flows::kAgainVariable, again, self, flows::kWalkTest);
+    return Launch(index, command + " </dev/null");
   };
   const auto Step = [&](int index) {
     Lane& lane = lanes[index];
@@ -277,11 +293,7 @@ TEST_F(Kill, InTheWritesOfEverySetUpFlow) {
       if (next == std::ssize(plan)) return false;
       io::Remove(walks);
       io::MakeFolders(walks);
-      const std::string command = fmt::format(
-          "TEST_TMPDIR='{}/' {}='{}' {}={} '{}' --gtest_filter={} --gtest_also_run_disabled_tests", walks,
-          flows::kFlowVariable, plan[next].flow->name, flows::kStallVariable, plan[next].stall, self,
-          flows::kWalkTest);
-      lane = {.round = next, .child = Launch(index, command + " </dev/null"), .deadline = now + 3 * kLongest};
+      lane = {.round = next, .child = Walk(index, next, {}), .deadline = now + 3 * kLongest};
       ++next;
       return true;
     }
@@ -314,19 +326,32 @@ TEST_F(Kill, InTheWritesOfEverySetUpFlow) {
     }
     if (status < 0 && now < lane.deadline) return true;
     if (status < 0) Stop(lane.child);
+    if (lane.again) {
+      EXPECT_EQ(status, 0) << says << ": the flow, walked again after the kill, did not end: "
+                           << io::ReadFile(Path(index, "out")).value_or("") << Errors(index);
+      lane = {};
+      return true;
+    }
     EXPECT_EQ(status, 0) << says << ": the start after the kill: " << Errors(index);
     const std::vector<Json> answers = Answers(index);
+    bool started = false;
     if (answers.size() == 2U) {
       const std::string tree = json::Write(answers[1]);
-      EXPECT_TRUE(text::Contains(tree, "tab_1") ||
-                  (!plan[lane.round].flow->signedIn && text::Contains(tree, "loginButton")))
-          << says << ": the session saved before is lost: " << tree;
+      started = text::Contains(tree, "tab_1") ||
+                (!plan[lane.round].flow->signedIn && text::Contains(tree, "loginButton"));
+      EXPECT_TRUE(started) << says << ": the session saved before is lost: " << tree;
     } else {
       ADD_FAILURE() << says << ": " << answers.size() << " answers: " << Errors(index);
     }
     EXPECT_THAT(Drafts(lane.folder), testing::IsEmpty()) << says << ": the start left the draft";
     ExpectSoundStore(lane.folder, says);
-    lane = {};
+    if (!started) {
+      lane = {};
+      return true;
+    }
+    lane.child = Walk(index, lane.round, lane.folder);
+    lane.deadline = now + 3 * kLongest;
+    lane.again = true;
     return true;
   };
   for (bool busy = true; busy;) {

@@ -74,21 +74,11 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   constexpr char kNewMobile[] = "13912345678";
   constexpr char kChosen[] = "chosen34";
   constexpr char kRenewed[] = "renewed12";
-  sim().homes().Hub("hub-studio")["deviceType"] = "01";  // a hub of the first generation, through the shell
+  FirstGenerationStudio();  // a hub of the first generation, through the shell, and a lounge without a unit
+  AVeskSpeakerInTheStudy();
   Start({{"IS_DEBUG", true}});
   Keep(CApplicationConfig::o().KEY_64);
-  Tap("register");
-  UntilScreen(screen::CModuleLoginRegister);
-  Type("phoneNumber", kNewMobile);
-  Tap("sendCode");
-  Tap("agreeButton");
-  Keep(TextedCode(kNewMobile));
-  Type("vaildCode", _secrets.back());
-  Type("com_content/password", kChosen);
-  Type("com_content/confirmPassword", kChosen);
-  Keep(kChosen);
-  Tap("submit");
-  UntilScreen(screen::CModuleSwicthAccountTypeView);
+  SignUp(kNewMobile, kChosen);
   Keep(CDataAuth::o().token());
   Broadcast(CDataConsts::KDataUserLoginOut);
   UntilScreen(screen::CModuleLogin);
@@ -141,46 +131,31 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   GoHome();
 
   // Each set-up that hands over a Wi-Fi password, each with a password of its own (WifiPassword).
-  SetupContext::o().SetLayer("floor-1");
-  SetupContext::o().SetData({{"deviceType", "11"}});
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
-  ConfirmKeptWifi();
-  Tap("submit");
-  UntilScreen(screen::CModuleMainIndex, kLongWait);
-
-  SetupContext::o().SetLayer("studio-floor");
-  SetupContext::o().SetData({{"deviceType", "01"}});
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
-  ConfirmKeptWifi();
-  Tap("submit");
-  UntilScreen(screen::CModuleMainIndex, kLongWait);
+  ResetHub("floor-1", "11");
+  ResetHub("studio-floor", "01");
   EXPECT_FALSE(cloud().Requests("preserveWif").empty());
 
   hardware().kind = sim::PairingMode::Kind::Unit;
   AddUnit();
+  AddFirstUnit();
+  ResetFirstUnit();
+  ResetUnitV2();
+  ResetUnitV2(SetupType::TYPE_CENTERBOXV2_RESET);
   hardware().kind = sim::PairingMode::Kind::Fitting;
   Sim("pairing device towerRack_remu");
   AddBySmartConfig();
   AddByAccessPoint();
+  ResetWifiDevice();
   Sim("pairing fitting");
   AddSpeaker();
+  ResetSpeaker();
   ASSERT_NO_FATAL_FAILURE(AddSpeakerByAccessPoint());
   AddVeskSpeaker();
-
-  SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
-  const std::string duerWifi = WifiPassword();
-  Keep(duerWifi);
-  CDataWifiInit::o().SetNetwork(kSsid, duerWifi);
-  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
-  Tap("submit");
-  Until("text:小度智能音箱-", 10);
-  Tap("text:小度智能音箱-");
-  UntilScreen(screen::CModuleDuerInitViewSuc, 20);
-  const JsonObject added = cloud().LastRequest("addDevice");
-  for (const Json& prop : json::Array(added, "props")) {
-    if (json::Text(prop, "name") == "accessToken") Keep(json::Text(prop, "value"));
-  }
-  Tap("submit");
+  ResetVeskSpeaker();
+  AddSpeakerByBluetooth();
+  AddDuerSpeaker();
+  GoHome();
+  RejoinDuerSpeaker();
 
   // The cloud lock: its administrator's password earns the token, which opens it, lists its passwords,
   // adds one and fetches the visitor's.
@@ -222,7 +197,8 @@ TEST_F(Secrets, StayOutOfTheLogsOfAWholeDebugJourney) {
   Restart();  // which signs in with the stored token
   Wait(3);
   ExpectLogged({"/register", "/resetPassword", "login;senddata", "addTerminalV2;senddata", "smartconfig",
-                "addPlatformDevice;senddata", "passwordList", "login.do"});
+                "addPlatformDevice;senddata", "addTerminal;senddata", "rejoinNetwork", "passwordList",
+                "login.do"});
   ExpectNoneLogged(_secrets);
 }
 

@@ -81,9 +81,14 @@ inspect::Shown Require(std::string_view target) {
 
 }  // namespace
 
-Journey::Journey(std::uint32_t simSeed)
-    : Driver(Pace::Stepped), _dataDir(testing::TempDir() + "domovane-XXXXXX") {
-  if (!mkdtemp(_dataDir.data())) throw std::runtime_error("cannot make " + _dataDir);
+Journey::Journey(std::uint32_t simSeed) : Journey(simSeed, {}) {}
+
+Journey::Journey(std::uint32_t simSeed, std::string dataDir)
+    : Driver(Pace::Stepped), _dataDir(std::move(dataDir)) {
+  if (_dataDir.empty()) {
+    _dataDir = testing::TempDir() + "domovane-XXXXXX";
+    if (!mkdtemp(_dataDir.data())) throw std::runtime_error("cannot make " + _dataDir);
+  }
   PrepareWebEngine();
   sharedApplication->Need();
   Singletons::Reset();

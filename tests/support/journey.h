@@ -28,6 +28,9 @@ class Journey : public testing::Test, public Driver, public Owner {
  protected:
   // `simSeed` is what the simulator draws by chance from, such as the codes it texts.
   explicit Journey(std::uint32_t simSeed = 1);
+  // On the data folder of an earlier run, as that left it, the simulator's accounts with it; an empty name
+  // makes a new folder.
+  Journey(std::uint32_t simSeed, std::string dataDir);
   ~Journey() override;
 
   // Starts the app, with these settings, and runs it to its first screen.

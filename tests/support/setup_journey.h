@@ -17,6 +17,8 @@ namespace domovane {
 
 class SetupJourney : public Journey {
  protected:
+  using Journey::Journey;
+
   static constexpr char kSsid[] = "Home-2.4G";
   static constexpr char kPassword[] = "open sesame";
   // Longer than any time-out of a set-up.

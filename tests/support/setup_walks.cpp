@@ -4,10 +4,13 @@
 
 #include "framework/assets/tables.h"
 #include "home/model/services/data_dev.h"
+#include "navigation/account.h"
 #include "navigation/adding.h"
 #include "navigation/lock.h"
 #include "navigation/provisioning.h"
 #include "platform/ui/inspect.h"
+#include "provisioning/model/wifi_init.h"
+#include "sim/phone/camera.h"
 
 namespace domovane {
 
@@ -16,6 +19,12 @@ void SetupWalks::BeforeAction(std::string_view target) {
   Settle();
   if (const auto found = Find(target)) ui::inspect::Reveal(*found);
   Frame();
+}
+
+void SetupWalks::OpenSettings(const std::string& deviceId) {
+  OpenDevice(deviceId);
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
 }
 
 void SetupWalks::ConfirmKeptWifi() {
@@ -107,6 +116,150 @@ void SetupWalks::AddVeskSpeaker() {
   Tap("submit");
 }
 
+void SetupWalks::AddSpeakerByBluetooth() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+  // The road has no way in of its own: it takes the network that the Wi-Fi entry keeps.
+  const std::string password = WifiPassword();
+  Keep(password);
+  CDataWifiInit::o().SetNetwork(kSsid, password);
+  Open(screen::CModuleSoundBoxInitViewblue, SetupType::TYPE_SOUNDBOX_ADD);
+  Until("text=小维音箱@4C:A1:61:00:2B:07", 10);
+  Tap("text=小维音箱@4C:A1:61:00:2B:07");
+  UntilScreen(screen::CModuleSoundBoxInitView31);
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+  Keep(json::Text(hardware().handOver, "password"));
+  Tap("submit");
+}
+
+void SetupWalks::ConfigureDuerSpeaker(std::string_view route) {
+  Until("text:小度智能音箱-", 10);
+  Tap("text:小度智能音箱-");
+  UntilScreen(screen::CModuleDuerInitViewSuc, 20);
+  const JsonObject handedOver = cloud().LastRequest(route);
+  for (const Json& prop : json::Array(handedOver, "props")) {
+    if (json::Text(prop, "name") == "accessToken") Keep(json::Text(prop, "value"));
+  }
+}
+
+void SetupWalks::AddDuerSpeaker() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
+  const std::string password = WifiPassword();
+  Keep(password);
+  CDataWifiInit::o().SetNetwork(kSsid, password);
+  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
+  Tap("submit");
+  ConfigureDuerSpeaker("addDevice");
+  Tap("submit");  // the new speaker's skills, in the shell
+}
+
+void SetupWalks::RejoinDuerSpeaker() {
+  OpenSettings("showroom-duer");
+  Tap("btn_wifi");
+  ConfirmKeptWifi();
+  UntilScreen(screen::CModuleDuerInitView1);
+  Tap("submit");
+  UntilScreen(screen::CModuleDuerInitView2);
+  ConfigureDuerSpeaker("rejoinNetwork");
+  Tap("submit");
+}
+
+void SetupWalks::FirstGenerationStudio() {
+  sim().homes().Hub("hub-studio")["deviceType"] = "01";
+  sim().homes().Hub("hub-studio")["ssid"] = kSsid;  // A unit must use its hub's network.
+  sim().homes().Unit("unit-reception")["deviceType"] = "02";
+  if (const Json* unit = sim().homes().Room("lounge").if_contains("terminal"))
+    sim().homes().Take(sim::Level::Unit, json::Text(*unit, "_id"));
+}
+
+void SetupWalks::AddFirstUnit() {
+  sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:02");
+  OpenRoom("lounge");
+  Tap("com_add_terminal");
+  ConfirmKeptWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalInitSucessView, kLongWait);
+  Tap("submit");
+}
+
+void SetupWalks::ResetHub(const std::string& floor, const std::string& deviceType) {
+  SetupContext::o().SetLayer(floor);
+  SetupContext::o().SetData({{"deviceType", deviceType}});
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_CENTERBOX_RESET});
+  ConfirmKeptWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, kLongWait);
+}
+
+void SetupWalks::ResetUnitV2(SetupType type) {
+  SetupContext::o().SetLayer("floor-2");
+  SetupContext::o().SetHomeGrid("cinema");
+  Open(screen::CModuleWifiInitView, {.type = type});
+  ConfirmKeptWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
+  Tap("submit");
+}
+
+void SetupWalks::ResetFirstUnit() {
+  SetupContext::o().SetLayer("studio-floor");
+  SetupContext::o().SetHomeGrid("reception");
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINAL_RESET});
+  ConfirmKeptWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalInitSucessView, kLongWait);
+  Tap("submit");
+}
+
+void SetupWalks::ResetSpeaker() {
+  OpenSettings("study-speaker");
+  Sim("device offline study-speaker");  // Online, it would be another speaker that calls.
+  Tap("btn_wifi");
+  ConfirmKeptWifi();
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+  Tap("submit");
+}
+
+void SetupWalks::AVeskSpeakerInTheStudy() {
+  if (JsonObject* speaker = sim().homes().FindDevice("study-vesk")) {
+    (*speaker)["isOnline"] = true;
+    return;
+  }
+  sim().homes().AddDevice("study", {{"_id", "study-vesk"},
+                                    {"e_name", "声波音箱"},
+                                    {"e_type", "soundBox"},
+                                    {"e_model", "soundBox_vesk"},
+                                    {"serialno", "b0f893a10e11"},
+                                    {"props", JsonObject{}}});
+}
+
+void SetupWalks::ResetVeskSpeaker() {
+  OpenSettings("study-vesk");
+  Sim("device offline study-vesk");
+  Tap("btn_wifi");
+  ConfirmKeptWifi();  // played as a sound
+  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
+  Tap("submit");
+}
+
+void SetupWalks::ResetWifiDevice() {
+  Sim("pairing device colorLight_qel");
+  OpenSettings("study-dimmer");
+  Tap("btn_wifi");
+  ConfirmKeptWifi();
+  UntilScreen(screen::CModulePlatformDeviceChoseView);
+  // The settings beneath ask for the light's versions again at a push of the house, behind the busy mark.
+  Wait(2);
+  Tap("submit");
+  UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
+  Tap("submit");
+}
+
 void SetupWalks::AddLock() {
   Keep(kInstallerPassword);
   TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd",
@@ -123,6 +276,22 @@ void SetupWalks::AddLock() {
   Type("text", kInstallerPassword);
   Tap("btn_ok");
   UntilScreen(screen::CModuleMainIndex);
+}
+
+void SetupWalks::SignUp(const std::string& mobile, const std::string& password) {
+  Tap("register");
+  UntilScreen(screen::CModuleLoginRegister);
+  Type("phoneNumber", mobile);
+  Tap("sendCode");
+  Tap("agreeButton");
+  const std::string code = json::Text(Sim(fmt::format("sms {}", mobile)), "code");
+  Keep(code);
+  Type("vaildCode", code);
+  Keep(password);
+  Type("com_content/password", password);
+  Type("com_content/confirmPassword", password);
+  Tap("submit");
+  UntilScreen(screen::CModuleSwicthAccountTypeView);
 }
 
 void SetupWalks::SignInWith(std::string_view password) {
