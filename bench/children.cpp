@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/engine.h"
@@ -26,6 +28,23 @@ namespace domovane::bench {
 namespace {
 
 constexpr double kPatience = 30;
+
+// The resident part of this program's own code, from its mapping in smaps. The kernel maps 64 KiB around each
+// page of code that is first touched, so this grows with how widely the code that has run lies apart.
+double CodeResidentMiB() {
+  std::ifstream smaps("/proc/self/smaps");
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  bool inCode = false;
+  for (std::string line; std::getline(smaps, line);) {
+    // A mapping's first line begins with its range; the lines of its figures begin with a name and a colon.
+    if (const auto colon = line.find(':'); colon == std::string::npos || line.find(' ') < colon) {
+      inCode = line.find(" r-xp ") != std::string::npos && line.ends_with(self);
+    } else if (inCode && line.starts_with("Rss:")) {
+      return std::stod(line.substr(colon + 1)) / 1024;
+    }
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -49,6 +68,7 @@ int RunApp(const std::string& dataDir, bool signIn, Features features) {
     if (!login && Showing(screen::CModuleLogin)) {
       login = true;
       Report(kFirstFrame, NowSeconds());
+      Report(kCodeAtFirstFrame, CodeResidentMiB());
     }
   });
   const double until = NowSeconds() + kPatience;
@@ -63,6 +83,7 @@ int RunApp(const std::string& dataDir, bool signIn, Features features) {
     if (!driver.WaitFor([] { return Showing(screen::CModuleMainIndex); }, kPatience)) return 1;
     driver.Wait(2);
     Report(kPeakMemory, PeakResidentMiB());
+    Report(kCodeAtPeak, CodeResidentMiB());
   }
   app.Stop();
   return 0;

@@ -15,6 +15,8 @@ namespace domovane::bench {
 inline constexpr char kFirstFrame[] = "first-frame";                // NowSeconds() at the first frame shown
 inline constexpr char kPeakMemory[] = "peak-memory";                // MiB
 inline constexpr char kSimulatorStart[] = "simulator-start";        // milliseconds of the start that it took
+inline constexpr char kCodeAtFirstFrame[] = "code-first-frame";     // MiB of the program's code resident
+inline constexpr char kCodeAtPeak[] = "code-peak";                  // the same on the demo home's screen
 inline constexpr char kPushCost[] = "push-cost";                    // milliseconds of one device push
 inline constexpr char kPushCostOnScreen[] = "push-cost-on-screen";  // the same, of a device on screen
 inline constexpr char kPushCostOffScreen[] = "push-cost-off-screen";  // and of one off it

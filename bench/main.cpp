@@ -38,7 +38,8 @@ void MeasureChildren(Table& table) {
   // The first start makes the simulator's accounts and the app's files, as an installation's first run does.
   RunChild({"app", kept + "/data", "0"});
 
-  std::vector<double> appStarts, halfStarts, bareStarts, appMemory, bareMemory, simulatorStarts;
+  std::vector<double> appStarts, halfStarts, bareStarts, appMemory, bareMemory, simulatorStarts, startCode,
+      peakCode;
   for (int run = 0; run < kStarts; ++run) {
     const std::string data = fmt::format("{}/run{}", kept, run),
                       halfData = fmt::format("{}/half{}", kept, run);
@@ -62,6 +63,8 @@ void MeasureChildren(Table& table) {
     halfStarts.push_back((half.reports.at(kFirstFrame) - half.startedAt) * 1000);
     bareStarts.push_back((bare.reports.at(kFirstFrame) - bare.startedAt) * 1000);
     appMemory.push_back(app.reports.at(kPeakMemory));
+    if (app.reports.contains(kCodeAtFirstFrame)) startCode.push_back(app.reports.at(kCodeAtFirstFrame));
+    if (app.reports.contains(kCodeAtPeak)) peakCode.push_back(app.reports.at(kCodeAtPeak));
     if (app.reports.contains(kSimulatorStart)) simulatorStarts.push_back(app.reports.at(kSimulatorStart));
     bareMemory.push_back(bare.reports.at(kPeakMemory));
   }
@@ -84,7 +87,10 @@ void MeasureChildren(Table& table) {
   const double memory = Median(appMemory), bare = Median(bareMemory);
   table.Add(
       {kMemoryFigure, fmt::format("{:.0f} MiB = {:.2f} × bare ({:.0f} MiB)", memory, memory / bare, bare),
-       "≤ 1.5 × bare", memory <= 1.5 * bare, "resident high-water mark, with the simulator in the process"});
+       "≤ 1.5 × bare", memory <= 1.5 * bare,
+       fmt::format("resident high-water mark, with the simulator in the process; of the program's own code "
+                   "{:.1f} MiB is resident at the login's first frame, {:.1f} MiB here",
+                   Median(startCode), Median(peakCode))});
 }
 
 // A phase's child, run again while figures are missing, since drawing in software sometimes crashes.
