@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
@@ -68,7 +70,9 @@ class SpareCopies : public PanelJourney {
     UntilScreen(*row.id);
     Settle();
     const int taken = ready - ui::spares::Ready();
-    const std::string shot = (std::filesystem::temp_directory_path() / "domovane-spare.png").string();
+    // A name of this process's own: other test programs may be taking their pictures at the same time.
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / fmt::format("domovane-spare-{}.png", getpid())).string();
     inspect::SaveScreenshot(shot);
     Seen seen{WhatShows(), io::ReadFile(shot).value_or(""), taken};
     io::Remove(shot);
