@@ -105,15 +105,20 @@ void SetupWalks::AddSpeakerByAccessPoint() {
   Tap("submit");
 }
 
-void SetupWalks::AddVeskSpeaker() {
-  SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
-  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
-  ConfirmKeptWifi();  // played as a sound
+// From the Wi-Fi entry, whose network is played to the speaker as a sound, to the speaker's welcome.
+void SetupWalks::JoinVeskSpeaker() {
+  ConfirmKeptWifi();
   UntilScreen(screen::CModuleSoundBoxVeskInitView1);
   Tap("submit");
   Tap("submit");
   UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
   Tap("submit");
+}
+
+void SetupWalks::AddVeskSpeaker() {
+  SetupContext::o().SetSpeakerRoom(SpeakerKind::Vesk, CDataMainData::o().GetRoomByID("study"));
+  Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_VESK_ADD});
+  JoinVeskSpeaker();
 }
 
 void SetupWalks::AddSpeakerByBluetooth() {
@@ -239,12 +244,7 @@ void SetupWalks::ResetVeskSpeaker() {
   OpenSettings("study-vesk");
   Sim("device offline study-vesk");
   Tap("btn_wifi");
-  ConfirmKeptWifi();  // played as a sound
-  UntilScreen(screen::CModuleSoundBoxVeskInitView1);
-  Tap("submit");
-  Tap("submit");
-  UntilScreen(screen::CModuleSoundBoxVeskInitViewSuc, 60);
-  Tap("submit");
+  JoinVeskSpeaker();
 }
 
 void SetupWalks::ResetWifiDevice() {
