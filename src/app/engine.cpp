@@ -24,6 +24,11 @@ void CEngine::OnStart() {
   CModuleStartLoading::o().Enter();
 }
 
+void CEngine::OnApplicationDeactive() {
+  CEngineBase::OnApplicationDeactive();
+  CleanStaleQmlCacheOnce();
+}
+
 void CEngine::OnUpdate() {
   CNetMessageQueue::o().Update();
 }

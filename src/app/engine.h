@@ -18,6 +18,7 @@ class CEngine : public CEngineBase, public Singleton<CEngine> {
   void OnBeforeStart() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnApplicationDeactive() override;
   void Handler(LogLevel level, const std::string& text) override;
   std::optional<int> StatusBarHeight() override;
 

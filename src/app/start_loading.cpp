@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <optional>
+#include <utility>
 
 #include "account/model/auth.h"
 #include "account/model/connect_server.h"
@@ -27,7 +28,6 @@ namespace domovane {
 namespace {
 
 // Seconds from the start to the cleaning of QML's disk cache: the login has shown by then.
-constexpr double kCacheCleaningDelay = 1;
 
 void LoadResourceAfterUpdate() {
   TableManager::o().LoadAll();
@@ -60,9 +60,8 @@ void StartModules() {
   Screens::Enter(screen::DebugView);
 }
 
-// Qt's compiled QML of bundles that no package is mounted from any more, which it would keep for good: from a
-// second after the start, when the login has shown, one bundle a frame, so that no frame is the slower for
-// it.
+// Qt's compiled QML of bundles that no package is mounted from any more, which it would keep for good: one
+// bundle a frame, so that no frame is the slower for it.
 class StaleQmlCleaning : public Singleton<StaleQmlCleaning> {
  public:
   static void Start() {
@@ -97,9 +96,12 @@ void CModuleStartLoading::OnEnter(const Param&) {
   CheckForUpdate();
   LoadResourceBeforeUpdate();
   StartModules();
-  // Once a start, after the login's first frame.
-  Timers::o().Add(kCacheCleaningDelay, 1, [] { StaleQmlCleaning::Start(); });
   Exit();
+}
+
+void CleanStaleQmlCacheOnce() {
+  static bool started = false;
+  if (!std::exchange(started, true)) StaleQmlCleaning::Start();
 }
 
 }  // namespace domovane

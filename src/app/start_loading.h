@@ -13,4 +13,8 @@ class CModuleStartLoading : public CModuleSingleton<CModuleStartLoading> {
   void OnEnter(const Param&) override;
 };
 
+// Takes Qt's compiled QML of bundles gone by out of the user's cache folder, the first time the app goes to
+// the background in a run, where no one waits for a frame.
+void CleanStaleQmlCacheOnce();
+
 }  // namespace domovane
