@@ -139,10 +139,7 @@ class Walk : public SetupWalks {
 
   // A weekly timer of the reception's ducted air conditioner, from its panel's settings.
   void AddDuctedTimer() {
-    OpenDevice("reception-ac");
-    UntilScreen(screen::CModuleAirCondition);
-    Tap("settingButton");
-    UntilScreen(screen::CModuleDeviceInfoView);
+    OpenDeviceSettings("reception-ac", &screen::CModuleAirCondition);
     Tap("btn_timer");
     UntilScreen(screen::CModuleAirDuctedTimer);
     Tap("text=添加定时");

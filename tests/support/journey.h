@@ -65,6 +65,9 @@ class Journey : public testing::Test, public Driver, public Owner {
   void OpenHouse(const std::string& homeId);
   void OpenRoom(const std::string& roomId);
   void OpenDevice(const std::string& deviceId);
+  // The device's panel (checked to be `panel` where one is given), and from its settings key its information
+  // page, where its settings are.
+  void OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel = nullptr);
   // In the automation editor on top: adds the demo's floor lamp switched on, from the editor's add row.
   void AddLampAction();
 

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "home/model/cache/main_data.h"
+#include "navigation/adding.h"
 #include "navigation/home.h"
 #include "tests/support/journey.h"
 
@@ -80,6 +81,13 @@ void Journey::OpenDevice(const std::string& deviceId) {
   const auto row = std::ranges::find(rows, deviceId, [](const auto& item) { return item.deviceInfo->_id; });
   if (row == rows.end()) throw DriverError(deviceId + " has no row in the home list");
   TapRow("list_device", row - rows.begin());
+}
+
+void Journey::OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel) {
+  OpenDevice(deviceId);
+  if (panel) UntilScreen(*panel);
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
 }
 
 }  // namespace domovane

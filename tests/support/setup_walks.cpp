@@ -21,28 +21,26 @@ void SetupWalks::BeforeAction(std::string_view target) {
   Frame();
 }
 
-void SetupWalks::OpenSettings(const std::string& deviceId) {
-  OpenDevice(deviceId);
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
-}
-
 void SetupWalks::ConfirmKeptWifi() {
   const std::string password = WifiPassword();
   Keep(password);
   ConfirmWifi(password);
 }
 
+// From a unit's Wi-Fi entry through its `pages` pages to its success page, and off it.
+void SetupWalks::PassUnitPages(int pages, const AnyScreenId& success) {
+  ConfirmKeptWifi();
+  for (int page = 0; page < pages; ++page) Tap("submit");
+  UntilScreen(success, kLongWait);
+  Tap("submit");
+}
+
 void SetupWalks::AddUnit() {
   SetupContext::o().SetLayer("floor-1");
   SetupContext::o().SetHomeGrid("kitchen");
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINALV2_ADD});
-  ConfirmKeptWifi();
-  Tap("submit");
-  Tap("submit");
-  UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
+  PassUnitPages(2, screen::CModuleTerminalV2InitSucessView);
   Keep(json::Text(sim().homes().Unit(CDataMainData::o().GetRoomByID("kitchen")->terminal->_id), "deviceKey"));
-  Tap("submit");
 }
 
 void SetupWalks::OpenWifiDevice(const std::string& model) {
@@ -158,7 +156,7 @@ void SetupWalks::AddDuerSpeaker() {
 }
 
 void SetupWalks::RejoinDuerSpeaker() {
-  OpenSettings("showroom-duer");
+  OpenDeviceSettings("showroom-duer");
   Tap("btn_wifi");
   ConfirmKeptWifi();
   UntilScreen(screen::CModuleDuerInitView1);
@@ -180,11 +178,7 @@ void SetupWalks::AddFirstUnit() {
   sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:02");
   OpenRoom("lounge");
   Tap("com_add_terminal");
-  ConfirmKeptWifi();
-  Tap("submit");
-  Tap("submit");
-  UntilScreen(screen::CModuleTerminalInitSucessView, kLongWait);
-  Tap("submit");
+  PassUnitPages(2, screen::CModuleTerminalInitSucessView);
 }
 
 void SetupWalks::ResetHub(const std::string& floor, const std::string& deviceType) {
@@ -200,25 +194,18 @@ void SetupWalks::ResetUnitV2(SetupType type) {
   SetupContext::o().SetLayer("floor-2");
   SetupContext::o().SetHomeGrid("cinema");
   Open(screen::CModuleWifiInitView, {.type = type});
-  ConfirmKeptWifi();
-  Tap("submit");
-  UntilScreen(screen::CModuleTerminalV2InitSucessView, kLongWait);
-  Tap("submit");
+  PassUnitPages(1, screen::CModuleTerminalV2InitSucessView);
 }
 
 void SetupWalks::ResetFirstUnit() {
   SetupContext::o().SetLayer("studio-floor");
   SetupContext::o().SetHomeGrid("reception");
   Open(screen::CModuleWifiInitView, {.type = SetupType::TYPE_TERMINAL_RESET});
-  ConfirmKeptWifi();
-  Tap("submit");
-  Tap("submit");
-  UntilScreen(screen::CModuleTerminalInitSucessView, kLongWait);
-  Tap("submit");
+  PassUnitPages(2, screen::CModuleTerminalInitSucessView);
 }
 
 void SetupWalks::ResetSpeaker() {
-  OpenSettings("study-speaker");
+  OpenDeviceSettings("study-speaker");
   Sim("device offline study-speaker");  // Online, it would be another speaker that calls.
   Tap("btn_wifi");
   ConfirmKeptWifi();
@@ -241,7 +228,7 @@ void SetupWalks::AVeskSpeakerInTheStudy() {
 }
 
 void SetupWalks::ResetVeskSpeaker() {
-  OpenSettings("study-vesk");
+  OpenDeviceSettings("study-vesk");
   Sim("device offline study-vesk");
   Tap("btn_wifi");
   JoinVeskSpeaker();
@@ -249,7 +236,7 @@ void SetupWalks::ResetVeskSpeaker() {
 
 void SetupWalks::ResetWifiDevice() {
   Sim("pairing device colorLight_qel");
-  OpenSettings("study-dimmer");
+  OpenDeviceSettings("study-dimmer");
   Tap("btn_wifi");
   ConfirmKeptWifi();
   UntilScreen(screen::CModulePlatformDeviceChoseView);

@@ -75,9 +75,8 @@ class SetupWalks : public SetupJourney {
 
  private:
   void OpenWifiDevice(const std::string& model);
+  void PassUnitPages(int pages, const AnyScreenId& success);
   void JoinVeskSpeaker();
-  // From the device's row to its page and on to its settings, where a device joins a network again.
-  void OpenSettings(const std::string& deviceId);
   // Picks the first DuerOS speaker of the Bluetooth list, and keeps the token that the speaker handed over.
   void ConfigureDuerSpeaker(std::string_view route);
 };
