@@ -72,6 +72,9 @@ void PressKey(Key key);
 void TypeText(std::string_view text);
 
 bool SaveScreenshot(const std::string& path);
+// The largest difference in one colour of one pixel between two pictures, as saved; 255 where either cannot
+// be read or their sizes differ.
+int LargestDifference(std::string_view picture, std::string_view other);
 void ResizeWindow(int width, int height);
 // Tells the app that it gained or lost the focus.
 void SetWindowActive(bool active);
