@@ -102,9 +102,7 @@ TEST_F(GeneralPicker, APanelOpensItsKeysWhenAskedAndTheKeyIsHandedBack) {
 // From the light's settings.
 TEST_F(GeneralPicker, ALightsPageBindsItToAKeyThroughBothPickers) {
   SignIn();
-  OpenDevice("study-spots");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("study-spots");
   Tap("devicelight");
   UntilScreen(screen::CModuleControlLightEdit3View);
   Tap("text=添加控制它的按键");

@@ -44,10 +44,7 @@ class InfraredTest : public Journey {
 // An infrared fireplace learns its codes here, from the learning row of its information page.
 TEST_F(InfraredTest, AFireplacesInformationPageLeadsHere) {
   SignIn();
-  OpenDevice("reception-fireplace");
-  UntilScreen(screen::CModuleFireplace);
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("reception-fireplace", &screen::CModuleFireplace);
   Tap("hw");
   UntilScreen(screen::CModuleHwTestView);
   cloud().ForgetRequests();

@@ -73,8 +73,7 @@ TEST_F(AddLock, ARetryRepeatsOnlyTheStepsThatFailed) {
 
 TEST_F(AddLock, ARepairShowsTheRepairNumberAndNoWayOn) {
   SignIn();
-  OpenDevice("front-lock");
-  Tap("settingButton");
+  OpenDeviceSettings("front-lock");
   ScrollUntil("list", "btn_repair");
   Tap("btn_repair");
   UntilScreen(screen::CModuleAddSmartLockView);

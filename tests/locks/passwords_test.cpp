@@ -12,8 +12,7 @@ class LockPasswords : public Journey {
   // Through the lock's information page and its administrator password, as a user goes.
   void OpenList() {
     SignIn();
-    OpenDevice("front-lock");
-    Tap("settingButton");
+    OpenDeviceSettings("front-lock");
     ScrollUntil("list", "btn_setpwd");
     Tap("btn_setpwd");
     Type("text", "135790");

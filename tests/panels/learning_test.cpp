@@ -135,10 +135,7 @@ TEST_F(CodeLearning, InfraredKeysAreLearntThroughASpeakerOrAUnit) {
   Tap("back");
 
   // The unit's remote, the user's way: its panel, its information page and its learning row.
-  OpenDevice("under-unit");
-  UntilScreen(screen::CModuleTelevision);
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("under-unit", &screen::CModuleTelevision);
   Tap("hw");
   UntilScreen(screen::CModuleMusicBoxIRLearning);
   Tap("text=关闭");

@@ -68,10 +68,7 @@ TEST_F(LightSlaves, ALoneLightChoosesAMasterOfItsModelOnItsFloor) {
 // floor.
 TEST_F(LightSlaves, AnInformationPageLeadsToTheListOfADeviceNotOfTheNewestLine) {
   SignIn();
-  OpenDevice("aquarium-pump");
-  UntilScreen(screen::CModuleCustomControl);
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("aquarium-pump", &screen::CModuleCustomControl);
   EXPECT_EQ(TextOf("btn_list/status"), "无");
   Tap("btn_list");
   UntilScreen(screen::CModuleLightSlaveListView);

@@ -113,10 +113,7 @@ TEST_F(SwitchBinding, TheStripsOfAPanelLeadToTheirKeys) {
 
 TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
   SignIn();
-  OpenDevice("study-spots");
-  UntilScreen(screen::CModuleLight);
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("study-spots", &screen::CModuleLight);
   Tap("devicelight");
   UntilScreen(screen::CModuleControlLightEdit3View);
   Until("list/1/text_switch_name");

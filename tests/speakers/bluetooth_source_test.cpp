@@ -18,9 +18,7 @@ class BluetoothSource : public Journey {
   // By the speaker's page and its settings key.
   void OpenDialog() {
     if (!Screens::IsOpen(screen::CModuleDeviceInfoView)) {
-      OpenDevice(kSpeaker);
-      Tap("settingButton");
-      UntilScreen(screen::CModuleDeviceInfoView);
+      OpenDeviceSettings(kSpeaker);
     }
     Tap("btn_bluetooth");
   }

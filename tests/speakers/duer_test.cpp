@@ -182,9 +182,7 @@ TEST_F(Duer, TheListNamesEachSpeakerOnceAndConfiguresThePickedOne) {
 // list of what Bluetooth finds, and the picked speaker bound to its new identity.
 TEST_F(Duer, ItsSettingsPutTheSpeakerOnANewNetworkByTaps) {
   SignIn();
-  OpenDevice("showroom-duer");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("showroom-duer");
   Tap("btn_wifi");
   ConfirmWifi();
   UntilScreen(screen::CModuleDuerInitView1);

@@ -20,9 +20,7 @@ class QuietHours : public Journey {
 
   // By the speaker's page and its settings key.
   void OpenFrom(const char* speaker, const char* row) {
-    OpenDevice(speaker);
-    Tap("settingButton");
-    UntilScreen(screen::CModuleDeviceInfoView);
+    OpenDeviceSettings(speaker);
     Tap(row);
     UntilScreen(screen::CModuleSoundBoxFuckoff);
   }

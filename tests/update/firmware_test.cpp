@@ -11,10 +11,7 @@ class Firmware : public Journey {};
 // A device's firmware page is the user's from its panel: the settings key, then the version row of the part.
 TEST_F(Firmware, APartsPageIsReachedFromThePanelsInformationPage) {
   SignIn();
-  OpenDevice("showroom-towel");
-  UntilScreen(screen::CModuleTowelRackRemu);
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("showroom-towel", &screen::CModuleTowelRackRemu);
   cloud().ForgetRequests();
   Tap("currentWIFIVersion");
   UntilScreen(screen::CModuleDeviceUpdate);

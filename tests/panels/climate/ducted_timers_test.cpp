@@ -38,10 +38,7 @@ class DuctedTimers : public PanelJourney {
     SignIn();
     GoHome();
     if (Cached(deviceId)) {
-      OpenDevice(deviceId);
-      UntilScreen(screen::CModuleAirCondition);
-      Tap("settingButton");
-      UntilScreen(screen::CModuleDeviceInfoView);
+      OpenDeviceSettings(deviceId, &screen::CModuleAirCondition);
       Tap("btn_timer");
       return UntilScreen(screen::CModuleAirDuctedTimer);
     }
