@@ -16,11 +16,10 @@ class AddingJourney : public Journey {
   // Before the app starts.
   std::shared_ptr<Param> Watch(const AnyScreenId& id) { return Doorway::Watch(id); }
 
-  // By the home screen's add button.
-  void OpenAddPage(const std::string& roomId) {
-    OpenRoom(roomId);
-    Tap("topbar_right");
-    UntilScreen(screen::CModuleAddDevice);
+  // A device's information page, entered by id.
+  void OpenInfo(const std::string& id) {
+    Open(screen::CModuleDeviceInfoView, Cached(id));
+    UntilScreen(screen::CModuleDeviceInfoView);
   }
 
   // The back button has a title of its own.

@@ -10,7 +10,6 @@ namespace {
 
 class CentralAir : public Journey {
  protected:
-  static DevicePtr Cached(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
   // The id of the last device of that name under the parent, once the house tree has come back.
   static std::string IdNamed(const std::string& parentId, const std::string& name) {
     std::string id;

@@ -14,13 +14,6 @@ using sim::Fault;
 
 class DeviceInfo : public AddingJourney {
  protected:
-  static DevicePtr Cached(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
-
-  void OpenInfo(const std::string& id) {
-    Open(screen::CModuleDeviceInfoView, Cached(id));
-    UntilScreen(screen::CModuleDeviceInfoView);
-  }
-
   void Close() {
     Tap("back_btn");
     Wait(0.5);
@@ -68,9 +61,7 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
     // A bed's page offers the sides that its panel holds, so it is opened from there.
     const bool bed = Cached(c.device)->e_type == "bed";
     if (bed) {
-      OpenDevice(c.device);
-      Tap("settingButton");
-      UntilScreen(screen::CModuleDeviceInfoView);
+      OpenDeviceSettings(c.device);
     } else {
       OpenInfo(c.device);
     }
@@ -264,9 +255,7 @@ TEST_F(DeviceInfo, ABathHeaterChoosesItsSwingType) {
   const auto angle = Watch(screen::CModuleSwingwindAngle);
   SignIn();
   OpenHouse("studio");
-  OpenDevice("bath-yongqi");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("bath-yongqi");
   EXPECT_EQ(json::Text(cloud().LastRequest("swingwindType"), "e_model"), "bathHeater_yongqiwl2");
   EXPECT_EQ(TextOf("btn_swingwind/status"), "摆页类型I");
   EXPECT_EQ(TextOf("btn_dianji/status"), "双电机");
@@ -365,9 +354,7 @@ TEST_F(DeviceInfo, ALockOpensItsPasswordsAfterTheAdministratorsPassword) {
 // The bath heater's own setting pages, from the page that its panel opens.
 TEST_F(DeviceInfo, ABathHeaterLeadsToItsTemperatureAndMotor) {
   SignIn();
-  OpenDevice("bath-heater");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("bath-heater");
   EXPECT_EQ(TextOf("btn_Temperature/status"), "45度");
   EXPECT_EQ(TextOf("btn_dianji/status"), "双电机");
   Tap("btn_Temperature");

@@ -9,23 +9,13 @@ namespace {
 
 using sim::Fault;
 
-class DeviceSettings : public AddingJourney {
- protected:
-  static DevicePtr Cached(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
-
-  void OpenInfo(const std::string& id) {
-    Open(screen::CModuleDeviceInfoView, Cached(id));
-    UntilScreen(screen::CModuleDeviceInfoView);
-  }
-};
+class DeviceSettings : public AddingJourney {};
 
 // From the panel's settings key to the name page; the name is checked as it is typed, and the page closes
 // once the server has taken it.
 TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
   SignIn();
-  OpenDevice("ceiling-light");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("ceiling-light");
   Tap("btn_devicename");
   UntilScreen(screen::CModuleDeviceUpdNameView);
   EXPECT_EQ(TextOf("text_name"), "吊灯");
@@ -63,9 +53,7 @@ TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
 // The room label's page closes whatever the server says; a refusal says why, and "无" sends null.
 TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
   SignIn();
-  OpenDevice("ceiling-light");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("ceiling-light");
   cloud().faults().Add(
       {.kind = Fault::Kind::Refuse, .route = "setDeviceRoomName", .once = true, .text = "房间名不可用"});
   Tap("btn_devicePosition");
@@ -95,9 +83,7 @@ TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
 // Deleting asks first, removes the device for good, and returns to the home screen.
 TEST_F(DeviceSettings, DeletesADeviceForGoodAfterAQuestion) {
   SignIn();
-  OpenDevice("living-ac");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("living-ac");
   Tap("btn_delete");
   Shot("CModuleDeviceInfoView-deleting");
   Tap("content/cancelButton");
@@ -149,9 +135,7 @@ TEST_F(DeviceSettings, JoinsItsNetworkAgainByTheRoadOfItsKind) {
 // A sub-device's parent page lists the parent, then all that it carries.
 TEST_F(DeviceSettings, ShowsAParentOverItsSubDevices) {
   SignIn();
-  OpenDevice("kitchen-light");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("kitchen-light");
   EXPECT_EQ(TextOf("btn_parent/status"), "子设备");
   EXPECT_EQ(Screens::View(screen::CModuleDeviceInfoView)->Child("btn_parent").Get("accessory"),
             Json("chevron"));
@@ -236,9 +220,7 @@ TEST_F(DeviceSettings, SwitchesALightToACustomDevice) {
 // The same row on the real type selection: what is confirmed there is sent.
 TEST_F(DeviceSettings, TheKindPickedOnTheTypePageIsSent) {
   SignIn();
-  OpenDevice("ceiling-light");
-  Tap("settingButton");
-  UntilScreen(screen::CModuleDeviceInfoView);
+  OpenDeviceSettings("ceiling-light");
   Tap("deviccetype");
   UntilScreen(screen::CModuleSelectType);
   EXPECT_TRUE(Shows("text=灯"));

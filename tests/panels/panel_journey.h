@@ -21,8 +21,6 @@ class PanelJourney : public Journey {
     cloud().ForgetRequests();
     return commands;
   }
-
-  static DevicePtr Cached(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
 };
 
 }  // namespace domovane

@@ -48,9 +48,7 @@ class HubSetup : public SetupJourney {
 // The whole road from the home screen: the add page scans the hub's code, and the Wi-Fi entry and the steps
 // bind it to the room's floor.
 TEST_F(HubSetup, TheAddPagesScanLeadsAllTheWay) {
-  OpenRoom("kitchen");
-  Tap("topbar_right");
-  UntilScreen(screen::CModuleAddDevice);
+  OpenAddPage("kitchen");
   sim().Get<sim::PhoneCamera>().Show("ID:A1,TYPE:kvd-p050101");
   Tap("codeButton");
   ConfirmWifi();

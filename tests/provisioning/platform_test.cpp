@@ -68,9 +68,7 @@ class PlatformDevice : public SetupJourney {
 // choice of road and the wait.
 TEST_F(PlatformDevice, TheAddPageLeadsAllTheWay) {
   SignIn();
-  OpenRoom("bathroom");
-  Tap("topbar_right");
-  UntilScreen(screen::CModuleAddDevice);
+  OpenAddPage("bathroom");
   Tap("text=电热毛巾架");
   ConfirmWifi();
   UntilScreen(screen::CModulePlatformDeviceChoseView);

@@ -56,9 +56,7 @@ class UnitV2Setup : public SetupJourney {
 // The whole road from the home screen: the room's add page scans the unit's code, and the Wi-Fi entry and
 // the steps bring it in.
 TEST_F(UnitV2Setup, TheAddPagesScanLeadsAllTheWay) {
-  OpenRoom("balcony");
-  Tap("topbar_right");
-  UntilScreen(screen::CModuleAddDevice);
+  OpenAddPage("balcony");
   sim().Get<sim::PhoneCamera>().Show("ID:Xy,TYPE:kvd-q060101");
   Tap("codeButton");
   ConfirmWifi();

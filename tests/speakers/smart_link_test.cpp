@@ -61,9 +61,7 @@ TEST_F(Speaker, CallsThePhoneIsRegisteredAndComesOnline) {
 // The whole road from the home screen: the room's add page, the speaker's model, the Wi-Fi entry and the
 // choice of road.
 TEST_F(Speaker, TheAddPageLeadsAllTheWay) {
-  OpenRoom("bedroom");
-  Tap("topbar_right");
-  UntilScreen(screen::CModuleAddDevice);
+  OpenAddPage("bedroom");
   Tap("text=智能音箱");
   Tap("text=智能语音音箱");
   ConfirmWifi();

@@ -121,9 +121,7 @@ TEST_F(SpeakerPages, TheIntroductionShowsTheHelpPageOfItsKey) {
 // The add page's speakers of other firms open their introductions.
 TEST_F(SpeakerPages, TheAddPageLeadsToAnotherFirmsIntroduction) {
   SignIn();
-  OpenRoom("study");
-  Tap("topbar_right");
-  UntilScreen(screen::CModuleAddDevice);
+  OpenAddPage("study");
   Tap("text=智能音箱");
   Tap("text=天猫精灵");
   UntilScreen(screen::CModuleSoundBoxXiaoduIntro);

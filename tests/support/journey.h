@@ -15,6 +15,7 @@
 #include "base/events.h"
 #include "base/log.h"
 #include "framework/core/screens.h"
+#include "navigation/records.h"
 #include "sim/simulator.h"
 #include "tools/drive/driver.h"
 
@@ -59,12 +60,17 @@ class Journey : public testing::Test, public Driver, public Owner {
   // Drags a list, either way, to its row at `index`, and taps that.
   void TapRow(std::string_view list, int index);
 
+  // The device of that id in the app's cache of the house, or null.
+  static DevicePtr Cached(const std::string& id);
+
   // Each takes a user's way there: back to the home's device list, to the house, to the room's tile, and to
   // the device's row.
   void GoHome();
   void OpenHouse(const std::string& homeId);
   void OpenRoom(const std::string& roomId);
   void OpenDevice(const std::string& deviceId);
+  // The add page, by the add button over the room's devices.
+  void OpenAddPage(const std::string& roomId);
   // The device's panel (checked to be `panel` where one is given), and from its settings key its information
   // page, where its settings are.
   void OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel = nullptr);

@@ -17,6 +17,10 @@ std::shared_ptr<Record> Known(std::shared_ptr<Record> record, const std::string&
 
 }  // namespace
 
+DevicePtr Journey::Cached(const std::string& id) {
+  return CDataMainData::o().GetDeviceByID(id);
+}
+
 void Journey::TapRow(std::string_view list, int index) {
   const std::string row = fmt::format("{}/{}", list, index);
   const std::string first = fmt::format("{}/0", list);
@@ -81,6 +85,12 @@ void Journey::OpenDevice(const std::string& deviceId) {
   const auto row = std::ranges::find(rows, deviceId, [](const auto& item) { return item.deviceInfo->_id; });
   if (row == rows.end()) throw DriverError(deviceId + " has no row in the home list");
   TapRow("list_device", row - rows.begin());
+}
+
+void Journey::OpenAddPage(const std::string& roomId) {
+  OpenRoom(roomId);
+  Tap("topbar_right");
+  UntilScreen(screen::CModuleAddDevice);
 }
 
 void Journey::OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel) {

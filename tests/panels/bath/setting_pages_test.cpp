@@ -31,8 +31,6 @@ class SettingPages : public HeaterJourney {
     return json::Text(last, "deviceId") + " " + json::Text(prop, "name") + "=" +
            json::Write(json::Get(prop, "value"));
   }
-
-  static DevicePtr Cached(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
 };
 
 TEST_F(SettingPages, TheSwingAngleReadsAndWritesItsPackedFormForTheEnteredHeater) {

@@ -53,7 +53,6 @@ class RemoteJourney : public Journey {
   static std::string Page(std::string_view controller = "c1") {
     return QELDirector::o().runningScene()->controller(controller).page();
   }
-  static DevicePtr Cached(const std::string& id) { return CDataMainData::o().GetDeviceByID(id); }
 };
 
 }  // namespace domovane
