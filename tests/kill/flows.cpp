@@ -65,39 +65,21 @@ class Walk : public SetupWalks {
   }
   // A hub of the first generation, by the scan of the kitchen's add page, joins through the shell.
   void AddFirstHub() {
-    sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:01");
-    OpenRoom("kitchen");
-    Tap("topbar_right");
-    Tap("codeButton");
-    ConfirmWifi();
-    Tap("submit");
-    Tap("submit");
-    UntilScreen(screen::CModuleCenterBoxInitView3);
+    ScanFirstHub();
     UntilScreen(screen::CModuleMainIndex, 20);
   }
   // A hub on a cable needs no network.
   void AddCabledHub() {
     Open(screen::CModuleCenterBoxInitTypeView, SetupType::TYPE_CENTERBOX_ADD);
     SetupContext::o().SetLayer("floor-1");
-    Tap("btnOnline");
-    UntilScreen(screen::CModuleCenterBoxInitOnline1View);
-    Tap("submit");
-    UntilScreen(screen::CModuleCenterBoxInitOnline2View);
-    Tap("submit");
-    UntilScreen(screen::CModuleCenterBoxInitOnline3View);
+    PassCabledHubPages();
     sim().Get<sim::PhoneCamera>().Show("ID:0123456789ABCDEFGHIJKLMN,TYPE:01");
     Tap("submit");
     UntilScreen(screen::CModuleMainIndex, 20);
   }
   // A unit of the second generation joins its floor's hub over Zigbee, by the scan of the kitchen's add page.
   void AddZigbeeUnit() {
-    sim().Get<sim::PhoneCamera>().Show("ID:Ab1,TYPE:kvd-q050101");
-    OpenRoom("kitchen");
-    Tap("topbar_right");
-    Tap("codeButton");
-    UntilScreen(screen::CModuleTerminalSVInitView1);
-    Tap("submit");
-    Tap("submit");
+    ScanZigbeeUnit();
     UntilScreen(screen::CModuleTerminalSVInitSucessView, 20);
     Tap("submit");
   }
@@ -192,9 +174,7 @@ class Walk : public SetupWalks {
 
   // Devices join the study's V2 hub in a batch, from the add page.
   void JoinABatch() {
-    OpenRoom("study");
-    Tap("topbar_right");
-    UntilScreen(screen::CModuleAddDevice);
+    OpenAddPage("study");
     Tap("addBatch");
     UntilScreen(screen::CModuleAddSmartDevicesView);
     Tap("start");

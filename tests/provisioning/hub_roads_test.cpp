@@ -74,14 +74,7 @@ TEST_F(HubRoads, AFirstGenerationHubJoinsThroughTheShellAndIsRegistered) {
 
 // The add page's scan of a hub of the first generation takes the same road.
 TEST_F(HubRoads, TheAddPagesScanOfAFirstGenerationHubTakesItsRoad) {
-  OpenRoom("kitchen");
-  Tap("topbar_right");
-  sim().Get<sim::PhoneCamera>().Show("ID:ABC123,TYPE:01");
-  Tap("codeButton");
-  ConfirmWifi();
-  Tap("submit");
-  Tap("submit");
-  UntilScreen(screen::CModuleCenterBoxInitView3);
+  ScanFirstHub();
   EXPECT_EQ(json::Text(SetupContext::o().Data(), "deviceType"), "01");
   EXPECT_EQ(SetupContext::o().layerId(), "floor-1");
 }
@@ -130,12 +123,7 @@ TEST_F(HubRoads, LeavingTheFirstGenerationPageStopsTheShell) {
 
 TEST_F(HubRoads, ACabledHubIsRegisteredWithoutANetwork) {
   Open(screen::CModuleCenterBoxInitTypeView, SetupType::TYPE_CENTERBOX_ADD);
-  Tap("btnOnline");
-  UntilScreen(screen::CModuleCenterBoxInitOnline1View);
-  Tap("submit");
-  UntilScreen(screen::CModuleCenterBoxInitOnline2View);
-  Tap("submit");
-  UntilScreen(screen::CModuleCenterBoxInitOnline3View);
+  PassCabledHubPages();
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Delay, .route = "addCenterBox", .once = true, .seconds = 5});
   Scan(fmt::format("ID:{},TYPE:01", kWiredId));

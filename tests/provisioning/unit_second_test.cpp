@@ -1,6 +1,5 @@
 #include "home/model/setup/setup_context.h"
 #include "provisioning/model/wifi_init.h"
-#include "sim/phone/camera.h"
 #include "tests/support/setup_journey.h"
 
 namespace domovane {
@@ -17,17 +16,6 @@ class ZigbeeUnitSetup : public SetupJourney {
     SignIn();
   }
 
-  // From the scan of the kitchen's add page to the waiting page.
-  void Add() {
-    sim().Get<sim::PhoneCamera>().Show("ID:Ab1,TYPE:kvd-q050101");
-    OpenRoom("kitchen");
-    Tap("topbar_right");
-    Tap("codeButton");
-    UntilScreen(screen::CModuleTerminalSVInitView1);
-    Tap("submit");
-    Tap("submit");
-  }
-
   std::string Failure() {
     UntilScreen(screen::CModuleTerminalInitFailView, kLongWait);
     const std::string reason = TextOf("error");
@@ -40,7 +28,7 @@ class ZigbeeUnitSetup : public SetupJourney {
 };
 
 TEST_F(ZigbeeUnitSetup, ANewUnitIsBoundAndAwaitedUntilTheServerSaysItHasJoined) {
-  Add();
+  ScanZigbeeUnit();
   UntilScreen(screen::CModuleTerminalSVInitView3);
   Until("text=正在配置中......10%", 2.5);
   Shot("CModuleTerminalSVInitView3-counting");
@@ -60,11 +48,11 @@ TEST_F(ZigbeeUnitSetup, ANewUnitIsBoundAndAwaitedUntilTheServerSaysItHasJoined) 
 
 TEST_F(ZigbeeUnitSetup, ARefusalOrNoPushEndsOnTheFailurePageAndALatePushStillCounts) {
   Refuse("addTerminal", "维修码错误");
-  Add();
+  ScanZigbeeUnit();
   EXPECT_EQ(Failure(), "维修码错误");
 
   hardware().flaw = Flaw::Late;
-  Add();
+  ScanZigbeeUnit();
   UntilScreen(screen::CModuleTerminalInitFailView, 62);
   EXPECT_EQ(TextOf("error"), "单元没有连上网络");
   UntilScreen(screen::CModuleTerminalSVInitSucessView, 20);

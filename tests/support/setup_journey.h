@@ -35,6 +35,14 @@ class SetupJourney : public Journey {
     Tap("submit");
   }
 
+  // From the scan of the kitchen's add page: a hub of the first generation to the page where it joins
+  // through the shell, and a unit of the second generation to the page where it waits to join the floor's
+  // hub over Zigbee.
+  void ScanFirstHub();
+  void ScanZigbeeUnit();
+  // A hub on a cable, from its type page to the page that scans its code.
+  void PassCabledHubPages();
+
   // As text, so that the order of the keys counts.
   std::string Sent(std::string_view route) { return json::Write(cloud().LastRequest(route)); }
   std::string HandedOver() { return json::Write(hardware().handOver); }

@@ -119,12 +119,16 @@ void SetupWalks::AddVeskSpeaker() {
   JoinVeskSpeaker();
 }
 
-void SetupWalks::AddSpeakerByBluetooth() {
-  SetupContext::o().SetSpeakerRoom(SpeakerKind::SoundBox, CDataMainData::o().GetRoomByID("study"));
+void SetupWalks::EnterStudySpeakerNetwork(SpeakerKind kind) {
+  SetupContext::o().SetSpeakerRoom(kind, CDataMainData::o().GetRoomByID("study"));
   // The road has no way in of its own: it takes the network that the Wi-Fi entry keeps.
   const std::string password = WifiPassword();
   Keep(password);
   CDataWifiInit::o().SetNetwork(kSsid, password);
+}
+
+void SetupWalks::AddSpeakerByBluetooth() {
+  EnterStudySpeakerNetwork(SpeakerKind::SoundBox);
   Open(screen::CModuleSoundBoxInitViewblue, SetupType::TYPE_SOUNDBOX_ADD);
   Until("text=小维音箱@4C:A1:61:00:2B:07", 10);
   Tap("text=小维音箱@4C:A1:61:00:2B:07");
@@ -145,10 +149,7 @@ void SetupWalks::ConfigureDuerSpeaker(std::string_view route) {
 }
 
 void SetupWalks::AddDuerSpeaker() {
-  SetupContext::o().SetSpeakerRoom(SpeakerKind::Duer, CDataMainData::o().GetRoomByID("study"));
-  const std::string password = WifiPassword();
-  Keep(password);
-  CDataWifiInit::o().SetNetwork(kSsid, password);
+  EnterStudySpeakerNetwork(SpeakerKind::Duer);
   Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_ADD);
   Tap("submit");
   ConfigureDuerSpeaker("addDevice");
@@ -251,9 +252,7 @@ void SetupWalks::AddLock() {
   Keep(kInstallerPassword);
   TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd",
                                                {.name = "yeeuu_pwd", .content = kInstallerPassword});
-  OpenRoom("living");
-  Tap("topbar_right");
-  UntilScreen(screen::CModuleAddDevice);
+  OpenAddPage("living");
   Tap("n8");
   Type("normalLayer/title", "云端智能门锁");
   TapRow("n45", 0);

@@ -75,6 +75,9 @@ class SetupWalks : public SetupJourney {
 
  private:
   void OpenWifiDevice(const std::string& model);
+  // A speaker of the study, on a road that starts past the Wi-Fi entry, takes the network that the entry
+  // would have kept.
+  void EnterStudySpeakerNetwork(SpeakerKind kind);
   void PassUnitPages(int pages, const AnyScreenId& success);
   void JoinVeskSpeaker();
   // Picks the first DuerOS speaker of the Bluetooth list, and keeps the token that the speaker handed over.
