@@ -206,7 +206,7 @@ TEST_F(AddPage, TheSearchFindsKindsAndModelsAndTheirRoadsStartHere) {
   EXPECT_TRUE(Shows("text=您的控制单元不支持添加此设备!")) << "a hub of this generation cannot join it";
   EXPECT_EQ(Top(), "CModuleAddDevice");
 
-  Search("开关面板");  // This hub's panels cannot join by themselves, so their keys are asked for.
+  SearchAddPage("开关面板");  // This hub's panels cannot join by themselves, so their keys are asked for.
   EXPECT_EQ(state(), "panel");
   Wait(3);  // The refusal's toast goes before the page is pictured.
   Shot("CModuleAddDevice-panel");
@@ -217,13 +217,13 @@ TEST_F(AddPage, TheSearchFindsKindsAndModelsAndTheirRoadsStartHere) {
   Back();
   EXPECT_EQ(state(), "kinds");
 
-  Search("电视");
+  SearchAddPage("电视");
   EXPECT_TRUE(WasEntered(screen::CModuleDeviceBrandView));
   EXPECT_EQ(context().type(), "television");
   EXPECT_EQ(context().name(), "未命名");
   EXPECT_EQ(context().currentRoom()->_id, "living");
 
-  Search("窗帘");
+  SearchAddPage("窗帘");
   EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "deviceType"), "curtain");
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
@@ -232,34 +232,34 @@ TEST_F(AddPage, WhatIsMissingOrOfflineInTheRoomIsOfferedFirst) {
   sim().homes().Unit("unit-lounge")["deviceType"] = "02";
   SignIn();
   OpenAddPage("kitchen");
-  Search("电视");
+  SearchAddPage("电视");
   EXPECT_EQ(TextOf("messageText"), "您还没有绑定控制单元\n是否要进行绑定？");
   Tap("content/confirmButton");
   EXPECT_EQ(Top(), "CModuleMyQRCode");
   EXPECT_EQ(SetupContext::o().homeGridId(), "kitchen");
   Tap("back_btn");
-  Search("智能插座");
+  SearchAddPage("智能插座");
   EXPECT_TRUE(Shows("text=您的控制单元不支持添加此设备!")) << "a hub of this generation cannot join it";
 
-  Search("控制主控");
+  SearchAddPage("控制主控");
   EXPECT_TRUE(Shows("text=当前楼层已经绑定过控制主控"));
-  Search("控制单元");
+  SearchAddPage("控制单元");
   EXPECT_EQ(Top(), "CModuleMyQRCode");
 
   OpenAddPage("balcony");
-  Search("智能插座");  // A radio device joins the hub itself.
+  SearchAddPage("智能插座");  // A radio device joins the hub itself.
   EXPECT_TRUE(WasEntered(screen::CModuleAddSmartDeviceView));
   EXPECT_EQ(json::Text(scanned(), "e_model"), "plug_ha");
 
   OpenAddPage("lounge");
-  Search("空调");
+  SearchAddPage("空调");
   EXPECT_EQ(TextOf("messageText"), "单元不在线");
   Tap("content/confirmButton");
   EXPECT_EQ(Entered(screen::CModuleOfflineHelpView), SetupType::TYPE_TERMINAL_RESET);
 
   Sim("device offline hub-1");
   OpenAddPage("living");
-  Search("空调");
+  SearchAddPage("空调");
   EXPECT_EQ(TextOf("messageText"), "主控不在线");
   Tap("content/confirmButton");
   EXPECT_EQ(Entered(screen::CModuleOfflineHelpView), SetupType::TYPE_CENTERBOX_RESET);

@@ -22,16 +22,6 @@ class AddingJourney : public Journey {
     UntilScreen(screen::CModuleDeviceInfoView);
   }
 
-  // The back button has a title of its own.
-  static constexpr char kSearchField[] = "normalLayer/title";
-
-  // From the add page, takes the first hit of its search.
-  void Search(std::string_view text) {
-    Tap("n8");
-    Type(kSearchField, text);
-    TapRow("n45", 0);
-  }
-
   static CDataDev& context() { return CDataDev::o(); }
   static const JsonObject& scanned() { return SetupContext::o().Data(); }
 };

@@ -34,7 +34,7 @@ class Brands : public AddingJourney {
 
 TEST_F(Brands, TheBrandsAreGroupedByLetterWithTheRestLast) {
   OpenAddPage("living");
-  Search("投影仪");
+  SearchAddPage("投影仪");
   EXPECT_EQ(json::Text(cloud().LastRequest("getKKDeviceBrand"), "deviceType"), "projector");
   EXPECT_THAT(Letters(), ElementsAre("A", "F", "H", "J", "M", "R", "S", "X", "#"));
   Tap("letters/8");
@@ -52,7 +52,7 @@ TEST_F(Brands, TheBrandsAreGroupedByLetterWithTheRestLast) {
 
 TEST_F(Brands, AFoundBrandIsTriedSetBySetUntilTheApplianceAnswers) {
   OpenAddPage("living");
-  Search("灯");
+  SearchAddPage("灯");
   Tap("searchbtn");
   Type("search", "[");
   EXPECT_EQ(Screens::View(screen::CModuleDeviceBrandSearchView)->Child<ui::List>("list").count(), 0);

@@ -95,14 +95,14 @@ TEST_F(ZigbeeJoining, AHubThatRefusesToOpenSendsTheJoinPageHome) {
 TEST_F(ZigbeeJoining, OnTheModelsRoadTheDeviceJoinsByItselfAndStopNamesTheRoomsHub) {
   SignIn();
   OpenAddPage("balcony");
-  Search("智能插座");
+  SearchAddPage("智能插座");
   UntilScreen(screen::CModuleAddSmartDeviceView);
   Sim("device join balcony plug_ha");
   UntilScreen(screen::CModuleAddSmartDeviceSusView);
   Tap("submit");
 
   OpenAddPage("balcony");
-  Search("智能插座");
+  SearchAddPage("智能插座");
   UntilScreen(screen::CModuleAddSmartDeviceView);
   Back();
   Tap("stopButton");

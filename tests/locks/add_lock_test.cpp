@@ -18,7 +18,7 @@ class AddLock : public AddingJourney {
     SetRow("yeeuu_pwd", "Yy-2026");
     SetRow("Yeeuu_add", "0573-8888 6666");
     OpenAddPage("living");
-    Search("云端智能门锁");
+    SearchAddPage("云端智能门锁");
     UntilScreen(screen::CModuleAddSmartLockView);
     EXPECT_EQ(TextOf("text_phone"), "联系电话：0573-8888 6666");
     Tap("btn_call");

@@ -71,6 +71,10 @@ class Journey : public testing::Test, public Driver, public Owner {
   void OpenDevice(const std::string& deviceId);
   // The add page, by the add button over the room's devices.
   void OpenAddPage(const std::string& roomId);
+  // The add page's search field: its back button has a title of its own.
+  static constexpr char kSearchField[] = "normalLayer/title";
+  // From the add page, takes the first hit of its search.
+  void SearchAddPage(std::string_view text);
   // The device's panel (checked to be `panel` where one is given), and from its settings key its information
   // page, where its settings are.
   void OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel = nullptr);

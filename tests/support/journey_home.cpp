@@ -93,6 +93,12 @@ void Journey::OpenAddPage(const std::string& roomId) {
   UntilScreen(screen::CModuleAddDevice);
 }
 
+void Journey::SearchAddPage(std::string_view text) {
+  Tap("n8");
+  Type(kSearchField, text);
+  TapRow("n45", 0);
+}
+
 void Journey::OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel) {
   OpenDevice(deviceId);
   if (panel) UntilScreen(*panel);

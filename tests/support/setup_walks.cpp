@@ -253,9 +253,7 @@ void SetupWalks::AddLock() {
   TableCenter::o().OtherTable.insert_or_assign("yeeuu_pwd",
                                                {.name = "yeeuu_pwd", .content = kInstallerPassword});
   OpenAddPage("living");
-  Tap("n8");
-  Type("normalLayer/title", "云端智能门锁");
-  TapRow("n45", 0);
+  SearchAddPage("云端智能门锁");
   UntilScreen(screen::CModuleAddSmartLockView);
   Tap("btn_next");
   UntilScreen(screen::CModuleSmartLockInstallPwdView);
