@@ -13,18 +13,11 @@ namespace {
 using sim::demo::kMobile;
 using sim::demo::kPassword;
 
-class Login : public Journey {
- protected:
-  void Submit(std::string_view mobile, std::string_view password) {
-    Type("mobileText", mobile);
-    Type("passwordText", password);
-    Tap("loginButton");
-  }
-};
+class Login : public Journey {};
 
 TEST_F(Login, SendsWhatWasTypedAndOpensTheHome) {
   Start();
-  Submit("13800138000", " demo1234 ");
+  SubmitLogin("13800138000", " demo1234 ");
   UntilScreen(screen::CModuleMainIndex);
 
   EXPECT_EQ(cloud().LastRequest("login"), R"({
@@ -43,7 +36,7 @@ TEST_F(Login, HappensByItselfAtTheNextStart) {
 
 TEST_F(Login, NeedsBothFields) {
   Start();
-  Submit(kMobile, "");
+  SubmitLogin(kMobile, "");
   EXPECT_TRUE(Shows("text=用户名和密码不能为空"));
 
   Type("passwordText", kPassword);
@@ -77,7 +70,7 @@ TEST_F(Login, TapsWithEmptyFieldsRenewOneToastThatCoversNoControl) {
 
 TEST_F(Login, ARefusedPasswordIsExplainedAndNotTriedAgain) {
   Start();
-  Submit(kMobile, "wrong");
+  SubmitLogin(kMobile, "wrong");
   Until("text=手机号或密码错误");
   Shot("CModuleLogin-refused");
 
@@ -100,7 +93,7 @@ TEST_F(Login, ALogoutForgetsAllButThePhone) {
   Wait(3);
   EXPECT_TRUE(cloud().received().empty()) << "no reconnection";
 
-  Submit(kMobile, kPassword);
+  SubmitLogin(kMobile, kPassword);
   UntilScreen(screen::CModuleMainIndex);
   Broadcast(CDataConsts::KDataUserLoginOut);
   Restart();
@@ -116,7 +109,7 @@ TEST_F(Login, ASignInOverALiveSessionEndsItAndSignsInAgain) {
   cloud().ForgetRequests();
   Screens::Enter(screen::CModuleLogin);
   UntilScreen(screen::CModuleLogin);
-  Submit(kMobile, kPassword);
+  SubmitLogin(kMobile, kPassword);
   UntilScreen(screen::CModuleMainIndex);
   EXPECT_EQ(cloud().Requests("login").size(), 1U);
   EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_LOGIN);
@@ -152,14 +145,14 @@ TEST_F(Login, TamvelOpensWithASplash) {
 TEST_F(Login, AnEditionWithoutAPageKeepsTheFirst) {
   Start({{"PACKAGE_NAME", "backup"}});
   EXPECT_TRUE(Shows("text:Ravendo"));
-  Submit(kMobile, kPassword);
+  SubmitLogin(kMobile, kPassword);
   UntilScreen(screen::CModuleMainIndex);
 }
 
 TEST_F(Login, AReviewerGetsTheDemoHomeWithoutAServer) {
   Start({{"PACKAGE_NAME", "morvela"}, {"IS_APPSTORE_REWVIEW", true}});
   EXPECT_FALSE(Shows("register"));
-  Submit("1", "1");
+  SubmitLogin("1", "1");
   UntilScreen(screen::CModuleMainIndex);
   EXPECT_TRUE(cloud().Requests("login").empty());
   EXPECT_TRUE(sim().Get<sim::Phone>().Calls("startLocation").empty());

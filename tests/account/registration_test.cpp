@@ -149,9 +149,7 @@ TEST_F(Registration, AForgottenPasswordIsReplacedAfterTheCodeIsChecked) {
   UntilScreen(screen::CModuleLogin);
   EXPECT_TRUE(Shows("text=密码修改成功"));
 
-  Type("mobileText", kMobile);
-  Type("passwordText", kPassword);
-  Tap("loginButton");
+  SubmitLogin(kMobile, kPassword);
   Until("text=手机号或密码错误");
   Tap("confirmButton");
   Type("passwordText", "renewed12");

@@ -102,9 +102,7 @@ TEST_F(RelativeAccounts, JoinsAnotherAccountByItsCodeAndLeavesIt) {
 TEST_F(RelativeAccounts, AnAccountWithoutAHomeJoinsAFamilyFromTheWelcome) {
   Sim("account add 13700137000 newcomer1");
   Start();
-  Type("mobileText", "13700137000");
-  Type("passwordText", "newcomer1");
-  Tap("loginButton");
+  SubmitLogin("13700137000", "newcomer1");
   UntilScreen(screen::CModuleSwicthAccountTypeView);
   Shot("CModuleSwicthAccountTypeView");
   Tap("btnBindAccount");

@@ -96,9 +96,7 @@ TEST_F(Security, TheDetectorsOfAModeAreSentOnConfirmAndTheModesGoAtLogout) {
 // A reviewer of the edition that shows them signs in to the modes, which the app feeds itself.
 TEST_F(Security, AReviewerOfKelumiSignsInToTheModes) {
   Start({{"PACKAGE_NAME", "kelumi"}, {"IS_APPSTORE_REWVIEW", true}});
-  Type("mobileText", "1");
-  Type("passwordText", "1");
-  Tap("loginButton");
+  SubmitLogin("1", "1");
   UntilScreen(screen::CModuleSecurity);
   EXPECT_TRUE(cloud().Requests("login").empty());
   EXPECT_TRUE(Shows("text=外出设防模式"));

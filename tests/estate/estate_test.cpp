@@ -27,9 +27,7 @@ class Estate : public Journey {
   // As a reviewer of an estate edition sees the app: its first page is the estate's.
   void OpenAsReviewer(std::string_view edition = "dabrine") {
     Start({{"PACKAGE_NAME", edition}, {"IS_APPSTORE_REWVIEW", true}});
-    Type("mobileText", kMobile);
-    Type("passwordText", kPassword);
-    Tap("loginButton");
+    SubmitLogin(kMobile, kPassword);
     At(screen::CModuleEstateMainView);
     ASSERT_TRUE(WaitFor([] { return DModelEstateMainInfo::o().temToken().has_value(); }));
   }

@@ -154,9 +154,7 @@ namespace {
 // A store's reviewer of this edition sees the demo lock first, on the phone's own home.
 TEST_F(LockPanel, AReviewerOpensTheDemoLock) {
   Start({{"PACKAGE_NAME", "harwick"}, {"IS_APPSTORE_REWVIEW", true}});
-  Type("mobileText", "1");
-  Type("passwordText", "1");
-  Tap("loginButton");
+  SubmitLogin("1", "1");
   UntilScreen(screen::CModuleSmartLockView);
   EXPECT_FALSE(Shows("settingButton"));
   Tap("btn_open");

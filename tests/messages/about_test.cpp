@@ -83,9 +83,7 @@ TEST_F(About, AFailedAnswerKeepsWhatTheStartUpCheckLearnt) {
 // the page about the app takes the update entry's place.
 TEST_F(About, InStoreReviewThereIsNoUpdateEntry) {
   Start({{"PACKAGE_NAME", "morvela"}, {"IS_APPSTORE_REWVIEW", true}});
-  Type("mobileText", "1");
-  Type("passwordText", "1");
-  Tap("loginButton");
+  SubmitLogin("1", "1");
   UntilScreen(screen::CModuleMainIndex);
   EXPECT_FALSE(Shows("topbar_left"));
 

@@ -181,9 +181,7 @@ TEST_F(MessageCentre, TheNextAccountNeverSeesTheNoticesOfTheLast) {
 
   sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getNoticeList"});
   sim().cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getNoticeNotReadCount"});
-  Type("mobileText", sim::demo::kFamilyMobile);
-  Type("passwordText", sim::demo::kFamilyPassword);
-  Tap("loginButton");
+  SubmitLogin(sim::demo::kFamilyMobile, sim::demo::kFamilyPassword);
   UntilScreen(screen::CModuleMainIndex);
   Tap("topbar_left");
   EXPECT_FALSE(Shows("messageCount"));

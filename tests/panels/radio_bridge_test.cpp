@@ -165,9 +165,7 @@ TEST_F(RadioBridge, TheBackKeyClosesOnlyThePopUp) {
 
 TEST_F(RadioBridge, TheReviewModeAddsOnThePhone) {
   Start({{"PACKAGE_NAME", "bath2"}, {"IS_APPSTORE_REWVIEW", true}});
-  Type("mobileText", "1");
-  Type("passwordText", "1");
-  Tap("loginButton");
+  SubmitLogin("1", "1");
   UntilScreen(screen::CModuleMainIndex);
   Open(screen::CModuleVoviveInfoView, Cached("review-bridge"));
   EXPECT_EQ(TextOf("topbar_title"), "窗帘遥控器");

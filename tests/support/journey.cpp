@@ -124,11 +124,15 @@ void Journey::Start(JsonObject settings) {
   AfterAction();
 }
 
+void Journey::SubmitLogin(std::string_view mobile, std::string_view password) {
+  Type("mobileText", mobile);
+  Type("passwordText", password);
+  Tap("loginButton");
+}
+
 void Journey::SignIn(JsonObject settings) {
   Start(std::move(settings));
-  Type("mobileText", sim::demo::kMobile);
-  Type("passwordText", sim::demo::kPassword);
-  Tap("loginButton");
+  SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
   if (!WaitFor([] { return Top() != "CModuleLogin"; })) throw DriverError("the login did not end");
   AfterAction();
 }

@@ -36,6 +36,8 @@ class Journey : public testing::Test, public Driver, public Owner {
 
   // Starts the app, with these settings, and runs it to its first screen.
   void Start(JsonObject settings = {});
+  // On the login screen: types the number and the password, and taps the sign-in key.
+  void SubmitLogin(std::string_view mobile, std::string_view password);
   // Starts it and signs in to the demo account.
   void SignIn(JsonObject settings = {});
   // Quits the app and starts it again with the same settings, data folder and simulator.

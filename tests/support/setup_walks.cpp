@@ -279,9 +279,7 @@ void SetupWalks::SignUp(const std::string& mobile, const std::string& password) 
 }
 
 void SetupWalks::SignInWith(std::string_view password) {
-  Type("mobileText", sim::demo::kMobile);
-  Type("passwordText", password);
-  Tap("loginButton");
+  SubmitLogin(sim::demo::kMobile, password);
   UntilScreen(screen::CModuleMainIndex, 20);
 }
 

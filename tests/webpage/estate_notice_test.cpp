@@ -14,9 +14,7 @@ class EstateNotice : public WebJourney {
  protected:
   void OpenNotices() {
     Start({{"PACKAGE_NAME", "dabrine"}, {"IS_APPSTORE_REWVIEW", true}});
-    Type("mobileText", sim::demo::kMobile);
-    Type("passwordText", sim::demo::kPassword);
-    Tap("loginButton");
+    SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
     UntilScreen(screen::CModuleEstateMainView);
     Tap("text:社区公告");
     UntilScreen(screen::CModuleEstateCommunityReportView);

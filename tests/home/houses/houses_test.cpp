@@ -14,9 +14,7 @@ class Houses : public Journey {
   void SignInWithoutAHome() {
     for (const char* id : {"home", "studio"}) sim().homes().Take(sim::Level::Home, id);
     Start();
-    Type("mobileText", sim::demo::kMobile);
-    Type("passwordText", sim::demo::kPassword);
-    Tap("loginButton");
+    SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
     UntilScreen(screen::CModuleSwicthAccountTypeView);
   }
 

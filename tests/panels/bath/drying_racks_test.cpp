@@ -354,9 +354,7 @@ namespace {
 
 TEST_F(DryingRacks, TheReviewModeAddsAMorvelaRackOnThePhone) {
   Start({{"PACKAGE_NAME", "morvela"}, {"IS_APPSTORE_REWVIEW", true}});
-  Type("mobileText", "1");
-  Type("passwordText", "1");
-  Tap("loginButton");
+  SubmitLogin("1", "1");
   UntilScreen(screen::CModuleMainIndex);
   Open(screen::CModuleVoviveInfoView, CDataMainData::o().GetDeviceByID("review-bridge"));
   Tap("addBtn/addBtn");
