@@ -94,6 +94,14 @@ const std::vector<Merchant>& Merchants() {
   return merchants;
 }
 
+std::string Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
 // A picture for a merchant: its colour with a few shapes, so that rows differ at a glance.
 std::string Picture(const std::string& hue, int seed) {
   QImage image(480, 320, QImage::Format_RGB32);
@@ -109,11 +117,7 @@ std::string Picture(const std::string& hue, int seed) {
   painter.setBrush(QColor(255, 255, 255, 200));
   painter.drawRoundedRect(90, 205, 160, 16, 8, 8);
   painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
+  return Png(image);
 }
 
 // The property company's picture: the community's buildings against the sky, on the right, where the page's
@@ -138,11 +142,7 @@ std::string EstatePicture() {
   painter.setBrush(QColor("#1f8a4c"));
   painter.drawEllipse(QPoint(300, 330), 140, 70);
   painter.end();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes.toStdString();
+  return Png(image);
 }
 
 std::string NoticePage(const Notice& notice) {
