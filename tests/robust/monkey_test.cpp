@@ -410,9 +410,7 @@ bool Monkey::Recovers() {
       CApplicationConfig::o().SwitchServer(server);
     }
     try {
-      Type("mobileText", sim::demo::kMobile);
-      Type("passwordText", sim::demo::kPassword);
-      Tap("loginButton");
+      SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
       Wait(2);
     } catch (const DriverError&) {
     }

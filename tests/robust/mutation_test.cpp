@@ -127,11 +127,7 @@ class Mutation : public robust::QuietJourney {
       if (!WaitFor([] { return Showing(screen::CModuleLogin) || Showing(screen::CModuleMainIndex); },
                    kLongest))
         return false;
-      if (Showing(screen::CModuleLogin)) {
-        Type("mobileText", sim::demo::kMobile);
-        Type("passwordText", sim::demo::kPassword);
-        Tap("loginButton");
-      }
+      if (Showing(screen::CModuleLogin)) SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
       return WaitFor([] { return Showing(screen::CModuleMainIndex); }, kLongest);
     } catch (const DriverError& error) {
       fmt::print("{}: the login: {}\n", Context(), error.what());
