@@ -4,9 +4,11 @@
 #include "base/text.h"
 #include "framework/consts/data_consts.h"
 #include "navigation/account.h"
+#include "navigation/home.h"
 #include "platform/engine/application.h"
 #include "platform/io/udp.h"
 #include "platform/ui/web_view.h"
+#include "sim/demo/demo.h"
 #include "sim/phone/wifi.h"
 #include "tests/webpage/web_journey.h"
 
@@ -98,6 +100,32 @@ TEST_F(WebPage, EnteredAgainItStaysOneScreen) {
       AwaitPage([] { return text::Contains(WebViewManager::CreateOrGetWebView().url(), "shop.html"); }));
   Tap("backbtn");
   EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+// The engine keeps one jar of cookies for every view: a page finds those that it left, until a logout.
+TEST_F(WebPage, ALogoutForgetsThePagesCookies) {
+  SignIn();
+  std::vector<std::string> seen;
+  const auto Visit = [&] {
+    OpenPage("pages/cookie.html");
+    const std::size_t before = seen.size();
+    WebViewManager::CreateOrGetWebView().AddEventListener(
+        ui::kPageMessage, Bind([&seen](const EventContext& event) {
+          seen.push_back(ReadPageMessage(event.Data<std::string>())->arguments["seen"]);
+        }));
+    ASSERT_TRUE(AwaitPage([&] { return seen.size() > before && Top() == "CModuleMainIndex"; }));
+  };
+  Visit();
+  Visit();
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  Type("passwordText", sim::demo::kPassword);
+  Tap("loginButton");
+  UntilScreen(screen::CModuleMainIndex);
+  Visit();
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1], "visited=1");  // The first may find one of an earlier test: the engine lives on.
+  EXPECT_EQ(seen[2], "");
 }
 
 TEST_F(WebPage, APageThatNeverComesSaysSoAndBackLeaves) {

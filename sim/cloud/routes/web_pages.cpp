@@ -57,6 +57,12 @@ void Serve(HttpCall& call) {
   if (name == "close.html")
     html =
         Page("活动", Card("活动已结束", ""), "setTimeout(function(){location.href='domovane:close';},50);");
+  // It tells the app what cookies it found, and leaves one for the next time.
+  if (name == "cookie.html")
+    html =
+        Page("活动", Card("欢迎回来", ""),
+             "var seen=document.cookie;document.cookie='visited=1;max-age=3600';"
+             "setTimeout(function(){location.href='domovane:close?seen='+encodeURIComponent(seen);},300);");
   if (name.starts_with("help/"))
     html = Page("帮助", Card("设备掉线怎么办", "请检查设备电源和家中的 Wi-Fi。"));
   if (html.empty()) {

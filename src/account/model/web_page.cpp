@@ -3,6 +3,8 @@
 #include "base/singleton.h"
 #include "base/text.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_collection.h"
 #include "platform/ui/component.h"
 #include "platform/ui/web_view.h"
 
@@ -10,8 +12,26 @@ namespace domovane {
 namespace {
 
 // In the registry, so that a restart of the app lets the view go with everything else.
-struct SharedWebView : Singleton<SharedWebView> {
+class SharedWebView : public Owner, public EventCollection, public Singleton<SharedWebView> {
+ public:
   std::shared_ptr<ui::WebView> view;
+
+  ui::WebView& Make() {
+    view = std::make_shared<ui::WebView>();
+    AddGlobalEventListener(CDataConsts::KDataUserLoginOut, Bind(&SharedWebView::Forget));
+    if (std::exchange(_forget, false)) view->ForgetCookies();
+    return *view;
+  }
+
+ private:
+  // The engine keeps the cookies of every page for all its views: past a logout, the next account's pages
+  // find none of the last one's. Without a view, they go before the next view's first page.
+  void Forget() {
+    if (view && !view->isDisposed()) return view->ForgetCookies();
+    _forget = true;
+  }
+
+  bool _forget = false;
 };
 
 std::shared_ptr<ui::WebView>& Shared() {
@@ -57,7 +77,7 @@ std::string PercentDecode(std::string_view text) {
 
 ui::WebView& WebViewManager::CreateOrGetWebView() {
   std::shared_ptr<ui::WebView>& view = Shared();
-  if (!view || !view->item()) view = std::make_shared<ui::WebView>();
+  if (!view || !view->item()) return SharedWebView::o().Make();
   return *view;
 }
 

@@ -68,6 +68,10 @@ void WebView::GoForward() {
   Call(liveItem(), "goForward");
 }
 
+void WebView::ForgetCookies() {
+  Call(liveItem(), "forgetCookies");
+}
+
 void WebView::SetMessageSchemes(const std::vector<std::string>& schemes) {
   QStringList list;
   for (const std::string& scheme : schemes) list.push_back(ToQt(scheme));

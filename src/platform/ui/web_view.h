@@ -29,6 +29,8 @@ class WebView : public Object {
   bool canGoForward() const;
   void GoBack();
   void GoForward();
+  // The cookies of every page, which the engine keeps for all its views; gone before this view's next load.
+  void ForgetCookies();
   // Schemes in lower case, such as "tmall": the page's way to speak to the app.
   void SetMessageSchemes(const std::vector<std::string>& schemes);
 

@@ -25,7 +25,19 @@ Item {
 
     function load(url) {
         frame.active = true;
+        if (_forgetCookies) {
+            _forgetCookies = false;
+            _view.deleteAllCookies();
+        }
         _view.url = url;
+    }
+    // The engine keeps one jar for all its views; a view not yet made forgets them before its first page.
+    property bool _forgetCookies: false
+    function forgetCookies() {
+        if (_view)
+            _view.deleteAllCookies();
+        else
+            _forgetCookies = true;
     }
     function reload() {
         if (_view) _view.reload();
