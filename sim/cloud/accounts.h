@@ -16,6 +16,8 @@ class Account {
   // `stored` is what Stored() gave, or empty for a new account.
   Account(std::string mobile, const JsonObject& stored);
   JsonObject Stored() const;
+  // Stored() as text at the end of `out`, without a copy of the house.
+  void AppendStored(std::string& out) const;
 
   const std::string& mobile() const { return _mobile; }
   // The row that a login answers with. It holds no secret.
