@@ -144,7 +144,9 @@ void Accounts::Load(const std::string& file) {
 
 // Written from the accounts as they stand: a copy of a large house first would cost as much again.
 void Accounts::Save(const std::string& file) const {
-  std::string stored = "{";
+  std::string stored;
+  stored.reserve(_savedBytes + _savedBytes / 8);
+  stored += '{';
   for (const auto& [mobile, account] : _byMobile) {
     if (stored.size() > 1) stored += ',';
     json::AppendText(mobile, stored);
@@ -152,6 +154,7 @@ void Accounts::Save(const std::string& file) const {
     account.AppendStored(stored);
   }
   stored += '}';
+  _savedBytes = stored.size();
   if (!io::WriteFile(file, stored)) CLog::Error("the simulated cloud cannot save " + file);
 }
 

@@ -57,6 +57,8 @@ class Accounts {
 
  private:
   std::map<std::string, Account> _byMobile;
+  // The length of the last save, so that the next one's text is not copied as it grows.
+  mutable std::size_t _savedBytes = 0;
 };
 
 }  // namespace domovane::sim
