@@ -54,6 +54,33 @@ JsonObject Account::Stored() const {
           {"lists", std::move(lists)}};
 }
 
+void Account::AppendStored(std::string& out) const {
+  const auto key = [&out](std::string_view name, bool first = false) {
+    if (!first) out += ',';
+    json::AppendText(name, out);
+    out += ':';
+  };
+  out += '{';
+  key("user", true);
+  json::Append(_user, out);
+  key("salt");
+  json::AppendText(_salt, out);
+  key("passwordDigest");
+  json::AppendText(_passwordDigest, out);
+  key("tokenDigests");
+  json::Append(_tokenDigests, out);
+  key("tree");
+  _homes.AppendStored(out);
+  key("lists");
+  out += '{';
+  bool first = true;
+  for (const auto& [name, list] : _lists) {
+    key(name, std::exchange(first, false));
+    json::Append(list, out);
+  }
+  out += "}}";
+}
+
 void Account::SetPassword(std::string_view password) {
   _passwordDigest = Digest(password, _salt);
   _tokenDigests.clear();
@@ -115,11 +142,20 @@ void Accounts::Load(const std::string& file) {
   }
 }
 
+// Written from the accounts as they stand: a copy of a large house first would cost as much again.
 void Accounts::Save(const std::string& file) const {
-  JsonObject stored;
-  for (const auto& [mobile, account] : _byMobile) stored[mobile] = account.Stored();
-  if (!io::WriteFile(file, json::Write(std::move(stored))))
-    CLog::Error("the simulated cloud cannot save " + file);
+  std::string stored;
+  stored.reserve(_savedBytes + _savedBytes / 8);
+  stored += '{';
+  for (const auto& [mobile, account] : _byMobile) {
+    if (stored.size() > 1) stored += ',';
+    json::AppendText(mobile, stored);
+    stored += ':';
+    account.AppendStored(stored);
+  }
+  stored += '}';
+  _savedBytes = stored.size();
+  if (!io::WriteFile(file, stored)) CLog::Error("the simulated cloud cannot save " + file);
 }
 
 }  // namespace domovane::sim

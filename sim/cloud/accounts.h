@@ -16,6 +16,8 @@ class Account {
   // `stored` is what Stored() gave, or empty for a new account.
   Account(std::string mobile, const JsonObject& stored);
   JsonObject Stored() const;
+  // Stored() as text at the end of `out`, without a copy of the house.
+  void AppendStored(std::string& out) const;
 
   const std::string& mobile() const { return _mobile; }
   // The row that a login answers with. It holds no secret.
@@ -55,6 +57,8 @@ class Accounts {
 
  private:
   std::map<std::string, Account> _byMobile;
+  // The length of the last save, so that the next one's text is not copied as it grows.
+  mutable std::size_t _savedBytes = 0;
 };
 
 }  // namespace domovane::sim

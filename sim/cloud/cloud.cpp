@@ -163,16 +163,34 @@ void Cloud::SignIn(const Call& call, Account& account) {
 }
 
 void Cloud::Push(const Account& account, const std::string& route, Json body) {
+  PushEncoded(account, route, [&] { return Encode(route, std::move(body)); });
+}
+
+void Cloud::PushEncoded(const Account& account, const std::string& route,
+                        const std::function<std::string()>& encode) {
   Changed();
   std::optional<Delivery> delivery = _gateway->PushTo(account.mobile(), route);
   if (!delivery) return;
-  delivery->work = [text = Encode(route, std::move(body))] { return text; };
+  delivery->work = [text = encode()] { return text; };
   auto send = [this, route, delivery = *std::move(delivery)] { _faults.DeliverOther(route, delivery); };
   _held ? _held->push_back(std::move(send)) : send();
 }
 
+// The house is written as it stands, unless a test edits what goes out: a copy of a large house first would
+// cost as much as writing it.
 void Cloud::PushTree(Account& account) {
-  Push(account, "onHomeInfo", JsonObject{{"uid", account.mobile()}, {"homes", account.homes().all()}});
+  if (_mutator) {
+    return Push(account, "onHomeInfo",
+                JsonObject{{"uid", account.mobile()}, {"homes", account.homes().all()}});
+  }
+  PushEncoded(account, "onHomeInfo", [&account] {
+    std::string text = "{\"uid\":";
+    json::AppendText(account.mobile(), text);
+    text += ",\"homes\":";
+    json::Append(account.homes().all(), text);
+    text += '}';
+    return text;
+  });
 }
 
 void Cloud::PushDevices(Account& account, const std::vector<std::string>& ids, const std::string& originUid) {

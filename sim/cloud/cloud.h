@@ -106,6 +106,9 @@ class Cloud : public Owner {
   void Serve(const std::string& route, const JsonObject& body, Delivery delivery);
   std::string Answer(const std::string& route, Exchange& exchange, const std::function<void()>& handler);
   std::string Encode(const std::string& route, Json message) const;
+  // `encode` gives the text, and runs only when the account is signed in.
+  void PushEncoded(const Account& account, const std::string& route,
+                   const std::function<std::string()>& encode);
   void Save();
 
   std::string _folder;

@@ -76,6 +76,14 @@ JsonObject Homes::Stored() const {
   return {{"lastId", _lastId}, {"homes", _homes}};
 }
 
+void Homes::AppendStored(std::string& out) const {
+  out += "{\"lastId\":";
+  json::Append(Json(_lastId), out);
+  out += ",\"homes\":";
+  json::Append(_homes, out);
+  out += '}';
+}
+
 std::string Homes::NewId() {
   return fmt::format("{}{:013x}", _idPrefix, ++_lastId);
 }

@@ -31,6 +31,8 @@ class Homes {
   // `stored` is what Stored() gave; new ids begin with `idPrefix`.
   Homes(std::string idPrefix, const JsonObject& stored);
   JsonObject Stored() const;
+  // Stored() as text at the end of `out`, without a copy of the tree.
+  void AppendStored(std::string& out) const;
 
   JsonArray& all() { return _homes; }
   std::string NewId();

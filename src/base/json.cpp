@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <boost/json/parse.hpp>
 #include <cmath>
 #include <utility>
@@ -11,38 +12,64 @@
 namespace domovane::json {
 namespace {
 
+// The characters that go into a string as they are.
+constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 256; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
+bool IsPlain(char c) {
+  return kPlain[static_cast<unsigned char>(c)];
+}
+
+// Runs of plain characters go in whole: a large tree is mostly such text.
 void WriteText(std::string_view text, std::string& out) {
   constexpr std::string_view kEscaped = "\"\\\n\r\t";
   out += '"';
-  for (const char c : text) {
-    if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) {
-      out += c;
-    } else if (const std::size_t at = kEscaped.find(c); at != kEscaped.npos) {
-      out += {'\\', "\"\\nrt"[at]};
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = at;
+    while (end < text.size() && IsPlain(text[end])) ++end;
+    out.append(text.substr(at, end - at));
+    if (end == text.size()) break;
+    const char c = text[end];
+    if (const std::size_t escape = kEscaped.find(c); escape != kEscaped.npos) {
+      out += {'\\', "\"\\nrt"[escape]};
     } else {
       out += fmt::format("\\u{:04x}", static_cast<int>(c));
     }
+    at = end + 1;
   }
   out += '"';
 }
 
+void WriteValue(const Json& value, std::string& out);
+
+void WriteObject(const JsonObject& object, std::string& out) {
+  out += '{';
+  for (const auto& member : object) {
+    if (&member != object.begin()) out += ',';
+    WriteText(member.key(), out);
+    out += ':';
+    WriteValue(member.value(), out);
+  }
+  out += '}';
+}
+
+void WriteArray(const JsonArray& array, std::string& out) {
+  out += '[';
+  for (const Json& element : array) {
+    if (&element != array.begin()) out += ',';
+    WriteValue(element, out);
+  }
+  out += ']';
+}
+
 void WriteValue(const Json& value, std::string& out) {
   if (const JsonObject* object = value.if_object()) {
-    out += '{';
-    for (const auto& member : *object) {
-      if (&member != object->begin()) out += ',';
-      WriteText(member.key(), out);
-      out += ':';
-      WriteValue(member.value(), out);
-    }
-    out += '}';
+    WriteObject(*object, out);
   } else if (const JsonArray* array = value.if_array()) {
-    out += '[';
-    for (const Json& element : *array) {
-      if (&element != array->begin()) out += ',';
-      WriteValue(element, out);
-    }
-    out += ']';
+    WriteArray(*array, out);
   } else if (value.is_string()) {
     WriteText(value.get_string(), out);
   } else {
@@ -70,6 +97,22 @@ std::string Write(const Json& value) {
   std::string out;
   WriteValue(value, out);
   return out;
+}
+
+void Append(const Json& value, std::string& out) {
+  WriteValue(value, out);
+}
+
+void Append(const JsonObject& object, std::string& out) {
+  WriteObject(object, out);
+}
+
+void Append(const JsonArray& array, std::string& out) {
+  WriteArray(array, out);
+}
+
+void AppendText(std::string_view text, std::string& out) {
+  WriteText(text, out);
 }
 
 std::optional<std::string> AsText(const Json& value) {

@@ -19,6 +19,11 @@ namespace json {
 std::optional<Json> Parse(std::string_view text);
 // Compact, with plain decimals.
 std::string Write(const Json& value);
+// The same at the end of `out`, for text made of parts that are not to be copied into one value first.
+void Append(const Json& value, std::string& out);
+void Append(const JsonObject& object, std::string& out);
+void Append(const JsonArray& array, std::string& out);
+void AppendText(std::string_view text, std::string& out);  // As a string value.
 
 // Conversions of one value. Text, numbers and booleans convert into each other where that makes sense
 // ("12" and 12.7 are both the integer 12); anything else gives nothing.

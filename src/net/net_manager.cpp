@@ -112,6 +112,17 @@ void CNetManager::AddEventListener(std::string_view route, JsonCallback callback
   _pomelo.on(route, Bound<decltype(adapter)>{adapter, callback.key(), callback.owner()});
 }
 
+// A large push is read straight from its text where the listener can; a small one, or text that is not
+// well-formed (which json::Parse() mends where it can), is parsed as for any listener.
+void CNetManager::AddLargeEventListener(std::string_view route, JsonCallback callback,
+                                        std::function<bool(std::string_view text)> fromText) {
+  auto adapter = [callback, fromText](const MessageBody& body) {
+    if (body && body->size() >= kLargeBody && fromText(*body)) return;
+    callback(ParseBody(body, MessageType::MSG_PUSH));
+  };
+  _pomelo.on(route, Bound<decltype(adapter)>{adapter, callback.key(), callback.owner()});
+}
+
 void CNetManager::RemoveEventListener(std::string_view route, const JsonCallback& callback) {
   _pomelo.off(route, callback.key());
 }

@@ -54,6 +54,8 @@ class CNetManager : public ServerLink, public Singleton<CNetManager>, public Own
   void SendMessage(std::string_view route, JsonObject message) override;
 
   void AddEventListener(std::string_view route, JsonCallback callback) override;
+  void AddLargeEventListener(std::string_view route, JsonCallback callback,
+                             std::function<bool(std::string_view text)> fromText) override;
   void RemoveEventListener(std::string_view route, const JsonCallback& callback) override;
 
  private:

@@ -11,6 +11,12 @@ namespace {
 using testing::ElementsAre;
 using Kind = sim::Fault::Kind;
 
+struct Listing {
+  std::string name;
+  std::vector<std::string> names;
+};
+BOOST_DESCRIBE_STRUCT(Listing, (), (name, names))
+
 class Requests : public Journey {
  protected:
   void SetUp() override {
@@ -107,6 +113,30 @@ TEST_F(Requests, ALargePushArrivesWholeAndWhatIsKeptOfItStays) {
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(json::AsText(kept[0]), "last");
   EXPECT_EQ(json::AsText(kept[1]), "la\uFFFDst");
+}
+
+// A large push to a listener of records is read from its text; text that needs mending is mended as ever, and
+// a small push is parsed as any.
+TEST_F(Requests, ALargePushOfARecordIsReadFromItsText) {
+  EventCollection listeners;
+  std::vector<Listing> listings;
+  listeners.AddLargeNetListener<Listing>("onTest",
+                                         Bind([&](const Listing& listing) { listings.push_back(listing); }));
+  std::string names;
+  for (int i = 0; i < 8000; ++i) names += "\"device-" + std::to_string(i) + "\",";
+  for (const std::string& last : {std::string("\"last\""), std::string("\"la\xffst\"")}) {
+    CNetMessageQueue::o().Enqueue(
+        {MessageType::MSG_PUSH, "onTest", 0, "{\"names\": [" + names + "7], \"name\": " + last + "}"});
+  }
+  CNetMessageQueue::o().Enqueue({MessageType::MSG_PUSH, "onTest", 0, R"({"name": "small"})"});
+  Frame();
+  ASSERT_EQ(listings.size(), 3u);
+  EXPECT_EQ(listings[0].name, "last");
+  EXPECT_EQ(listings[1].name, "la\uFFFDst");
+  EXPECT_EQ(listings[2].name, "small");
+  EXPECT_EQ(listings[0].names.size(), 8001u);
+  EXPECT_EQ(listings[1].names.back(), "7");
+  listeners.RemoveAllNetListner();
 }
 
 TEST_F(Requests, APurgeFromInsideAPushDropsTheRestAndFailsWhatIsOpen) {

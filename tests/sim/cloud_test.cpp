@@ -210,6 +210,24 @@ TEST_F(SimCloud, KeepsSavingWhenTheAppRestartsUnderIt) {
   EXPECT_THAT(io::ReadFile(folder + "/simulator/accounts.json").value_or(""), HasSubstr("loudest"));
 }
 
+// The house is saved and pushed from the records as they stand, with no copy between: the text must be the
+// one that the records' copy would give, escapes and all.
+TEST_F(SimCloud, SavesAndPushesTheHouseAsItsCopyWouldBeWritten) {
+  sim->Command({"device", "set", "living-tv", "label", "客厅 \"1\"\\\n\t\x01"});
+  RunFor(5);
+  JsonObject stored;
+  sim->cloud().accounts().ForEach([&](Account& account) { stored[account.mobile()] = account.Stored(); });
+  EXPECT_EQ(io::ReadFile(folder + "/simulator/accounts.json").value_or(""), json::Write(stored));
+
+  Account& account = *sim->cloud().lastSignedIn();
+  client->messages.clear();
+  sim->cloud().PushTree(account);
+  ASSERT_TRUE(RunUntil([&] { return !client->messages.empty(); }));
+  EXPECT_EQ(client->messages.back().route, "onHomeInfo");
+  EXPECT_EQ(client->messages.back().text,
+            json::Write(JsonObject{{"uid", account.mobile()}, {"homes", account.homes().all()}}));
+}
+
 TEST_F(SimCloud, SetsAnUnreadableStateFileAside) {
   sim.reset();
   io::WriteFile(folder + "/simulator/accounts.json", "{\"1380");

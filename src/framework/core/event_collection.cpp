@@ -35,6 +35,12 @@ void EventCollection::AddNetListener(std::string_view route, JsonCallback callba
   ServerLink::Current().AddEventListener(route, std::move(callback));
 }
 
+void EventCollection::AddNetListener(std::string_view route, JsonCallback callback,
+                                     std::function<bool(std::string_view text)> fromText) {
+  _netListeners.emplace_back(route, callback);
+  ServerLink::Current().AddLargeEventListener(route, std::move(callback), std::move(fromText));
+}
+
 void EventCollection::RemoveNetListener(std::string_view route, const JsonCallback& callback) {
   if (ForgetOne(_netListeners, route, callback)) ServerLink::Current().RemoveEventListener(route, callback);
 }

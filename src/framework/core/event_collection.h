@@ -2,10 +2,13 @@
 // that they can be removed in one step, and requests to the server.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/record_text.h"
 #include "framework/core/event_bus.h"
 #include "framework/core/response.h"
 
@@ -17,9 +20,20 @@ class EventCollection {
   void RemoveGlobalEventListener(std::string_view type, const EventListener& listener);
 
   void AddNetListener(std::string_view route, JsonCallback callback);
+  void AddNetListener(std::string_view route, JsonCallback callback,
+                      std::function<bool(std::string_view text)> fromText);
   template <class T>
   void AddNetListener(std::string_view route, const Callback<const T&>& callback) {
     AddNetListener(route, FromJsonCallback(callback, FromJson<T>));
+  }
+  // For a push that can be large, such as the house tree: its record is read straight from the text.
+  template <class T>
+  void AddLargeNetListener(std::string_view route, const Callback<const T&>& callback) {
+    AddNetListener(route, FromJsonCallback(callback, FromJson<T>), [callback](std::string_view text) {
+      std::optional<T> record = FromJsonText<T>(text);
+      if (record) callback(*record);
+      return record.has_value();
+    });
   }
   void RemoveNetListener(std::string_view route, const JsonCallback& callback);
 

@@ -1,3 +1,4 @@
+#include "base/record_text.h"
 #include "framework/assets/tables.h"
 #include "framework/config/application_config.h"
 #include "home/model/services/device_manager.h"
@@ -136,6 +137,41 @@ TEST_F(RecordsTest, EveryKindThatIsTestedForHasARowWithAnIcon) {
   for (const char* kind : {"hanger", "humanDetection", "gateMagnetic", "fireDetection", "alarm",
                            "temperatureHumidity", "custom", "light_slave", "light1", "light4"}) {
     EXPECT_THAT(TableCenter::o().MainDeviceTypeTable.Get(kind).icon, testing::StartsWith("icon:")) << kind;
+  }
+}
+
+// The house tree is read straight from the push's text; every record must come out as the parsed text gives
+// it, however odd the text.
+TEST_F(RecordsTest, ATreeReadFromItsTextIsTheTreeReadFromItsJson) {
+  const char* const texts[] = {
+      R"({"uid": "138", "homes": [{"_id": "h", "floorName": "湖\"畔\\n", "haveNewRecycleItem": "true",
+          "defenceState": "2", "unknown": {"deep": [1, {"x": null}]}, "layers": [{"_id": "f", "index": -1,
+          "centerBox": {"_id": "hub", "isOnline": 1, "serialno": 42, "temperature": "21.5", "passwd": null},
+          "homeGrids": [{"_id": "r", "name": "厅", "terminal": {"_id": "u", "isInit": true, "rssi": 1.9e1},
+            "devices": [{"_id": "d", "e_type": "light", "props": {"status": "1", "list": [1, "2", {}]},
+              "lightCount": "3", "subDeviceIds": ["a", 5, null, {}], "studyData": {"k": {"id": "s"}},
+              "subDevices": [{"_id": "s1", "props": null, "subDevices": [{"_id": "s2", "isInit": true}]},
+                              null, 7, "x", [], {"_id": "s3"}]}, null, {}, "junk"]}, 3]}]}]})",
+      R"({"homes": null, "uid": 5})",
+      R"({"homes": {}, "uid": ["x"]})",
+      R"({"homes": [{"layers": {"_id": "f"}}, {"layers": [{"homeGrids": null, "centerBox": []}]}, []]})",
+      R"({"homes": [{"_id": "first", "_id": "second", "layers": [], "layers": [{"_id": "f"}]}]})",
+      R"({"homes": [{"layers": [{"homeGrids": [{"devices": [{"props": {"a": 1}, "props": {"b": 2}}]}]}]}]})",
+      R"({"uid": "\u6e56\ud83d\ude00", "homes": []})",
+      R"([{"homes": []}])",
+      R"("homes")",
+      R"(null)",
+  };
+  for (const char* text : texts) {
+    const std::optional<DModelHomeInfo> read = FromJsonText<DModelHomeInfo>(text);
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(json::Write(ToJson(*read)),
+              json::Write(ToJson(FromJson<DModelHomeInfo>(json::Parse(text).value()))))
+        << text;
+  }
+  // Text that is not well-formed JSON is left to the parser that mends what it can.
+  for (const char* broken : {R"({"homes": [)", R"({"homes": []} x)", "", "{\"uid\": \"\xff\"}"}) {
+    EXPECT_FALSE(FromJsonText<DModelHomeInfo>(broken)) << broken;
   }
 }
 

@@ -54,7 +54,7 @@ void CDataMainData::OnEnter(const Param&) {
   AddNetListener(CNetMsgConsts::onTerminalOnline, Bind(&CDataMainData::OnTerminalOnline, true));
   AddNetListener(CNetMsgConsts::onTerminalOffline, Bind(&CDataMainData::OnTerminalOnline, false));
   AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&CDataMainData::OnDeviceStatus));
-  AddNetListener(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnHomeInfo));
+  AddLargeNetListener<DModelHomeInfo>(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnHomeInfo));
   AddNetListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnDetectionList));
   AddGlobalEventListener(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnReviewPush));
   AddGlobalEventListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnReviewPush));
@@ -259,11 +259,11 @@ DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::vector<std::
 // The store-review mode has no server, and raises its pushes on the bus as JSON text.
 void CDataMainData::OnReviewPush(const EventContext& event) {
   const Json body = json::Parse(event.Data<std::string>()).value_or(Json());
-  event.type == CNetMsgConsts::onHomeInfo ? OnHomeInfo(body) : OnDetectionList(body);
+  event.type == CNetMsgConsts::onHomeInfo ? OnHomeInfo(FromJson<DModelHomeInfo>(body))
+                                          : OnDetectionList(body);
 }
 
-void CDataMainData::OnHomeInfo(const Json& body) {
-  auto info = FromJson<DModelHomeInfo>(body);
+void CDataMainData::OnHomeInfo(const DModelHomeInfo& info) {
   if (!info.homes) return;
 
   CDataAuth::o().SetMainMobile(info.uid);

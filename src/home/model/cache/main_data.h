@@ -85,7 +85,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   void OnExit() override;
 
   void OnReviewPush(const EventContext& event);
-  void OnHomeInfo(const Json& body);
+  void OnHomeInfo(const DModelHomeInfo& info);
   void OnDeviceStatus(const Json& body);
   void OnCenterBoxOnline(bool online, const Json& body);
   void OnTerminalOnline(bool online, const Json& body);

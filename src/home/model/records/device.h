@@ -87,8 +87,10 @@ struct DModelMainDeviceInfo : IModelDevice {
   std::vector<std::string> subDeviceIds;
   QELDictionary<std::string, std::shared_ptr<Study>> studyData;
 
-  // Out of line, so that the mapping is compiled once and not by every reader of a reply.
+  // Out of line, so that the mapping is compiled once and not by every reader of a reply. It reads each key
+  // of the object into the members of its name, in the object's order, as a reader of the text does.
   bool ReadJson(const Json& from);
+  static constexpr bool kReadsMembersByKey = true;
   Json WriteJson() const;
 };
 BOOST_DESCRIBE_STRUCT(DModelMainDeviceInfo, (IModelDevice),
