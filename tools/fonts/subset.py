@@ -5,7 +5,8 @@ system's CJK face in each weight, under a family name of its own.
 The app draws with this small face first and with the full one for every other character (names that a user
 types, texts from the server, an updated package), so that both look exactly alike. Reading a glyph touches
 the pages of the font file around it: in the full face the app's glyphs lie scattered through a table of
-15 MB, in this one they lie together in a few hundred KB.
+15 MB, in this one they lie together in less than 1 MB. The build fails where a glyph of the cut would be drawn
+otherwise than the full face's.
 
 usage: subset.py --out DIR --family NAME --face NAME FONT... --copy FOLDER...
 
@@ -21,6 +22,7 @@ import re
 import sys
 
 from fontTools import subset
+from fontTools.misc.psCharStrings import SimpleT2Decompiler
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.ttLib import TTFont
 
@@ -30,6 +32,7 @@ TEXT_KINDS = {".qml", ".js", ".cpp", ".h", ".json", ".txt", ".csv", ".md", ".htm
 ASCII = {chr(code) for code in range(0x20, 0x7F)}
 # What Qt draws of itself: the mask of a password's characters and the ellipsis of elided text.
 QT_OWN = {"\u25cf", "\u2026"}
+# The layout features of vertical text, which Qt never lays out.
 VERTICAL = {"vert", "vrt2", "vkrn", "vpal", "vhal", "valt", "vkna", "vrtr"}
 # A \uXXXX escape in JSON or C++.
 ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})")
@@ -91,7 +94,7 @@ def cut(font, characters):
     options = subset.Options()
     # Everything that decides how a glyph looks or where it goes stays as it was: the layout features that
     # a shaper applies by itself are fontTools' default ones (the alternates that only a request brings are
-    # left out, and Qt asks for none), less those of vertical text, which Qt never lays out.
+    # left out, and Qt asks for none), less those of vertical text.
     options.layout_features = [feature for feature in options.layout_features if feature not in VERTICAL]
     options.layout_scripts = ["*"]
     options.name_IDs = ["*"]
@@ -115,16 +118,37 @@ PRIVATE = ("BlueValues", "OtherBlues", "FamilyBlues", "FamilyOtherBlues", "BlueS
            "StdHW", "StdVW", "StemSnapH", "StemSnapV", "ForceBold", "LanguageGroup", "ExpansionFactor")
 
 
+class Hints(SimpleT2Decompiler):
+    """The stems and hint masks of a charstring, through its subroutines."""
+
+    def __init__(self, charstring, global_subrs):
+        super().__init__(getattr(charstring.private, "Subrs", []), global_subrs, charstring.private)
+        self.hints = []
+        self.execute(charstring)
+
+    def countHints(self):
+        arguments = self.popall()
+        self.hints.append(tuple(arguments))
+        self.hintCount = self.hintCount + len(arguments) // 2
+
+    def op_hintmask(self, index):
+        mask, index = super().op_hintmask(index)
+        self.hints.append(mask)
+        return mask, index
+
+    op_cntrmask = op_hintmask
+
+
 def look(font, glyph):
-    """What decides how a glyph is drawn: its outline, its advance and its hinting's zones and stems."""
+    """What decides how a glyph is drawn: its outline, its advance, its hints and its hinting's zones."""
     glyphs = font.getGlyphSet()
     pen = DecomposingRecordingPen(glyphs)
     glyphs[glyph].draw(pen)
-    top = font["CFF "].cff.topDictIndex[0]
-    charstring = top.CharStrings[glyph]
-    private = getattr(charstring, "private", None) or top.Private
-    zones = tuple((name, repr(getattr(private, name, None))) for name in PRIVATE)
-    return pen.value, font["hmtx"][glyph], zones
+    cff = font["CFF "].cff
+    charstring = cff.topDictIndex[0].CharStrings[glyph]
+    hints = Hints(charstring, cff.GlobalSubrs).hints
+    zones = tuple((name, repr(getattr(charstring.private, name, None))) for name in PRIVATE)
+    return pen.value, font["hmtx"][glyph], hints, zones
 
 
 def check(cut_path, full, characters):
