@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -71,12 +72,14 @@ bool UseOwnFonts() {
   const bool made =
       FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcTrue) &&
       FcConfigBuildFonts(config);
-  // Without the own cut (a build that has not made it), the alias leads to the full face alone. The cut is
-  // small, so fontconfig reads it at each start sooner than keep a cache of it.
-  for (const char* file : kOwnTextFiles) {
-    const std::string path = io::PackedAssetsFolder() + "/" + file;
-    if (made && fs::exists(path, error))
-      FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()));
+  // Without the own cut (a build that has not made it), the alias leads to the full face alone; with half of
+  // it, Qt would make bold text from the regular cut. The cut is small, so fontconfig reads it at each start
+  // sooner than keep a cache of it.
+  const std::string own = io::PackedAssetsFolder() + "/";
+  if (made &&
+      std::ranges::all_of(kOwnTextFiles, [&](const char* file) { return fs::exists(own + file, error); })) {
+    for (const char* file : kOwnTextFiles)
+      FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>((own + file).c_str()));
   }
   const bool used = made && FcConfigSetCurrent(config);
   FcConfigDestroy(config);
