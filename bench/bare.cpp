@@ -45,6 +45,7 @@ int RunBare() {
     // A few more frames' time, then what it took.
     QTimer::singleShot(500, [] {
       Report(kPeakMemory, PeakResidentMiB());
+      Report(kFontsAtPeak, FontsResidentMiB());
       QCoreApplication::quit();
     });
   });

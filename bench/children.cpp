@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,24 +31,40 @@ namespace {
 
 constexpr double kPatience = 30;
 
-// The resident part of this program's own code, from its mapping in smaps. The kernel maps 64 KiB around each
-// page of code that is first touched, so this grows with how widely the code that has run lies apart.
-double CodeResidentMiB() {
+// The resident part of the mappings that `counts` picks by their first line, from smaps, in MiB.
+template <typename Pick>
+double ResidentMiB(Pick counts) {
   std::ifstream smaps("/proc/self/smaps");
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  bool inCode = false;
+  bool counted = false;
+  double kib = 0;
   for (std::string line; std::getline(smaps, line);) {
     // A mapping's first line begins with its range; the lines of its figures begin with a name and a colon.
     if (const auto colon = line.find(':'); colon == std::string::npos || line.find(' ') < colon) {
-      inCode = line.find(" r-xp ") != std::string::npos && line.ends_with(self);
-    } else if (inCode && line.starts_with("Rss:")) {
-      return std::stod(line.substr(colon + 1)) / 1024;
+      counted = counts(line);
+    } else if (counted && line.starts_with("Rss:")) {
+      kib += std::stod(line.substr(colon + 1));
     }
   }
-  return 0;
+  return kib / 1024;
+}
+
+// The resident part of this program's own code. The kernel maps 64 KiB around each page of code that is
+// first touched, so this grows with how widely the code that has run lies apart.
+double CodeResidentMiB() {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  return ResidentMiB([&](const std::string& line) {
+    return line.find(" r-xp ") != std::string::npos && line.ends_with(self);
+  });
 }
 
 }  // namespace
+
+double FontsResidentMiB() {
+  return ResidentMiB([](const std::string& line) {
+    return std::ranges::any_of(std::array{".ttc", ".ttf", ".otf"},
+                               [&](const char* kind) { return line.ends_with(kind); });
+  });
+}
 
 void Report(const std::string& name, double value) {
   fmt::print("{} {:.6f}\n", name, value);
@@ -84,6 +102,7 @@ int RunApp(const std::string& dataDir, bool signIn, Features features) {
     driver.Wait(2);
     Report(kPeakMemory, PeakResidentMiB());
     Report(kCodeAtPeak, CodeResidentMiB());
+    Report(kFontsAtPeak, FontsResidentMiB());
   }
   app.Stop();
   return 0;

@@ -17,6 +17,7 @@ inline constexpr char kPeakMemory[] = "peak-memory";                // MiB
 inline constexpr char kSimulatorStart[] = "simulator-start";        // milliseconds of the start that it took
 inline constexpr char kCodeAtFirstFrame[] = "code-first-frame";     // MiB of the program's code resident
 inline constexpr char kCodeAtPeak[] = "code-peak";                  // the same on the demo home's screen
+inline constexpr char kFontsAtPeak[] = "fonts-peak";                // MiB of the font files resident there
 inline constexpr char kPushCost[] = "push-cost";                    // milliseconds of one device push
 inline constexpr char kPushCostOnScreen[] = "push-cost-on-screen";  // the same, of a device on screen
 inline constexpr char kPushCostOffScreen[] = "push-cost-off-screen";  // and of one off it
@@ -25,6 +26,9 @@ inline constexpr char kPushCostOffScreen[] = "push-cost-off-screen";  // and of 
 inline const Application::Options kWindow{.width = 750, .height = 1334};
 
 void Report(const std::string& name, double value);
+// The resident pages of the font files, which are mapped whole: each glyph drawn reads its outline in, and
+// the kernel reads ahead around it.
+double FontsResidentMiB();
 void ReportFigure(const Figure& figure);
 
 // The children. Each returns the exit status.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "bench/children.h"
 #include "bench/figures.h"
@@ -30,16 +31,42 @@ std::string TempFolder() {
   return folder;
 }
 
+// An environment variable set for as long as this lives, and then put back as it was.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : _name(name) {
+    if (const char* was = std::getenv(name)) _was = was;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() {
+    if (_was) {
+      setenv(_name, _was->c_str(), 1);
+    } else {
+      unsetenv(_name);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* _name;
+  std::optional<std::string> _was;
+};
+
 // Start-up and peak memory, each the median of several runs, of the app, of the app with half its features
 // and of the bare window, taken in turns so that the machine's moods fall on all three alike.
 void MeasureChildren(Table& table) {
   namespace fs = std::filesystem;
   const std::string kept = TempFolder();
-  // The first start makes the simulator's accounts and the app's files, as an installation's first run does.
+  // Compiled QML goes to a cache of the children's own: in the user's cache, other builds of the app (another
+  // checkout, another branch) replace the kit's entries with their own, and a start would compile it again.
+  const ScopedVariable cache("XDG_CACHE_HOME", kept + "/cache");
+  // The first start makes the simulator's accounts and the app's files, as an installation's first run does,
+  // and compiles the QML.
   RunChild({"app", kept + "/data", "0"});
 
   std::vector<double> appStarts, halfStarts, bareStarts, appMemory, bareMemory, simulatorStarts, startCode,
-      peakCode;
+      peakCode, appFonts, bareFonts;
   for (int run = 0; run < kStarts; ++run) {
     const std::string data = fmt::format("{}/run{}", kept, run),
                       halfData = fmt::format("{}/half{}", kept, run);
@@ -67,6 +94,8 @@ void MeasureChildren(Table& table) {
     if (app.reports.contains(kCodeAtPeak)) peakCode.push_back(app.reports.at(kCodeAtPeak));
     if (app.reports.contains(kSimulatorStart)) simulatorStarts.push_back(app.reports.at(kSimulatorStart));
     bareMemory.push_back(bare.reports.at(kPeakMemory));
+    if (app.reports.contains(kFontsAtPeak)) appFonts.push_back(app.reports.at(kFontsAtPeak));
+    if (bare.reports.contains(kFontsAtPeak)) bareFonts.push_back(bare.reports.at(kFontsAtPeak));
   }
   fs::remove_all(kept);
 
@@ -89,8 +118,9 @@ void MeasureChildren(Table& table) {
       {kMemoryFigure, fmt::format("{:.0f} MiB = {:.2f} × bare ({:.0f} MiB)", memory, memory / bare, bare),
        "≤ 1.5 × bare", memory <= 1.5 * bare,
        fmt::format("resident high-water mark, with the simulator in the process; of the program's own code "
-                   "{:.1f} MiB is resident at the login's first frame, {:.1f} MiB here",
-                   Median(startCode), Median(peakCode))});
+                   "{:.1f} MiB is resident at the login's first frame, {:.1f} MiB here; of the font files "
+                   "{:.1f} MiB (bare {:.1f} MiB)",
+                   Median(startCode), Median(peakCode), Median(appFonts), Median(bareFonts))});
 }
 
 // A phase's child, run again while figures are missing, since drawing in software sometimes crashes.

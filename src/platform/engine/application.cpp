@@ -16,6 +16,7 @@
 
 #include "base/log.h"
 #include "platform/engine/clock.h"
+#include "platform/engine/fonts.h"
 #include "platform/engine/timers.h"
 #include "platform/ui/internal/scene.h"
 #include "platform/ui/stage.h"
@@ -24,7 +25,6 @@ namespace domovane {
 namespace {
 
 constexpr QSize kPhone(750, 1334);
-constexpr char kTextFace[] = "Noto Sans CJK SC";
 constexpr char kIconFaceFile[] =
     "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 constexpr QSize kSmallestWindow(240, 320);
@@ -82,13 +82,22 @@ void PrepareQt(bool headless) {
   qInstallMessageHandler(LogQtMessage);
 }
 
-// The kit's text face is the default too, so that nothing loads a face of its own first. The icon font comes
-// from its TrueType file where there is one: left to itself, the font database may pick a compressed copy
-// that costs a decompression at every start. Of two files of one face the one registered last is used, so the
-// system's fonts go in first.
+// Once to a process, before the first text: what Qt's font database has read stays.
+bool OwnFonts() {
+  static const bool own = UseOwnFonts();
+  return own;
+}
+
+// The kit's text face is the default too, so that nothing loads a face of its own first. Where the app's own
+// font configuration could not be made, the system's knows nothing of the app's cut of the text face, and
+// the full face stands in for it; the icon font then comes from its TrueType file where there is one: left
+// to itself, the font database may pick a compressed copy that costs a decompression at every start. Of two
+// files of one face the one registered last is used, so the system's fonts go in first.
 void PrepareFonts() {
   QGuiApplication::setFont(QFont(kTextFace));
-  if (QFontDatabase::hasFamily(kTextFace) && QFile::exists(kIconFaceFile))
+  if (OwnFonts()) return;
+  QFont::insertSubstitution(kTextFace, kFullTextFace);
+  if (QFontDatabase::hasFamily(kFullTextFace) && QFile::exists(kIconFaceFile))
     QFontDatabase::addApplicationFont(kIconFaceFile);
 }
 
@@ -252,6 +261,7 @@ Application& Application::Current() {
 
 Application::Application(const Options& options) {
   PrepareQt(options.headless);
+  OwnFonts();
   _host = std::make_unique<Host>(*this, options);
 }
 

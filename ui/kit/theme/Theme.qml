@@ -40,7 +40,7 @@ QtObject {
     readonly property color off: "#7b8591"
 
     // Type
-    readonly property string font: "Noto Sans CJK SC"
+    readonly property string font: "Domovane Sans"
     readonly property string iconFont: "Material Icons"
     readonly property int captionSize: 24
     readonly property int noteSize: 28
