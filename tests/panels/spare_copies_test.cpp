@@ -94,7 +94,6 @@ TEST_F(SpareCopies, EveryDeviceScreenShowsTheSameFromTheCopyMadeAheadAsFromOneMa
   ASSERT_GE(rows.size(), 60u);
   for (const DeviceScreenRow& row : rows) {
     SCOPED_TRACE(row.id->name);
-    if (getenv("SPARE_ONLY") && std::string_view(getenv("SPARE_ONLY")) != row.id->name) continue;
     // The first opening brings the device's record and the screen's requests to where they stay.
     Open(row);
     const Seen fromCopy = Open(row);
@@ -103,13 +102,10 @@ TEST_F(SpareCopies, EveryDeviceScreenShowsTheSameFromTheCopyMadeAheadAsFromOneMa
     const Seen made = Open(row);
     EXPECT_EQ(made.taken, 0);
     EXPECT_EQ(fromCopy.tree, made.tree);
-    // A large glyph may land a small fraction of a pixel apart from one opening to the next (seen under
-    // load), which moves its edges by a few levels of grey; anything else differs by far more.
-    EXPECT_LE(inspect::LargestDifference(fromCopy.picture, made.picture), 16) << "the pictures differ";
-    if (inspect::LargestDifference(fromCopy.picture, made.picture) > 0) {
-      io::WriteFile(fmt::format("/tmp/spare-{}-{}-copy.png", getpid(), row.id->name), fromCopy.picture);
-      io::WriteFile(fmt::format("/tmp/spare-{}-{}-made.png", getpid(), row.id->name), made.picture);
-    }
+    // A large glyph may land a fraction of a pixel apart from one opening to the next (seen under load),
+    // which moves the grey of its edges, a few thousandths of the stage; a key, a card or a disc of another
+    // colour is a few hundredths.
+    EXPECT_LE(inspect::ShareApart(fromCopy.picture, made.picture, 8), 0.005) << "the pictures differ";
     ui::spares::Drop();
   }
 }

@@ -260,25 +260,25 @@ bool SaveScreenshot(const std::string& path) {
   return shot.save(ToQt(path), "PNG", kQuickCompression);
 }
 
-int LargestDifference(std::string_view picture, std::string_view other) {
+double ShareApart(std::string_view picture, std::string_view other, int levels) {
   const auto read = [](std::string_view bytes) {
     return QImage::fromData(QByteArrayView(bytes.data(), qsizetype(bytes.size())))
         .convertToFormat(QImage::Format_RGB32);
   };
   const QImage a = read(picture);
   const QImage b = read(other);
-  if (a.isNull() || b.isNull() || a.size() != b.size()) return 255;
-  int largest = 0;
+  if (a.isNull() || b.isNull() || a.size() != b.size()) return 1;
+  const auto apart = [levels](QRgb p, QRgb q) {
+    return std::abs(qRed(p) - qRed(q)) > levels || std::abs(qGreen(p) - qGreen(q)) > levels ||
+           std::abs(qBlue(p) - qBlue(q)) > levels;
+  };
+  qsizetype count = 0;
   for (int y = 0; y < a.height(); ++y) {
     const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
     const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x) {
-      largest =
-          std::max({largest, std::abs(qRed(rowA[x]) - qRed(rowB[x])),
-                    std::abs(qGreen(rowA[x]) - qGreen(rowB[x])), std::abs(qBlue(rowA[x]) - qBlue(rowB[x]))});
-    }
+    for (int x = 0; x < a.width(); ++x) count += apart(rowA[x], rowB[x]);
   }
-  return largest;
+  return double(count) / std::max(1.0, double(a.width()) * a.height());
 }
 
 void ResizeWindow(int width, int height) {

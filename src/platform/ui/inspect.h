@@ -72,9 +72,9 @@ void PressKey(Key key);
 void TypeText(std::string_view text);
 
 bool SaveScreenshot(const std::string& path);
-// The largest difference in one colour of one pixel between two pictures, as saved; 255 where either cannot
-// be read or their sizes differ.
-int LargestDifference(std::string_view picture, std::string_view other);
+// The share of the pixels of two pictures, as saved, that differ by more than `levels` in a colour; 1 where
+// either cannot be read or their sizes differ.
+double ShareApart(std::string_view picture, std::string_view other, int levels);
 void ResizeWindow(int width, int height);
 // Tells the app that it gained or lost the focus.
 void SetWindowActive(bool active);
