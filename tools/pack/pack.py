@@ -156,7 +156,9 @@ def kit(args):
             raise PackError(f"{args.folder}: two files define {type_name}")
         singleton = re.search(rb"^pragma Singleton", content, re.MULTILINE)
         types[type_name] = f"{'singleton ' if singleton else ''}{type_name} 1.0 {name}\n"
-    files["qmldir"] = ("module Kit\n" + "".join(types.values())).encode()
+    # The types that the app registers from C++ are described for qmllint alone.
+    tooling = "".join(f"typeinfo {name}\n" for name in files if name.endswith(".qmltypes")) + "depends QtQuick\n"
+    files["qmldir"] = ("module Kit\n" + tooling + "".join(types.values())).encode()
 
     module = {f"Kit/{name}": content for name, content in files.items()}
     shutil.rmtree(args.unpacked / "Kit", ignore_errors=True)

@@ -52,8 +52,8 @@ Slider {
         Surface {
             pressed: grip.pressed || root.pressed
             radius: width / 2
-            border.width: 6
-            border.color: root.tint
+            line: 6
+            lineColor: root.tint
         }
     }
 }

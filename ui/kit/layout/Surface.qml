@@ -1,8 +1,10 @@
-// The ground of a control: fills it, darkens under a finger and fades between colours.
+// The ground of a control or a card: fills it, darkens under a finger and fades between colours. It draws as
+// a Rectangle with a radius would, pixel for pixel, but from corners that every ground of its radius and
+// colour shares, where a Rectangle drawn in software paints its own at every opening of its screen.
 import QtQuick
 import Kit
 
-Rectangle {
+Ground {
     property color base: Theme.card
     property bool pressed: false
 
@@ -10,6 +12,7 @@ Rectangle {
     z: -1
     radius: Theme.radius
     color: Theme.press(base, pressed)
+    lineColor: Theme.track
 
     Behavior on color {
         ColorAnimation {

@@ -18,11 +18,11 @@ PanelPage {
         height: parent.height
 
         Surface {
-            anchors.fill: parent
             radius: Theme.radius - 8
             base: side.shown ? Theme.wash(Theme.heat) : Theme.page
             pressed: side.pressed
-            border { width: side.shown ? 4 : 0; color: Theme.heat }
+            line: side.shown ? 4 : 0
+            lineColor: Theme.heat
         }
         Rectangle {
             id: pillow

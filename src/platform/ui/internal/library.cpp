@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include "base/log.h"
+#include "platform/ui/internal/ground.h"
 #include "platform/ui/internal/items.h"
 #include "platform/ui/object.h"
 #include "platform/ui/packages.h"
@@ -124,6 +125,7 @@ Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _picture
   // Qt checks the qmldir of a module that it does not know by name at every file that imports it, and the
   // check grows with the square of the kit's types; known, the module is taken as it is.
   qmlRegisterModule("Kit", 1, 0);
+  Ground::Register();
   _backstage.reset(Make(Compile("backstage", kBackstage)));
 }
 

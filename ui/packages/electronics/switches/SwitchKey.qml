@@ -27,7 +27,7 @@ Button {
     // Until the code draws it, a key has nothing bound to it.
     Controller { id: c1; name: "c1"; pages: ["空", "关闭", "打开", "修改"] }
 
-    Surface { base: root.lit && root.mode === "switch" ? Theme.wash(Theme.light) : Theme.card; pressed: root.pressed; radius: Theme.smallRadius; border.width: Theme.line; border.color: Theme.track }
+    Surface { base: root.lit && root.mode === "switch" ? Theme.wash(Theme.light) : Theme.card; pressed: root.pressed; radius: Theme.smallRadius; line: Theme.line; lineColor: Theme.track }
 
     // The key's lamp: a short bar at its head, lit while the key is on.
     Rectangle {

@@ -1,0 +1,51 @@
+// The kit's `Ground`: a rectangle with rounded corners and an optional line round its edge, drawn exactly as
+// a Rectangle draws one, but from corner pictures shared by every ground of the same radius and colours.
+// Drawn in software, each Rectangle paints a circle of its own for its corners as it is made, and again at
+// every step of a fade; a panel has dozens of them.
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+
+namespace domovane::ui {
+
+class Ground : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+  Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+  Q_PROPERTY(int line READ line WRITE setLine NOTIFY lineChanged)
+  Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
+
+ public:
+  explicit Ground(QQuickItem* parent = nullptr);
+
+  // Makes it known to QML as Kit's `Ground`.
+  static void Register();
+
+  QColor color() const { return _color; }
+  void setColor(const QColor& color);
+  qreal radius() const { return _radius; }
+  void setRadius(qreal radius);
+  int line() const { return _line; }
+  void setLine(int line);
+  QColor lineColor() const { return _lineColor; }
+  void setLineColor(const QColor& color);
+
+ Q_SIGNALS:
+  void colorChanged();
+  void radiusChanged();
+  void lineChanged();
+  void lineColorChanged();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+ private:
+  QColor _color = Qt::white;
+  qreal _radius = 0;
+  int _line = 0;
+  QColor _lineColor = Qt::black;
+};
+
+}  // namespace domovane::ui

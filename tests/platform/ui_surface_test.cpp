@@ -1,0 +1,145 @@
+// A Surface, drawn from a picture shared by every ground of its radius and colour, looks exactly as the
+// rounded rectangle that it stands for: at rest, under a finger, with a line round it, off whole pixels.
+#include <fmt/format.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "tests/platform/ui_fixture.h"
+
+namespace domovane::ui {
+namespace {
+
+struct Ground {
+  const char* what;
+  double across = 200, down = 100, radius = 28, shift = 0, shiftY = -1, zoom = 1;
+  const char* fill = "#ffffff";
+  int line = 0;
+  const char* lineColor = "#e1e5eb";
+  bool pressed = false;
+  bool wash = false;  // The fill as the kit's pale ground of its colour.
+};
+
+const Ground kGrounds[] = {
+    {.what = "a card"},
+    {.what = "a key under a finger", .across = 212, .down = 236, .pressed = true},
+    {.what = "a pale ground", .across = 88, .down = 88, .radius = 20, .fill = "#211668dc"},
+    {.what = "a pale wash", .across = 360, .down = 96, .radius = 48, .fill = "#1668dc", .wash = true},
+    {.what = "a pale wash under a finger",
+     .across = 300,
+     .down = 112,
+     .fill = "#d9480f",
+     .pressed = true,
+     .wash = true},
+    {.what = "a pill", .across = 360, .down = 96, .radius = 48, .fill = "#1668dc"},
+    {.what = "a pill of an odd height", .across = 120, .down = 61, .radius = 30.5, .fill = "#1f8a4c"},
+    {.what = "a radius larger than the sides allow", .across = 80, .down = 40},
+    {.what = "a square corner", .radius = 0, .fill = "#7b8591"},
+    {.what = "off whole pixels", .across = 200.5, .down = 100.25, .shift = 0.5},
+    {.what = "half a pixel off", .shift = 0.5},
+    {.what = "of a height off whole pixels", .down = 100.25},
+    {.what = "a pill off whole pixels", .across = 250.75, .down = 61.5, .radius = 30.75, .fill = "#1668dc"},
+    {.what = "a third of a pixel off", .across = 223.333, .down = 72, .radius = 36, .shift = 0.333},
+    {.what = "two thirds of a pixel off", .across = 223.333, .down = 72, .radius = 36, .shift = 0.667},
+    {.what = "a grip off whole pixels",
+     .across = 56,
+     .down = 56,
+     .radius = 28,
+     .shift = 0.6,
+     .line = 6,
+     .lineColor = "#b96a00"},
+    {.what = "a quarter of a pixel off", .across = 150, .down = 90, .shift = 0.25, .fill = "#d03028"},
+    {.what = "a line round it", .across = 160, .down = 120, .radius = 20, .line = 2},
+    {.what = "a thick line on a round grip",
+     .across = 56,
+     .down = 56,
+     .radius = 28,
+     .line = 6,
+     .lineColor = "#b96a00",
+     .pressed = true},
+    {.what = "a line on a pale wash",
+     .across = 300,
+     .down = 200,
+     .radius = 20,
+     .fill = "#d9480f",
+     .line = 4,
+     .lineColor = "#d9480f",
+     .wash = true},
+};
+
+class Surfaces : public Ui, public testing::WithParamInterface<Ground> {
+ protected:
+  static std::string Picture() {
+    Pass(0.5);
+    const std::string file =
+        (std::filesystem::temp_directory_path() / fmt::format("domovane-surface-{}.png", getpid())).string();
+    EXPECT_TRUE(inspect::SaveScreenshot(file));
+    std::string bytes = io::ReadFile(file).value_or("");
+    io::Remove(file);
+    return bytes;
+  }
+
+  static Component& Specimen(const Ground& ground) {
+    Component& specimen = Show("地面");
+    specimen.Set("across", ground.across);
+    specimen.Set("down", ground.down);
+    specimen.Set("radius", ground.radius);
+    specimen.Set("shift", ground.shift);
+    specimen.Set("zoom", ground.zoom);
+    specimen.Set("fill", ground.fill);
+    specimen.Set("line", ground.line);
+    specimen.Set("lineColor", ground.lineColor);
+    specimen.Set("pressed", ground.pressed);
+    specimen.Set("wash", ground.wash);
+    return specimen;
+  }
+};
+
+TEST_P(Surfaces, LookAsTheRoundedRectangleDoes) {
+  Component& specimen = Specimen(GetParam());
+  const std::string drawn = Picture();
+  specimen.Set("surface", true);
+  EXPECT_EQ(inspect::ShareApart(drawn, Picture(), 0), 0);
+}
+
+// A window that draws its frames, as the app's does, into memory, where a headless one draws only
+// screenshots, each of all of it.
+class DrawnSurfaces : public Surfaces {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    application.emplace(Application::Options{.width = 750, .height = 1334});
+  }
+};
+
+// A frame draws only what changed: where a part of a ground is drawn again over what lies beneath it, it
+// comes out as a Rectangle's does, and a pale one no darker than the rest of it.
+TEST_P(DrawnSurfaces, DrawAPartAgainAsTheRoundedRectangleDoes) {
+  Component& specimen = Specimen(GetParam());
+  const auto redrawn = [&](bool surface) {
+    specimen.Set("surface", surface);
+    Picture();
+    specimen.Set("patch", "#80d03028");
+    std::string picture = Picture();
+    specimen.Set("patch", "transparent");
+    return picture;
+  };
+  const std::string drawn = redrawn(false);
+  EXPECT_EQ(inspect::ShareApart(drawn, redrawn(true), 0), 0);
+}
+
+std::string NameOf(const testing::TestParamInfo<Ground>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Grounds, Surfaces, testing::ValuesIn(kGrounds), NameOf);
+INSTANTIATE_TEST_SUITE_P(Grounds, DrawnSurfaces, testing::ValuesIn(kGrounds), NameOf);
+
+}  // namespace
+}  // namespace domovane::ui
