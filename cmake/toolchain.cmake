@@ -26,9 +26,23 @@ if(CCACHE)
     CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()
 
+# The release build lays its code out in the order in which the start, the login and the demo home first run it:
+# the kernel reads code in 64 KiB around each page that is touched, so what runs together should lie together.
+# Only lld takes such a list. Names that it no longer finds are skipped, so a stale list costs memory, not
+# correctness; tools/order/make_list.py makes it again.
+set(DOMOVANE_CODE_ORDER "${CMAKE_SOURCE_DIR}/tools/order/first_use.txt")
+find_program(LLD ld.lld-19)
 find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT DOMOVANE_SANITIZE AND LLD
+   AND EXISTS "${DOMOVANE_CODE_ORDER}")
+  add_compile_options(-ffunction-sections)
+  add_link_options("--ld-path=${LLD}" "LINKER:--symbol-ordering-file=${DOMOVANE_CODE_ORDER}"
+    "LINKER:--no-warn-symbol-ordering")
+else()
+  unset(DOMOVANE_CODE_ORDER)
+  if(MOLD)
+    add_link_options(-fuse-ld=mold)
+  endif()
 endif()
 
 # Thin archives name their objects instead of copying them.
