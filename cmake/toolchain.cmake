@@ -38,6 +38,9 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT DOMOVANE_SANITIZE AND LLD
   add_compile_options(-ffunction-sections)
   add_link_options("--ld-path=${LLD}" "LINKER:--symbol-ordering-file=${DOMOVANE_CODE_ORDER}"
     "LINKER:--no-warn-symbol-ordering")
+  # The loader reads every relocation at the start, and 23,000 of them only add the load address: packed,
+  # they take 6 KiB in place of 530.
+  add_link_options("LINKER:-z,pack-relative-relocs")
 else()
   unset(DOMOVANE_CODE_ORDER)
   if(MOLD)
