@@ -6,11 +6,11 @@ thinly over the binary is resident almost whole. The list names the functions th
 login's first frame, then those that the sign-in and the demo home's screen add, each group in the order that
 the compiler gave them; the linker puts them first, together, and everything else after them.
 
-It runs the release build's bench child once under Callgrind, which records every function that runs, with a
-dump at each reading of the program's resident code (the login's first frame, then the demo home). Run it from
-the repository's root after `cmake --build build/release --target domovane-bench`, whenever the code that those
-screens run has changed much; a list that has fallen behind only costs memory, since the linker skips names it
-no longer finds and lays new code out after the listed.
+It runs the release build's bench child once under Callgrind, which records every function that runs, with
+a dump at each reading of the program's resident code (the login's first frame, then the demo home). Run it
+after `cmake --build build/release --target domovane-bench`, whenever the code that those screens run has
+changed much; a list that has fallen behind only costs memory, since the linker skips the names that it no
+longer finds and lays new code out after the listed.
 """
 
 import os
@@ -61,6 +61,7 @@ def code_symbols(program):
 
 
 def main():
+    os.chdir(os.path.dirname(os.path.abspath(__file__)) + "/../..")
     if not os.path.exists(BENCH):
         sys.exit(f"make_list: no {BENCH}; build the release preset's domovane-bench first")
     if not shutil.which("valgrind"):
