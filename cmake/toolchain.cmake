@@ -26,10 +26,10 @@ if(CCACHE)
     CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()
 
-# The release build lays its code out in the order in which the start, the login and the demo home first run it:
-# the kernel reads code in 64 KiB around each page that is touched, so what runs together should lie together.
-# Only lld takes such a list. Names that it no longer finds are skipped, so a stale list costs memory, not
-# correctness; tools/order/make_list.py makes it again.
+# The release build lays its code out in the order in which the start, the login and the demo home first run
+# it: the kernel maps code in 64 KiB around each page that is touched, so what runs together should lie
+# together. Only lld takes such a list. Names that it no longer finds are skipped, so a stale list costs
+# memory, not correctness; tools/order/make_list.py makes it again.
 set(DOMOVANE_CODE_ORDER "${CMAKE_SOURCE_DIR}/tools/order/first_use.txt")
 find_program(LLD ld.lld-19)
 find_program(MOLD mold)
@@ -38,8 +38,8 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT DOMOVANE_SANITIZE AND LLD
   add_compile_options(-ffunction-sections)
   add_link_options("--ld-path=${LLD}" "LINKER:--symbol-ordering-file=${DOMOVANE_CODE_ORDER}"
     "LINKER:--no-warn-symbol-ordering")
-  # The loader reads every relocation at the start, and 23,000 of them only add the load address: packed,
-  # they take 6 KiB in place of 530.
+  # The loader reads every relocation at the start, and 20,000 of them only add the load address: packed,
+  # they take 5 KiB in place of 490.
   add_link_options("LINKER:-z,pack-relative-relocs")
 else()
   unset(DOMOVANE_CODE_ORDER)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes tools/order/first_use.txt, the order in which the release build lays out the program's code.
 
-The kernel reads a program's code in 64 KiB around each page that is first touched, so code that is spread
+The kernel maps a program's code in 64 KiB around each page that is first touched, so code that is spread
 thinly over the binary is resident almost whole. The list names the functions that run from the start to the
 login's first frame, then those that the sign-in and the demo home's screen add, each group in the order that
 the compiler gave them; the linker puts them first, together, and everything else after them.
