@@ -3,11 +3,14 @@
 
 The kernel maps a program's code in 64 KiB around each page that is first touched, so code that is spread
 thinly over the binary is resident almost whole. The list names the functions that run from the start to the
-login's first frame, then those that the sign-in and the demo home's screen add, each group in the order that
-the compiler gave them; the linker puts them first, together, and everything else after them.
+login's first frame, then those that the sign-in and the demo home's screen add, then those that opening the
+panels adds, each group in the order that the compiler gave them; the linker puts them first, together, and
+everything else after them. The panels' group keeps a panel's first opening from touching code all over the
+binary, which the home screen had made resident before the code was ordered.
 
-It runs the release build's bench child once under Callgrind, which records every function that runs, with
-a dump at each reading of the program's resident code (the login's first frame, then the demo home). Run it
+It runs the release build's bench children under Callgrind, which records every function that runs: the
+start and sign-in, with a dump at each reading of the program's resident code (the login's first frame, then
+the demo home), and the panels' phase, which opens every panel (about a quarter of an hour). Run it
 after `cmake --build build/release --target domovane-bench`, whenever the code that those screens run has
 changed much; a list that has fallen behind only costs memory, since the linker skips the names that it no
 longer finds and lays new code out after the listed.
@@ -26,8 +29,14 @@ LIST = "tools/order/first_use.txt"
 READING = "*CodeResidentMiB*"
 HEADER = """\
 # The order of the release build's code: what runs from the start to the login's first frame, then what the
-# sign-in and the demo home's screen add. Made by tools/order/make_list.py; do not edit by hand.
+# sign-in and the demo home's screen add, then what opening the panels adds. Made by tools/order/make_list.py;
+# do not edit by hand.
 """
+
+
+def callgrind(out, arguments, env, *options):
+    run(["valgrind", "--tool=callgrind", "--demangle=no", "--dump-instr=no", "--compress-strings=no",
+         "--compress-pos=no", f"--callgrind-out-file={out}", *options, BENCH, "--child", *arguments], env=env)
 
 
 def run(arguments, **options):
@@ -76,13 +85,13 @@ def main():
         data, measured = os.path.join(work, "data"), os.path.join(work, "run")
         run([BENCH, "--child", "app", data, "0"], env=env)
         shutil.copytree(data, measured)
-        out = os.path.join(work, "callgrind.out")
-        run(["valgrind", "--tool=callgrind", "--demangle=no", "--dump-instr=no", "--compress-strings=no",
-             "--compress-pos=no", f"--dump-before={READING}", f"--callgrind-out-file={out}", BENCH, "--child",
-             "app", measured, "1"], env=env)
+        out, panels = os.path.join(work, "callgrind.out"), os.path.join(work, "panels.out")
+        callgrind(out, ["app", measured, "1"], env, f"--dump-before={READING}")
         dumps = [f"{out}.1", f"{out}.2"]
         if not all(os.path.exists(dump) for dump in dumps):
             sys.exit("make_list: the child did not reach the login and the demo home")
+        callgrind(panels, ["phase", "panels"], env)
+        dumps.append(panels)
 
         addresses = code_symbols(program)
         order, listed = [], set()
