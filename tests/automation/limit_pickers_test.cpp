@@ -232,8 +232,7 @@ TEST_F(LimitPickers, TheSingleTimePickerGivesHoursAndMinutes) {
 // The ducted air conditioner's timer, reached from its settings, takes its time from the single picker.
 TEST_F(LimitPickers, ADuctedTimerTakesItsTimeFromTheSinglePicker) {
   SignIn();
-  OpenDeviceSettings("reception-ac");
-  Tap("btn_timer");
+  OpenDuctedTimers("reception-ac");
   Tap("text=添加定时");
   Tap("time");
   UntilScreen(screen::CModuleSelectTime);

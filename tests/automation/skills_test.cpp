@@ -10,11 +10,9 @@ namespace {
 
 class Skills : public Journey {
  protected:
-  void OpenNewSkill() {
+  void SignInToANewSkill() {
     SignIn();
-    Tap("tab_4");
-    Tap("text=添加");
-    Tap("addSkill");
+    OpenNewSkill();
   }
 
   static const DModelStudy& draft() { return *CDataVoiceStudy::o().GetStudyData(); }
@@ -30,7 +28,7 @@ class Skills : public Journey {
 };
 
 TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
-  OpenNewSkill();
+  SignInToANewSkill();
   EXPECT_EQ(Top(), "CModuleSkillDetail");
   EXPECT_EQ(PageOf("n30"), "empty");
   Tap("confirmButton");
@@ -78,7 +76,7 @@ TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
 }
 
 TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {
-  OpenNewSkill();
+  SignInToANewSkill();
   Tap("n30/n119");
   ScrollUntil("list_device", "text=房间温度");
   Tap("text=房间温度");

@@ -121,9 +121,7 @@ class Walk : public SetupWalks {
 
   // A weekly timer of the reception's ducted air conditioner, from its panel's settings.
   void AddDuctedTimer() {
-    OpenDeviceSettings("reception-ac", &screen::CModuleAirCondition);
-    Tap("btn_timer");
-    UntilScreen(screen::CModuleAirDuctedTimer);
+    OpenDuctedTimers("reception-ac");
     Tap("text=添加定时");
     Tap("text=添加动作");
     Tap("text=摆风");
@@ -222,10 +220,7 @@ class Walk : public SetupWalks {
 
   // A skill: the door opens, the floor lamp comes on.
   void SaveSkill() {
-    Tap("tab_4");
-    Tap("text=添加");
-    Tap("addSkill");
-    UntilScreen(screen::CModuleSkillDetail);
+    OpenNewSkill();
     Tap("n30/n119");
     Tap("text=入户门");
     Tap("text=门磁");

@@ -80,6 +80,10 @@ class Journey : public testing::Test, public Driver, public Owner {
   // The device's panel (checked to be `panel` where one is given), and from its settings key its information
   // page, where its settings are.
   void OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel = nullptr);
+  // The ducted air conditioner's weekly timers, from its panel's settings.
+  void OpenDuctedTimers(const std::string& deviceId);
+  // A new skill's page, from the commands' tab.
+  void OpenNewSkill();
   // In the automation editor on top: adds the demo's floor lamp switched on, from the editor's add row.
   void AddLampAction();
 

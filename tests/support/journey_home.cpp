@@ -3,7 +3,9 @@
 
 #include "home/model/cache/main_data.h"
 #include "navigation/adding.h"
+#include "navigation/automation.h"
 #include "navigation/home.h"
+#include "navigation/panels.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -104,6 +106,19 @@ void Journey::OpenDeviceSettings(const std::string& deviceId, const AnyScreenId*
   if (panel) UntilScreen(*panel);
   Tap("settingButton");
   UntilScreen(screen::CModuleDeviceInfoView);
+}
+
+void Journey::OpenDuctedTimers(const std::string& deviceId) {
+  OpenDeviceSettings(deviceId, &screen::CModuleAirCondition);
+  Tap("btn_timer");
+  UntilScreen(screen::CModuleAirDuctedTimer);
+}
+
+void Journey::OpenNewSkill() {
+  Tap("tab_4");
+  Tap("text=添加");
+  Tap("addSkill");
+  UntilScreen(screen::CModuleSkillDetail);
 }
 
 }  // namespace domovane

@@ -37,11 +37,7 @@ class DuctedTimers : public PanelJourney {
   void OpenTimers(const std::string& deviceId = kDucted) {
     SignIn();
     GoHome();
-    if (Cached(deviceId)) {
-      OpenDeviceSettings(deviceId, &screen::CModuleAirCondition);
-      Tap("btn_timer");
-      return UntilScreen(screen::CModuleAirDuctedTimer);
-    }
+    if (Cached(deviceId)) return OpenDuctedTimers(deviceId);
     OpenHouse("studio");
     auto device = std::make_shared<DModelMainDeviceInfo>();
     device->_id = deviceId;
