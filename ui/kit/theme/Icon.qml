@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Text {
+Glyph {
     id: root
 
     // A glyph's name ("lightbulb"), or an address with an optional tint ("icon:lightbulb/light").
@@ -13,17 +13,15 @@ Text {
     width: size
     height: size
     text: _parts[0]
-    textFormat: Text.PlainText
     color: _parts.length > 1 ? Theme.tint(_parts[1]) : Theme.text
-    font.family: Theme.iconFont
-    font.pixelSize: size
-    font.hintingPreference: Font.PreferNoHinting
+    family: Theme.iconFont
+    pixelSize: size
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
 
     // The font joins a known name into one square glyph; anything else stays a row of letters.
     onContentWidthChanged: {
-        if (root.contentWidth > font.pixelSize * 1.5)
+        if (root.contentWidth > root.pixelSize * 1.5)
             console.warn(`unknown icon "${text}"`);
     }
 }

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include "base/log.h"
+#include "platform/ui/internal/glyph.h"
 #include "platform/ui/internal/ground.h"
 #include "platform/ui/internal/items.h"
 #include "platform/ui/object.h"
@@ -126,6 +127,7 @@ Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _picture
   // check grows with the square of the kit's types; known, the module is taken as it is.
   qmlRegisterModule("Kit", 1, 0);
   Ground::Register();
+  Glyph::Register();
   _backstage.reset(Make(Compile("backstage", kBackstage)));
 }
 
