@@ -5,7 +5,9 @@ import Kit
 Slider {
     id: root
 
-    property alias icon: glyph.icon
+    // A property of its own, not an alias into the Icon: a compiled alias keeps the place of the property that
+    // it stands for in the kit's type, which a later kit may have moved.
+    property string icon
     property color tint: Theme.light
 
     anchors.verticalCenter: parent.verticalCenter
@@ -29,5 +31,5 @@ Slider {
         }
     }
 
-    Icon { id: glyph; y: root.height - height; size: root.width; color: Theme.off }
+    Icon { id: glyph; y: root.height - height; icon: root.icon; size: root.width; color: Theme.off }
 }
