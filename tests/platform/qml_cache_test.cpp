@@ -64,5 +64,18 @@ TEST_F(QmlCache, RemovesTheCompiledQmlOfBundlesGoneBy) {
   EXPECT_TRUE(cache().exists("notes.txt"));
 }
 
+// A package's compiled QML holds what it found in the kit's types, so a package of the same bytes under
+// another kit is mounted elsewhere, and Qt compiles it again instead of taking the old kit's entries.
+TEST_F(QmlCache, APackageIsMountedApartUnderEachKit) {
+  const std::string bundle = Specimens();
+  EXPECT_NE(StaleQmlCache::RootOf(bundle, "1"), StaleQmlCache::RootOf(bundle, "2"));
+  EXPECT_EQ(StaleQmlCache::RootOf(bundle, "1"), StaleQmlCache::RootOf(bundle, "1"));
+  // The running kit's stamp is in the root that the specimens are mounted under.
+  const std::string board = Packages::o().Resolve("ui://specimens/面板").file;
+  const std::string root = board.substr(4, board.find('/', 5) - 4);
+  EXPECT_NE(StaleQmlCache::RootOf(bundle, ""), root);
+  EXPECT_TRUE(StaleQmlCache::RootOf("no resource", "1").empty());
+}
+
 }  // namespace
 }  // namespace domovane::ui

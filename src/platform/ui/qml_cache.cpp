@@ -55,6 +55,11 @@ std::string StaleQmlCache::EntryOf(std::string_view path) {
   return NameOf(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
 }
 
+std::string StaleQmlCache::RootOf(std::string_view bundle, std::string_view kit) {
+  return Library::RootOf(bundle, QByteArrayView(kit.data(), static_cast<qsizetype>(kit.size())))
+      .toStdString();
+}
+
 int StaleQmlCache::Remove() {
   QDir cache(QFileInfo(QV4::ExecutableCompilationUnit::localCacheFilePath(QUrl("qrc:/kit/qmldir"))).path());
   int removed = 0;

@@ -25,6 +25,12 @@ constexpr char kBackstage[] = R"(import QtQuick
 import Kit
 Item { readonly property QtObject theme: Theme; width: Theme.stageWidth; height: Theme.stageHeight })";
 
+// The kit that the packages' QML is compiled against, as its packer stamps it from its content. Qt's disk
+// cache takes a package file's compiled form as long as the file itself is the same, but that form holds what
+// it found in the kit's types (an alias into one names the property by its place), so a package is mounted
+// under a root of its bytes and the kit together: a new kit compiles every package again.
+QByteArray gKitStamp;
+
 const uchar* Unsigned(const std::string& bytes) {
   return reinterpret_cast<const uchar*>(bytes.data());
 }
@@ -122,6 +128,8 @@ Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _picture
   _engine.addImageProvider("picture", _pictures);
   _engine.addImageProvider("disc", new DiscProvider);
   if (!QResource::registerResource(_kitFile, kKitRoot)) throw Error("cannot read " + kitFile);
+  gKitStamp = QByteArray::number(
+      QResource(QString(":") + kKitRoot + "/Kit/qmldir").lastModified().toMSecsSinceEpoch());
   _engine.addImportPath(QString("qrc:") + kKitRoot);
   // Qt checks the qmldir of a module that it does not know by name at every file that imports it, and the
   // check grows with the square of the kit's types; known, the module is taken as it is.
@@ -137,11 +145,17 @@ Library::~Library() {
 }
 
 QString Library::RootOf(std::string_view bytes) {
+  return RootOf(bytes, gKitStamp);
+}
+
+QString Library::RootOf(std::string_view bytes, QByteArrayView kit) {
   if (!IsWholeResource(bytes)) return {};
   // The digest names the content, and guards nothing: a downloaded bundle's signature has been checked.
   // BLAKE2b takes a sixth of the time of Qt's SHA-256, which the start felt.
-  const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes), QCryptographicHash::Blake2b_256);
-  return "/" + hash.toHex().left(16);
+  QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+  hash.addData(QByteArrayView(bytes));
+  hash.addData(kit);
+  return "/" + hash.result().toHex().left(16);
 }
 
 QString Library::Mount(std::string bytes) {

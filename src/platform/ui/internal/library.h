@@ -25,6 +25,8 @@ class Library {
   QString Mount(std::string bytes);
   // The folder that Mount() puts `bytes` in, without mounting them; empty when they are no resource.
   static QString RootOf(std::string_view bytes);
+  // The same for a package compiled against the kit of `kit`'s stamp.
+  static QString RootOf(std::string_view bytes, QByteArrayView kit);
 
   // Each gives a new item that is not on the stage, or throws Error. MakeFromUrl() takes the spare of the
   // address where there is one.
