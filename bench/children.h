@@ -21,6 +21,10 @@ inline constexpr char kFontsAtPeak[] = "fonts-peak";                // MiB of th
 inline constexpr char kPushCost[] = "push-cost";                    // milliseconds of one device push
 inline constexpr char kPushCostOnScreen[] = "push-cost-on-screen";  // the same, of a device on screen
 inline constexpr char kPushCostOffScreen[] = "push-cost-off-screen";  // and of one off it
+// The same three in the small home, which the large home's child measures in turns with its own.
+inline constexpr char kSmallPushCost[] = "small-push-cost";
+inline constexpr char kSmallPushCostOnScreen[] = "small-push-cost-on-screen";
+inline constexpr char kSmallPushCostOffScreen[] = "small-push-cost-off-screen";
 
 // The app's window: a phone's, on the offscreen platform that main() sets.
 inline const Application::Options kWindow{.width = 750, .height = 1334};

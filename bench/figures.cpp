@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <sched.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -391,37 +393,114 @@ int FramesUntilStill(Session& app, int most) {
   return frames;
 }
 
-// The milliseconds of processor time that one push costs the process, beyond what its frames cost anyway:
-// from a burst of pushes until all that they set going (the list's redraw in the frame after, a switch's
-// slide) has ended and the window is still again, less as many idle frames. Each burst starts from a still
-// window, or the last one's work would be taken for what an idle frame costs.
-double PushCost(Session& app, Pusher& pusher) {
-  constexpr int kRounds = 20, kPushes = 1000, kQuietFrames = 10, kMostFrames = 600;
+// The milliseconds of processor time that one push costs the process, beyond what its frames cost anyway,
+// in each of `rounds` rounds: from a burst of pushes until all that they set going (the list's redraw in the
+// frame after, a switch's slide) has ended and the window is still again, less as many idle frames. Each
+// burst starts from a still window, or the last one's work would be taken for what an idle frame costs. One
+// function, so that a profiler can be told to count inside it alone.
+[[gnu::noinline]] std::vector<double> PushCost(Session& app, Pusher& pusher, int rounds) {
+  constexpr int kPushes = 1000, kQuietFrames = 10, kMostFrames = 600;
   std::vector<double> busy;
-  for (int round = 0; round < kRounds; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     FramesUntilStill(app, kMostFrames);
     double start = CpuSeconds();
     for (int frame = 0; frame < kQuietFrames; ++frame) app.TimedFrame();
     const double perFrame = (CpuSeconds() - start) * 1000 / kQuietFrames;
     pusher.Push(kPushes);
+    // The simulated cloud stores the edited house now rather than in a frame of the round: it lies in this
+    // process only for the benchmark, and its save of a large house would be counted against the app's
+    // pushes.
+    pusher.sim.cloud().Save();
     start = CpuSeconds();
     int frames = 0;
     while (!pusher.Heard() && frames++ < kMostFrames) app.TimedFrame();
     frames += FramesUntilStill(app, kMostFrames);
     busy.push_back(((CpuSeconds() - start) * 1000 - frames * perFrame) / kPushes);
   }
-  return Median(busy);
+  return busy;
 }
 
-// The cost of a push of any device, of one in the room on screen and of one off it. The store's flush of
-// the tree that came before is no push's.
-void ReportPushCosts(Session& app, Pusher& pusher, int devices, int rooms) {
+// A home of the benchmark, and the names of its three figures: a push of any device, of one in the room on
+// screen and of one off it.
+struct Home {
+  int devices, rooms;
+  std::array<const char*, 3> names;
+};
+
+constexpr std::array kPushed{Pushed::Anywhere, Pushed::OnScreen, Pushed::OffScreen};
+const Home kLarge{kLargeDevices, kLargeRooms, {kPushCost, kPushCostOnScreen, kPushCostOffScreen}};
+const Home kSmall{
+    kSmallDevices, kSmallRooms, {kSmallPushCost, kSmallPushCostOnScreen, kSmallPushCostOffScreen}};
+
+// Puts `home` in the simulator in place of the one there and pushes its tree, as after a change of rooms,
+// until the list shows its first room again; then has the tree stored, which no push's cost is to meet.
+void MoveInto(Session& app, const Home& home) {
+  sim::demo::MakeLargeHome(app.sim().homes(), home.devices, home.rooms);
+  const HousePtr before = CDataMainData::o().currentHome();
+  app.sim().cloud().PushTree(app.sim().account());
+  if (!app.WaitFor([&] { return CDataMainData::o().currentHome() != before; }))
+    throw DriverError("the house tree did not arrive");
+  app.GoHome(0);
+  app.sim().cloud().Save();
   CToolDataStore::o().FlushData();
-  for (const auto& [name, pushed] : {std::pair{kPushCost, Pushed::Anywhere},
-                                     {kPushCostOnScreen, Pushed::OnScreen},
-                                     {kPushCostOffScreen, Pushed::OffScreen}}) {
-    pusher.ids = LargeIds(devices, rooms, pushed);
-    Report(name, PushCost(app, pusher));
+  app.Settle();
+}
+
+// Keeps this thread on the core where it runs until it goes: moved to another core in the middle of a round,
+// it would find the records out of that core's caches, in whichever home the move fell.
+class PinnedThread {
+ public:
+  PinnedThread() {
+    CPU_ZERO(&_was);
+    const int core = sched_getcpu();
+    if (core < 0 || sched_getaffinity(0, sizeof _was, &_was) != 0) return;
+    cpu_set_t here;
+    CPU_ZERO(&here);
+    CPU_SET(core, &here);
+    _pinned = sched_setaffinity(0, sizeof here, &here) == 0;
+  }
+  ~PinnedThread() {
+    if (_pinned) sched_setaffinity(0, sizeof _was, &_was);
+  }
+  PinnedThread(const PinnedThread&) = delete;
+  PinnedThread& operator=(const PinnedThread&) = delete;
+
+ private:
+  cpu_set_t _was;
+  bool _pinned = false;
+};
+
+// The cost of a push in the large home (in place when this begins) and in the small one, measured in turns
+// in this one process, so that a busy machine's moods, which swing a figure twice over within minutes,
+// fall on both homes alike: blocks of a few rounds of each figure, in the order large, small, small, large,
+// large, ..., so that a drift over the whole favours neither; each figure is the median of all its rounds.
+// The store's flush of the tree that came before is no push's.
+void ReportPushCostsInTurns(Session& app, Pusher& pusher) {
+  constexpr int kBlocks = 10, kRoundsPerBlock = 4;
+  const PinnedThread pinned;
+  std::map<const char*, std::vector<double>> rounds;
+  const Home* shown = &kLarge;
+  app.sim().cloud().Save();
+  CToolDataStore::o().FlushData();
+  for (int block = 0; block < kBlocks; ++block) {
+    const Home& home = (block + 1) / 2 % 2 == 0 ? kLarge : kSmall;
+    if (&home != shown) MoveInto(app, *(shown = &home));
+    for (std::size_t figure = 0; figure < kPushed.size(); ++figure) {
+      pusher.ids = LargeIds(home.devices, home.rooms, kPushed[figure]);
+      const std::vector<double> costs = PushCost(app, pusher, kRoundsPerBlock);
+      rounds[home.names[figure]].insert(rounds[home.names[figure]].end(), costs.begin(), costs.end());
+    }
+  }
+  for (const auto& [name, costs] : rounds) Report(name, Median(costs));
+}
+
+// A home alone, as a profiler looks at it.
+void ReportPushCosts(Session& app, Pusher& pusher, const Home& home) {
+  constexpr int kRounds = 20;
+  CToolDataStore::o().FlushData();
+  for (std::size_t figure = 0; figure < kPushed.size(); ++figure) {
+    pusher.ids = LargeIds(home.devices, home.rooms, kPushed[figure]);
+    Report(kLarge.names[figure], Median(PushCost(app, pusher, kRounds)));
   }
 }
 
@@ -478,16 +557,18 @@ void MeasureLargeHome() {
                   p99 <= 8, fmt::format("{} frames of flings through a room's 25 devices", frames.size())});
   }
   app.Settle();
-  ReportPushCosts(app, pusher, kLargeDevices, kLargeRooms);
+  ReportPushCostsInTurns(app, pusher);
 }
 
+// The small home's pushes alone, reported under the large home's names, for a profiler to compare with the
+// large home's.
 void MeasureSmallHome() {
   Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kSmallDevices, kSmallRooms); });
   app.SignIn();
   app.GoHome(0);
   Pusher pusher{app.sim(), {}};
   app.Settle();
-  ReportPushCosts(app, pusher, kSmallDevices, kSmallRooms);
+  ReportPushCosts(app, pusher, kSmall);
 }
 
 // What of the web engine this process holds: its libraries mapped, and its own processes beneath it.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <tuple>
 
 #include "bench/children.h"
 #include "bench/figures.h"
@@ -189,34 +190,33 @@ int RunAll() {
       MeasurePhase(table, "large", {{kHomeInfo, "", "≤ 50 ms"}, {kScrolling, "", "≤ 8 ms"}});
   MeasurePhase(table, "web",
                {{"first open of the in-app web page", "", "≤ 300 ms, and nothing of it paid at start"}});
-  const ChildRun small = RunChild({"phase", "small"});
   const char* const kPushes = "cost of one device push, 10,000 devices against 50";
-  if (large.reports.contains(kPushCost) && small.reports.contains(kPushCost)) {
-    const double many = large.reports.at(kPushCost), few = small.reports.at(kPushCost);
+  // The large home's child measures the small home too, in turns with its own.
+  const auto& pushes = large.reports;
+  if (pushes.contains(kPushCost) && pushes.contains(kSmallPushCost)) {
+    const double many = pushes.at(kPushCost), few = pushes.at(kSmallPushCost);
     // A device of the large home is seldom on screen, and one of the small home mostly: the same two
     // comparisons for devices on screen and off it say whether a push costs more for the house alone.
     std::string alike;
     bool held = many <= 1.2 * few;
-    for (const auto& [name, where] :
-         {std::pair{kPushCostOnScreen, "on screen"}, {kPushCostOffScreen, "off it"}}) {
-      if (!large.reports.contains(name) || !small.reports.contains(name)) continue;
-      const double inLarge = large.reports.at(name), inSmall = small.reports.at(name);
+    for (const auto& [name, small, where] :
+         {std::tuple{kPushCostOnScreen, kSmallPushCostOnScreen, "on screen"},
+          {kPushCostOffScreen, kSmallPushCostOffScreen, "off it"}}) {
+      if (!pushes.contains(name) || !pushes.contains(small)) continue;
+      const double inLarge = pushes.at(name), inSmall = pushes.at(small);
       alike += fmt::format("; a device {}: {:.3f} ms against {:.3f} ms = {:.2f} ×", where, inLarge, inSmall,
                            inLarge / inSmall);
       held = held && inLarge <= 1.2 * inSmall;
     }
-    table.Add({kPushes, fmt::format("{:.3f} ms against {:.3f} ms = {:.2f} ×", many, few, many / few),
-               "≤ 1.2 ×", held,
-               "processor time of the frames from 1,000 pushes of any device until the window is still, less "
-               "that of as many idle frames; median of 20" +
-                   alike});
+    table.Add(
+        {kPushes, fmt::format("{:.3f} ms against {:.3f} ms = {:.2f} ×", many, few, many / few), "≤ 1.2 ×",
+         held,
+         "processor time of the frames from 1,000 pushes of any device until the window is still, less "
+         "that of as many idle frames; median of 20 rounds, both homes in one process pinned to a core, "
+         "in turns of 4 rounds" +
+             alike});
   } else {
-    table.Add({kPushes,
-               "",
-               "≤ 1.2 ×",
-               {},
-               fmt::format("a run ended early (status {} with 10,000 devices, {} with 50)", large.status,
-                           small.status)});
+    table.Add({kPushes, "", "≤ 1.2 ×", {}, fmt::format("a run ended early (status {})", large.status)});
   }
   table.Print();
   std::filesystem::remove_all(folder);

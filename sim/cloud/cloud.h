@@ -67,6 +67,8 @@ class Cloud : public Owner {
   Account* lastSignedIn() { return _accounts.Find(_lastSignedIn); }
   // Has the accounts saved soon. Requests, pushes and commands do this by themselves.
   void Changed();
+  // Saves at once what waits to be saved, as the timer would.
+  void Save();
 
   // Pushes. They go nowhere while the account is not signed in.
 
@@ -109,7 +111,6 @@ class Cloud : public Owner {
   // `encode` gives the text, and runs only when the account is signed in.
   void PushEncoded(const Account& account, const std::string& route,
                    const std::function<std::string()>& encode);
-  void Save();
 
   std::string _folder;
   Accounts _accounts;
