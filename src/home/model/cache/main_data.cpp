@@ -1,5 +1,7 @@
 #include "home/model/cache/main_data.h"
 
+#include <type_traits>
+
 #include "account/model/auth.h"
 #include "base/log.h"
 #include "framework/consts/data_consts.h"
@@ -15,27 +17,39 @@ namespace {
 
 constexpr char kCurrentHomeKey[] = "currentHome";
 
-template <class Map>
-auto Find(const Map& records, const std::string& id) -> decltype(records.begin()->second.record) {
-  const auto found = records.find(id);
-  return found == records.end() ? nullptr : found->second.record;
+template <class Index>
+auto Find(const Index& records, const std::string& id) -> decltype(records.Find(id)->record) {
+  const auto* found = records.Find(id);
+  return found ? found->record : nullptr;
 }
 
 // Gives the entry, or null for a record without an id.
-template <class Map>
-auto* Put(Map& records, const decltype(Map().begin()->second.record)& record, unsigned tree) {
-  auto* entry = record->_id.empty() ? nullptr : &records[record->_id];
-  if (entry) {
-    entry->record = record;
-    entry->tree = tree;
-  }
+template <class Index, class Record>
+auto* Put(Index& records, const std::shared_ptr<Record>& record, unsigned tree) {
+  auto* entry = record->_id.empty() ? nullptr : &records.Put(record);
+  if (entry) entry->tree = tree;
   return entry;
 }
 
 // Drops what the latest tree no longer has.
-template <class Map>
-void Sweep(Map& records, unsigned tree) {
-  std::erase_if(records, [tree](const auto& entry) { return entry.second.tree != tree; });
+template <class Index>
+void Sweep(Index& records, unsigned tree) {
+  records.Sweep([tree](const auto& entry) { return entry.tree == tree; });
+}
+
+// Assigns `from` over `to` member by member as `to = from` would, but reads a text before it writes it and
+// leaves the id, which is the same by how `to` was found: in a large home the cached record is mostly out of
+// the processor's caches, and a text that a push repeats, as most do, then costs one read and no write.
+void TakeOver(DModelMainDeviceInfo& to, const DModelMainDeviceInfo& from) {
+  boost::mp11::mp_for_each<detail::MembersOf<DModelMainDeviceInfo>>([&](auto member) {
+    auto& mine = to.*member.pointer;
+    const auto& theirs = from.*member.pointer;
+    if constexpr (std::is_same_v<std::decay_t<decltype(mine)>, std::string>) {
+      if (&mine != &to._id && mine != theirs) mine = theirs;
+    } else {
+      mine = theirs;
+    }
+  });
 }
 
 // The server lists a unit from the moment its binding begins.
@@ -217,11 +231,11 @@ void CDataMainData::SetSingleDeviceData(const DevicePtr& data) {
 }
 
 void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
-  const auto found = _index.devices.find(data->_id);
-  if (found == _index.devices.end()) return;
+  const auto* found = _index.devices.Find(data->_id);
+  if (!found) return;
 
-  const DevicePtr cached = found->second.record;
-  const DevicePtr top = found->second.top;
+  const DevicePtr cached = found->record;
+  const DevicePtr top = found->top;
   const std::string roomId = top->homeGrid;
   std::vector<std::string_view> seen;
   CopyOntoCached(data, seen);
@@ -251,7 +265,7 @@ DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::vector<std::
 
   const DevicePtr cached = GetDeviceByID(data->_id);
   const DevicePtr& kept = cached ? cached : data;
-  if (kept != data) *kept = *data;
+  if (kept != data) TakeOver(*kept, *data);
   kept->subDevices = std::move(subDevices);
   return kept;
 }

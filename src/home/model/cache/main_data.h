@@ -9,10 +9,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/store/data_module.h"
+#include "home/model/cache/flat_index.h"
 #include "home/model/records/home_tree.h"
 
 namespace domovane {
@@ -69,7 +69,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
     DevicePtr top = nullptr;  // For a device, the one of its room that it is or hangs under.
   };
   template <class Record>
-  using ById = std::unordered_map<std::string, Entry<Record>>;
+  using ById = FlatIndex<Entry<Record>>;
 
   struct Index {
     ById<DModelHouseInfo> houses;
