@@ -39,7 +39,9 @@ void Sweep(Index& records, unsigned tree) {
 
 // Assigns `from` over `to` member by member as `to = from` would, but reads a text before it writes it and
 // leaves the id, which is the same by how `to` was found: in a large home the cached record is mostly out of
-// the processor's caches, and a text that a push repeats, as most do, then costs one read and no write.
+// the processor's caches, and a text that a push repeats, as most do, then costs one read and no write. It
+// goes by the record's description, which names every member that a copy carries over (the controller, which
+// none does, is the one left out).
 void TakeOver(DModelMainDeviceInfo& to, const DModelMainDeviceInfo& from) {
   boost::mp11::mp_for_each<detail::MembersOf<DModelMainDeviceInfo>>([&](auto member) {
     auto& mine = to.*member.pointer;
