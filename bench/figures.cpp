@@ -342,29 +342,48 @@ void MeasureGrowth(Session& app) {
 }
 
 // A push of one device's record, at the device, as `frames` frames pass.
-struct Pusher {
-  sim::Simulator& sim;
-  std::vector<std::string> ids;
-  std::mt19937 random{8};
-  int flips = 0;
-  std::string last;  // the device of the latest push, whose "mark" is `flips`
+class Pusher {
+ public:
+  Pusher(sim::Simulator& sim, std::vector<std::string> ids) : sim(sim) { Pick(std::move(ids)); }
+
+  // The devices that later pushes pick from, found in the simulator's tree now: finding one among ten
+  // thousand there at each push would take the processor's caches before the app's frames, whose cost is
+  // measured, and in the large home alone. A reference holds while the tree keeps its records.
+  void Pick(std::vector<std::string> ids) {
+    _ids = std::move(ids);
+    _records.clear();
+    for (const std::string& id : _ids) _records.push_back(&sim.homes().Device(id));
+  }
 
   void Push(int count) {
-    std::uniform_int_distribution<std::size_t> pick(0, ids.size() - 1);
+    std::uniform_int_distribution<std::size_t> pick(0, _ids.size() - 1);
     for (int i = 0; i < count; ++i) {
-      last = ids[pick(random)];
-      JsonObject& props = sim.homes().Device(last)["props"].as_object();
-      props["status"] = ++flips % 2 ? "1" : "0";
-      props["mark"] = std::to_string(flips);
-      sim.cloud().PushDevices(sim.account(), {last});
+      const std::size_t at = pick(_random);
+      _last = _ids[at];
+      JsonObject& device = *_records[at];
+      JsonObject& props = device["props"].as_object();
+      props["status"] = ++_flips % 2 ? "1" : "0";
+      props["mark"] = std::to_string(_flips);
+      // As the cloud's PushDevices() sends it, without finding the device in the tree again.
+      sim.cloud().Push(sim.account(), "onDeviceStatusData",
+                       JsonObject{{"devices", JsonArray{device}}, {"originUid", ""}});
     }
   }
 
   // Whether the app has taken in the latest push, and with it all before.
   bool Heard() const {
-    const DevicePtr device = CDataMainData::o().GetDeviceByID(last);
-    return device && json::Text(*device->props, "mark") == std::to_string(flips);
+    const DevicePtr device = CDataMainData::o().GetDeviceByID(_last);
+    return device && json::Text(*device->props, "mark") == std::to_string(_flips);
   }
+
+  sim::Simulator& sim;
+
+ private:
+  std::vector<std::string> _ids;
+  std::vector<JsonObject*> _records;
+  std::mt19937 _random{8};
+  int _flips = 0;
+  std::string _last;  // the device of the latest push, whose "mark" is `_flips`
 };
 
 // Which devices of a large home a burst of pushes picks from: any, those of the room on screen (the first,
@@ -476,7 +495,7 @@ class PinnedThread {
 // large, ..., so that a drift over the whole favours neither; each figure is the median of all its rounds.
 // The store's flush of the tree that came before is no push's.
 void ReportPushCostsInTurns(Session& app, Pusher& pusher) {
-  constexpr int kBlocks = 10, kRoundsPerBlock = 4;
+  constexpr int kBlocks = 16, kRoundsPerBlock = 3;
   const PinnedThread pinned;
   std::map<const char*, std::vector<double>> rounds;
   const Home* shown = &kLarge;
@@ -486,7 +505,7 @@ void ReportPushCostsInTurns(Session& app, Pusher& pusher) {
     const Home& home = (block + 1) / 2 % 2 == 0 ? kLarge : kSmall;
     if (&home != shown) MoveInto(app, *(shown = &home));
     for (std::size_t figure = 0; figure < kPushed.size(); ++figure) {
-      pusher.ids = LargeIds(home.devices, home.rooms, kPushed[figure]);
+      pusher.Pick(LargeIds(home.devices, home.rooms, kPushed[figure]));
       const std::vector<double> costs = PushCost(app, pusher, kRoundsPerBlock);
       rounds[home.names[figure]].insert(rounds[home.names[figure]].end(), costs.begin(), costs.end());
     }
@@ -499,7 +518,7 @@ void ReportPushCosts(Session& app, Pusher& pusher, const Home& home) {
   constexpr int kRounds = 20;
   CToolDataStore::o().FlushData();
   for (std::size_t figure = 0; figure < kPushed.size(); ++figure) {
-    pusher.ids = LargeIds(home.devices, home.rooms, kPushed[figure]);
+    pusher.Pick(LargeIds(home.devices, home.rooms, kPushed[figure]));
     Report(kLarge.names[figure], Median(PushCost(app, pusher, kRounds)));
   }
 }
@@ -529,7 +548,7 @@ void MeasureLargeHome() {
                             "more, in the store's flush up to 3 s later",
                             save)});
 
-  Pusher pusher{app.sim(), LargeIds(kLargeDevices, kLargeRooms)};
+  Pusher pusher(app.sim(), LargeIds(kLargeDevices, kLargeRooms));
   const auto list = Driver::Find("list_device");
   if (!list) {
     ReportFigure({kScrolling, "", "≤ 8 ms", {}, "the home screen shows no device list"});
@@ -566,7 +585,7 @@ void MeasureSmallHome() {
   Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kSmallDevices, kSmallRooms); });
   app.SignIn();
   app.GoHome(0);
-  Pusher pusher{app.sim(), {}};
+  Pusher pusher(app.sim(), {});
   app.Settle();
   ReportPushCosts(app, pusher, kSmall);
 }

@@ -212,8 +212,8 @@ int RunAll() {
         {kPushes, fmt::format("{:.3f} ms against {:.3f} ms = {:.2f} ×", many, few, many / few), "≤ 1.2 ×",
          held,
          "processor time of the frames from 1,000 pushes of any device until the window is still, less "
-         "that of as many idle frames; median of 20 rounds, both homes in one process pinned to a core, "
-         "in turns of 4 rounds" +
+         "that of as many idle frames; median of 24 rounds, both homes in one process pinned to a core, "
+         "in turns of 3 rounds" +
              alike});
   } else {
     table.Add({kPushes, "", "≤ 1.2 ×", {}, fmt::format("a run ended early (status {})", large.status)});
