@@ -64,11 +64,34 @@ class SpareCopies : public PanelJourney {
     int taken;  // Copies taken by the opening.
   };
 
-  Seen Open(const DeviceScreenRow& row) {
-    const int ready = ui::spares::Ready();
-    OpenDevice(row.deviceId);
+  // From its row; or, `anew`, with no copy at hand, though a still list leaves copies of the screens of its
+  // rows: they are dropped while the finger is down, when none is made.
+  Seen Open(const DeviceScreenRow& row, bool anew = false) {
+    int ready = ui::spares::Ready();
+    if (anew) {
+      const std::string roomId = CDataMainData::o().GetDeviceByID(row.deviceId)->homeGrid;
+      OpenRoom(roomId);
+      const DeviceRows rows = CDataMainData::o().GetRoomByID(roomId)->getDevices();
+      const auto shown =
+          std::ranges::find(rows, row.deviceId, [](const auto& item) { return item.deviceInfo->_id; });
+      const std::string path = fmt::format("list_device/{}", shown - rows.begin());
+      for (int drags = 0; drags < 20 && !Shows(path); ++drags) Drag("list_device", 0, -300);
+      Settle();
+      const ui::Rect place = Find(path)->visible;
+      const ui::Point point{place.x + place.width * 0.25, place.center().y};
+      inspect::Press(point);
+      Wait(0.02);
+      ui::spares::Drop();
+      ready = 0;
+      inspect::Release(point);
+    } else {
+      OpenDevice(row.deviceId);
+    }
     UntilScreen(*row.id);
     Settle();
+    // A part that eases to its state as the screen opens (a curtain's openness) is no transition that
+    // Settle() waits for: the picture is taken once it has come to rest.
+    Wait(1);
     const int taken = ready - ui::spares::Ready();
     // A name of this process's own: other test programs may be taking their pictures at the same time.
     const std::string shot =
@@ -98,8 +121,7 @@ TEST_F(SpareCopies, EveryDeviceScreenShowsTheSameFromTheCopyMadeAheadAsFromOneMa
     Open(row);
     const Seen fromCopy = Open(row);
     EXPECT_GT(fromCopy.taken, 0) << "the copy made ahead was not taken";
-    ui::spares::Drop();
-    const Seen made = Open(row);
+    const Seen made = Open(row, true);
     EXPECT_EQ(made.taken, 0);
     EXPECT_EQ(fromCopy.tree, made.tree);
     // A large glyph may land a fraction of a pixel apart from one opening to the next (seen under load),
@@ -108,6 +130,42 @@ TEST_F(SpareCopies, EveryDeviceScreenShowsTheSameFromTheCopyMadeAheadAsFromOneMa
     EXPECT_LE(inspect::ShareApart(fromCopy.picture, made.picture, 8), 0.005) << "the pictures differ";
     ui::spares::Drop();
   }
+}
+
+// The rows that a still list shows leave copies of their screens for the first opening too, the topmost
+// first; a list that moves makes none until it stands still.
+TEST_F(SpareCopies, ARowOnScreenOpensItsScreenTheFirstTimeFromACopyMadeAhead) {
+  SignIn();
+  Settle();
+  Wait(0.1);
+  const int foreseen = ui::spares::Ready();
+  EXPECT_GT(foreseen, 0);
+  EXPECT_LE(foreseen, ui::spares::kForeseenScreens);
+
+  const DeviceScreenRow row = EveryDeviceScreen().front();
+  OpenRoom(CDataMainData::o().GetDeviceByID(row.deviceId)->homeGrid);
+  Settle();
+  Wait(0.1);
+  const Seen fromCopy = Open(row);
+  EXPECT_GT(fromCopy.taken, 0) << "the first opening took no copy";
+  const Seen made = Open(row, true);
+  EXPECT_EQ(fromCopy.tree, made.tree);
+  EXPECT_LE(inspect::ShareApart(fromCopy.picture, made.picture, 8), 0.005) << "the pictures differ";
+
+  // With a finger down nothing is made, and once it lifts and the list stands still, the copies are.
+  GoHome();
+  ui::spares::Drop();
+  const ui::Point tile = Find("list_house/0")->visible.center();
+  inspect::Press(tile);
+  Wait(0.02);
+  inspect::Release(tile);
+  inspect::Press(tile);
+  Wait(0.2);
+  EXPECT_EQ(ui::spares::Ready(), 0);
+  inspect::Release(tile);
+  Settle();
+  Wait(0.1);
+  EXPECT_GT(ui::spares::Ready(), 0);
 }
 
 TEST_F(SpareCopies, AreDroppedAtALogoutAndWhenTheAppGoesToTheBackground) {

@@ -1,5 +1,8 @@
 #include "framework/scene/scene_module.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "framework/assets/asset_manager.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
@@ -15,13 +18,22 @@ class SpareKeep : public Owner, public EventCollection, public Singleton<SpareKe
  public:
   void Prepare(const CModuleBase& module, const ui::Component& view) {
     ui::spares::Prepare(module.name(), view);
+    Listen();
+  }
+
+  void Foresee(const CModuleBase& module, const std::string& url) {
+    ui::spares::Foresee(module.name(), url);
+    Listen();
+  }
+
+ private:
+  void Listen() {
     for (const char* type :
          {CDataConsts::KDataUserLoginOut, CDataConsts::KDataSwitchHouse, CEventConsts::KDeactivate}) {
       AddGlobalEventListener(type, Bind(&SpareKeep::Drop));
     }
   }
 
- private:
   void Drop() {
     ui::spares::Drop();
     RemoveAllGlobalEventListener();
@@ -47,6 +59,28 @@ void SceneModuleBase::Enter(QELDirector& director, const Param& param) {
 
 void SceneModuleBase::RemoveScene() {
   if (_director) _director->RemoveScene(view());
+}
+
+void SceneModuleBase::Foresee() {
+  const bool built = _objectName.empty();
+  const std::string& package = built ? _builtPackage : _packageName;
+  const std::string& component = built ? _builtComponent : _objectName;
+  if (!_keepsSpare || _view || component.empty()) return;
+  const std::string url = ui::ItemUrl(package, component);
+  if (ui::spares::Has(url)) return;
+  CAssetManager::o().AddPackage(package);
+  SpareKeep::o().Foresee(*this, url);
+  CAssetManager::o().RemovePackage(package);
+}
+
+// The first are foreseen last, so that they are the last to be dropped and the first to be made.
+void ForeseeScreens(const std::vector<const AnyScreenId*>& ids) {
+  std::vector<SceneModuleBase*> modules;
+  for (const AnyScreenId* id : ids) {
+    SceneModuleBase* module = id ? Screens::Module(*id) : nullptr;
+    if (module && std::ranges::count(modules, module) == 0) modules.push_back(module);
+  }
+  for (SceneModuleBase* module : modules | std::views::reverse) module->Foresee();
 }
 
 void SceneModuleBase::OnEnter(const Param& param) {
@@ -100,6 +134,7 @@ PlainSceneModule::PlainSceneModule(std::string_view name, const PlainScreen& scr
       _alsoUses(screen.alsoUses),
       _tab(screen.tab) {
   if (screen.spare) KeepSpare();
+  SetBuilt(screen.builtPackage, screen.builtComponent);
   if (!_data.find && screen.data) _data.find = [module = screen.data] { return &module(); };
 }
 

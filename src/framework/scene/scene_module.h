@@ -48,6 +48,14 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   // From now on each exit makes a fresh copy of the view's components ahead, for the next entry
   // (ui/spares.h).
   void KeepSpare() { _keepsSpare = true; }
+  // A screen that keeps a copy, and has none while it is not open, reserves one of its component for its next
+  // entry, the first included: its package is loaded for as long as that takes.
+  void Foresee();
+  // For a view made in code: the component that it builds for itself, which Foresee() reserves.
+  void SetBuilt(std::string_view package, std::string_view component) {
+    _builtPackage = package;
+    _builtComponent = component;
+  }
 
  protected:
   // The hooks of a module, in the order in which they run. Each is empty here but Show(), and none calls
@@ -76,6 +84,8 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   std::shared_ptr<QELScene> _view;
   QELDirector* _director = nullptr;
   bool _keepsSpare = false;
+  std::string _builtPackage;
+  std::string _builtComponent;
 };
 
 // The module U of a screen whose view is a T.
@@ -110,6 +120,10 @@ struct PlainScreen {
   std::string_view alsoUses = {};
   // Its next opening takes a copy made ahead once it closed (SceneModuleBase::KeepSpare()).
   bool spare = false;
+  // A view made in code names the package and component that it builds for itself (QELScene::BuildContent),
+  // so that the copy of its first opening can be made ahead too.
+  std::string_view builtPackage = {};
+  std::string_view builtComponent = {};
 };
 
 // The module that BindScreen gives, and that a family's binder gives each member: it makes the view, enters
@@ -145,6 +159,10 @@ template <class View>
 void BindScreen(const AnyScreenId& id, const PlainScreen& screen = {}) {
   BindScreen(id, screen, &SceneModuleBase::Make<View>);
 }
+
+// The screens that the rows on screen open, for their copies to be made ahead (SceneModuleBase::Foresee()):
+// each screen's once, in the order given. Ask at a still moment (ui::spares::WhenStill).
+void ForeseeScreens(const std::vector<const AnyScreenId*>& ids);
 
 // Binds the id to a module with logic of its own: a singleton, or one member of a family.
 void BindModule(const AnyScreenId& id, CModuleBase& (*module)());

@@ -23,6 +23,7 @@ namespace domovane {
 namespace {
 
 constexpr char kPackage[] = "common";
+constexpr char kContent[] = "通用添加子设备页面";
 
 // The store-review mode has no server, so three kinds are added to the demo home's bridge on the phone.
 struct ReviewKind {
@@ -206,7 +207,7 @@ class VoviveInfoView : public QELSuperScene {
   // The button inside the add row, whose title the editions change.
   static constexpr char kAddButton[] = "addBtn/addBtn";
 
-  ui::Component& _content = BuildContent(kPackage, "通用添加子设备页面");
+  ui::Component& _content = BuildContent(kPackage, kContent);
   ui::List& _list = _content.Child<ui::List>("list");
   // After the content, so that it covers it.
   OfflineMask _mask{*this};
@@ -219,7 +220,8 @@ class VoviveInfoView : public QELSuperScene {
 }  // namespace
 
 void BindRadioBridge() {
-  BindScreen<VoviveInfoView>(screen::CModuleVoviveInfoView, {.spare = true});
+  BindScreen<VoviveInfoView>(screen::CModuleVoviveInfoView,
+                             {.spare = true, .builtPackage = kPackage, .builtComponent = kContent});
 }
 
 }  // namespace domovane

@@ -35,6 +35,15 @@ class Maker : public Owner, public Singleton<Maker> {
     Timers::o().AddFrame(Bind(&Maker::Tick));
   }
 
+  // Made at the still moments that come anyway: the stage need not be still for longer first.
+  void Keep() { Timers::o().AddFrame(Bind(&Maker::Tick)); }
+
+  void WhenStill(Callback<> then) {
+    const auto same = [&](const Callback<>& waiting) { return waiting.key() == then.key(); };
+    if (std::ranges::none_of(_whenStill, same)) _whenStill.push_back(std::move(then));
+    Start();
+  }
+
  private:
   void Tick() {
     Scene& scene = Scene::Get();
@@ -47,11 +56,17 @@ class Maker : public Owner, public Singleton<Maker> {
     if (++_stillFrames < kStillFrames) return;
     while (scene.library().MakeSpare()) {
     }
+    for (const Callback<>& then : std::exchange(_whenStill, {})) then();
+    // A screen not yet opened may never be: its copy is made only while nothing else wants the frame, one at
+    // a time, so that a finger coming down waits for one copy at most.
+    if (scene.library().MakeSpare(true) && scene.library().WaitingSpares(true)) return;
+    if (!_whenStill.empty()) return;
     Timers::o().Remove(Bind(&Maker::Tick));
   }
 
   static constexpr int kStillFrames = 2;
   int _stillFrames = 0;
+  std::vector<Callback<>> _whenStill;
 };
 
 }  // namespace
@@ -65,6 +80,21 @@ void Prepare(std::string_view group, const Component& made) {
   if (urls.size() > kLargestGroup) urls.resize(kLargestGroup);
   for (const std::string& url : urls) scene.library().ReserveSpare(group, url);
   if (scene.library().WaitingSpares()) Maker::o().Start();
+}
+
+void Foresee(std::string_view group, std::string_view url) {
+  Library& library = Scene::Get().library();
+  library.ReserveSpare(group, url, true);
+  if (library.WaitingSpares(true)) Maker::o().Keep();
+}
+
+bool Has(std::string_view url) {
+  Scene* scene = Scene::existing();
+  return scene && scene->library().HasSpare(url);
+}
+
+void WhenStill(Callback<> then) {
+  Maker::o().WhenStill(std::move(then));
 }
 
 int Ready() {

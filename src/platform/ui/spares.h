@@ -10,10 +10,23 @@
 
 namespace domovane::ui::spares {
 
+// How many screens not opened yet keep a copy foreseen; the oldest foreseen goes first.
+inline constexpr int kForeseenScreens = 2;
+
 // Reserves a copy of `made` and of each component that code made within it, under `group`, and makes them
 // once the stage has been still for two frames, with no finger down. The copies of the last few groups are
 // kept.
 void Prepare(std::string_view group, const Component& made);
+// Reserves a copy of the component at `url`, under `group`, for a screen that has not been opened yet and
+// may be next: one whose row is on screen. Copies foreseen are made one a frame while the stage stays still,
+// after those that Prepare() reserved, and the last few groups of them are kept apart from those. An address
+// that has a copy already keeps it. Reserve while the component's package is loaded.
+void Foresee(std::string_view group, std::string_view url);
+// Whether a copy of `url` is reserved, made or not.
+bool Has(std::string_view url);
+// Runs `then` once, at the next moment when the stage has been still for two frames with no finger down; a
+// second call with the same callback before then is one.
+void WhenStill(Callback<> then);
 // Frees them all.
 void Drop();
 // How many are made and wait to be taken.

@@ -10,11 +10,13 @@
 #include "home/model/services/data_dev.h"
 #include "home/model/setup/hardware_flows.h"
 #include "home/screens/climate.h"
+#include "home/screens/device_list/dispatch.h"
 #include "home/screens/device_list/list_view.h"
 #include "navigation/account.h"
 #include "navigation/debug.h"
 #include "navigation/home.h"
 #include "navigation/provisioning.h"
+#include "platform/ui/spares.h"
 
 namespace domovane {
 namespace {
@@ -107,6 +109,9 @@ const char* HardwareState(const DModelRoomInfo& room) {
 
 class MainDeviceListView : public GreetingListView {
   void InitListView() override {
+    // The panels of the rows on screen are made ahead while the list stands still, for a first tap too.
+    AddEventListener(ui::kTouchEnd, Bind(&MainDeviceListView::ForeseeWhenStill));
+    AddEventListener(ui::kAddedToStage, Bind(&MainDeviceListView::ForeseeWhenStill));
     OnClick("topbar_right", Bind(&MainDeviceListView::AddDevice));
     OnClick(kWeatherLine, [] { Screens::Enter(screen::CModuleSidebarAddrView); });
     for (const HardwarePrompt& prompt : kHardwarePrompts) {
@@ -120,6 +125,23 @@ class MainDeviceListView : public GreetingListView {
     GreetingListView::RefreshMiddleContent();
     SetPage("hardware", HardwareState(*currentRoom));
     DrawTitle();
+    ForeseeWhenStill();
+  }
+
+  void ForeseeWhenStill() { ui::spares::WhenStill(Bind(&MainDeviceListView::ForeseePanels)); }
+
+  // Top first: a row further down is reached later, if at all.
+  void ForeseePanels() {
+    if (!onStage() || !Screens::IsOnTop(screen::CModuleMainIndex)) return;
+    std::vector<int> shown;
+    for (ui::Component* row : _deviceListView.rows()) {
+      const int index = _deviceListView.IndexOf(*row);
+      if (index >= 0 && index < std::ssize(_userHouseDeviceList) && row->visible()) shown.push_back(index);
+    }
+    std::ranges::sort(shown);
+    std::vector<const AnyScreenId*> ids;
+    for (const int index : shown) ids.push_back(ScreenOfDevice(_userHouseDeviceList[index]).id);
+    ForeseeScreens(ids);
   }
 };
 

@@ -195,7 +195,8 @@ QQuickItem* Library::MakeFromUrl(std::string_view url) {
   }
 }
 
-void Library::ReserveSpare(std::string_view group, std::string_view url) {
+void Library::ReserveSpare(std::string_view group, std::string_view url, bool foreseen) {
+  if (foreseen && HasSpare(url)) return;
   const Packages::Entry* resolved = nullptr;
   try {
     resolved = &Packages::o().Resolve(url);
@@ -204,19 +205,28 @@ void Library::ReserveSpare(std::string_view group, std::string_view url) {
   }
   const Packages::Entry& entry = *resolved;
   std::erase_if(_spares, [&](const Spare& spare) { return spare.url == url; });
-  _spares.push_back({std::string(group), std::string(url), entry.file, entry.properties, nullptr});
-  // The groups of the last ones, newest first.
+  _spares.push_back({std::string(group), std::string(url), entry.file, entry.properties, nullptr, foreseen});
+  // The groups of the last ones of the same sort, newest first.
   std::vector<std::string_view> groups;
   for (auto spare = _spares.rbegin(); spare != _spares.rend(); ++spare) {
-    if (std::ranges::find(groups, spare->group) == groups.end()) groups.push_back(spare->group);
+    if (spare->foreseen == foreseen && std::ranges::find(groups, spare->group) == groups.end())
+      groups.push_back(spare->group);
   }
-  if (groups.size() <= kSpareGroups) return;
-  const std::vector<std::string> dropped(groups.begin() + kSpareGroups, groups.end());
-  std::erase_if(_spares, [&](const Spare& spare) { return std::ranges::count(dropped, spare.group) > 0; });
+  const std::size_t kept = foreseen ? kForeseenGroups : kSpareGroups;
+  if (groups.size() <= kept) return;
+  const std::vector<std::string> dropped(groups.begin() + kept, groups.end());
+  std::erase_if(_spares, [&](const Spare& spare) {
+    return spare.foreseen == foreseen && std::ranges::count(dropped, spare.group) > 0;
+  });
 }
 
-bool Library::MakeSpare() {
-  const auto waiting = std::ranges::find_if(_spares, [](const Spare& spare) { return !spare.item; });
+bool Library::MakeSpare(bool foreseen) {
+  const auto waits = [&](const Spare& spare) { return !spare.item && spare.foreseen == foreseen; };
+  auto waiting = std::ranges::find_if(_spares, waits);
+  // Of those foreseen, the newest: the last to be foreseen are the likeliest next.
+  for (auto spare = waiting; foreseen && spare != _spares.end(); ++spare) {
+    if (waits(*spare)) waiting = spare;
+  }
   if (waiting == _spares.end()) return false;
   try {
     waiting->item.reset(Make(Compile(waiting->file), waiting->properties));
@@ -227,8 +237,13 @@ bool Library::MakeSpare() {
   return true;
 }
 
-bool Library::WaitingSpares() const {
-  return std::ranges::any_of(_spares, [](const Spare& spare) { return !spare.item; });
+bool Library::WaitingSpares(bool foreseen) const {
+  return std::ranges::any_of(_spares,
+                             [&](const Spare& spare) { return !spare.item && spare.foreseen == foreseen; });
+}
+
+bool Library::HasSpare(std::string_view url) const {
+  return std::ranges::any_of(_spares, [&](const Spare& spare) { return spare.url == url; });
 }
 
 int Library::ReadySpares() const {

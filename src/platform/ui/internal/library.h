@@ -13,6 +13,7 @@
 
 #include "base/json.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/spares.h"
 
 namespace domovane::ui {
 
@@ -45,12 +46,17 @@ class Library {
   // Spares: items made ahead, never shown, each taken by the next MakeFromUrl() of its address. Those of the
   // kSpareGroups groups reserved last are kept, and a spare serves only the file that it was reserved from,
   // so an update of its package passes it by. Reserving resolves the address at once, while its package is
-  // loaded; MakeSpare() makes the oldest that waits, and says whether one did.
+  // loaded; MakeSpare() makes the oldest that waits, and says whether one did. A foreseen spare is one of a
+  // screen that has not been opened yet; those of the kForeseenGroups groups foreseen last are kept apart,
+  // so that the screens closed last keep theirs, the newest is made first, and foreseeing an address that
+  // has a spare changes nothing.
   static constexpr std::size_t kSpareGroups = 3;
-  void ReserveSpare(std::string_view group, std::string_view url);
-  bool MakeSpare();
-  bool WaitingSpares() const;
+  static constexpr std::size_t kForeseenGroups = spares::kForeseenScreens;
+  void ReserveSpare(std::string_view group, std::string_view url, bool foreseen = false);
+  bool MakeSpare(bool foreseen = false);
+  bool WaitingSpares(bool foreseen = false) const;
   int ReadySpares() const;
+  bool HasSpare(std::string_view url) const;
   void DropSpares();
 
   void SetSound(std::string wav, double volume);
@@ -66,6 +72,7 @@ class Library {
     std::string file;
     JsonObject properties;
     std::unique_ptr<QQuickItem> item;  // Null while it waits to be made.
+    bool foreseen = false;
   };
 
   QQmlComponent& Compile(const std::string& key, const QByteArray& source = {});

@@ -13,6 +13,7 @@ namespace domovane {
 namespace {
 
 constexpr char kPackage[] = "common";
+constexpr char kContent[] = "通用添加子设备页面";
 
 // What a bridge can carry: a central-air gateway alone.
 class AddWifi485SubDialog : public QELDialog {
@@ -34,7 +35,7 @@ class AddWifi485SubDialog : public QELDialog {
 }  // namespace
 
 Wifi485InfoView::Wifi485InfoView()
-    : _content(BuildContent(kPackage, "通用添加子设备页面")),
+    : _content(BuildContent(kPackage, kContent)),
       _list(_content.Child<ui::List>("list")),
       _maskView(*this),
       _data(std::make_shared<DModelMainDeviceInfo>()) {}
@@ -101,7 +102,8 @@ void Wifi485InfoView::_OnClickSetting() {
 }
 
 void BindWifi485InfoScreen() {
-  BindScreen<Wifi485InfoView>(screen::CModuleWifi485InfoView, {.spare = true});
+  BindScreen<Wifi485InfoView>(screen::CModuleWifi485InfoView,
+                              {.spare = true, .builtPackage = kPackage, .builtComponent = kContent});
 }
 
 }  // namespace domovane
