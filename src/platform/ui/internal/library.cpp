@@ -1,6 +1,9 @@
 #include "platform/ui/internal/library.h"
 
 #include <fmt/format.h>
+#include <private/qfontengine_p.h>
+#include <private/qquicktext_p_p.h>
+#include <private/qrawfont_p.h>
 
 #include <algorithm>
 
@@ -72,6 +75,30 @@ bool IsWholeResource(std::string_view bytes) {
     for (std::size_t child = first; child < first + count; ++child) pending.push_back(child);
   }
   return true;
+}
+
+// The first frame of a text asks the font engine for the box of each of its glyphs, as the software renderer
+// places glyphs, and the engine loads each glyph from the font the first time it is asked: most of a new
+// screen's first frame. A copy made ahead asks the same of its texts as laid out, which draws nothing, so
+// that the frame finds them known.
+void MeasureGlyphs(const QTextLayout& layout) {
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    QFontEngine* engine = QRawFontPrivate::get(run.rawFont())->fontEngine;
+    if (!engine) continue;
+    const QFontEngine::GlyphFormat format =
+        engine->glyphFormat != QFontEngine::Format_None ? engine->glyphFormat : QFontEngine::Format_A32;
+    for (const quint32 glyph : run.glyphIndexes()) engine->alphaMapBoundingBox(glyph, {}, {}, format);
+  }
+}
+
+void MeasureGlyphs(QQuickItem* item) {
+  if (!item->isVisible()) return;
+  if (auto* text = qobject_cast<QQuickText*>(item)) {
+    QQuickTextPrivate* shown = QQuickTextPrivate::get(text);
+    if (!shown->richText) MeasureGlyphs(shown->layout);
+    if (shown->elideLayout) MeasureGlyphs(*shown->elideLayout);
+  }
+  for (QQuickItem* child : item->childItems()) MeasureGlyphs(child);
 }
 
 }  // namespace
@@ -230,6 +257,7 @@ bool Library::MakeSpare(bool foreseen) {
   if (waiting == _spares.end()) return false;
   try {
     waiting->item.reset(Make(Compile(waiting->file), waiting->properties));
+    MeasureGlyphs(waiting->item.get());
   } catch (const Error&) {
     // The copy that the screen makes when it opens will say so where it matters.
     _spares.erase(waiting);
