@@ -109,8 +109,9 @@ const char* HardwareState(const DModelRoomInfo& room) {
 
 class MainDeviceListView : public GreetingListView {
   void InitListView() override {
-    // The panels of the rows on screen are made ahead while the list stands still, for a first tap too.
-    AddEventListener(ui::kTouchEnd, Bind(&MainDeviceListView::ForeseeWhenStill));
+    // The panels of the rows on screen are made ahead while the list stands still, for a first tap too: once
+    // it shows, and whenever a row comes into view or is drawn again. A tap alone asks for nothing, since the
+    // wait for a still moment would run through the frames of the screen that it opens.
     AddEventListener(ui::kAddedToStage, Bind(&MainDeviceListView::ForeseeWhenStill));
     OnClick("topbar_right", Bind(&MainDeviceListView::AddDevice));
     OnClick(kWeatherLine, [] { Screens::Enter(screen::CModuleSidebarAddrView); });
@@ -125,6 +126,11 @@ class MainDeviceListView : public GreetingListView {
     GreetingListView::RefreshMiddleContent();
     SetPage("hardware", HardwareState(*currentRoom));
     DrawTitle();
+    ForeseeWhenStill();
+  }
+
+  void RenderDeviceListItem(ui::Component& row, int index) override {
+    GreetingListView::RenderDeviceListItem(row, index);
     ForeseeWhenStill();
   }
 
