@@ -1,6 +1,7 @@
 #include "platform/ui/spares.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/singleton.h"
@@ -27,16 +28,21 @@ void CollectUrls(const Scene& scene, QQuickItem* item, std::vector<std::string>&
 class Maker : public Owner, public Singleton<Maker> {
  public:
   ~Maker() {
+    QObject::disconnect(_drawn);
     if (Scene* scene = Scene::existing()) scene->library().DropSpares();
   }
 
   void Start() {
     _stillFrames = 0;
+    Hear();
     Timers::o().AddFrame(Bind(&Maker::Tick));
   }
 
   // Made at the still moments that come anyway: the stage need not be still for longer first.
-  void Keep() { Timers::o().AddFrame(Bind(&Maker::Tick)); }
+  void Keep() {
+    Hear();
+    Timers::o().AddFrame(Bind(&Maker::Tick));
+  }
 
   void WhenStill(Callback<> then) {
     const auto same = [&](const Callback<>& waiting) { return waiting.key() == then.key(); };
@@ -45,11 +51,19 @@ class Maker : public Owner, public Singleton<Maker> {
   }
 
  private:
+  // Whatever moves draws: a list that the code scrolls frame by frame, a part that eases to its state.
+  void Hear() {
+    if (_drawn) return;
+    _drawn =
+        QObject::connect(&Scene::Get().window(), &QQuickWindow::afterRendering, [this] { _drew = true; });
+  }
+
   void Tick() {
     Scene& scene = Scene::Get();
     // A screen's slide is a transition of its own, which the tweens do not count. In the frame after a tap,
-    // the slide that it began may not play yet: the stage is still once it has been so for two frames.
-    if (scene.window().pointer().Touching() || inspect::Animating()) {
+    // the slide that it began may not play yet: the stage is still once it has been so for two frames in
+    // which nothing was drawn.
+    if (std::exchange(_drew, false) || scene.window().pointer().Touching() || inspect::Animating()) {
       _stillFrames = 0;
       return;
     }
@@ -66,6 +80,8 @@ class Maker : public Owner, public Singleton<Maker> {
 
   static constexpr int kStillFrames = 2;
   int _stillFrames = 0;
+  QMetaObject::Connection _drawn;
+  bool _drew = false;
   std::vector<Callback<>> _whenStill;
 };
 

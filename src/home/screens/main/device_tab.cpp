@@ -110,9 +110,14 @@ const char* HardwareState(const DModelRoomInfo& room) {
 class MainDeviceListView : public GreetingListView {
   void InitListView() override {
     // The panels of the rows on screen are made ahead while the list stands still, for a first tap too: once
-    // it shows, and whenever a row comes into view or is drawn again. A tap alone asks for nothing, since the
-    // wait for a still moment would run through the frames of the screen that it opens.
+    // it shows, another room's rows and rows scrolled into view. Neither a tap nor a push asks again, since
+    // the wait for a still moment would run through the frames of the screen that a tap opens, and of every
+    // push.
     AddEventListener(ui::kAddedToStage, Bind(&MainDeviceListView::ForeseeWhenStill));
+    AddEventListener(ui::kTouchBegin, Bind([this] { _touchedAt = _deviceListView.position(); }));
+    AddEventListener(ui::kTouchEnd, Bind([this] {
+                       if (_deviceListView.position() != _touchedAt) ForeseeWhenStill();
+                     }));
     OnClick("topbar_right", Bind(&MainDeviceListView::AddDevice));
     OnClick(kWeatherLine, [] { Screens::Enter(screen::CModuleSidebarAddrView); });
     for (const HardwarePrompt& prompt : kHardwarePrompts) {
@@ -126,12 +131,7 @@ class MainDeviceListView : public GreetingListView {
     GreetingListView::RefreshMiddleContent();
     SetPage("hardware", HardwareState(*currentRoom));
     DrawTitle();
-    ForeseeWhenStill();
-  }
-
-  void RenderDeviceListItem(ui::Component& row, int index) override {
-    GreetingListView::RenderDeviceListItem(row, index);
-    ForeseeWhenStill();
+    if (std::exchange(_foreseenRoom, currentRoom.get()) != currentRoom.get()) ForeseeWhenStill();
   }
 
   void ForeseeWhenStill() { ui::spares::WhenStill(Bind(&MainDeviceListView::ForeseePanels)); }
@@ -149,6 +149,10 @@ class MainDeviceListView : public GreetingListView {
     for (const int index : shown) ids.push_back(ScreenOfDevice(_userHouseDeviceList[index]).id);
     ForeseeScreens(ids);
   }
+
+  // Only compared: the room whose rows were last foreseen, and where the list stood when a finger came down.
+  const DModelRoomInfo* _foreseenRoom = nullptr;
+  double _touchedAt = 0;
 };
 
 // Its component hides the room strip, so it stays on the first room.
