@@ -14,8 +14,8 @@ namespace domovane::ui::spares {
 inline constexpr int kForeseenScreens = 2;
 
 // Reserves a copy of `made` and of each component that code made within it, under `group`, and makes them
-// once the stage has been still for two frames, with no finger down. The copies of the last few groups are
-// kept.
+// once the stage has been still for two frames: nothing drawn, nothing moving, no finger down. The copies of
+// the last few groups are kept.
 void Prepare(std::string_view group, const Component& made);
 // Reserves a copy of the component at `url`, under `group`, for a screen that has not been opened yet and
 // may be next: one whose row is on screen. Copies foreseen are made one a frame while the stage stays still,
@@ -24,8 +24,8 @@ void Prepare(std::string_view group, const Component& made);
 void Foresee(std::string_view group, std::string_view url);
 // Whether a copy of `url` is reserved, made or not.
 bool Has(std::string_view url);
-// Runs `then` once, at the next moment when the stage has been still for two frames with no finger down; a
-// second call with the same callback before then is one.
+// Runs `then` once, at the next moment when the stage has been still for two frames, as above; a second call
+// with the same callback before then is one.
 void WhenStill(Callback<> then);
 // Frees them all.
 void Drop();
