@@ -154,6 +154,8 @@ TEST_F(SpareCopies, ARowOnScreenOpensItsScreenTheFirstTimeFromACopyMadeAhead) {
 
   // With a finger down nothing is made, and once it lifts and the list stands still, the copies are.
   GoHome();
+  TapRow("list_house", 1);
+  Settle();
   ui::spares::Drop();
   const ui::Point tile = Find("list_house/0")->visible.center();
   inspect::Press(tile);
