@@ -7,6 +7,7 @@
 #include <private/qrawfont_p.h>
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
@@ -40,8 +41,27 @@ constexpr int kOutlinesCost = 1 << 20;
 // Names laid out at a size, a width and an alignment.
 constexpr int kLayoutsKept = 2048;
 
+// The engines that the icons draw with. They belong to the application's font database, which goes with the
+// application, so they go first: an engine kept past it would shape with a face whose library is gone.
+struct Engines {
+  QHash<QString, QRawFont> faces;
+  std::list<std::pair<std::pair<QString, int>, QRawFont>> recent;  // Sized, the latest first.
+};
+
+Engines& EnginesNow() {
+  static Engines engines;
+  static bool forgetting = false;
+  if (!std::exchange(forgetting, true)) {
+    qAddPostRoutine([] {
+      engines = {};
+      forgetting = false;
+    });
+  }
+  return engines;
+}
+
 QRawFont FaceOf(const QString& family) {
-  static QHash<QString, QRawFont> faces;
+  QHash<QString, QRawFont>& faces = EnginesNow().faces;
   if (const auto known = faces.constFind(family); known != faces.cend()) return *known;
   QFont font(family);
   font.setPixelSize(kFirstSize);
@@ -55,7 +75,7 @@ QRawFont FaceOf(const QString& family) {
 // The family at a size: an engine of its own, made from the first and let go once a few other sizes have
 // been needed since.
 QRawFont SizedFace(const QString& family, int size) {
-  static std::list<std::pair<std::pair<QString, int>, QRawFont>> recent;
+  auto& recent = EnginesNow().recent;
   const std::pair key{family, size};
   if (const auto known = std::ranges::find(recent, key, [](const auto& entry) { return entry.first; });
       known != recent.end()) {
