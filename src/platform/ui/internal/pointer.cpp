@@ -9,6 +9,7 @@
 #include "platform/ui/internal/scene.h"
 #include "platform/ui/stage.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/web_view.h"
 
 namespace domovane::ui {
 namespace {
@@ -79,7 +80,7 @@ QQuickItem* Hit(QQuickItem* item, QPointF point, const QTransform& toWindow) {
   if (item->clip() && !item->contains(local)) return nullptr;
   const std::string primitive = PrimitiveOf(item);
   // A web view's insides are the engine's own (KeepsItsInsides()).
-  if (primitive != "web") {
+  if (primitive != WebView::kPrimitive) {
     const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
       QTransform toWindowOfChild = toWindow;
