@@ -13,10 +13,6 @@ Ground {
     radius: Theme.radius
     color: Theme.press(base, pressed)
     lineColor: Theme.track
-
-    Behavior on color {
-        ColorAnimation {
-            duration: Theme.quick
-        }
-    }
+    // The ground fades itself, as a Behavior with a ColorAnimation would, with no objects of its own.
+    fade: Theme.quick
 }
