@@ -26,8 +26,8 @@ Group {
     property string picture
     property bool failed: false
 
-    // Made once it shows, and kept while it hides: a glyph that has never shown would still load the icon font
-    // at its size, and a screen hides for a frame as it begins to slide in, which would make every glyph again.
+    // Made once it shows, and kept while it hides: a glyph that never shows is never made, and a screen hides
+    // for a frame as it begins to slide in, which would make every glyph of it again.
     // `visible` comes first, so that the binding never reads `item` as the loading changes it.
     Loader {
         id: glyph
