@@ -103,37 +103,6 @@ TEST_P(Surfaces, LookAsTheRoundedRectangleDoes) {
   EXPECT_EQ(inspect::ShareApart(drawn, Picture(), 0), 0);
 }
 
-// A ground fades to a new colour as a Behavior's ColorAnimation fades a Rectangle's, frame by frame, and a
-// change in the middle of a fade sets off from the colour shown.
-class Fades : public Surfaces {};
-
-TEST_F(Fades, ASurfaceFadesAsARectanglesColorAnimationDoes) {
-  Component& specimen = Specimen(kGrounds[0]);
-  Picture();
-  const auto now = [] {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / fmt::format("domovane-fade-{}.png", getpid())).string();
-    EXPECT_TRUE(inspect::SaveScreenshot(file));
-    std::string bytes = io::ReadFile(file).value_or("");
-    io::Remove(file);
-    return bytes;
-  };
-  const auto same = [&](const char* when) {
-    specimen.Set("surface", false);
-    const std::string rectangle = now();
-    specimen.Set("surface", true);
-    EXPECT_EQ(inspect::ShareApart(rectangle, now(), 0), 0) << when;
-  };
-  specimen.Set("fill", "#1668dc");
-  Pass(0.05);
-  same("a third of the way");
-  specimen.Set("pressed", true);
-  Pass(0.1);
-  same("turned back in the middle");
-  Pass(0.5);
-  same("at the end");
-}
-
 // A window that draws its frames, as the app's does, into memory, where a headless one draws only
 // screenshots, each of all of it.
 class DrawnSurfaces : public Surfaces {

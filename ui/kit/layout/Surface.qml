@@ -13,6 +13,10 @@ Ground {
     radius: Theme.radius
     color: Theme.press(base, pressed)
     lineColor: Theme.track
-    // The ground fades itself, as a Behavior with a ColorAnimation would, with no objects of its own.
-    fade: Theme.quick
+
+    Behavior on color {
+        ColorAnimation {
+            duration: Theme.quick
+        }
+    }
 }

@@ -177,37 +177,8 @@ void Ground::Register() {
 void Ground::setColor(const QColor& color) {
   if (color == _color) return;
   _color = color;
-  if (_fade > 0 && isComponentComplete()) {
-    // A Behavior's ColorAnimation: from the colour shown, even one on its way elsewhere, by the interpolator
-    // that QML's colour animations use, on the clock that drives them.
-    if (!_fading) {
-      _fading = new QVariantAnimation(this);
-      connect(_fading, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        _shown = value.value<QColor>();
-        update();
-      });
-      connect(_fading, &QVariantAnimation::finished, this, [this] {
-        _shown = _color;
-        update();
-      });
-    }
-    _fading->stop();
-    _fading->setDuration(_fade);
-    _fading->setStartValue(_shown);
-    _fading->setEndValue(_color);
-    _fading->start();
-  } else {
-    if (_fading) _fading->stop();
-    _shown = _color;
-    update();
-  }
+  update();
   Q_EMIT colorChanged();
-}
-
-void Ground::setFade(int milliseconds) {
-  if (milliseconds == _fade) return;
-  _fade = milliseconds;
-  Q_EMIT fadeChanged();
 }
 
 void Ground::setRadius(qreal radius) {
@@ -238,7 +209,7 @@ void Ground::geometryChange(const QRectF& now, const QRectF& before) {
 
 QSGNode* Ground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const bool drawn =
-      width() > 0 && height() > 0 && (_shown.alpha() > 0 || (_line > 0 && _lineColor.alpha() > 0));
+      width() > 0 && height() > 0 && (_color.alpha() > 0 || (_line > 0 && _lineColor.alpha() > 0));
   if (!drawn) {
     delete old;
     return nullptr;
@@ -247,14 +218,14 @@ QSGNode* Ground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const int line = _lineColor.alpha() > 0 ? _line : 0;
   if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
     auto* node = old ? static_cast<SoftwareGround*>(old) : new SoftwareGround(window());
-    node->Set({boundingRect().toAlignedRect(), _shown, _radius, line, _lineColor});
+    node->Set({boundingRect().toAlignedRect(), _color, _radius, line, _lineColor});
     return node;
   }
   // On a graphics processor a Rectangle's own node is cheap: its corners are shaded, not painted.
   auto* node = old ? static_cast<QSGInternalRectangleNode*>(old)
                    : QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode();
   node->setRect(boundingRect());
-  node->setColor(_shown);
+  node->setColor(_color);
   node->setPenColor(_lineColor);
   node->setPenWidth(line);
   node->setRadius(_radius);

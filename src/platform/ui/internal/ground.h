@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QQuickItem>
-#include <QVariantAnimation>
 
 namespace domovane::ui {
 
@@ -16,9 +15,6 @@ class Ground : public QQuickItem {
   Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
   Q_PROPERTY(int line READ line WRITE setLine NOTIFY lineChanged)
   Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
-  // Milliseconds over which a new colour fades in from the one shown, as a ColorAnimation in a Behavior on
-  // the colour would; 0, at once. The first colour, given as the item is made, shows at once.
-  Q_PROPERTY(int fade READ fade WRITE setFade NOTIFY fadeChanged)
 
  public:
   explicit Ground(QQuickItem* parent = nullptr);
@@ -34,15 +30,12 @@ class Ground : public QQuickItem {
   void setLine(int line);
   QColor lineColor() const { return _lineColor; }
   void setLineColor(const QColor& color);
-  int fade() const { return _fade; }
-  void setFade(int milliseconds);
 
  Q_SIGNALS:
   void colorChanged();
   void radiusChanged();
   void lineChanged();
   void lineColorChanged();
-  void fadeChanged();
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
@@ -50,11 +43,6 @@ class Ground : public QQuickItem {
 
  private:
   QColor _color = Qt::white;
-  // What is painted: `_color`, or a colour on its way there.
-  QColor _shown = Qt::white;
-  int _fade = 0;
-  // Made at the first fade.
-  QVariantAnimation* _fading = nullptr;
   qreal _radius = 0;
   int _line = 0;
   QColor _lineColor = Qt::black;

@@ -45,13 +45,6 @@ Group {
             color: Theme.press(root._fill, root.pressed)
             border.width: root.line
             border.color: root.lineColor
-
-            // As the kit's grounds fade, for the test that the Surface's own fade follows it.
-            Behavior on color {
-                ColorAnimation {
-                    duration: Theme.quick
-                }
-            }
         }
 
         Surface {
