@@ -136,6 +136,24 @@ TEST_F(Ui, TouchesBubbleAndClickOnlyOnTheirObject) {
   EXPECT_THAT(TakeNotes(), ElementsAre("board"));
 }
 
+// A touch reads what each item declares by the index that its type keeps, and what the code gave an item
+// whose type declares nothing of the kind as a property of that item alone.
+TEST_F(Ui, ATouchHitsWhatTheCodeMadeOpaqueThoughItsTypeDeclaresNoSuchThing) {
+  Component& board = Show("面板");
+  Object& column = board.Child("column");
+  const Point title = CenterOf(board.Child("title"));
+  EXPECT_EQ(inspect::PathAt(title), "");
+  column.SetOpaque(true);
+  EXPECT_EQ(inspect::PathAt(title), "column");
+  column.SetTouchable(false);
+  EXPECT_EQ(inspect::PathAt(title), "");
+  column.SetTouchable(true);
+  board.Child("check").SetTouchable(false);
+  EXPECT_EQ(inspect::PathAt(title), "column");
+  EXPECT_EQ(inspect::PathAt(CenterOf(board.Child("tab"))), "tab");
+  EXPECT_EQ(inspect::PathAt(CenterOf(board.Child("check"))), "");
+}
+
 TEST_F(Ui, ACheckButtonTogglesBeforeItsHandlerUnlessCovered) {
   Component& board = Show("面板");
   Stage::o().SetContentScale(0.5);

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Box {
+GroundBox {
     id: root
 
     default property alias items: cells.data

@@ -4,7 +4,7 @@
 import QtQuick
 import Kit
 
-Box {
+GroundBox {
     id: root
 
     // The width that the scaled block takes, and the page whose height the code scales by.

@@ -23,7 +23,8 @@ Button {
         radius: height / 2
     }
 
-    Rectangle {
+    // The knob: a ground, drawn as a rounded Rectangle is from corners that every knob shares.
+    Ground {
         x: root.on ? root.width - width - y : y
         y: 4
         width: height

@@ -26,10 +26,14 @@ Group {
     property string picture
     property bool failed: false
 
-    // Made only while it shows: a glyph that is hidden or empty would still load the icon font at its size.
+    // Made once it shows, and kept while it hides: a glyph that never shows is never made, and a screen hides
+    // for a frame as it begins to slide in, which would make every glyph of it again.
+    // `visible` comes first, so that the binding never reads `item` as the loading changes it.
     Loader {
+        id: glyph
+
         anchors.centerIn: parent
-        active: root.visible && !root.hasPicture && root._icon !== ""
+        active: root._icon !== "" && !root.hasPicture && (root.visible || glyph.item !== null)
         sourceComponent: Icon {
             icon: root._icon
             size: Math.max(1, root.glyphSize)

@@ -28,7 +28,8 @@ Slider {
         color: Theme.track
         gradient: root.gradient
 
-        Rectangle {
+        // The filled part: a ground, drawn as a rounded Rectangle is from corners that every slider shares.
+        Ground {
             anchors.bottom: parent.bottom
             width: root.vertical ? parent.width : grip.x + root.inset
             height: root.vertical ? parent.height - grip.y - root.inset : parent.height

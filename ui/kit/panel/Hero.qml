@@ -3,7 +3,7 @@
 import QtQuick
 import Kit
 
-Box {
+GroundBox {
     id: root
 
     property alias icon: disc.icon

@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Box {
+GroundBox {
     property alias value: figure.value
     property alias valueName: figure.valueName
     property alias unit: figure.unit

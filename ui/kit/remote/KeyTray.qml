@@ -2,7 +2,7 @@
 import QtQuick
 import Kit
 
-Box {
+GroundBox {
     default property alias keys: row.data
 
     width: parent?.width ?? Theme.contentWidth

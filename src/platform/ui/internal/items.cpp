@@ -1,6 +1,8 @@
 #include "platform/ui/internal/items.h"
 
 #include <fmt/format.h>
+#include <private/qqmldata_p.h>
+#include <private/qqmlpropertycache_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -8,6 +10,8 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QSignalMapper>
+#include <cassert>
+#include <unordered_map>
 
 #include "base/log.h"
 #include "platform/ui/internal/scene.h"
@@ -32,22 +36,62 @@ QVariant FromJson(const Json& value) {
   return QVariant::fromValue(nullptr);
 }
 
+struct PropertyIndices {
+  QQmlPropertyCache::ConstPtr type;
+  std::vector<std::pair<std::string, int>> names;
+};
+
+std::unordered_map<const QQmlPropertyCache*, PropertyIndices>& KnownIndices() {
+  static std::unordered_map<const QQmlPropertyCache*, PropertyIndices> types;
+  return types;
+}
+
+// A property that the item declares or that the code gave it (Object::SetTouchable and SetOpaque give one
+// to an item that lacks it), as QObject::property() reads it.
+QVariant ReadOwn(const QQuickItem* item, const char* name) {
+  auto* object = const_cast<QQuickItem*>(item);
+  if (const int index = PropertyIndex(object, name); index >= 0)
+    return object->metaObject()->property(index).read(object);
+  return item->dynamicPropertyNames().isEmpty() ? QVariant() : item->property(name);
+}
+
 }  // namespace
 
 bool HasProperty(QObject* object, std::string_view name) {
-  return object && QQmlProperty(object, ToQt(name)).isProperty();
+  if (!object) return false;
+  if (name.find('.') == name.npos) return PropertyIndex(object, name) >= 0;
+  return QQmlProperty(object, ToQt(name)).isProperty();
+}
+
+int PropertyIndex(QObject* object, std::string_view name) {
+  const QMetaObject* meta = object->metaObject();
+  const QQmlData* data = QQmlData::get(object);
+  if (!data || !data->propertyCache) return meta->indexOfProperty(std::string(name).c_str());
+  // Every object of a QML type shares the type's property cache and lays its properties out alike, so a
+  // name's index is looked up once for each type: the meta-object compares the name with every property of
+  // every class down to QObject, some hundred of them, and a walk through the items asks each item several
+  // names that most lack. The cache is held, so that no other type comes to stand at its address.
+  PropertyIndices& known = KnownIndices()[data->propertyCache.data()];
+  if (!known.type) known.type = data->propertyCache;
+  for (const auto& [asked, index] : known.names) {
+    // The debug builds hold every answer to the meta-object's own.
+    assert(asked != name || index == meta->indexOfProperty(std::string(name).c_str()));
+    if (asked == name) return index;
+  }
+  const int index = meta->indexOfProperty(std::string(name).c_str());
+  known.names.emplace_back(name, index);
+  return index;
 }
 
 QVariant Read(QObject* object, std::string_view name) {
   if (!object) return {};
-  // A plain name straight from the meta-object: every walk through the items reads each item's "primitive",
-  // and a QQmlProperty costs many times as much to make. A dotted one (a group's, an attached one) needs it.
+  // A plain name by its index: every walk through the items reads each item's "primitive", and a QQmlProperty
+  // costs many times as much to make. A dotted one (a group's, an attached one) needs it.
   QVariant value;
   if (name.find('.') == name.npos) {
-    const QMetaObject* meta = object->metaObject();
-    const int index = meta->indexOfProperty(std::string(name).c_str());
+    const int index = PropertyIndex(object, name);
     if (index < 0) return {};
-    value = meta->property(index).read(object);
+    value = object->metaObject()->property(index).read(object);
   } else {
     value = QQmlProperty(object, ToQt(name)).read();
   }
@@ -74,12 +118,12 @@ QVariant ToVariant(QObject* object, std::string_view name, const Json& value) {
 }
 
 bool IsTouchable(const QQuickItem* item) {
-  const QVariant touchable = item ? item->property("touchable") : QVariant(false);
+  const QVariant touchable = item ? ReadOwn(item, "touchable") : QVariant(false);
   return !touchable.isValid() || touchable.toBool();
 }
 
 bool IsOpaque(const QQuickItem* item) {
-  return item && item->property("opaque").toBool();
+  return item && ReadOwn(item, "opaque").toBool();
 }
 
 bool IsButton(std::string_view primitive) {

@@ -18,6 +18,8 @@ inline QString ToQt(std::string_view text) {
 }
 
 bool HasProperty(QObject* object, std::string_view name);
+// The index in the object's meta-object of a property that it declares (a plain name); -1 when it has none.
+int PropertyIndex(QObject* object, std::string_view name);
 // Invalid when there is no such property.
 QVariant Read(QObject* object, std::string_view name);
 // Replaces the property's binding. A missing property or an unfit value is a warning.

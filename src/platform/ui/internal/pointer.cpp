@@ -9,6 +9,7 @@
 #include "platform/ui/internal/scene.h"
 #include "platform/ui/stage.h"
 #include "platform/ui/ui.h"
+#include "platform/ui/web_view.h"
 
 namespace domovane::ui {
 namespace {
@@ -44,31 +45,50 @@ bool Listens(QQuickItem* item) {
                              [&](const char* type) { return Scene::Get().Listens(item, type); });
 }
 
-std::string LinkAt(QQuickItem* item, QPointF local) {
-  const Node* node = Scene::Get().Find(item);
+bool Listens(const Node* node) {
+  return node && std::ranges::any_of(node->objects, [](const Object* object) {
+           return std::ranges::any_of(std::array{kClick, kTouchBegin, kTouchMove, kTouchEnd},
+                                      [&](const char* type) { return object->HasEventListener(type); });
+         });
+}
+
+std::string LinkAt(const Node* node, QQuickItem* item, QPointF local) {
   return node && node->markup ? CallAt(item, "linkAt", local).toString().toStdString() : std::string();
 }
 
-bool Catches(QQuickItem* item, QPointF local) {
+std::string LinkAt(QQuickItem* item, QPointF local) {
+  return LinkAt(Scene::Get().Find(item), item, local);
+}
+
+bool Catches(QQuickItem* item, std::string_view primitive, QPointF local) {
   const double margin = ReadNumber(item, "touchMargin");
   if (!QRectF(QPointF(), item->size()).adjusted(-margin, -margin, margin, margin).contains(local))
     return false;
-  const std::string primitive = PrimitiveOf(item);
-  return IsButton(primitive) || Scrolls(primitive) || primitive == "input" || primitive == "slider" ||
-         IsOpaque(item) || IsRow(item) || Listens(item) || ReadFlag(item, "rawInput") ||
-         !LinkAt(item, local).empty();
+  if (IsButton(primitive) || Scrolls(primitive) || primitive == "input" || primitive == "slider" ||
+      IsOpaque(item))
+    return true;
+  const Node* node = Scene::Get().Find(item);
+  return (node && node->rowIndex >= 0) || Listens(node) || ReadFlag(item, "rawInput") ||
+         !LinkAt(node, item, local).empty();
 }
 
-QQuickItem* Hit(QQuickItem* item, QPointF point) {
+// `toWindow` is the item's own transform to the window, which its children's build on: the one that
+// mapFromScene() works out again from the root for every item, composed in the same order.
+QQuickItem* Hit(QQuickItem* item, QPointF point, const QTransform& toWindow) {
   if (!item->isVisible() || !IsTouchable(item)) return nullptr;
-  const QPointF local = item->mapFromScene(point);
+  const QPointF local = toWindow.inverted().map(point);
   if (item->clip() && !item->contains(local)) return nullptr;
-  const QList<QQuickItem*> children =
-      KeepsItsInsides(item) ? QList<QQuickItem*>() : QQuickItemPrivate::get(item)->paintOrderChildItems();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (QQuickItem* hit = Hit(*child, point)) return hit;
+  const std::string primitive = PrimitiveOf(item);
+  // A web view's insides are the engine's own (KeepsItsInsides()).
+  if (primitive != WebView::kPrimitive) {
+    const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+      QTransform toWindowOfChild = toWindow;
+      QQuickItemPrivate::get(*child)->itemToParentTransform(toWindowOfChild);
+      if (QQuickItem* hit = Hit(*child, point, toWindowOfChild)) return hit;
+    }
   }
-  return Catches(item, local) ? item : nullptr;
+  return Catches(item, primitive, local) ? item : nullptr;
 }
 
 // The item that shows a press on `target`: the one that will act on the click.
@@ -115,7 +135,7 @@ EventContext TouchEvent(const char* type, QPointF onStage) {
 QQuickItem* Pointer::HitTest(QPointF point) {
   if (!IsTouchable(Root())) return nullptr;
   Scene::Get().window().Polish();
-  QQuickItem* hit = Hit(Root(), point);
+  QQuickItem* hit = Hit(Root(), point, QQuickItemPrivate::get(Root())->itemToWindowTransform());
   return hit ? hit : Root();
 }
 
