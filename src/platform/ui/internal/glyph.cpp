@@ -26,6 +26,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/ui/internal/painter_node.h"
+
 namespace domovane::ui {
 namespace {
 
@@ -306,33 +308,13 @@ void Paint(QPainter& painter, const Look& look, std::vector<Drawn>& drawn) {
 }
 
 // Drawn in software, straight onto the window's painter.
-class SoftwareGlyph : public QSGRenderNode {
+class SoftwareGlyph : public PainterNode<Look> {
  public:
-  explicit SoftwareGlyph(QQuickWindow* window) : _window(window) {}
-
-  void Set(const Look& look) {
-    if (look == _look) return;
-    _look = look;
-    markDirty(QSGNode::DirtyMaterial);
-  }
-
-  void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
-    if (!painter) return;
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
-      painter->setClipRegion(*clip, Qt::ReplaceClip);
-    painter->setTransform(matrix()->toTransform());
-    painter->setOpacity(inheritedOpacity());
-    Paint(*painter, _look, _drawn);
-  }
-
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return _look.rect; }
+  using PainterNode::PainterNode;
 
  private:
-  QQuickWindow* _window;
-  Look _look;
+  void PaintOn(QPainter& painter) override { Paint(painter, look(), _drawn); }
+
   std::vector<Drawn> _drawn;
 };
 

@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+#include "platform/ui/internal/painter_node.h"
+
 namespace domovane::ui {
 namespace {
 
@@ -134,34 +136,12 @@ void Paint(QPainter& painter, const Look& look) {
 }
 
 // Drawn in software, straight onto the window's painter.
-class SoftwareGround : public QSGRenderNode {
+class SoftwareGround : public PainterNode<Look> {
  public:
-  explicit SoftwareGround(QQuickWindow* window) : _window(window) {}
-
-  void Set(const Look& look) {
-    if (look == _look) return;
-    _look = look;
-    markDirty(QSGNode::DirtyMaterial);
-  }
-
-  void render(const RenderState* state) override {
-    auto* painter = static_cast<QPainter*>(
-        _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
-    if (!painter) return;
-    // The clip first: it is given in the window's coordinates.
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
-      painter->setClipRegion(*clip, Qt::ReplaceClip);
-    painter->setTransform(matrix()->toTransform());
-    painter->setOpacity(inheritedOpacity());
-    Paint(*painter, _look);
-  }
-
-  RenderingFlags flags() const override { return BoundedRectRendering; }
-  QRectF rect() const override { return _look.rect; }
+  using PainterNode::PainterNode;
 
  private:
-  QQuickWindow* _window;
-  Look _look;
+  void PaintOn(QPainter& painter) override { Paint(painter, look()); }
 };
 
 }  // namespace

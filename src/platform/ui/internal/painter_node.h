@@ -1,0 +1,51 @@
+// A node that the software renderer draws straight onto the window's painter, from a look that says all it
+// draws and where: the kit's own items paint their pixels themselves, where the scene graph's nodes would
+// make and keep a picture of each.
+#pragma once
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
+
+namespace domovane::ui {
+
+// `Look` is comparable and has the `rect` that it draws within, in the item.
+template <class Look>
+class PainterNode : public QSGRenderNode {
+ public:
+  explicit PainterNode(QQuickWindow* window) : _window(window) {}
+
+  void Set(const Look& look) {
+    if (look == _look) return;
+    _look = look;
+    markDirty(QSGNode::DirtyMaterial);
+  }
+
+  void render(const RenderState* state) override {
+    auto* painter = static_cast<QPainter*>(
+        _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
+    if (!painter) return;
+    // The clip first: it is given in the window's coordinates.
+    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+      painter->setClipRegion(*clip, Qt::ReplaceClip);
+    painter->setTransform(matrix()->toTransform());
+    painter->setOpacity(inheritedOpacity());
+    PaintOn(*painter);
+  }
+
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return _look.rect; }
+
+ protected:
+  const Look& look() const { return _look; }
+
+ private:
+  // With the node's transform, clip and opacity set.
+  virtual void PaintOn(QPainter& painter) = 0;
+
+  QQuickWindow* _window;
+  Look _look;
+};
+
+}  // namespace domovane::ui
