@@ -1,7 +1,12 @@
 // A headless stage with the package "specimens" mounted, and a finger.
 #pragma once
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <filesystem>
 
 #include "base/log.h"
 #include "platform/engine/application.h"
@@ -46,6 +51,17 @@ class Ui : public testing::Test, public Owner {
     for (int frame = 0; frame < seconds * 60; ++frame) application->Step();
   }
 
+  // The stage as a PNG, after half a second of frames.
+  static std::string Picture() {
+    Pass(0.5);
+    const std::string file =
+        (std::filesystem::temp_directory_path() / fmt::format("domovane-stage-{}.png", getpid())).string();
+    EXPECT_TRUE(inspect::SaveScreenshot(file));
+    std::string bytes = io::ReadFile(file).value_or("");
+    io::Remove(file);
+    return bytes;
+  }
+
   static Point CenterOf(const Object& object) {
     return object.ToStage({object.width() / 2, object.height() / 2});
   }
@@ -79,5 +95,15 @@ class Ui : public testing::Test, public Owner {
   bool noteWarnings = false;
   std::vector<std::string> warnings;
 };
+
+// A table row's name among the test's: the letters and digits of its `what`.
+template <class Row>
+std::string NameOfRow(const testing::TestParamInfo<Row>& info) {
+  std::string name;
+  for (const char* c = info.param.what; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  }
+  return name;
+}
 
 }  // namespace domovane::ui

@@ -1,11 +1,6 @@
 // An Icon, drawn from the glyph's picture that every icon of its name, size and place within a pixel shares,
 // looks exactly as the Text of the icon font that it stands for: small and large, off whole pixels, on a page
 // drawn smaller, faded, and aligned within a wider square.
-#include <fmt/format.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "tests/platform/ui_fixture.h"
 
@@ -35,18 +30,7 @@ const Row kRows[] = {
     {.what = "in the middle of a wider square", .size = 33, .widen = 11},
 };
 
-class Icons : public Ui, public testing::WithParamInterface<Row> {
- protected:
-  static std::string Picture() {
-    Pass(0.5);
-    const std::string file =
-        (std::filesystem::temp_directory_path() / fmt::format("domovane-icon-{}.png", getpid())).string();
-    EXPECT_TRUE(inspect::SaveScreenshot(file));
-    std::string bytes = io::ReadFile(file).value_or("");
-    io::Remove(file);
-    return bytes;
-  }
-};
+class Icons : public Ui, public testing::WithParamInterface<Row> {};
 
 TEST_P(Icons, LookAsTheTextOfTheIconFontDoes) {
   const Row& row = GetParam();
@@ -64,15 +48,7 @@ TEST_P(Icons, LookAsTheTextOfTheIconFontDoes) {
   EXPECT_EQ(inspect::ShareApart(drawn, Picture(), 0), 0);
 }
 
-std::string NameOf(const testing::TestParamInfo<Row>& info) {
-  std::string name;
-  for (const char* c = info.param.what; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Glyphs, Icons, testing::ValuesIn(kRows), NameOf);
+INSTANTIATE_TEST_SUITE_P(Glyphs, Icons, testing::ValuesIn(kRows), NameOfRow<Row>);
 
 }  // namespace
 }  // namespace domovane::ui

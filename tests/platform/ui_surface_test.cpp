@@ -1,10 +1,5 @@
 // A Surface, drawn from a picture shared by every ground of its radius and colour, looks exactly as the
 // rounded rectangle that it stands for: at rest, under a finger, with a line round it, off whole pixels.
-#include <fmt/format.h>
-
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "tests/platform/ui_fixture.h"
 
@@ -70,16 +65,6 @@ const Ground kGrounds[] = {
 
 class Surfaces : public Ui, public testing::WithParamInterface<Ground> {
  protected:
-  static std::string Picture() {
-    Pass(0.5);
-    const std::string file =
-        (std::filesystem::temp_directory_path() / fmt::format("domovane-surface-{}.png", getpid())).string();
-    EXPECT_TRUE(inspect::SaveScreenshot(file));
-    std::string bytes = io::ReadFile(file).value_or("");
-    io::Remove(file);
-    return bytes;
-  }
-
   static Component& Specimen(const Ground& ground) {
     Component& specimen = Show("地面");
     specimen.Set("across", ground.across);
@@ -130,16 +115,8 @@ TEST_P(DrawnSurfaces, DrawAPartAgainAsTheRoundedRectangleDoes) {
   EXPECT_EQ(inspect::ShareApart(drawn, redrawn(true), 0), 0);
 }
 
-std::string NameOf(const testing::TestParamInfo<Ground>& info) {
-  std::string name;
-  for (const char* c = info.param.what; *c; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Grounds, Surfaces, testing::ValuesIn(kGrounds), NameOf);
-INSTANTIATE_TEST_SUITE_P(Grounds, DrawnSurfaces, testing::ValuesIn(kGrounds), NameOf);
+INSTANTIATE_TEST_SUITE_P(Grounds, Surfaces, testing::ValuesIn(kGrounds), NameOfRow<Ground>);
+INSTANTIATE_TEST_SUITE_P(Grounds, DrawnSurfaces, testing::ValuesIn(kGrounds), NameOfRow<Ground>);
 
 }  // namespace
 }  // namespace domovane::ui

@@ -335,45 +335,27 @@ void Glyph::Register() {
 }
 
 void Glyph::setText(const QString& text) {
-  if (text == _text) return;
-  _text = text;
-  Changed();
-  Q_EMIT textChanged();
+  SetProperty(*this, _text, text, &Glyph::textChanged, &Glyph::Changed);
 }
 
 void Glyph::setFamily(const QString& family) {
-  if (family == _family) return;
-  _family = family;
-  Changed();
-  Q_EMIT familyChanged();
+  SetProperty(*this, _family, family, &Glyph::familyChanged, &Glyph::Changed);
 }
 
 void Glyph::setPixelSize(int size) {
-  if (size == _pixelSize) return;
-  _pixelSize = size;
-  Changed();
-  Q_EMIT pixelSizeChanged();
+  SetProperty(*this, _pixelSize, size, &Glyph::pixelSizeChanged, &Glyph::Changed);
 }
 
 void Glyph::setColor(const QColor& color) {
-  if (color == _color) return;
-  _color = color;
-  update();
-  Q_EMIT colorChanged();
+  SetProperty(*this, _color, color, &Glyph::colorChanged, &Glyph::update);
 }
 
 void Glyph::setHorizontalAlignment(int alignment) {
-  if (alignment == _horizontal) return;
-  _horizontal = alignment;
-  update();
-  Q_EMIT horizontalAlignmentChanged();
+  SetProperty(*this, _horizontal, alignment, &Glyph::horizontalAlignmentChanged, &Glyph::update);
 }
 
 void Glyph::setVerticalAlignment(int alignment) {
-  if (alignment == _vertical) return;
-  _vertical = alignment;
-  update();
-  Q_EMIT verticalAlignmentChanged();
+  SetProperty(*this, _vertical, alignment, &Glyph::verticalAlignmentChanged, &Glyph::update);
 }
 
 qreal Glyph::contentWidth() const {

@@ -155,31 +155,19 @@ void Ground::Register() {
 }
 
 void Ground::setColor(const QColor& color) {
-  if (color == _color) return;
-  _color = color;
-  update();
-  Q_EMIT colorChanged();
+  SetProperty(*this, _color, color, &Ground::colorChanged, &Ground::update);
 }
 
 void Ground::setRadius(qreal radius) {
-  if (radius == _radius) return;
-  _radius = radius;
-  update();
-  Q_EMIT radiusChanged();
+  SetProperty(*this, _radius, radius, &Ground::radiusChanged, &Ground::update);
 }
 
 void Ground::setLine(int line) {
-  if (line == _line) return;
-  _line = line;
-  update();
-  Q_EMIT lineChanged();
+  SetProperty(*this, _line, line, &Ground::lineChanged, &Ground::update);
 }
 
 void Ground::setLineColor(const QColor& color) {
-  if (color == _lineColor) return;
-  _lineColor = color;
-  update();
-  Q_EMIT lineColorChanged();
+  SetProperty(*this, _lineColor, color, &Ground::lineColorChanged, &Ground::update);
 }
 
 void Ground::geometryChange(const QRectF& now, const QRectF& before) {

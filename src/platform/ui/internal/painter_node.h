@@ -1,12 +1,14 @@
-// A node that the software renderer draws straight onto the window's painter, from a look that says all it
-// draws and where: the kit's own items paint their pixels themselves, where the scene graph's nodes would
-// make and keep a picture of each.
+// What the kit's own painted items share: a node that the software renderer draws straight onto the window's
+// painter, from a look that says all it draws and where (the items paint their pixels themselves, where the
+// scene graph's nodes would make and keep a picture of each), and the setting of their properties.
 #pragma once
 
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
+
+#include <functional>
 
 namespace domovane::ui {
 
@@ -47,5 +49,14 @@ class PainterNode : public QSGRenderNode {
   QQuickWindow* _window;
   Look _look;
 };
+
+// Sets a property's field and, when that changes it, does `then` (a redraw, a new layout) and tells QML.
+template <class Item, class T, class Then>
+void SetProperty(Item& item, T& field, const T& value, void (Item::*changed)(), Then then) {
+  if (field == value) return;
+  field = value;
+  std::invoke(then, item);
+  std::invoke(changed, item);
+}
 
 }  // namespace domovane::ui
