@@ -37,6 +37,10 @@ void List::SetCount(int count) {
   _rows->SetCount(std::max(count, 0));
 }
 
+void List::RedrawRow(int index) {
+  if (liveItem()) _rows->Redraw(index);
+}
+
 Component& List::AppendRow(std::string_view url) {
   return liveItem() ? _rows->Append(url) : static_cast<Component&>(Adopt(nullptr, Class::Of<Component>()));
 }

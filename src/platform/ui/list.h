@@ -43,6 +43,9 @@ class List : public ScrollPane {
   // Draws the rows anew, in place, before returning.
   void SetCount(int count);
   void Refresh() { SetCount(count()); }
+  // Draws one row anew, in place, as Refresh() draws them all: a row that is not built is drawn as it comes
+  // into view anyway.
+  void RedrawRow(int index);
 
   // Appends a row to a plain list that is filled by hand, with no renderer.
   // SetCount(0) empties it.

@@ -2,6 +2,7 @@
 
 #include "base/record.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
@@ -359,6 +360,47 @@ TEST_F(DeviceListJourney, APushInALargeHomeChangesItsRoomsCountAndNothingElse) {
 
   TurnOn(kRooms);  // again: nothing changes
   EXPECT_EQ(Shown(), expected);
+}
+
+// A push redraws the tiles and rows of what it changed, and nothing for a device whose room the strip does
+// not show; any other announcement of the houses, such as a screen that changed the tree itself makes,
+// redraws all that shows.
+TEST_F(DeviceListJourney, APushRedrawsOnlyTheTilesAndRowsOfWhatItChanged) {
+  constexpr int kRooms = 80;
+  sim::demo::MakeLargeHome(sim().homes(), 25 * kRooms, kRooms);
+  SignIn();
+  const auto Mark = [] {
+    for (ui::Component* tile : List("list_house").rows()) tile->Child("text_running").SetText("-");
+    for (ui::Component* row : List("list_device").rows()) row->Child("text_name").SetText("-");
+  };
+  const auto Redrawn = [] {
+    Texts redrawn;
+    for (ui::Component* tile : List("list_house").rows()) {
+      if (tile->Child("text_running").text() != "-") redrawn.push_back(tile->Child("text_name").text());
+    }
+    for (ui::Component* row : List("list_device").rows()) {
+      if (row->Child("text_name").text() != "-") redrawn.push_back(row->Child("text_name").text());
+    }
+    return redrawn;
+  };
+  const auto Flip = [&](int device) {
+    Mark();
+    const std::string id = fmt::format("large-device-{}", device);
+    JsonObject& props = sim().homes().Device(id)["props"].as_object();
+    props["status"] = json::Text(props, "status") == "1" ? "0" : "1";
+    cloud().PushDevices(sim().account(), {id});
+    AfterAction();
+    return Redrawn();
+  };
+  ASSERT_LT(List("list_house").rows().size(), 50u);
+  EXPECT_THAT(Flip(50), testing::IsEmpty()) << "the fifty-first room's tile is not built";
+  EXPECT_THAT(Flip(1), testing::ElementsAre("102"));
+  EXPECT_THAT(Flip(kRooms), testing::ElementsAre("101", "空调 81"));
+
+  Mark();
+  Broadcast(CDataConsts::UPDATE_UserHouse, CDataMainData::o().homeInfos());
+  AfterAction();
+  EXPECT_EQ(Redrawn().size(), List("list_house").rows().size() + List("list_device").rows().size());
 }
 
 TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {

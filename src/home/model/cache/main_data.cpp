@@ -75,6 +75,23 @@ void CDataMainData::OnEnter(const Param&) {
   AddGlobalEventListener(CNetMsgConsts::onHomeInfo, Bind(&CDataMainData::OnReviewPush));
   AddGlobalEventListener(CNetMsgConsts::onDetectionList, Bind(&CDataMainData::OnReviewPush));
   AddGlobalEventListener(CEventConsts::KDeactivate, Bind(&CDataMainData::SaveStates));
+  AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind(&CDataMainData::OnHousesAnnounced));
+}
+
+// Some screens change the tree themselves and announce it: all that is announced but a push of states is
+// taken for a change of everything.
+void CDataMainData::OnHousesAnnounced() {
+  if (!_announcingStates) _wholeRevision = ++_revision;
+}
+
+unsigned CDataMainData::DeviceChangedAt(const std::string& id) const {
+  const auto* found = _index.devices.Find(id);
+  return found ? found->changed : _revision;
+}
+
+unsigned CDataMainData::RoomChangedAt(const std::string& id) const {
+  const auto* found = _index.rooms.Find(id);
+  return found ? found->changed : _revision;
 }
 
 void CDataMainData::OnExit() {
@@ -214,7 +231,10 @@ void CDataMainData::IndexRoom(DModelRoomInfo& room) {
 
 void CDataMainData::IndexBranch(const DevicePtr& top, const std::string& roomId) {
   const auto place = [&](const DevicePtr& device, const DevicePtr& parent) {
-    if (auto* entry = Put(_index.devices, device, _index.tree)) entry->top = top;
+    if (auto* entry = Put(_index.devices, device, _index.tree)) {
+      entry->top = top;
+      entry->changed = _revision;
+    }
     device->homeGrid = roomId;
     if (!parent) return;
     device->parentDeviceId = parent->_id;
@@ -242,8 +262,10 @@ void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
   std::vector<std::string_view> seen;
   CopyOntoCached(data, seen);
   // The copy cleared the links that the cache derives, and listeners rely on them. Only this branch has
-  // changed, so a push costs the same however large the room or the home.
+  // changed, so a push costs the same however large the room or the home. Indexing it stamps it.
+  ++_revision;
   IndexBranch(top, roomId);
+  if (auto* room = _index.rooms.Find(roomId)) room->changed = _revision;
 
   if (trigger == Trigger::Device) Broadcast(CEventConsts::KDeviceUpdateTriggerByDevice, cached);
   if (trigger == Trigger::Others) Broadcast(CEventConsts::KDeviceUpdateTriggerByOthers, cached);
@@ -301,7 +323,9 @@ void CDataMainData::OnDeviceStatus(const Json& body) {
   // takes a third of a second to encipher and write, which a stream of pushes would otherwise cost at
   // every flush of the store, and the stored tree stands in only until the server's comes.
   _unsavedStates = true;
+  _announcingStates = true;
   Broadcast(CDataConsts::UPDATE_UserHouse, _homeInfos);
+  _announcingStates = false;
 }
 
 void CDataMainData::OnCenterBoxOnline(bool online, const Json& body) {

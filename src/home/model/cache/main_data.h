@@ -57,6 +57,18 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   int currentRoomIndex() const { return _currentRoomIndex; }
   void SetCurrentRoomIndex(int index) { _currentRoomIndex = index; }
 
+  // A count of the changes of the houses, so that a list can redraw only what changed since it last drew: a
+  // push of devices' states stamps the devices and the rooms that it changed with the count, and any other
+  // announcement of the houses (UPDATE_UserHouse, whoever makes it) is a change of everything.
+  unsigned revision() const { return _revision; }
+  // The count at the latest change of more than devices' states.
+  unsigned wholeRevision() const { return _wholeRevision; }
+  // The count at the latest push that changed the device or a device of its branch; at the latest change
+  // for an id that the tree does not have.
+  unsigned DeviceChangedAt(const std::string& id) const;
+  // The same for a room and the devices in it.
+  unsigned RoomChangedAt(const std::string& id) const;
+
  private:
   enum class Trigger { Others, OwnCommand, Device };
 
@@ -67,6 +79,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
     std::shared_ptr<Record> record;
     unsigned tree = 0;
     DevicePtr top = nullptr;  // For a device, the one of its room that it is or hangs under.
+    unsigned changed = 0;     // The revision of the latest push that changed it.
   };
   template <class Record>
   using ById = FlatIndex<Entry<Record>>;
@@ -85,6 +98,7 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   void OnExit() override;
 
   void OnReviewPush(const EventContext& event);
+  void OnHousesAnnounced();
   void OnHomeInfo(const DModelHomeInfo& info);
   void OnDeviceStatus(const Json& body);
   void OnCenterBoxOnline(bool online, const Json& body);
@@ -104,6 +118,9 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   Index _index;
   int _currentRoomIndex = 0;
   bool _unsavedStates = false;  // Pushed states that the stored tree lacks.
+  unsigned _revision = 0;
+  unsigned _wholeRevision = 0;
+  bool _announcingStates = false;  // While the houses are announced after a push of states alone.
 };
 
 }  // namespace domovane

@@ -19,9 +19,10 @@ constexpr char kPromptKey[] = "n228/confirmButton";
 }  // namespace
 
 void BaseMainDeviceView::InitEvent() {
-  for (const char* event : {CDataConsts::UPDATE_UserHouse, CDataConsts::KDataSensor,
-                            CDataConsts::KDataWeatherRealTime, CDataConsts::KDataTitleName}) {
-    AddGlobalEventListener(event, Bind(&BaseMainDeviceView::onRoomDataChanged));
+  AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind(&BaseMainDeviceView::onRoomDataChanged));
+  for (const char* event :
+       {CDataConsts::KDataSensor, CDataConsts::KDataWeatherRealTime, CDataConsts::KDataTitleName}) {
+    AddGlobalEventListener(event, Bind(&BaseMainDeviceView::OnClimateChanged));
   }
   AddGlobalEventListener(CDataConsts::KChangeRoom, Bind(&BaseMainDeviceView::OnRoomChosen));
   AddGlobalEventListener(CDataConsts::KDataWifi485Add,
@@ -57,15 +58,32 @@ void BaseMainDeviceView::onRoomDataChanged() {
   if (onStage() && !HasTimer(redraw)) CallInNextFrame(redraw);
 }
 
+void BaseMainDeviceView::OnClimateChanged() {
+  _staleWhole = true;
+  onRoomDataChanged();
+}
+
 void BaseMainDeviceView::RedrawIfStale() {
-  if (std::exchange(_stale, false)) initRoomData();
+  if (!std::exchange(_stale, false)) return;
+  _statesOnly = !std::exchange(_staleWhole, false) && _drawnRevision > 0 &&
+                CDataMainData::o().wholeRevision() <= _drawnRevision;
+  initRoomData();
+  _statesOnly = false;
 }
 
 void BaseMainDeviceView::initRoomData() {
   const HousePtr house = CDataMainData::o().currentHome();
   if (!house) return;
-  if (ShowsRoomsOf(*house)) return RedrawShown();
-  ShowRooms(house->GetGrids());
+  const unsigned revision = CDataMainData::o().revision();
+  // Pushes of states leave the rooms as they were, so they need not be compared.
+  if (std::exchange(_statesOnly, false) && currentRoom && !_shownRooms.empty()) {
+    RedrawChanged();
+  } else if (ShowsRoomsOf(*house)) {
+    RedrawShown();
+  } else {
+    ShowRooms(house->GetGrids());
+  }
+  _drawnRevision = revision;
 }
 
 // A device's push merges into the records of the tree that is shown, and leaves its rooms as they were.
@@ -88,6 +106,33 @@ void BaseMainDeviceView::RedrawShown() {
     if (index >= 0 && index < std::ssize(_userHouseList))
       tile->As<BaseHouseItemView>().RefreshWithData(*_userHouseList[index]);
   }
+  changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < std::ssize(_shownRooms) ? currentRoomIndex
+                                                                                       : 0);
+}
+
+// What RedrawShown() would change after pushes of devices' states alone: the tiles of the rooms that they
+// changed, and the rows when they changed the room shown or a device of a row, so that a push of a device
+// off the screen redraws nothing.
+void BaseMainDeviceView::RedrawChanged() {
+  const CDataMainData& cache = CDataMainData::o();
+  for (ui::Component* tile : _houseListView.rows()) {
+    const int index = _houseListView.IndexOf(*tile);
+    if (index >= 0 && index < std::ssize(_userHouseList) &&
+        cache.RoomChangedAt(_userHouseList[index]->_id) > _drawnRevision)
+      tile->As<BaseHouseItemView>().RefreshWithData(*_userHouseList[index]);
+  }
+  bool changed = cache.RoomChangedAt(currentRoom->_id) > _drawnRevision;
+  for (ui::Component* row : _deviceListView.rows()) {
+    if (changed) break;
+    const int index = _deviceListView.IndexOf(*row);
+    changed = index >= 0 && index < std::ssize(_userHouseDeviceList) &&
+              cache.DeviceChangedAt(_userHouseDeviceList[index].deviceInfo->_id) > _drawnRevision;
+  }
+  if (!changed) return;
+  struct Redrawing {
+    bool& flag;
+    ~Redrawing() { flag = false; }
+  } const redrawing{_redrawingStates = true};
   changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < std::ssize(_shownRooms) ? currentRoomIndex
                                                                                        : 0);
 }
@@ -160,6 +205,21 @@ void BaseMainDeviceView::RefreshMiddleContent() {
 }
 
 void BaseMainDeviceView::showDevices(DeviceRows rows) {
+  const auto same = [](const DModelMainDeviceItem& a, const DModelMainDeviceItem& b) {
+    return a.deviceInfo == b.deviceInfo && a.level == b.level;
+  };
+  // After pushes of states, the rows that show the same devices as before are drawn again only where their
+  // device changed.
+  if (_redrawingStates && std::ranges::equal(rows, _userHouseDeviceList, same)) {
+    const CDataMainData& cache = CDataMainData::o();
+    for (ui::Component* row : _deviceListView.rows()) {
+      const int index = _deviceListView.IndexOf(*row);
+      if (index >= 0 && index < std::ssize(_userHouseDeviceList) &&
+          cache.DeviceChangedAt(_userHouseDeviceList[index].deviceInfo->_id) > _drawnRevision)
+        _deviceListView.RedrawRow(index);
+    }
+    return;
+  }
   _userHouseDeviceList = std::move(rows);
   ShowRowCount(std::ssize(_userHouseDeviceList));
 }

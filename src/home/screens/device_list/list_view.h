@@ -52,9 +52,11 @@ class BaseMainDeviceView : public QELSubScene {
   void InitView() final;
   void InitData() final { initRoomData(); }
 
+  void OnClimateChanged();
   void RedrawIfStale();
   bool ShowsRoomsOf(const DModelHouseInfo& house) const;
   void RedrawShown();
+  void RedrawChanged();
   void OnTileClick(int index);
   void OnRoomChosen(const EventContext& event);
   void changeDeviceData(int index);
@@ -66,6 +68,14 @@ class BaseMainDeviceView : public QELSubScene {
   // list holds them, so no other room can take one's place in memory while it is listed.
   std::vector<const DModelRoomInfo*> _shownRooms;
   bool _stale = false;
+  // Whether more than devices' states has changed since the list last drew: the climate, the weather or the
+  // title, which the houses' revisions do not count.
+  bool _staleWhole = false;
+  // While a redraw may be one of what devices' pushes changed alone, and while it is.
+  bool _statesOnly = false;
+  bool _redrawingStates = false;
+  // The houses' revision when the list last drew all that it shows, and 0 before.
+  unsigned _drawnRevision = 0;
 };
 
 }  // namespace domovane

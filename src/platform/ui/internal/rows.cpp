@@ -188,6 +188,12 @@ void List::Rows::Update() {
   if (_nextCount) SetCount(*std::exchange(_nextCount, std::nullopt));
 }
 
+void List::Rows::Redraw(int index) {
+  if (index < 0 || index >= std::ssize(_slots)) return;
+  _slots[index].drawn = false;
+  Update();
+}
+
 // Whether any row proved to have another size than was thought.
 bool List::Rows::Build() {
   const int count = static_cast<int>(_slots.size());

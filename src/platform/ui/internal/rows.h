@@ -31,6 +31,7 @@ class List::Rows : public Owner {
   Component& Append(std::string_view url);
   // Builds, draws and places the rows that should exist now.
   void Update();
+  void Redraw(int index);
   void ShowSelection();
 
   Callback<Component&, int> renderer;
