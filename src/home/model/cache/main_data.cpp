@@ -37,17 +37,23 @@ void Sweep(Index& records, unsigned tree) {
   records.Sweep([tree](const auto& entry) { return entry.tree == tree; });
 }
 
-// Assigns `from` over `to` member by member as `to = from` would, but reads a text before it writes it and
-// leaves the id, which is the same by how `to` was found: in a large home the cached record is mostly out of
-// the processor's caches, and a text that a push repeats, as most do, then costs one read and no write. It
-// goes by the record's description, which names every member that a copy carries over (the controller, which
-// none does, is the one left out).
+// Assigns `from` over `to` member by member as `to = from` would, but for the sub-devices, which the caller
+// puts in, and the id, which is the same by how `to` was found; and it reads a text before it writes it, and
+// leaves a list that is empty on both sides alone: in a large home the cached record is mostly out of the
+// processor's caches, and a text that a push repeats, as most do, then costs one read and no write, and an
+// empty table no look at its buckets. It goes by the record's description, which names every member that a
+// copy carries over (the controller, which none does, is the one left out).
 void TakeOver(DModelMainDeviceInfo& to, const DModelMainDeviceInfo& from) {
   boost::mp11::mp_for_each<detail::MembersOf<DModelMainDeviceInfo>>([&](auto member) {
     auto& mine = to.*member.pointer;
     const auto& theirs = from.*member.pointer;
-    if constexpr (std::is_same_v<std::decay_t<decltype(mine)>, std::string>) {
+    using Member = std::decay_t<decltype(mine)>;
+    if constexpr (std::is_same_v<Member, std::string>) {
       if (&mine != &to._id && mine != theirs) mine = theirs;
+    } else if constexpr (std::is_same_v<Member, DeviceList>) {
+      // The cached records of the sub-devices, which the caller has.
+    } else if constexpr (requires { mine.empty(); }) {
+      if (!mine.empty() || !theirs.empty()) mine = theirs;
     } else {
       mine = theirs;
     }
