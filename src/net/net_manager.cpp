@@ -55,7 +55,27 @@ Json ParseBody(const MessageBody& body, MessageType type) {
 CNetManager::CNetManager() {
   _pomelo.NetWorkStateChangedEvent = Bind(&CNetManager::OnNetWorkStateChanged);
   _pomelo.onMessage = [](Message message) { CNetMessageQueue::o().Enqueue(std::move(message)); };
-  CNetMessageQueue::o().SetReceiver(_pomelo.Bind(&PomeloClient::processMessage));
+  CNetMessageQueue::o().SetReceiver(Bind(&CNetManager::Receive));
+}
+
+// A message that a listener receives in the middle of another's (none does, but nothing forbids it) counts as
+// a new one, and the one that it interrupted is parsed again for the listeners after.
+std::shared_ptr<const Json> CNetManager::ParsedPush::Of(const MessageBody& pushed) {
+  if (parsed != message || body != &pushed) {
+    value = std::make_shared<const Json>(ParseBody(pushed, MessageType::MSG_PUSH));
+    parsed = message;
+    body = &pushed;
+  }
+  return value;
+}
+
+void CNetManager::Receive(const Message& message) {
+  const std::shared_ptr<ParsedPush> push = _push;
+  ++push->message;
+  _pomelo.processMessage(message);
+  // A large push's tree is not to outlive its listeners.
+  push->value = nullptr;
+  push->body = nullptr;
 }
 
 void CNetManager::Install() {
@@ -108,7 +128,10 @@ void CNetManager::SendMessage(std::string_view route, JsonObject message) {
 }
 
 void CNetManager::AddEventListener(std::string_view route, JsonCallback callback) {
-  auto adapter = [callback](const MessageBody& body) { callback(ParseBody(body, MessageType::MSG_PUSH)); };
+  auto adapter = [callback, push = _push](const MessageBody& body) {
+    const std::shared_ptr<const Json> value = push->Of(body);
+    callback(*value);
+  };
   _pomelo.on(route, Bound<decltype(adapter)>{adapter, callback.key(), callback.owner()});
 }
 
@@ -116,9 +139,10 @@ void CNetManager::AddEventListener(std::string_view route, JsonCallback callback
 // well-formed (which json::Parse() mends where it can), is parsed as for any listener.
 void CNetManager::AddLargeEventListener(std::string_view route, JsonCallback callback,
                                         std::function<bool(std::string_view text)> fromText) {
-  auto adapter = [callback, fromText](const MessageBody& body) {
+  auto adapter = [callback, fromText, push = _push](const MessageBody& body) {
     if (body && body->size() >= kLargeBody && fromText(*body)) return;
-    callback(ParseBody(body, MessageType::MSG_PUSH));
+    const std::shared_ptr<const Json> value = push->Of(body);
+    callback(*value);
   };
   _pomelo.on(route, Bound<decltype(adapter)>{adapter, callback.key(), callback.owner()});
 }

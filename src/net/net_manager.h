@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "framework/core/event_collection.h"
 #include "framework/core/server_link.h"
@@ -67,6 +68,18 @@ class CNetManager : public ServerLink, public Singleton<CNetManager>, public Own
     void Finish(const Json& reply) const;
   };
 
+  // The push being handed out, parsed once for all the listeners of its route, and let go once they have
+  // heard it. The listeners share it with the manager, which one of them may destroy.
+  struct ParsedPush {
+    std::uint64_t message = 0;  // counts the messages received
+    std::uint64_t parsed = 0;   // the count of the message that `value` is of
+    const MessageBody* body = nullptr;
+    std::shared_ptr<const Json> value;
+
+    std::shared_ptr<const Json> Of(const MessageBody& pushed);
+  };
+
+  void Receive(const Message& message);
   void OnNetWorkStateChanged(NetWorkState state);
   void AnnounceLoss(double delay, Callback<> announce);
   void AnnounceClosed();
@@ -76,6 +89,7 @@ class CNetManager : public ServerLink, public Singleton<CNetManager>, public Own
   PomeloClient _pomelo;
   std::map<std::uint32_t, PendingRequest> _pending;
   EventCollection _announcements;
+  std::shared_ptr<ParsedPush> _push = std::make_shared<ParsedPush>();
 };
 
 }  // namespace domovane

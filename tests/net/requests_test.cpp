@@ -89,6 +89,50 @@ TEST_F(Requests, PushListenersCountAndSurviveAReconnection) {
   EXPECT_THAT(heard, ElementsAre("[1]", "[1]"));
 }
 
+// Every listener of a route hears the same push, parsed once for all of them, beside a listener of records;
+// the next push is parsed anew, for the listener added while the last was heard too.
+TEST_F(Requests, APushIsParsedOnceForAllTheListenersOfItsRoute) {
+  EventCollection listeners;
+  std::vector<const Json*> bodies;
+  const auto listen = [&] {
+    listeners.AddNetListener("onTest", Bind([&](const Json& body) {
+                               bodies.push_back(&body);
+                               Hear(body);
+                             }));
+  };
+  for (int i = 0; i < 2; ++i) listen();
+  listeners.AddLargeNetListener<Listing>("onTest",
+                                         Bind([&](const Listing& listing) { Hear(Json(listing.name)); }));
+  listeners.AddNetListener("onTest", Bind([&](const Json&) {
+                             if (heard.size() < 4) listen();
+                           }));
+  for (const char* name : {"first", "second"}) {
+    CNetMessageQueue::o().Enqueue(
+        {MessageType::MSG_PUSH, "onTest", 0, fmt::format(R"({{"name": "{}"}})", name)});
+  }
+  Frame();
+  EXPECT_THAT(heard,
+              ElementsAre(R"({"name":"first"})", R"({"name":"first"})", R"("first")", R"({"name":"second"})",
+                          R"({"name":"second"})", R"("second")", R"({"name":"second"})"));
+  ASSERT_EQ(bodies.size(), 5u);
+  EXPECT_EQ(bodies[0], bodies[1]);
+  EXPECT_EQ(bodies[2], bodies[3]);
+  EXPECT_EQ(bodies[3], bodies[4]);
+  listeners.RemoveAllNetListner();
+}
+
+TEST_F(Requests, APushThatIsNoObjectIsParsedAndReportedOnce) {
+  AllowLog(" parse json error");
+  for (int i = 0; i < 3; ++i) CNetManager::o().AddEventListener("onTest", Bind(&Requests::Hear));
+  CNetMessageQueue::o().Enqueue({MessageType::MSG_PUSH, "onTest", 0, "5"});
+  Frame();
+  EXPECT_THAT(heard, ElementsAre("null", "null", "null"));
+  EXPECT_EQ(
+      std::ranges::count_if(
+          log(), [](const std::string& line) { return line.find(" parse json error") != std::string::npos; }),
+      1);
+}
+
 TEST_F(Requests, ABurstIsSpreadOverFramesInOrder) {
   CNetManager::o().AddEventListener("onTest", Bind(&Requests::Hear));
   for (int i = 0; i < 250; ++i) {
