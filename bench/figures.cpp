@@ -356,6 +356,14 @@ class Pusher {
   }
 
   void Push(int count) {
+    Prepare(count);
+    Send();
+  }
+
+  // Changes `count` devices in the simulator's tree and makes the pushes that tell of each change, to be sent
+  // later: in the large home, reading a thousand devices out of the simulator's tree would leave the app's
+  // own code and data out of the processor's caches just before its frames are measured.
+  void Prepare(int count) {
     std::uniform_int_distribution<std::size_t> pick(0, _ids.size() - 1);
     for (int i = 0; i < count; ++i) {
       const std::size_t at = pick(_random);
@@ -365,9 +373,13 @@ class Pusher {
       props["status"] = ++_flips % 2 ? "1" : "0";
       props["mark"] = std::to_string(_flips);
       // As the cloud's PushDevices() sends it, without finding the device in the tree again.
-      sim.cloud().Push(sim.account(), "onDeviceStatusData",
-                       JsonObject{{"devices", JsonArray{device}}, {"originUid", ""}});
+      _prepared.push_back(JsonObject{{"devices", JsonArray{device}}, {"originUid", ""}});
     }
+  }
+
+  void Send() {
+    for (Json& body : _prepared) sim.cloud().Push(sim.account(), "onDeviceStatusData", std::move(body));
+    _prepared.clear();
   }
 
   // Whether the app has taken in the latest push, and with it all before.
@@ -384,6 +396,7 @@ class Pusher {
   std::mt19937 _random{8};
   int _flips = 0;
   std::string _last;  // the device of the latest push, whose "mark" is `_flips`
+  std::vector<Json> _prepared;
 };
 
 // Which devices of a large home a burst of pushes picks from: any, those of the room on screen (the first,
@@ -412,6 +425,14 @@ int FramesUntilStill(Session& app, int most) {
   return frames;
 }
 
+// Frames until the app has taken in the latest push and the window is still again; gives how many ran. One
+// function, so that a profiler can be told to count inside it alone.
+[[gnu::noinline]] int FramesUntilHeard(Session& app, const Pusher& pusher, int most) {
+  int frames = 0;
+  while (!pusher.Heard() && frames++ < most) app.TimedFrame();
+  return frames + FramesUntilStill(app, most);
+}
+
 // The milliseconds of processor time that one push costs the process, beyond what its frames cost anyway,
 // in each of `rounds` rounds: from a burst of pushes until all that they set going (the list's redraw in the
 // frame after, a switch's slide) has ended and the window is still again, less as many idle frames. Each
@@ -422,22 +443,35 @@ int FramesUntilStill(Session& app, int most) {
   std::vector<double> busy;
   for (int round = 0; round < rounds; ++round) {
     FramesUntilStill(app, kMostFrames);
+    pusher.Prepare(kPushes);
     double start = CpuSeconds();
     for (int frame = 0; frame < kQuietFrames; ++frame) app.TimedFrame();
     const double perFrame = (CpuSeconds() - start) * 1000 / kQuietFrames;
-    pusher.Push(kPushes);
-    // The simulated cloud stores the edited house now rather than in a frame of the round: it lies in this
-    // process only for the benchmark, and its save of a large house would be counted against the app's
-    // pushes.
-    pusher.sim.cloud().Save();
+    pusher.Send();
     start = CpuSeconds();
-    int frames = 0;
-    while (!pusher.Heard() && frames++ < kMostFrames) app.TimedFrame();
-    frames += FramesUntilStill(app, kMostFrames);
+    const int frames = FramesUntilHeard(app, pusher, kMostFrames);
     busy.push_back(((CpuSeconds() - start) * 1000 - frames * perFrame) / kPushes);
   }
   return busy;
 }
+
+// The simulated cloud lies in this process only for the benchmark, and its save of a large house runs through
+// all of it: in a frame of a round it would be counted against the app's pushes, and just before one it would
+// leave the app's own code and data out of the processor's caches, in the large home alone. While this lives,
+// what the pushes change is stored at its end.
+class HeldSaves {
+ public:
+  explicit HeldSaves(sim::Simulator& sim) : _sim(sim) { _sim.cloud().HoldSaves(true); }
+  ~HeldSaves() {
+    _sim.cloud().Save();
+    _sim.cloud().HoldSaves(false);
+  }
+  HeldSaves(const HeldSaves&) = delete;
+  HeldSaves& operator=(const HeldSaves&) = delete;
+
+ private:
+  sim::Simulator& _sim;
+};
 
 // A home of the benchmark, and the names of its three figures: a push of any device, of one in the room on
 // screen and of one off it.
@@ -497,6 +531,7 @@ class PinnedThread {
 void ReportPushCostsInTurns(Session& app, Pusher& pusher) {
   constexpr int kBlocks = 16, kRoundsPerBlock = 3;
   const PinnedThread pinned;
+  const HeldSaves held(app.sim());
   std::map<const char*, std::vector<double>> rounds;
   const Home* shown = &kLarge;
   app.sim().cloud().Save();
@@ -516,6 +551,7 @@ void ReportPushCostsInTurns(Session& app, Pusher& pusher) {
 // A home alone, as a profiler looks at it.
 void ReportPushCosts(Session& app, Pusher& pusher, const Home& home) {
   constexpr int kRounds = 20;
+  const HeldSaves held(app.sim());
   CToolDataStore::o().FlushData();
   for (std::size_t figure = 0; figure < kPushed.size(); ++figure) {
     pusher.Pick(LargeIds(home.devices, home.rooms, kPushed[figure]));
@@ -554,6 +590,7 @@ void MeasureLargeHome() {
     ReportFigure({kScrolling, "", "≤ 8 ms", {}, "the home screen shows no device list"});
   } else {
     // Flings up and down the room's list, with 100 pushes before each frame.
+    const HeldSaves held(app.sim());
     std::vector<double> frames;
     const ui::Rect view = list->visible;
     for (int fling = 0; fling < 12; ++fling) {

@@ -204,12 +204,19 @@ void Cloud::PushDevices(Account& account, const std::vector<std::string>& ids, c
 
 void Cloud::Changed() {
   _unsaved = true;
+  if (_savesHeld) return;
   // Asked of the timers each time, since a restart of the app takes a pending save with it.
   if (!Timers::o().Exists(Bind(&Cloud::Save))) Timers::o().Add(kSaveDelaySeconds, 1, Bind(&Cloud::Save));
 }
 
 void Cloud::Save() {
   if (std::exchange(_unsaved, false)) _accounts.Save(_folder + kAccountsFile);
+}
+
+void Cloud::HoldSaves(bool held) {
+  _savesHeld = held;
+  if (held) Timers::o().Remove(Bind(&Cloud::Save));
+  if (!held && _unsaved) Changed();
 }
 
 void Cloud::DropConnections() {

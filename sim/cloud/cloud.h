@@ -69,6 +69,9 @@ class Cloud : public Owner {
   void Changed();
   // Saves at once what waits to be saved, as the timer would.
   void Save();
+  // While saves are held, what changes waits for Save(), or for the timer that lifting the hold starts: a
+  // benchmark keeps the save of a large house, which runs through all of it, away from what it measures.
+  void HoldSaves(bool held);
 
   // Pushes. They go nowhere while the account is not signed in.
 
@@ -123,6 +126,7 @@ class Cloud : public Owner {
   std::deque<Received> _received;
   std::string _lastSignedIn;
   bool _unsaved = false;
+  bool _savesHeld = false;
   // While a request is served, the pushes that wait for its reply.
   std::optional<std::vector<std::function<void()>>> _held;
   std::unique_ptr<Gateway> _gateway;
