@@ -42,7 +42,15 @@ void TransitionRun::tween(Callback<> callback) {
     _newScene.SetX(0);
     return tween1();
   }
-  _newScene.SetVisible(false);
+  // Until the next frame, where the slide begins, a scene that slides in above the other waits beside the
+  // stage, where it shows nothing: hidden and shown again, it had Qt tell every item in it twice, a tenth of
+  // a panel's opening. One that a pop uncovers is hidden, since it lies below, where Qt's software renderer
+  // would draw some of its parts above the scene that leaves in the frame that brings it back.
+  if (_transition.kind == Kind::Pop || _prevScene.hasCustomOutAnim || _newScene.hasCustomInAnim) {
+    _newScene.SetVisible(false);
+  } else {
+    _newScene.SetX(Snapped(CApplicationConfig::o().STAGE_WIDTH));
+  }
   Timers::o().Add(Timers::kNextFrame, 1, Bind(&TransitionRun::tween1));
 }
 
