@@ -36,7 +36,8 @@ void KeyPadView::OnLoadPanel() {
 }
 
 ui::Object& KeyPadView::Key(std::string_view child) {
-  ui::Object* onBoard = _pad.board.empty() ? nullptr : Child<ui::Component>(_pad.board).FindChild(child);
+  if (!_board && !_pad.board.empty()) _board = &Child<ui::Component>(_pad.board);
+  ui::Object* onBoard = _board ? _board->FindChild(child) : nullptr;
   return onBoard ? *onBoard : Child(child);
 }
 

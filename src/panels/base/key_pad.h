@@ -100,6 +100,8 @@ class KeyPadView : public ControlBaseView {
   void ShowToggle(const PadToggle& toggle, std::string_view property);
 
   const KeyPad _pad;
+  // The board, looked up once for all the keys on it.
+  ui::Component* _board = nullptr;
   // A trial has no record, so there the panel keeps the power and mute itself.
   std::string _status = "1";
   std::string _mute = "1";
