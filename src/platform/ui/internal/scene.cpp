@@ -102,10 +102,11 @@ void Scene::IndexChildren(Node& scope) {
   for (std::deque<QQuickItem*> open{scope.item}; !open.empty(); open.pop_front()) {
     for (QQuickItem* child : open.front()->childItems()) {
       const std::string primitive = PrimitiveOf(child);
-      const std::string name = ReadText(child, "name");
+      // Kept in Qt's text, which the key is in: a name is read of every item within.
+      const QString name = Read(child, "name").toString();
       // A controller or a transition may share its name with a child.
       const bool apart = primitive == Controller::kPrimitive || primitive == Transition::kPrimitive;
-      if (!name.empty()) offer(ChildKey(name, apart ? primitive : ""), child);
+      if (!name.isEmpty()) offer(apart ? ToQt(primitive) + '/' + name : name, child);
       const Node* node = Find(child);
       // The primitive says whether it keeps its insides, as KeepsItsInsides() would read it again.
       if (!IsWidget(primitive) && primitive != WebView::kPrimitive && !(node && node->madeByCode))
@@ -116,9 +117,10 @@ void Scene::IndexChildren(Node& scope) {
 
 QQuickItem* Scene::FindChild(QQuickItem* scope, std::string_view name, std::string_view primitive) {
   Node& node = NodeOf(scope);
-  const QString key = ChildKey(name, primitive);
+  const QString plain = ToQt(name);
+  const QString key = primitive.empty() ? plain : ToQt(primitive) + '/' + plain;
   QQuickItem* known = node.children.value(key);
-  if (known && scope->isAncestorOf(known) && ReadText(known, "name") == name) return known;
+  if (known && scope->isAncestorOf(known) && Read(known, "name").toString() == plain) return known;
   IndexChildren(node);
   if (QQuickItem* found = node.children.value(key); found || !primitive.empty()) return found;
   QQuickItem* controller = node.children.value(ChildKey(name, Controller::kPrimitive));
