@@ -314,6 +314,7 @@ class SoftwareGlyph : public PainterNode<Look> {
 
  private:
   void PaintOn(QPainter& painter) override { Paint(painter, look(), _drawn); }
+  bool KeepsWhatItPainted() const override { return true; }
 
   std::vector<Drawn> _drawn;
 };

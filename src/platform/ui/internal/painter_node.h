@@ -28,10 +28,18 @@ class PainterNode : public QSGRenderNode {
     auto* painter = static_cast<QPainter*>(
         _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
     if (!painter) return;
+    // The software renderer has a node that it has just been given paint wherever it lies, as those of a
+    // screen that waits beside the window to slide in: one that falls outside the window would paint nothing
+    // there.
+    const QTransform transform = matrix()->toTransform();
+    const QRectF window(0, 0, _window->width(), _window->height());
+    if (!KeepsWhatItPainted() &&
+        !transform.mapRect(QRectF(_look.rect)).adjusted(-1, -1, 1, 1).intersects(window))
+      return;
     // The clip first: it is given in the window's coordinates.
     if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
       painter->setClipRegion(*clip, Qt::ReplaceClip);
-    painter->setTransform(matrix()->toTransform());
+    painter->setTransform(transform);
     painter->setOpacity(inheritedOpacity());
     PaintOn(*painter);
   }
@@ -45,6 +53,9 @@ class PainterNode : public QSGRenderNode {
  private:
   // With the node's transform, clip and opacity set.
   virtual void PaintOn(QPainter& painter) = 0;
+  // True for a node whose later paintings build on what it painted before, which must paint wherever the
+  // renderer asks it to, so that it paints the same pixels as ever.
+  virtual bool KeepsWhatItPainted() const { return false; }
 
   QQuickWindow* _window;
   Look _look;
