@@ -14,6 +14,8 @@
 #include "navigation/home.h"
 #include "navigation/panels.h"
 #include "navigation/provisioning.h"
+#include "platform/io/files.h"
+#include "platform/ui/inspect.h"
 #include "sim/demo/demo.h"
 #include "tests/support/doorway.h"
 #include "tests/support/journey.h"
@@ -130,6 +132,21 @@ TEST_F(DeviceListJourney, KeepsTheRoomThroughUpdatesAndNeverAddsToTheOutdoors) {
     Wait(4);
   }
   EXPECT_TRUE(Shows("com_add_room"));
+}
+
+// A row that slides in beneath the tab bar has nothing of it to repaint there, and the renderer still asks
+// its painted parts to paint: they must not paint whole, above the bar.
+TEST_F(DeviceListJourney, ShowsTheSameAfterItsTabSlidesBackIn) {
+  SignIn();
+  const auto Picture = [](const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    EXPECT_TRUE(ui::inspect::SaveScreenshot(path));
+    return io::ReadFile(path, 1 << 24).value_or("");
+  };
+  const std::string before = Picture("home-before.png");
+  Tap("tab_2");
+  Tap("tab_1");
+  EXPECT_EQ(ui::inspect::ShareApart(before, Picture("home-after.png"), 0), 0);
 }
 
 TEST_F(DeviceListJourney, SendsTheFirstTapAtOnceAndTheLastOneLater) {

@@ -28,18 +28,19 @@ class PainterNode : public QSGRenderNode {
     auto* painter = static_cast<QPainter*>(
         _window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
     if (!painter) return;
-    // The software renderer has a node that it has just been given paint wherever it lies, as those of a
-    // screen that waits beside the window to slide in: one that falls outside the window would paint nothing
-    // there.
-    const QTransform transform = matrix()->toTransform();
-    const QRectF window(0, 0, _window->width(), _window->height());
-    if (!KeepsWhatItPainted() &&
-        !transform.mapRect(QRectF(_look.rect)).adjusted(-1, -1, 1, 1).intersects(window))
-      return;
-    // The clip first: it is given in the window's coordinates.
-    if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+    // The clip is what of the node the frame repaints, in the window's coordinates. The software renderer
+    // asks a node that has changed to paint even where none of it is to be repainted, beside the window or
+    // beneath an opaque item, with an empty clip: painted whole, it showed above the item that covers it, as
+    // a list row's switch above the tab bar after the list slid in.
+    const QRegion* clip = state->clipRegion();
+    if (clip && clip->isEmpty()) {
+      if (!KeepsWhatItPainted()) return;
+      // It goes through its painting beside the window, where it draws nothing, to go on as it would have.
+      painter->setClipRect(QRect(-2, -2, 1, 1), Qt::ReplaceClip);
+    } else if (clip) {
       painter->setClipRegion(*clip, Qt::ReplaceClip);
-    painter->setTransform(transform);
+    }
+    painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     PaintOn(*painter);
   }
