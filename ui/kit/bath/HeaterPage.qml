@@ -38,15 +38,20 @@ PanelPage {
                 unit: value !== "" && value !== "--" ? "°" : ""
             }
 
-            TargetRow {
+            // Made only for a model that keeps a temperature.
+            Loader {
                 id: targetRow
 
-                name: root.targetName
+                width: parent.width
+                active: root.target
                 visible: root.target
-                subtitleName: root.curTemp === "target" ? "curTemp" : ""
-                minusName: "temperatureDown"
-                plusName: "temperatureUp"
-                unit: value !== "" ? "°" : ""
+                sourceComponent: TargetRow {
+                    name: root.targetName
+                    subtitleName: root.curTemp === "target" ? "curTemp" : ""
+                    minusName: "temperatureDown"
+                    plusName: "temperatureUp"
+                    unit: value !== "" ? "°" : ""
+                }
             }
         }
 
