@@ -18,6 +18,10 @@ PanelPage {
     property bool voice: false
 
     title: "智能浴霸"
+
+    // Once, when every key is made: a binding to the grids' children would tell the picture anew of each key
+    // as it is added.
+    Component.onCompleted: hero.keys = Array.from(grid.children).concat(Array.from(sceneRow.children))
     actions: BarButton { name: "voiceButton"; icon: "mic_none"; visible: root.voice; Accessible.name: "语音控制说明" }
 
     Block {
@@ -26,22 +30,28 @@ PanelPage {
         RowCard {
             // The card takes the height that the keys leave, so that they stand at the foot.
             HeaterHero {
+                id: hero
+
                 height: Math.max(272, root.room - grid.height - Theme.gap - (root.target ? targetRow.height : 0)
                                       - (root.scenes > 0 ? sceneRow.height + Theme.gap : 0))
-                keys: Array.from(grid.children).concat(Array.from(sceneRow.children))
                 valueName: root.curTemp === "hero" ? "curTemp" : ""
                 unit: value !== "" && value !== "--" ? "°" : ""
             }
 
-            TargetRow {
+            // Made only for a model that keeps a temperature.
+            Loader {
                 id: targetRow
 
-                name: root.targetName
+                width: parent.width
+                active: root.target
                 visible: root.target
-                subtitleName: root.curTemp === "target" ? "curTemp" : ""
-                minusName: "temperatureDown"
-                plusName: "temperatureUp"
-                unit: value !== "" ? "°" : ""
+                sourceComponent: TargetRow {
+                    name: root.targetName
+                    subtitleName: root.curTemp === "target" ? "curTemp" : ""
+                    minusName: "temperatureDown"
+                    plusName: "temperatureUp"
+                    unit: value !== "" ? "°" : ""
+                }
             }
         }
 

@@ -35,7 +35,7 @@ PanelPage {
         name: "dianshan"
         visible: c2.page === "keys"
 
-        Box {
+        GroundBox {
             width: parent.width
             height: Math.max(320, root.room - motion.height - functions.height - 2 * Theme.gap
                                   - (rows.height > 0 ? rows.height + Theme.gap : 0))

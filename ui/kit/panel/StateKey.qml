@@ -23,11 +23,13 @@ Key {
         count: Math.max(2, pages.length, root.buttons.length)
     }
 
-    Repeater {
-        model: root.buttons.length
+    // A button for each page, made once the key is: a repeater would make each through a model of its own,
+    // which costs more than the button, and the pages that a key has never change.
+    Component {
+        id: pageButton
 
         HitArea {
-            required property int index
+            property int index
 
             // Each page's button is the key itself to a screen reader.
             Accessible.name: root.title || Theme.glyphName(root.icon)
@@ -35,5 +37,10 @@ Key {
             name: root.buttons[index]
             visible: index === Math.min(root.index, root.buttons.length - 1)
         }
+    }
+
+    Component.onCompleted: {
+        for (let index = 0; index < buttons.length; ++index)
+            pageButton.createObject(root, {index: index});
     }
 }

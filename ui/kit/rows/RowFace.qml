@@ -1,6 +1,7 @@
 // The look that all rows share: icon, title, subtitle, value, further controls and an accessory.
 import QtQuick
 import Kit
+import "row_marks.js" as Marks
 
 Group {
     id: root
@@ -31,12 +32,6 @@ Group {
     readonly property bool twoLines: subtitle !== "" && (detail.visible || !visible)
     readonly property bool _hasIcon: picture.url !== "" || picture.hasPicture
     readonly property real _textX: _hasIcon ? picture.x + picture.width + Theme.gap : Theme.margin
-    readonly property var _marks: ({
-        chevron: ["chevron_right", "chevron_right"],
-        check: ["radio_button_unchecked", "check_circle"],
-        radio: ["radio_button_unchecked", "radio_button_checked"],
-        tick: ["", "check"]
-    })
 
     Divider {
         x: root._textX
@@ -96,7 +91,7 @@ Group {
 
         x: root.width - width - (root.accessory === "chevron" ? Theme.smallGap : Theme.radius)
         height: root.height
-        icon: root._marks[root.accessory]?.[Number(root.on)] ?? ""
+        icon: Marks.rowMarks[root.accessory]?.[Number(root.on)] ?? ""
         color: root.accessory === "chevron" ? Theme.off : root.on ? Theme.accent : Theme.trackStrong
     }
 }

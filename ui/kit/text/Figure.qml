@@ -27,7 +27,9 @@ Group {
         width: Math.min(natural.advanceWidth + 2, root.maxWidth - suffix.width)
         height: text ? root.size * 1.22 : 0
         font.pixelSize: root.size
-        fontSizeMode: Text.HorizontalFit
+        // Fitting lays the text out at size after size until it fits, each size a font engine of its own, and it
+        // runs whenever the text changes, before the width has followed it: only a value too wide needs it.
+        fontSizeMode: natural.advanceWidth + 2 > root.maxWidth - suffix.width ? Text.HorizontalFit : Text.FixedSize
         minimumPixelSize: Theme.captionSize
         elide: Text.ElideNone
 

@@ -20,40 +20,48 @@ Widget {
     width: Theme.contentWidth
     height: parent?.height ?? 0
 
-    Box {
+    GroundBox {
+        id: card
+
         width: root.width
         height: grid.y - Theme.gap
         radius: Theme.radius
         color: Theme.card
 
-        HeaterHero {
-            height: parent.height
-            visible: root.temperature
-            keys: [lamp, heat1, heat2, blow, breath]
-            valueName: "curTempText"
-            unit: "°"
+        // A model shows one of the two forms, and the other is never made.
+        Loader {
+            active: root.temperature
+            sourceComponent: HeaterHero {
+                width: card.width
+                height: card.height
+                keys: [lamp, heat1, heat2, blow, breath]
+                valueName: "curTempText"
+                unit: "°"
+            }
         }
 
-        Row {
-            width: parent.width
-            height: Math.min(parent.height, 400)
-            y: (parent.height - height) / 2
-            visible: !root.temperature
+        Loader {
+            active: !root.temperature
+            sourceComponent: Row {
+                width: card.width
+                height: Math.min(card.height, 400)
+                y: (card.height - height) / 2
 
-            FunctionPicture {
-                name: "lightShow"
-                pages: ["off", "on"]
-                looks: [null, lamp]
-                restIcon: "lightbulb"
-                restText: "照明已关闭"
-            }
-            FunctionPicture {
-                name: "blowShow"
-                pages: ["ventilating", "strongHeat", "blowing", "idle", "weakHeat"]
-                looks: [breath, heat2, blow, null, heat1]
-                index: 3
-                restIcon: "bathtub"
-                restText: "待机中"
+                FunctionPicture {
+                    name: "lightShow"
+                    pages: ["off", "on"]
+                    looks: [null, lamp]
+                    restIcon: "lightbulb"
+                    restText: "照明已关闭"
+                }
+                FunctionPicture {
+                    name: "blowShow"
+                    pages: ["ventilating", "strongHeat", "blowing", "idle", "weakHeat"]
+                    looks: [breath, heat2, blow, null, heat1]
+                    index: 3
+                    restIcon: "bathtub"
+                    restText: "待机中"
+                }
             }
         }
     }

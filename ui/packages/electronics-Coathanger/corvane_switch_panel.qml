@@ -18,7 +18,7 @@ PanelPage {
         width: parent.width
         height: plate.height + Theme.gap + count.height
 
-        Box {
+        GroundBox {
             id: plate
 
             width: parent.width

@@ -19,7 +19,7 @@ PanelPage {
     Block {
         name: "owner"
 
-        Box {
+        GroundBox {
             width: parent.width
             height: Math.max(root.slider ? 460 : 360, root.room - motion.height - functions.height - 2 * Theme.gap)
             radius: Theme.radius
