@@ -17,6 +17,10 @@
 #include <random>
 #include <set>
 
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include "account/model/web_page.h"
 #include "base/log.h"
 #include "bench/children.h"
@@ -35,6 +39,7 @@
 #include "navigation/home.h"
 #include "platform/engine/application.h"
 #include "platform/ui/inspect.h"
+#include "platform/ui/web_view.h"
 #include "sim/estate/estate_server.h"
 #include "tools/drive/open_screen.h"
 
@@ -269,6 +274,39 @@ void ReturnHome(Session& app) {
   app.Settle();
 }
 
+// Qt's web view of the page on the stage, once the page's frame has made it.
+QObject* PageView() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    std::vector<QQuickItem*> items;
+    if (quick) items.push_back(quick->contentItem());
+    while (!items.empty()) {
+      QQuickItem* item = items.back();
+      items.pop_back();
+      if (item->property("primitive").toString() == ui::WebView::kPrimitive.data())
+        return item->property("_view").value<QObject*>();
+      for (QQuickItem* child : item->childItems()) items.push_back(child);
+    }
+  }
+  return nullptr;
+}
+
+// A screen's page is loaded by its engine in real time, on threads and in a process of its own, where an
+// opening's frames pass on the app's stepped clock in a few milliseconds: an opening waits for its page as a
+// person would, so that every opening of a web page loads it whole, and not only those that a quick machine
+// let finish before the screen went.
+void AwaitPage() {
+  constexpr double kPatience = 5;
+  const double until = NowSeconds() + kPatience;
+  while (NowSeconds() < until) {
+    QObject* view = PageView();
+    // A screen with no address for its page (an edition without a shop) loads nothing.
+    if (!view || view->property("url").toUrl().isEmpty()) return;
+    if (view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool()) return;
+    Application::Current().RunFor(Application::kFrameSeconds);
+  }
+}
+
 // 500 openings of every screen and panel in turn, each with a fitting parameter as the driver's `open` gives
 // it, and 20 logouts between them; gives the growth in MiB.
 void MeasureGrowth(Session& app) {
@@ -288,6 +326,7 @@ void MeasureGrowth(Session& app) {
       try {
         OpenScreen(id);
         app.Settle();
+        AwaitPage();
         opened = Screens::IsOpen(id);
       } catch (const std::exception&) {
       }
@@ -302,7 +341,8 @@ void MeasureGrowth(Session& app) {
     app.SignIn();
   };
   // What the simulator records of the requests for the tests is bounded, and no part of the app. The resident
-  // size is read once it holds still, since a web page's engine lets go of its memory in its own time.
+  // size is read once it holds still, since a web page's engine lets go of its memory in its own time: in
+  // seconds of the real clock, on which the engine's threads run, not of the app's stepped one.
   const auto Measure = [&] {
     app.sim().cloud().ForgetRequests();
     app.sim().Get<sim::EstateServer>().ForgetRequests();
@@ -312,7 +352,7 @@ void MeasureGrowth(Session& app) {
     app.Settle();
     double resident = 0;
     for (int second = 0; second < 15; ++second) {
-      app.Wait(1);
+      Application::Current().RunFor(1);
       TrimHeap();
       const double last = std::exchange(resident, ResidentMiB());
       if (std::abs(resident - last) < 0.05) break;
@@ -331,7 +371,9 @@ void MeasureGrowth(Session& app) {
   const double growth = after - before;
   std::string note = fmt::format(
       "{} screens and panels in turn; resident size once it holds still, the script heap collected and free "
-      "heap given back, against the same after a first round of all; heap in use {:+.1f} MiB",
+      "heap given back, against the same after a first round of all; a web page's opening waits for its "
+      "page; "
+      "heap in use {:+.1f} MiB",
       screens.size(), heapAfter - heapBefore);
   if (!unopened.empty()) {
     note += fmt::format("; {} open only from their callers, in a live flow:", unopened.size());
