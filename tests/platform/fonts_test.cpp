@@ -1,6 +1,7 @@
 // Text draws from the app's own cut of its face where the cut has the character, from the full face in the
 // same weight where only that has it, and from the face that the system falls back to where neither has it:
-// the order in which Qt's fallbacks find a character, asked of fontconfig as Qt asks.
+// the order in which Qt's fallbacks find a character, asked of fontconfig as Qt asks. Text looks the same in
+// the engines made after the font cache has let its engines go, laid out again or made anew.
 #include <fontconfig/fontconfig.h>
 
 #include <filesystem>
@@ -56,6 +57,20 @@ TEST_F(Fonts, ACharacterComesFromTheCutThenTheFullFaceThenTheSystemsFallback) {
         Case{U'א', FC_WEIGHT_REGULAR, "DejaVuSans.ttf"}, Case{U'א', FC_WEIGHT_BOLD, "DejaVuSans-Bold.ttf"}}) {
     EXPECT_EQ(FileFor(row.character, row.weight), row.file) << "U+" << std::hex << int(row.character);
   }
+}
+
+TEST_F(Fonts, TextDrawsTheSameAfterTheEnginesAreForgotten) {
+  Component& kept = Show("文字");
+  const std::string drawn = Picture();
+  ForgetFontEngines();
+  // A text that stays lays itself out again in engines of its own, as one of the next screen's does.
+  kept.Set("words", "另一行");
+  kept.Set("words", "客厅的灯 Living 21:45 ℃");
+  EXPECT_EQ(inspect::ShareApart(drawn, Picture(), 0), 0);
+  kept.Dispose();
+  ForgetFontEngines();
+  Show("文字");
+  EXPECT_EQ(inspect::ShareApart(drawn, Picture(), 0), 0);
 }
 
 }  // namespace

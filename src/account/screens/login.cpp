@@ -18,6 +18,7 @@
 #include "framework/store/paths.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "navigation/account.h"
+#include "platform/engine/fonts.h"
 
 namespace domovane {
 namespace {
@@ -103,6 +104,9 @@ class LoginView : public QELSuperScene {
     _mobile.SetText(_auth.mobile());
     _password.SetText("");
     _auth.ClearData();
+    // The account's screens go, and with them nearly every text: the glyphs that their font engines drew go
+    // too, where they would stay for the rest of the run.
+    ForgetFontEngines();
 
     // The logout reports every listener that it finds on the bus.
     RemoveAllGlobalEventListener();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <fontconfig/fontconfig.h>
+#include <private/qfont_p.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -84,6 +85,10 @@ bool UseOwnFonts() {
   const bool used = made && FcConfigSetCurrent(config);
   FcConfigDestroy(config);
   return used;
+}
+
+void ForgetFontEngines() {
+  QFontCache::instance()->clear();
 }
 
 }  // namespace domovane

@@ -13,4 +13,11 @@ inline constexpr char kIconFace[] = "Material Icons";
 // draws text. Returns false, and leaves the system's configuration, where it has not.
 bool UseOwnFonts();
 
+// Lets the font cache go of its engines, each of which goes with the glyphs that it has drawn once no text
+// holds it any more. Drawn in software, an engine keeps a picture of every glyph at every place within a
+// pixel where it has drawn it, and the cache keeps every engine that it has made, for as long as the app
+// runs: for a moment when nearly every text is gone (a logout), so that the next account's screens do not
+// find all that the last one drew. Text laid out after it makes its engines again, and draws the same pixels.
+void ForgetFontEngines();
+
 }  // namespace domovane
