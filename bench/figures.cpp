@@ -41,6 +41,7 @@
 #include "platform/ui/inspect.h"
 #include "platform/ui/web_view.h"
 #include "sim/estate/estate_server.h"
+#include "sim/phone/phone.h"
 #include "tools/drive/open_screen.h"
 
 namespace domovane::bench {
@@ -340,12 +341,14 @@ void MeasureGrowth(Session& app) {
     app.Wait(3);  // for the notice of the logout to go
     app.SignIn();
   };
-  // What the simulator records of the requests for the tests is bounded, and no part of the app. The resident
-  // size is read once it holds still, since a web page's engine lets go of its memory in its own time: in
-  // seconds of the real clock, on which the engine's threads run, not of the app's stepped one.
+  // What the simulator records of the requests and the shell's calls for the tests is bounded, and no part of
+  // the app. The resident size is read once it holds still, since a web page's engine lets go of its memory
+  // in its own time: in seconds of the real clock, on which the engine's threads run, not of the app's
+  // stepped one.
   const auto Measure = [&] {
     app.sim().cloud().ForgetRequests();
     app.sim().Get<sim::EstateServer>().ForgetRequests();
+    app.sim().Get<sim::Phone>().ForgetCalls();
     // What the script heap holds of the screens that are gone waits for its next collection, whenever that
     // comes: collected before both readings, the figure does not depend on where it fell.
     CollectScriptHeap();
