@@ -10,6 +10,7 @@
 #include "framework/widgets/pull_edges.h"
 #include "framework/widgets/ui_tools.h"
 #include "framework/widgets/wheel.h"
+#include "platform/engine/application.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -181,6 +182,8 @@ TEST_F(Dialogs, TheBusyIndicatorIsCountedLateAndNeverPermanent) {
   Wait(0.5);
   EXPECT_FALSE(Busy() || Blocked());
   EXPECT_TRUE(QELRootNode::o().touchable());
+  // Kept off the stage for the next wait, its spinner stands still, or an idle app would never sleep.
+  EXPECT_FALSE(Application::Current().animating());
 }
 
 struct Announcing : QELWindow {

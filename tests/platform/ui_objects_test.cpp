@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "platform/engine/clock.h"
+#include "platform/engine/timers.h"
 #include "tests/platform/ui_fixture.h"
 
 namespace domovane::ui {
@@ -272,6 +273,42 @@ TEST_F(Ui, ShortRealTimeRunsInARowKeepTheClockWithTheWall) {
   const double wall = std::chrono::duration<double>(steady_clock::now() - wallAtStart).count();
   // What the last frame has not counted yet is at most a frame and a pause.
   EXPECT_NEAR(Clock::o().Now() - clockAtStart, wall - 0.01, 0.02) << "of " << wall << " s";
+}
+
+// An idle loop sleeps until its next timer, and comes round at once for a post from another thread; the clock
+// keeps with the wall all the same.
+TEST_F(Ui, AnIdleLoopSleepsUntilItHasSomethingToDo) {
+  using Seconds = std::chrono::duration<double>;
+  using std::chrono::steady_clock;
+  application->RunFor(1);  // Quiet from here on.
+  application->Step();     // The clock starts level with the wall.
+  const std::uint64_t framesAtStart = Clock::o().frame();
+  const double clockAtStart = Clock::o().Now();
+  const steady_clock::time_point wallAtStart = steady_clock::now();
+  const auto since = [&] { return Seconds(steady_clock::now() - wallAtStart).count(); };
+  double timerAt = -1, postAt = -1, postedAt = -1, clockAtPost = -1;
+  Timers::o().Add(0.4, 1, Bind([&] { timerAt = since(); }));
+  application->RunFor(1);
+  EXPECT_NEAR(timerAt, 0.4, 0.1);
+  // At the slower pace of a waiting loop, twenty.
+  EXPECT_LE(Clock::o().frame() - framesAtStart, 6);
+
+  const Callback<> note = Bind([&] {
+    postAt = since();
+    clockAtPost = Clock::o().Now();
+  });
+  {
+    std::jthread poster([&, post = FrameQueue::o().poster()] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      postedAt = since();
+      post.Post(note);
+    });
+    application->RunFor(1);
+  }
+  EXPECT_GE(postAt, postedAt);
+  EXPECT_LT(postAt - postedAt, 0.15);
+  // Of which the clock counted every second that it slept.
+  EXPECT_NEAR(clockAtPost - clockAtStart, postAt, 0.05);
 }
 
 TEST_F(Ui, LoadersShowPicturesFilesAndComponents) {

@@ -14,6 +14,7 @@ struct Indicator : Singleton<Indicator>, Owner, EventCollection {
     QELRootNode& root = QELRootNode::o();
     if (!window) window = ui::Create<IndicatorWindow>("common", "通用loading");
     window->SetPosition((root.width() - window->width()) / 2, (root.height() - window->height()) / 2);
+    window->SetVisible(true);
     window->Pop(&root.loadLayer());
   }
   void TimeOut() { LoadingView::Clear(); }
@@ -51,7 +52,12 @@ void LoadingView::Clear() {
   busy.showCount = 0;
   busy.shouldAutoHide = true;
   busy.RemoveAllGlobalEventListener();
-  if (busy.window) busy.window->RemoveFromParent();
+  // Kept for the next wait, hidden: off the stage it would still count as shown, and its spinner would turn
+  // in every frame for as long as the app runs.
+  if (busy.window) {
+    busy.window->RemoveFromParent();
+    busy.window->SetVisible(false);
+  }
   QELRootNode::o().setBelowLoadingTouchEnabled(true);
 }
 

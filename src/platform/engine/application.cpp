@@ -30,14 +30,24 @@ constexpr char kIconFaceFile[] =
 constexpr QSize kSmallestWindow(240, 320);
 // After a stall, animations go on from about where they were.
 constexpr double kLongestFrame = 0.25;
-// After this many frames with no input, traffic or redraw, frames come at the slower pace until there is.
+// After this many frames with no input, traffic or redraw, frames come only when a timer falls due, until
+// there is; at the slower pace while a QML animation runs or something waits for every frame, and at least
+// once in the longest doze, so that a signal to quit is heeded.
 constexpr int kFramesBeforeDozing = 30;
 constexpr int kDozingMillis = 50;
+constexpr int kLongestDozeMillis = 1000;
 
 volatile std::sig_atomic_t interrupted = 0;
 
 int ToMillis(double seconds) {
   return static_cast<int>(std::ceil(std::clamp(seconds, 0.0, 1e6) * 1000));
+}
+
+// A post from another thread into the frame queue brings the main loop round, through notify().
+void WakeMainLoop() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application && QThread::currentThread() != application->thread())
+    QCoreApplication::postEvent(application, new QEvent(QEvent::User));
 }
 
 // What Qt says of the machine (displays, audio, a bad image, the network) is no fault of ours.
@@ -167,7 +177,10 @@ class Application::Host : private Arguments, public QGuiApplication {
     window.show();
     window.requestActivate();
     processEvents();
+    FrameQueue::SetWaker(&WakeMainLoop);
   }
+
+  ~Host() override { FrameQueue::SetWaker(nullptr); }
 
   static Host* Current() { return dynamic_cast<Host*>(QCoreApplication::instance()); }
 
@@ -184,7 +197,14 @@ class Application::Host : private Arguments, public QGuiApplication {
   }
 
   void Wake() {
+    // A doze may be long: the clock catches up before the event that ends it is handled, so that a tween or a
+    // timer that it starts starts from now.
+    if (_quietFrames >= kFramesBeforeDozing && !_inFrame && _sinceFrame.isValid()) {
+      Clock::o().CatchUp(Elapsed());
+      _sinceFrame.start();
+    }
     _quietFrames = 0;
+    _plannedSeconds = frameMillis / 1000.0;
     if (frames.interval() != frameMillis) frames.setInterval(frameMillis);
   }
 
@@ -196,7 +216,13 @@ class Application::Host : private Arguments, public QGuiApplication {
     if (!running && !quitting && _sinceFrame.elapsed() >= frameMillis) RealFrame();
     if (quitting) return;
     QEventLoop* outer = std::exchange(running, &loop);
-    Wake();
+    // A loop that is run again goes on at the pace at which it stopped: a caller that runs it in short
+    // spells, or once more after a while, finds an idle app still dozing.
+    if (_quietFrames < kFramesBeforeDozing) {
+      Wake();
+    } else {
+      Doze();
+    }
     frames.start();
     loop.exec();
     running = outer;
@@ -214,10 +240,13 @@ class Application::Host : private Arguments, public QGuiApplication {
   // After the above: making the scene already sends events through notify().
   ui::Scene scene;
   QTimer frames;
+  // The end of a run of the loop for a while, which is no event of the app's: it leaves an idle app dozing.
+  QTimer* deadline = nullptr;
 
  protected:
   bool notify(QObject* receiver, QEvent* event) override {
-    if (QThread::currentThread() == thread() && running && receiver != &frames) Wake();
+    if (QThread::currentThread() == thread() && running && receiver != &frames && receiver != deadline)
+      Wake();
     return QGuiApplication::notify(receiver, event);
   }
 
@@ -233,15 +262,36 @@ class Application::Host : private Arguments, public QGuiApplication {
  private:
   void RealFrame() {
     if (interrupted) return application.Quit();
-    const double seconds = static_cast<double>(_sinceFrame.nsecsElapsed()) / 1e9;
-    Frame(std::min(seconds, kLongestFrame));
+    _inFrame = true;
+    Frame(Elapsed());
+    _inFrame = false;
     Clock::o().FollowSystemTime();
     if (!scene.tweens().idle() || !FrameQueue::o().empty()) return Wake();
-    if (++_quietFrames == kFramesBeforeDozing) frames.setInterval(std::max(frameMillis, kDozingMillis));
+    if (++_quietFrames >= kFramesBeforeDozing) Doze();
+  }
+
+  // The time since the last frame. After a stall, animations go on from about where they were; a doze that
+  // was planned counts whole, since nothing moved in it.
+  double Elapsed() const {
+    const double seconds = static_cast<double>(_sinceFrame.nsecsElapsed()) / 1e9;
+    return std::min(seconds, std::max(kLongestFrame, 2 * _plannedSeconds));
+  }
+
+  // Sets the pace of an idle loop: the next frame when the next timer falls due.
+  void Doze() {
+    int millis = std::max(frameMillis, kDozingMillis);
+    if (!animations.isRunning()) {
+      const double sinceFrame = static_cast<double>(_sinceFrame.nsecsElapsed()) / 1e9;
+      millis = std::clamp(ToMillis(Timers::o().SecondsToNext() - sinceFrame), millis, kLongestDozeMillis);
+    }
+    _plannedSeconds = millis / 1000.0;
+    if (frames.interval() != millis) frames.setInterval(millis);
   }
 
   QElapsedTimer _sinceFrame;
   int _quietFrames = 0;
+  double _plannedSeconds = 0;
+  bool _inFrame = false;
   bool _active = true;
 };
 
@@ -295,8 +345,14 @@ int Application::Run() {
 
 void Application::RunFor(double seconds) {
   QEventLoop loop;
-  QTimer::singleShot(ToMillis(seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  deadline.start(ToMillis(seconds));
+  QTimer* outer = std::exchange(_host->deadline, &deadline);
   _host->RunUntilStopped(loop);
+  _host->deadline = outer;
 }
 
 void Application::Step(double seconds) {
@@ -317,6 +373,10 @@ void Application::Quit(int status) {
   _host->status = status;
   Guarded(_host->hooks.quit);
   if (_host->running) _host->running->quit();
+}
+
+bool Application::animating() const {
+  return _host->animations.isRunning();
 }
 
 bool Application::quitting() const {

@@ -67,6 +67,10 @@ class Application {
   // The clock stands still.
   void WaitForEvents(double seconds);
 
+  // Whether a QML animation runs. While one does, an idle loop keeps coming round at the slower pace; else
+  // it sleeps until the next timer falls due, an event comes or another thread posts to the frame queue.
+  bool animating() const;
+
   // Calls the quit hook, once, and ends Run(). SetHooks() begins a new life.
   void Quit(int status = 0);
   bool quitting() const;

@@ -22,6 +22,8 @@ class Clock : public Singleton<Clock> {
 
   // Begins a frame, `seconds` after the last.
   void Advance(double seconds);
+  // Moves time on without a frame: an idle loop that slept catches up before it handles what woke it.
+  void CatchUp(double seconds) { _now += seconds; }
   void SetUnixMillis(std::int64_t millis);
   // The real-time loop calls this each frame, so that the date survives a suspend.
   void FollowSystemTime();

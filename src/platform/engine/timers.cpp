@@ -1,6 +1,8 @@
 #include "platform/engine/timers.h"
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <mutex>
 
 #include "base/log.h"
@@ -11,6 +13,8 @@ namespace {
 
 // Six frames of 1/60 s must count as 0.1 s.
 constexpr double kRounding = 1e-6;
+
+std::atomic<void (*)()> waker = nullptr;
 
 }  // namespace
 
@@ -68,18 +72,37 @@ void Timers::Tick() {
   std::erase_if(_timers, std::not_fn(live));
 }
 
+double Timers::SecondsToNext() const {
+  const Clock& clock = Clock::o();
+  double next = std::numeric_limits<double>::max();
+  for (const auto& timer : _timers) {
+    if (!timer->ended && timer->callback) next = std::min(next, timer->due - clock.Now());
+  }
+  return next;
+}
+
 struct FrameQueue::Shared {
   std::mutex mutex;
   std::vector<Callback<>> posted;
 };
 
 void FrameQueue::Poster::Post(Callback<> callback) const {
-  const std::scoped_lock lock(_shared->mutex);
-  _shared->posted.push_back(std::move(callback));
+  bool first = false;
+  {
+    const std::scoped_lock lock(_shared->mutex);
+    first = _shared->posted.empty();
+    _shared->posted.push_back(std::move(callback));
+  }
+  if (!first) return;
+  if (void (*wake)() = waker.load()) wake();
 }
 
 FrameQueue::FrameQueue() {
   _poster._shared = std::make_shared<Shared>();
+}
+
+void FrameQueue::SetWaker(void (*wake)()) {
+  waker = wake;
 }
 
 bool FrameQueue::empty() const {

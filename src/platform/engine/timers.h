@@ -23,6 +23,9 @@ class Timers : public Singleton<Timers> {
 
   // Runs what is due. Once a frame, by the engine.
   void Tick();
+  // The seconds on the clock until the next timer falls due: 0 or less when one is due now, and a very large
+  // number when there is none. An idle loop sleeps that long.
+  double SecondsToNext() const;
 
  private:
   struct Timer;
@@ -33,7 +36,8 @@ class FrameQueue : public Singleton<FrameQueue> {
   struct Shared;
 
  public:
-  // Posts from any thread, and may outlive the queue.
+  // Posts from any thread, and may outlive the queue. A post into an empty queue calls the waker, so that a
+  // loop that sleeps between frames comes round for it.
   class Poster {
    public:
     void Post(Callback<> callback) const;
@@ -49,6 +53,8 @@ class FrameQueue : public Singleton<FrameQueue> {
   void Post(Callback<> callback) { _poster.Post(std::move(callback)); }
   Poster poster() const { return _poster; }
   bool empty() const;
+  // Set by the event loop, and called on the posting thread.
+  static void SetWaker(void (*wake)());
 
   // Runs what was posted before this call. Once a frame, by the engine.
   void Drain();
