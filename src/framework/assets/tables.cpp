@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -35,6 +36,20 @@ std::string TableManager::LoadAppReviewJson() {
   return LoadText("appReview");
 }
 
+std::string TableManager::ReadText(std::string_view name) {
+  if (_jsonBundle) return LoadText(name);
+  LoadAssetBundle();
+  std::optional<std::string> text;
+  try {
+    text = LoadText(name);
+  } catch (...) {
+    UnLoadAssetBundle();
+    throw;
+  }
+  UnLoadAssetBundle();
+  return std::move(*text);
+}
+
 Json TableManager::LoadObject(std::string_view name) const {
   auto table = json::Parse(LoadText(name));
   if (!table || !table->is_object()) throw std::runtime_error(fmt::format("the table {} is malformed", name));
@@ -60,12 +75,12 @@ void TableCenter::LoadJson() {
 }
 
 void ServerDataCenter::LoadJson() {
-  _unparsed = TableManager::o().LoadText("Area");
+  _unread = true;
 }
 
 const std::vector<ProvinceConfig>& ServerDataCenter::Provinces() {
-  if (!_unparsed.empty()) {
-    const auto areas = json::Parse(std::exchange(_unparsed, {}));
+  if (std::exchange(_unread, false)) {
+    const auto areas = json::Parse(TableManager::o().ReadText("Area"));
     if (!areas || !ReadInto(*areas, _provinces)) throw std::runtime_error("the area list is malformed");
   }
   return _provinces;

@@ -36,6 +36,8 @@ class TableManager : public Singleton<TableManager> {
 
   // The demo home of the store-review mode. Opens the bundle itself, and leaves it open.
   std::string LoadAppReviewJson();
+  // One asset, whether or not the bundle is open; left as it was.
+  std::string ReadText(std::string_view name);
 
  private:
   Json LoadObject(std::string_view name) const;
@@ -66,11 +68,12 @@ struct TableCenter : Singleton<TableCenter> {
 class ServerDataCenter : public Singleton<ServerDataCenter> {
  public:
   void LoadJson();
-  // Parsed on first use: most runs never open the area picker. Empty until loaded.
+  // Read from the bundle and parsed on first use after each load: most runs never open the area picker, and
+  // its text alone is a fifth of a megabyte. Empty until loaded.
   const std::vector<ProvinceConfig>& Provinces();
 
  private:
-  std::string _unparsed;
+  bool _unread = false;
   std::vector<ProvinceConfig> _provinces;
 };
 
