@@ -38,6 +38,7 @@
 #include "navigation/debug.h"
 #include "navigation/home.h"
 #include "platform/engine/application.h"
+#include "platform/engine/clock.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/web_view.h"
 #include "sim/estate/estate_server.h"
@@ -244,14 +245,17 @@ void MeasureIdle(Session& app) {
   app.meter().DrawNow();
   Application::Current().RunFor(1);
   constexpr double kSeconds = 5;
-  const std::uint64_t shown = app.meter().shown();
+  const std::uint64_t shown = app.meter().shown(), frames = Clock::o().frame();
   const double cpu = CpuSeconds();
   Application::Current().RunFor(kSeconds);
   const double share = (CpuSeconds() - cpu) / kSeconds * 100;
-  const std::uint64_t drawn = app.meter().shown() - shown;
-  ReportFigure({"idle on the home screen", fmt::format("{:.2f} % of a core, {} frames drawn", share, drawn),
-                "≤ 0.5 %, nothing drawn", share <= 0.5 && drawn == 0,
-                fmt::format("{:.0f} s of the real loop, the simulator's heartbeat included", kSeconds)});
+  const std::uint64_t drawn = app.meter().shown() - shown, ran = Clock::o().frame() - frames;
+  ReportFigure(
+      {"idle on the home screen", fmt::format("{:.2f} % of a core, {} frames drawn", share, drawn),
+       "≤ 0.5 %, nothing drawn", share <= 0.5 && drawn == 0,
+       fmt::format("{:.0f} s of the real loop, the simulator's heartbeat included; the loop came round "
+                   "{} times",
+                   kSeconds, ran)});
 }
 
 // Every screen that can be entered by its id, panels among them, but for the login and the home, which the
@@ -757,6 +761,10 @@ int RunPhase(const std::string& phase) {
     app.SignIn();
     MeasureIdle(app);
     MeasurePanels(app);
+  } else if (phase == "idle") {
+    Session app;
+    app.SignIn();
+    MeasureIdle(app);
   } else if (phase == "panels") {
     Session app;
     app.SignIn();
