@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "home/model/records/device.h"
 
@@ -51,6 +52,25 @@ TEST(FlatIndexTest, FindsEveryIdThroughGrowthAndSweepsAndNoOther) {
   index.Sweep([](const Entry&) { return false; });
   EXPECT_EQ(index.size(), 0u);
   EXPECT_EQ(index.Find("device-1"), nullptr);
+}
+
+// Ids up to a length are kept beside their entries and longer ones are read from the record: either side of
+// that length, and ids that share all the kept bytes, are each found as themselves, through a rebuild.
+TEST(FlatIndexTest, FindsIdsOfEveryLengthAsThemselves) {
+  FlatIndex<Entry> index;
+  std::vector<std::string> ids;
+  for (std::size_t length = 1; length <= 40; ++length) ids.push_back(std::string(length, 'x'));
+  ids.push_back(std::string(23, 'x') + "y");
+  ids.push_back(std::string(23, 'x') + "yz");
+  for (std::size_t at = 0; at < ids.size(); ++at) index.Put(Record(ids[at])).round = static_cast<int>(at);
+  index.Sweep([](const Entry&) { return true; });
+  for (std::size_t at = 0; at < ids.size(); ++at) {
+    const Entry* found = index.Find(ids[at]);
+    ASSERT_NE(found, nullptr) << ids[at];
+    EXPECT_EQ(found->round, static_cast<int>(at)) << ids[at];
+  }
+  EXPECT_EQ(index.Find(std::string(41, 'x')), nullptr);
+  EXPECT_EQ(index.Find(std::string(23, 'x') + "z"), nullptr);
 }
 
 }  // namespace

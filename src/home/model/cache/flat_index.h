@@ -1,11 +1,14 @@
 // Records of the house tree by id, in one open-addressed table of slots that each hold the id's hash and the
-// place of the record's entry. A push finds its device among ten thousand by reading a slot, the entry and
-// the record's id, where a map with a node for each id also read a bucket, the node before, the node and the
-// node's own copy of the id, each as likely as not out of the processor's caches.
+// place of the record's entry. A push finds its device among ten thousand by reading a slot and the entry,
+// which keeps the id's bytes beside it in one line of the processor's cache, where a map with a node for each
+// id also read a bucket, the node before, the node and the node's own copy of the id, and reading the
+// record's id cost its record's line and, for an id longer than a string holds in itself, another: each as
+// likely as not out of the caches, and each waited for in turn.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -31,7 +34,7 @@ class FlatIndex {
       return *found;
     }
     if ((_entries.size() + 1) * 2 > _slots.size()) Grow();
-    _entries.push_back({hash, Entry{.record = record}});
+    _entries.push_back(Kept(record->_id, Entry{.record = record}));
     Place(hash, static_cast<std::uint32_t>(_entries.size() - 1));
     return _entries.back().entry;
   }
@@ -53,9 +56,23 @@ class FlatIndex {
     std::uint64_t hash = 0;
     std::uint32_t entry = kEmpty;
   };
-  struct Kept {
-    std::uint64_t hash;
+  // An entry and its id, a line of the processor's cache for an entry of the house cache's size. An id too
+  // long to be kept here is read from the record.
+  struct alignas(64) Kept {
+    static constexpr std::size_t kMost = 23;
+    static constexpr std::uint8_t kLong = UINT8_MAX;
+
+    Kept(std::string_view id, Entry entry) : entry(std::move(entry)) {
+      length = id.size() <= kMost ? static_cast<std::uint8_t>(id.size()) : kLong;
+      if (length != kLong) std::memcpy(bytes, id.data(), id.size());
+    }
+    std::string_view Id() const {
+      return length == kLong ? std::string_view(entry.record->_id) : std::string_view(bytes, length);
+    }
+
     Entry entry;
+    std::uint8_t length;
+    char bytes[kMost];
   };
 
   static std::uint64_t Hash(std::string_view id) { return std::hash<std::string_view>()(id); }
@@ -66,8 +83,7 @@ class FlatIndex {
     for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
       const Slot& slot = _slots[at];
       if (slot.entry == kEmpty) return nullptr;
-      Entry& entry = _entries[slot.entry].entry;
-      if (slot.hash == hash && entry.record->_id == id) return &entry;
+      if (slot.hash == hash && _entries[slot.entry].Id() == id) return &_entries[slot.entry].entry;
     }
   }
 
@@ -84,7 +100,7 @@ class FlatIndex {
     while (slots / 2 < _entries.size() + 1) slots *= 2;
     _slots.assign(slots, Slot());
     for (std::size_t entry = 0; entry < _entries.size(); ++entry)
-      Place(_entries[entry].hash, static_cast<std::uint32_t>(entry));
+      Place(Hash(_entries[entry].Id()), static_cast<std::uint32_t>(entry));
   }
 
   std::vector<Slot> _slots;

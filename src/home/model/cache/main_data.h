@@ -74,12 +74,13 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
 
   // A record, and the tree in which it was last found: a new tree takes over the entries of the ids that it
   // shares with the last, so that indexing a large home makes and frees next to nothing.
+  // In this order, an entry and its id fill one line of the processor's cache (FlatIndex).
   template <class Record>
   struct Entry {
     std::shared_ptr<Record> record;
-    unsigned tree = 0;
     DevicePtr top = nullptr;  // For a device, the one of its room that it is or hangs under.
-    unsigned changed = 0;     // The revision of the latest push that changed it.
+    unsigned tree = 0;
+    unsigned changed = 0;  // The revision of the latest push that changed it.
   };
   template <class Record>
   using ById = FlatIndex<Entry<Record>>;
