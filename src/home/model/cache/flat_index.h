@@ -30,7 +30,9 @@ class FlatIndex {
   Entry& Put(const decltype(Entry::record)& record) {
     const std::uint64_t hash = Hash(record->_id);
     if (Entry* found = Find(record->_id, hash)) {
-      found->record = record;
+      // A push indexes its branch again with the records it had: a copy of the same pointer would write its
+      // count twice, each a locked write.
+      if (found->record != record) found->record = record;
       return *found;
     }
     if ((_entries.size() + 1) * 2 > _slots.size()) Grow();

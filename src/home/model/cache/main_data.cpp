@@ -238,7 +238,7 @@ void CDataMainData::IndexRoom(DModelRoomInfo& room) {
 void CDataMainData::IndexBranch(const DevicePtr& top, const std::string& roomId) {
   const auto place = [&](const DevicePtr& device, const DevicePtr& parent) {
     if (auto* entry = Put(_index.devices, device, _index.tree)) {
-      entry->top = top;
+      if (entry->top != top) entry->top = top;
       entry->changed = _revision;
     }
     device->homeGrid = roomId;
