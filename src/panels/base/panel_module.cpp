@@ -20,7 +20,16 @@ void BindPanel(const AnyScreenId& id, const PanelRow& row, SceneModuleBase::View
             static_cast<ControlBaseView&>(view).Attach(static_cast<CommandSender&>(sender));
           },
   };
-  BindModule(id, std::make_unique<PlainSceneModule>(id.name, screen, std::move(makeView), std::move(link)));
+  auto module = std::make_unique<PlainSceneModule>(id.name, screen, std::move(makeView), std::move(link));
+  if (row.builds) {
+    // The device as the view takes it from its parameter.
+    module->SetBuilds([builds = row.builds](const Param& param) {
+      const DevicePtr opened = ParamAs<PanelParam>(param).data;
+      const DevicePtr device = opened ? opened : ParamAs<DevicePtr>(param);
+      return device ? builds(*device) : std::vector<std::string_view>{};
+    });
+  }
+  BindModule(id, std::move(module));
 }
 
 }  // namespace domovane
