@@ -13,8 +13,10 @@
 #include "framework/core/screens.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/rules/device_controller.h"
 #include "home/screens/device_list/dispatch.h"
 #include "navigation/panels.h"
+#include "panels/base/offline_mask.h"
 #include "platform/io/files.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/spares.h"
@@ -213,6 +215,29 @@ TEST_F(SpareCopies, AFirstOpeningTakesTheCopyOfWhatItsViewBuildsForTheRowsDevice
     UntilScreen(*screen.id);
     Close();
   }
+}
+
+// A device that cannot be controlled opens its panel under the offline mask, whose card is made ahead too.
+TEST_F(SpareCopies, AnOfflineDevicesPanelTakesTheCopyOfItsMaskMadeAhead) {
+  SignIn();
+  Settle();
+  Wait(0.1);
+  const std::vector<DeviceScreenRow> rows = EveryDeviceScreen();
+  const auto plug = std::ranges::find(rows, &screen::CModulePlugHaView, &DeviceScreenRow::id);
+  ASSERT_NE(plug, rows.end());
+  ASSERT_FALSE(CDataMainData::o().GetDeviceByID(plug->deviceId)->GetController().CheckCanControl().isOnline);
+  const DeviceScreen screen = ScreenOfRow(plug->deviceId);
+  const std::string card = ui::ItemUrl(OfflineMask::kPackage, OfflineMask::kComponent);
+  ui::spares::Drop();
+  ForeseeScreens({{screen.id, screen.param}});
+  Settle();
+  Wait(0.1);
+  EXPECT_TRUE(ui::spares::Has(card));
+  Screens::EnterAny(*screen.id, screen.param);
+  EXPECT_FALSE(ui::spares::Has(card)) << "the mask made its card anew";
+  UntilScreen(*screen.id);
+  EXPECT_TRUE(Shows("n148"));
+  Close();
 }
 
 // Only a few copies are kept for the rows on screen: a screen never opened keeps its copy before one opened

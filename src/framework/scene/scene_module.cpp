@@ -1,6 +1,7 @@
 #include "framework/scene/scene_module.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "framework/assets/asset_manager.h"
@@ -67,9 +68,7 @@ void SceneModuleBase::Foresee(const Param& param) {
   const std::string& component = built ? _builtComponent : _objectName;
   if (!_keepsSpare || _view || component.empty()) return;
   std::vector<std::string> urls{ui::ItemUrl(package, component)};
-  if (_builds) {
-    for (const std::string_view made : _builds(param)) urls.push_back(ui::ItemUrl(package, made));
-  }
+  if (_builds) std::ranges::move(_builds(param), std::back_inserter(urls));
   std::erase_if(urls, [](const std::string& url) { return ui::spares::Has(url); });
   if (urls.empty()) return;
   CAssetManager::o().AddPackage(package);

@@ -60,9 +60,9 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
     _builtPackage = package;
     _builtComponent = component;
   }
-  // The components of the screen's package that its view builds in code as it opens with a parameter, as a
-  // layout that a device's model chooses. Only their names: the view makes them as it would without.
-  using Builds = std::function<std::vector<std::string_view>(const Param& param)>;
+  // The addresses of the components that its view builds in code as it opens with a parameter, as a layout
+  // that a device's model chooses. Only where they are: the view makes them as it would without.
+  using Builds = std::function<std::vector<std::string>(const Param& param)>;
   void SetBuilds(Builds builds) { _builds = std::move(builds); }
 
  protected:

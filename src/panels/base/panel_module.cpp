@@ -1,5 +1,6 @@
 // How a panel's id is bound: the one screen module, entering the panel's sender and attaching it to the view.
 
+#include "home/model/rules/device_controller.h"
 #include "panels/base/control_base_view.h"
 
 namespace domovane {
@@ -21,14 +22,20 @@ void BindPanel(const AnyScreenId& id, const PanelRow& row, SceneModuleBase::View
           },
   };
   auto module = std::make_unique<PlainSceneModule>(id.name, screen, std::move(makeView), std::move(link));
-  if (row.builds) {
-    // The device as the view takes it from its parameter.
-    module->SetBuilds([builds = row.builds](const Param& param) {
-      const DevicePtr opened = ParamAs<PanelParam>(param).data;
-      const DevicePtr device = opened ? opened : ParamAs<DevicePtr>(param);
-      return device ? builds(*device) : std::vector<std::string_view>{};
-    });
-  }
+  // What the view builds for the device that it takes from its parameter: its own parts, and the offline
+  // mask's card while the device cannot be controlled.
+  module->SetBuilds([package = row.package, builds = row.builds](const Param& param) {
+    const DevicePtr opened = ParamAs<PanelParam>(param).data;
+    const DevicePtr device = opened ? opened : ParamAs<DevicePtr>(param);
+    std::vector<std::string> urls;
+    if (!device) return urls;
+    if (builds) {
+      for (const std::string_view made : builds(*device)) urls.push_back(ui::ItemUrl(package, made));
+    }
+    if (!device->GetController().CheckCanControl().isOnline)
+      urls.push_back(ui::ItemUrl(OfflineMask::kPackage, OfflineMask::kComponent));
+    return urls;
+  });
   BindModule(id, std::move(module));
 }
 
