@@ -190,9 +190,15 @@ std::map<const AnyScreenId*, PanelTimes> TimePanels(Session& app, const std::vec
 constexpr char kPanelTap[] = "tap on a device row to its panel's first frame, slowest of all panels";
 constexpr char kPanelTarget[] = "≤ 8 ms, then ≤ 4 ms";
 
-// With `each`, also prints every panel's times, slowest first, and the screens that no row reached.
-void MeasurePanels(Session& app, bool each = false) {
-  const PanelRows found = FindPanelRows(true);
+// With `each`, also prints every panel's times, slowest first, and the screens that no row reached. With
+// names in `only`, opens those panels alone.
+void MeasurePanels(Session& app, bool each = false, const std::vector<std::string>& only = {}) {
+  PanelRows found = FindPanelRows(true);
+  if (!only.empty()) {
+    std::erase_if(found.rows,
+                  [&](const PanelRow& row) { return std::ranges::count(only, row.id->name) == 0; });
+    if (found.rows.empty()) throw std::runtime_error("no row of the demo homes opens those screens");
+  }
   const auto times = TimePanels(app, found.rows);
   std::pair<const AnyScreenId*, double> first{nullptr, 0}, after{nullptr, 0};
   std::vector<std::string> missed;
@@ -203,7 +209,8 @@ void MeasurePanels(Session& app, bool each = false) {
   }
   std::vector<const AnyScreenId*> unreached;
   for (const AnyScreenId* id : DeviceScreenIds()) {
-    if (!times.contains(id) && !found.missing.contains(id)) unreached.push_back(id);
+    const bool asked = only.empty() || std::ranges::count(only, id->name) > 0;
+    if (asked && !times.contains(id) && !found.missing.contains(id)) unreached.push_back(id);
   }
   if (each) {
     std::vector<std::pair<const AnyScreenId*, PanelTimes>> slowest(times.begin(), times.end());
@@ -783,6 +790,15 @@ int RunPhase(const std::string& phase) {
   } else {
     return 2;
   }
+  return 0;
+}
+
+int RunPanels(const std::vector<std::string>& only) {
+  CLog::SetPrinting(false);
+  Application application(kWindow);
+  Session app;
+  app.SignIn();
+  MeasurePanels(app, true, only);
   return 0;
 }
 

@@ -34,5 +34,7 @@ class Table {
 // tap to each panel alone, with every panel's times), "large" on a home of 10,000 devices, "small" on one of
 // 50, "web" the first web page. Each is reported as soon as it is taken.
 int RunPhase(const std::string& phase);
+// "panels" for the screens of these names alone, to profile a few panels' openings; all of them when empty.
+int RunPanels(const std::vector<std::string>& only);
 
 }  // namespace domovane::bench

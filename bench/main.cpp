@@ -244,15 +244,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     // Every panel's times, slowest first, to see which to work on.
-    if (argc == 2 && std::strcmp(argv[1], "--panels") == 0) return RunPhase("panels");
+    if (argc >= 2 && std::strcmp(argv[1], "--panels") == 0) return RunPanels({argv + 2, argv + argc});
     if (argc == 2 && std::strcmp(argv[1], "--start") == 0) return RunStart();
     if (argc > 1) {
       fmt::print(
-          "Usage: domovane-bench [--panels | --start]\nRuns the app headless against the simulator and "
-          "prints "
-          "each figure beside its target; with --panels, only the tap to each panel, every panel's times; "
-          "with "
-          "--start, only the start-up and peak memory.\n");
+          "Usage: domovane-bench [--panels [SCREEN...] | --start]\nRuns the app headless against the "
+          "simulator and prints each figure beside its target; with --panels, only the tap to each panel, or "
+          "to "
+          "the screens named, every panel's times; with --start, only the start-up and peak memory.\n");
       return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
     return RunAll();

@@ -11,8 +11,12 @@
 
 #include "framework/consts/data_consts.h"
 #include "framework/core/screens.h"
+#include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
+#include "home/model/rules/device_controller.h"
 #include "home/screens/device_list/dispatch.h"
+#include "navigation/panels.h"
+#include "panels/base/offline_mask.h"
 #include "platform/io/files.h"
 #include "platform/ui/inspect.h"
 #include "platform/ui/spares.h"
@@ -168,6 +172,107 @@ TEST_F(SpareCopies, ARowOnScreenOpensItsScreenTheFirstTimeFromACopyMadeAhead) {
   Settle();
   Wait(0.1);
   EXPECT_GT(ui::spares::Ready(), 0);
+}
+
+// The screen that a row opens, with what the row enters it with.
+DeviceScreen ScreenOfRow(const std::string& deviceId) {
+  const DevicePtr device = CDataMainData::o().GetDeviceByID(deviceId);
+  for (const DModelMainDeviceItem& row : CDataMainData::o().GetRoomByID(device->homeGrid)->getDevices()) {
+    if (row.deviceInfo->_id == deviceId) return ScreenOfDevice(row);
+  }
+  return {};
+}
+
+// What a panel's view builds as it opens for its device (the heater's key layout, which its model chooses) is
+// made ahead with the panel for the device of a row on screen, and the first opening takes both.
+TEST_F(SpareCopies, AFirstOpeningTakesTheCopyOfWhatItsViewBuildsForTheRowsDevice) {
+  SignIn();
+  Settle();
+  for (const auto& [model, layout] : {std::pair{"yongqiwl1", "浴霸com_yongqi"}, {"sorvik", "浴霸com"}}) {
+    SCOPED_TRACE(model);
+    const JsonObject heater{{"e_name", "新浴霸"},
+                            {"e_type", "bathHeater"},
+                            {"e_model", std::string("bathHeater_") + model},
+                            {"props", JsonObject{}}};
+    const std::string id =
+        json::Text(sim().Command({"device", "add", "bathroom", json::Write(heater)}), "id");
+    ASSERT_TRUE(WaitFor([&] { return CDataMainData::o().GetDeviceByID(id) != nullptr; }));
+    // The list's own foresight for its new rows comes first.
+    Settle();
+    Wait(0.1);
+    const DeviceScreen screen = ScreenOfRow(id);
+    ASSERT_EQ(screen.id, &screen::CModuleYuba);
+    const std::string keys = ui::ItemUrl("elections-yuba", layout);
+    ui::spares::Drop();
+    ForeseeScreens({{screen.id, screen.param}});
+    Settle();
+    Wait(0.1);
+    EXPECT_TRUE(ui::spares::Has(keys));
+    EXPECT_EQ(ui::spares::Ready(), 2);
+    Screens::EnterAny(*screen.id, screen.param);
+    EXPECT_EQ(ui::spares::Ready(), 0) << "a copy made ahead was not taken";
+    EXPECT_FALSE(ui::spares::Has(keys));
+    UntilScreen(*screen.id);
+    Close();
+  }
+}
+
+// A device that cannot be controlled opens its panel under the offline mask, whose card is made ahead too.
+TEST_F(SpareCopies, AnOfflineDevicesPanelTakesTheCopyOfItsMaskMadeAhead) {
+  SignIn();
+  Settle();
+  Wait(0.1);
+  const std::vector<DeviceScreenRow> rows = EveryDeviceScreen();
+  const auto plug = std::ranges::find(rows, &screen::CModulePlugHaView, &DeviceScreenRow::id);
+  ASSERT_NE(plug, rows.end());
+  ASSERT_FALSE(CDataMainData::o().GetDeviceByID(plug->deviceId)->GetController().CheckCanControl().isOnline);
+  const DeviceScreen screen = ScreenOfRow(plug->deviceId);
+  const std::string card = ui::ItemUrl(OfflineMask::kPackage, OfflineMask::kComponent);
+  ui::spares::Drop();
+  ForeseeScreens({{screen.id, screen.param}});
+  Settle();
+  Wait(0.1);
+  EXPECT_TRUE(ui::spares::Has(card));
+  Screens::EnterAny(*screen.id, screen.param);
+  EXPECT_FALSE(ui::spares::Has(card)) << "the mask made its card anew";
+  UntilScreen(*screen.id);
+  EXPECT_TRUE(Shows("n148"));
+  Close();
+}
+
+// Only a few copies are kept for the rows on screen: a screen never opened keeps its copy before one opened
+// already, whose first opening has compiled its components and loaded their glyphs.
+TEST_F(SpareCopies, TheRowsOfScreensNeverOpenedKeepTheirCopiesFirst) {
+  SignIn();
+  const std::vector<DeviceScreenRow> rows = EveryDeviceScreen();
+  ASSERT_GT(std::ssize(rows), ui::spares::kForeseenScreens);
+  const DeviceScreenRow& opened = rows.front();
+  OpenDevice(opened.deviceId);
+  UntilScreen(*opened.id);
+  Close();
+  ui::spares::Drop();
+  std::vector<ForeseenScreen> screens;
+  for (int row = 0; row <= ui::spares::kForeseenScreens; ++row) {
+    const DeviceScreen screen = ScreenOfRow(rows[row].deviceId);
+    screens.push_back({screen.id, screen.param});
+  }
+  ForeseeScreens(screens);
+  Settle();
+  Wait(0.1);
+  EXPECT_GE(ui::spares::Ready(), ui::spares::kForeseenScreens);
+  // Each on top of the last, so that no still moment between makes other copies.
+  for (int row = ui::spares::kForeseenScreens; row >= 0; --row) {
+    SCOPED_TRACE(rows[row].id->name);
+    const int ready = ui::spares::Ready();
+    Screens::EnterAny(*screens[row].id, screens[row].param);
+    if (row == 0) {
+      EXPECT_EQ(ui::spares::Ready(), ready) << "the screen opened already kept its copy";
+    } else {
+      EXPECT_LT(ui::spares::Ready(), ready) << "a screen never opened kept no copy";
+    }
+    UntilScreen(*rows[row].id);
+  }
+  GoHome();
 }
 
 TEST_F(SpareCopies, AreDroppedAtALogoutAndWhenTheAppGoesToTheBackground) {

@@ -1,6 +1,7 @@
 #include "framework/scene/scene_module.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "framework/assets/asset_manager.h"
@@ -61,26 +62,41 @@ void SceneModuleBase::RemoveScene() {
   if (_director) _director->RemoveScene(view());
 }
 
-void SceneModuleBase::Foresee() {
+void SceneModuleBase::Foresee(const Param& param) {
   const bool built = _objectName.empty();
   const std::string& package = built ? _builtPackage : _packageName;
   const std::string& component = built ? _builtComponent : _objectName;
   if (!_keepsSpare || _view || component.empty()) return;
-  const std::string url = ui::ItemUrl(package, component);
-  if (ui::spares::Has(url)) return;
+  std::vector<std::string> urls{ui::ItemUrl(package, component)};
+  if (_builds) std::ranges::move(_builds(param), std::back_inserter(urls));
+  std::erase_if(urls, [](const std::string& url) { return ui::spares::Has(url); });
+  if (urls.empty()) return;
   CAssetManager::o().AddPackage(package);
-  SpareKeep::o().Foresee(*this, url);
+  for (const std::string& url : urls) SpareKeep::o().Foresee(*this, url);
   CAssetManager::o().RemovePackage(package);
 }
 
-// The first are foreseen last, so that they are the last to be dropped and the first to be made.
-void ForeseeScreens(const std::vector<const AnyScreenId*>& ids) {
-  std::vector<SceneModuleBase*> modules;
-  for (const AnyScreenId* id : ids) {
-    SceneModuleBase* module = id ? Screens::Module(*id) : nullptr;
-    if (module && std::ranges::count(modules, module) == 0) modules.push_back(module);
+// The first are foreseen last, so that they are the last to be dropped and the first to be made. Of the
+// copies kept, those of screens never opened yet come first: their first opening costs the most, since it
+// also compiles their components and loads their glyphs, where another opening finds both done. A screen
+// that several rows open takes the place of the first of them, and is foreseen with each row's parameter,
+// since what its view builds may differ by device.
+void ForeseeScreens(const std::vector<ForeseenScreen>& screens) {
+  std::vector<std::pair<SceneModuleBase*, std::vector<const Param*>>> modules;
+  for (const ForeseenScreen& screen : screens) {
+    SceneModuleBase* module = screen.id ? Screens::Module(*screen.id) : nullptr;
+    if (!module) continue;
+    const auto known = std::ranges::find(modules, module, &decltype(modules)::value_type::first);
+    if (known == modules.end()) {
+      modules.push_back({module, {&screen.param}});
+    } else {
+      known->second.push_back(&screen.param);
+    }
   }
-  for (SceneModuleBase* module : modules | std::views::reverse) module->Foresee();
+  std::ranges::stable_partition(modules, [](const auto& entry) { return !entry.first->opened(); });
+  for (const auto& [module, params] : modules | std::views::reverse) {
+    for (const Param* param : params | std::views::reverse) module->Foresee(*param);
+  }
 }
 
 void SceneModuleBase::OnEnter(const Param& param) {
@@ -109,6 +125,7 @@ void SceneModuleBase::OnExit() {
 
 void SceneModuleBase::CreateView() {
   if (_view) return;
+  _opened = true;
   if (!_packageName.empty()) CAssetManager::o().AddPackage(_packageName);
   const std::string url = _objectName.empty() ? "" : ui::ItemUrl(_packageName, _objectName);
   try {

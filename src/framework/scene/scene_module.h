@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "framework/core/screens.h"
 #include "framework/scene/director.h"
@@ -37,6 +38,8 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
 
   // Null while the screen is not open.
   QELScene* view() const { return _view.get(); }
+  // Whether its view has been made since the app started.
+  bool opened() const { return _opened; }
   QELDirector* director() const { return _director; }
   void RemoveScene();
 
@@ -49,13 +52,18 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   // (ui/spares.h).
   void KeepSpare() { _keepsSpare = true; }
   // A screen that keeps a copy, and has none while it is not open, reserves one of its component for its next
-  // entry, the first included: its package is loaded for as long as that takes.
-  void Foresee();
+  // entry, the first included, and of those that its view would build in code as it opens with `param`
+  // (SetBuilds): its package is loaded for as long as that takes.
+  void Foresee(const Param& param = {});
   // For a view made in code: the component that it builds for itself, which Foresee() reserves.
   void SetBuilt(std::string_view package, std::string_view component) {
     _builtPackage = package;
     _builtComponent = component;
   }
+  // The addresses of the components that its view builds in code as it opens with a parameter, as a layout
+  // that a device's model chooses. Only where they are: the view makes them as it would without.
+  using Builds = std::function<std::vector<std::string>(const Param& param)>;
+  void SetBuilds(Builds builds) { _builds = std::move(builds); }
 
  protected:
   // The hooks of a module, in the order in which they run. Each is empty here but Show(), and none calls
@@ -84,8 +92,10 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   std::shared_ptr<QELScene> _view;
   QELDirector* _director = nullptr;
   bool _keepsSpare = false;
+  bool _opened = false;
   std::string _builtPackage;
   std::string _builtComponent;
+  Builds _builds;
 };
 
 // The module U of a screen whose view is a T.
@@ -160,9 +170,15 @@ void BindScreen(const AnyScreenId& id, const PlainScreen& screen = {}) {
   BindScreen(id, screen, &SceneModuleBase::Make<View>);
 }
 
-// The screens that the rows on screen open, for their copies to be made ahead (SceneModuleBase::Foresee()):
-// each screen's once, in the order given. Ask at a still moment (ui::spares::WhenStill).
-void ForeseeScreens(const std::vector<const AnyScreenId*>& ids);
+// A screen that a row on screen opens, and what the row would enter it with.
+struct ForeseenScreen {
+  const AnyScreenId* id = nullptr;
+  Param param;
+};
+
+// The screens that the rows on screen open, for their copies to be made ahead (SceneModuleBase::Foresee()),
+// in the order given. Ask at a still moment (ui::spares::WhenStill).
+void ForeseeScreens(const std::vector<ForeseenScreen>& screens);
 
 // Binds the id to a module with logic of its own: a singleton, or one member of a family.
 void BindModule(const AnyScreenId& id, CModuleBase& (*module)());

@@ -199,6 +199,9 @@ struct PanelRow {
   PanelData data = {};
   // A second package whose components the panel shows.
   std::string_view alsoUses = {};
+  // The components of `package` that the view builds in code for a device as it opens (a layout that the
+  // device's model chooses), so that a row's foresight makes their copies ahead too.
+  std::vector<std::string_view> (*builds)(const DModelMainDeviceInfo& device) = nullptr;
 };
 
 // `makeView` must make a ControlBaseView.

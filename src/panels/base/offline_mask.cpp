@@ -22,7 +22,7 @@ OfflineMask::OfflineMask(ui::Component& view)
 
 ui::Component& OfflineMask::Card() {
   if (_card) return *_card;
-  const auto card = ui::Create("common", "控制界面设备掉线提示");
+  const auto card = ui::Create(kPackage, kComponent);
   _view.AddChildAt(*card, _index);
   _card = card.get();
   _card->SetX(0);

@@ -6,6 +6,8 @@
 //   _mask->Show(_data);                                     // on each new record of the device
 #pragma once
 
+#include <string_view>
+
 #include "navigation/records.h"
 
 namespace domovane {
@@ -26,6 +28,10 @@ class OfflineMask {
   // Shows the card while `device` cannot be controlled, and hides it once it can.
   void Show(const DevicePtr& device);
   void Hide();
+
+  // The component of the card, which a copy made ahead for a device that cannot be controlled holds too.
+  static constexpr std::string_view kPackage = "common";
+  static constexpr std::string_view kComponent = "控制界面设备掉线提示";
 
  private:
   ui::Component& Card();

@@ -63,41 +63,42 @@ void CDataYuba::Toggle(std::string CDataYuba::*key) {
   SendData(state.property, this->*key == "1" ? "0" : "1");
 }
 
-std::string_view CDataYuba::Model() const {
-  return _controlData ? std::string_view(_controlData->e_model) : std::string_view();
+std::string_view HeaterModel::Model() const {
+  const DModelMainDeviceInfo* held = heater();
+  return held ? std::string_view(held->e_model) : std::string_view();
 }
 
-bool CDataYuba::isFalcaro() const {
+bool HeaterModel::isFalcaro() const {
+  const DModelMainDeviceInfo* held = heater();
   return Model().starts_with("bathHeater_falcaro") ||
-         (_controlData &&
-          text::IsOneOf(_controlData->GetProperty("productModel"), {"BHFL01", "BHFL02", "BHFL03"}));
+         (held && text::IsOneOf(held->GetProperty("productModel"), {"BHFL01", "BHFL02", "BHFL03"}));
 }
 
-bool CDataYuba::isNuvrel2() const {
+bool HeaterModel::isNuvrel2() const {
   return text::IsOneOf(Model(), {"bathHeater_nuvrel2", "bathHeater_qel2"});
 }
 
-bool CDataYuba::isYueDuo() const {
+bool HeaterModel::isYueDuo() const {
   return Model() == "bathHeater_yunduo";
 }
 
-bool CDataYuba::isFalcaroSwing() const {
+bool HeaterModel::isFalcaroSwing() const {
   return text::IsOneOf(Model(), {"bathHeater_falcaro22", "bathHeater_falcaro32"});
 }
 
-bool CDataYuba::isYongqi() const {
+bool HeaterModel::isYongqi() const {
   return Model() == "bathHeater_yongqiwl1" || isYongqi2();
 }
 
-bool CDataYuba::isYongqi2() const {
+bool HeaterModel::isYongqi2() const {
   return Model() == "bathHeater_yongqiwl2";
 }
 
-bool CDataYuba::isPirv() const {
+bool HeaterModel::isPirv() const {
   return isNuvrel2() && CApplicationConfig::o().edition().pirvHeater;
 }
 
-bool CDataYuba::isTirsel() const {
+bool HeaterModel::isTirsel() const {
   return isNuvrel2() && CApplicationConfig::o().edition().tirselHeater;
 }
 

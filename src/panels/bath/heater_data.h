@@ -11,7 +11,39 @@
 
 namespace domovane {
 
-class CDataYuba : public CDataControlBase<CDataYuba> {
+// The questions of model and edition that decide a heater's layout, of any record of one. With no record,
+// every answer is no.
+class HeaterModel {
+ public:
+  bool hasTemperature() const { return isFalcaro() || isNuvrel2() || isYueDuo(); }
+  bool isFalcaro() const;
+  bool isNuvrel2() const;
+  bool isYueDuo() const;
+  bool isFalcaroSwing() const;
+  bool isYongqi() const;
+  bool isYongqi2() const;
+  bool isPirv() const;
+  bool isTirsel() const;
+
+ protected:
+  ~HeaterModel() = default;
+  virtual const DModelMainDeviceInfo* heater() const = 0;
+
+ private:
+  std::string_view Model() const;
+};
+
+// Those of a record that no data module holds, as that of a row.
+class HeaterRecord final : public HeaterModel {
+ public:
+  explicit HeaterRecord(const DModelMainDeviceInfo& heater) : _heater(heater) {}
+
+ private:
+  const DModelMainDeviceInfo* heater() const override { return &_heater; }
+  const DModelMainDeviceInfo& _heater;
+};
+
+class CDataYuba : public CDataControlBase<CDataYuba>, public HeaterModel {
  public:
   CDataYuba();
 
@@ -22,16 +54,6 @@ class CDataYuba : public CDataControlBase<CDataYuba> {
   void Remember(const DModelMainDeviceInfo& device);
   // Sends the opposite of a key's state. One that was never seen counts as off.
   void Toggle(std::string CDataYuba::*key);
-
-  bool hasTemperature() const { return isFalcaro() || isNuvrel2() || isYueDuo(); }
-  bool isFalcaro() const;
-  bool isNuvrel2() const;
-  bool isYueDuo() const;
-  bool isFalcaroSwing() const;
-  bool isYongqi() const;
-  bool isYongqi2() const;
-  bool isPirv() const;
-  bool isTirsel() const;
 
   // Ventilation shows as on once asked for, before the heater says so.
   void SetBreath(std::string state) { breath = std::move(state); }
@@ -53,8 +75,7 @@ class CDataYuba : public CDataControlBase<CDataYuba> {
  private:
   void EnterData(const Param& param) override;
   void _RealSendData() override;
-
-  std::string_view Model() const;
+  const DModelMainDeviceInfo* heater() const override { return _controlData.get(); }
 };
 
 }  // namespace domovane

@@ -17,6 +17,10 @@ struct HeaterVariant {
   HeatLabels recorded;      // In their records.
 };
 
+class HeaterModel;
+
+// That of a heater's model and edition.
+const HeaterVariant& HeaterVariantOf(const HeaterModel& heater);
 // That of the heater which CDataYuba holds.
 const HeaterVariant& CurrentHeaterVariant();
 

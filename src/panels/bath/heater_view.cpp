@@ -49,10 +49,17 @@ class YubaView : public ControlBaseView {
   CustomKeyTab* _customKeys = nullptr;
 };
 
+// The key tab's layout, which OnInitPanel() builds from the heater's model.
+std::vector<std::string_view> BuiltFor(const DModelMainDeviceInfo& heater) {
+  return {HeaterVariantOf(HeaterRecord(heater)).layout};
+}
+
 }  // namespace
 
 void bath::BindCommonHeater() {
-  BindPanel<YubaView>(screen::CModuleYuba, {kPackage, "浴霸V2", SenderOf<CDataYuba>});
+  BindPanel<YubaView>(
+      screen::CModuleYuba,
+      {.package = kPackage, .component = "浴霸V2", .data = SenderOf<CDataYuba>, .builds = BuiltFor});
 }
 
 }  // namespace domovane

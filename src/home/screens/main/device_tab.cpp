@@ -145,9 +145,12 @@ class MainDeviceListView : public GreetingListView {
       if (index >= 0 && index < std::ssize(_userHouseDeviceList) && row->visible()) shown.push_back(index);
     }
     std::ranges::sort(shown);
-    std::vector<const AnyScreenId*> ids;
-    for (const int index : shown) ids.push_back(ScreenOfDevice(_userHouseDeviceList[index]).id);
-    ForeseeScreens(ids);
+    std::vector<ForeseenScreen> screens;
+    for (const int index : shown) {
+      DeviceScreen screen = ScreenOfDevice(_userHouseDeviceList[index]);
+      screens.push_back({screen.id, std::move(screen.param)});
+    }
+    ForeseeScreens(screens);
   }
 
   // Only compared: the room whose rows were last foreseen, and where the list stood when a finger came down.

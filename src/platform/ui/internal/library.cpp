@@ -80,7 +80,8 @@ bool IsWholeResource(std::string_view bytes) {
 // The first frame of a text asks the font engine for the box of each of its glyphs, as the software renderer
 // places glyphs, and the engine loads each glyph from the font the first time it is asked: most of a new
 // screen's first frame. A copy made ahead asks the same of its texts as laid out, which draws nothing, so
-// that the frame finds them known.
+// that the frame finds them known: of the hidden ones too, since the code that opens a screen shows some (a
+// heater's temperature, the parts of a layout that its model has).
 void MeasureGlyphs(const QTextLayout& layout) {
   for (const QGlyphRun& run : layout.glyphRuns()) {
     QFontEngine* engine = QRawFontPrivate::get(run.rawFont())->fontEngine;
@@ -92,7 +93,6 @@ void MeasureGlyphs(const QTextLayout& layout) {
 }
 
 void MeasureGlyphs(QQuickItem* item) {
-  if (!item->isVisible()) return;
   if (auto* text = qobject_cast<QQuickText*>(item)) {
     QQuickTextPrivate* shown = QQuickTextPrivate::get(text);
     if (!shown->richText) MeasureGlyphs(shown->layout);
