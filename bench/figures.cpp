@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -728,21 +729,24 @@ void MeasureWebPage() {
   inspect::Press(point);
   Application::Current().Step();
   inspect::Release(point);
-  // The page loads in a process of its own, in real time.
-  bool waited = false;
-  double ms = -1;
-  while (NowSeconds() - start < 20) {
-    Application::Current().Step();
-    const bool loading = Showing(screen::CModuleShopView) && Driver::Shows("loading");
-    waited = waited || loading;
-    const bool loaded = waited && !loading && Showing(screen::CModuleShopView);
-    app.meter().DrawNow();
-    if (loaded) {
-      ms = (NowSeconds() - start) * 1000;
-      break;
-    }
-    Application::Current().WaitForEvents(0.001);
-  }
+  // The page loads in processes of its own, in real time, and the engine's browser side runs its tasks on the
+  // app's main thread between frames. So the app runs its own loop in real time, as on a phone, and the
+  // figure ends at the first frame drawn once the page has loaded. A loop that stepped the clock a frame on
+  // at every turn drew several frames for each that the app draws, each before the engine's next task.
+  struct Watch {
+    bool waited = false;
+    double ms = -1;
+  };
+  // The meter's hook outlives this function.
+  const auto watch = std::make_shared<Watch>();
+  app.meter().OnShown([watch, start] {
+    if (watch->ms >= 0 || !Showing(screen::CModuleShopView)) return;
+    const bool loading = Driver::Shows("loading");
+    watch->waited = watch->waited || loading;
+    if (watch->waited && !loading) watch->ms = (NowSeconds() - start) * 1000;
+  });
+  while (watch->ms < 0 && NowSeconds() - start < 20) Application::Current().RunFor(Application::kFrameSeconds);
+  const double ms = watch->ms;
   const WebEngineTrace after = TraceWebEngine();
   const std::string atStart = fmt::format("before it, {} and {} web process{}",
                                           before.mapped ? "its libraries mapped" : "no library of it mapped",
@@ -752,7 +756,8 @@ void MeasureWebPage() {
   const bool nothingAtStart = !before.mapped && before.processes == 0;
   ReportFigure({kWebPage, fmt::format("{:.0f} ms", ms), kWebPageTarget, ms <= 300 && nothingAtStart,
                 fmt::format("the shop's tab to the first frame after its page from the loopback server has "
-                            "loaded (headless, the engine draws nothing), in a fresh process; {}; after it, "
+                            "loaded (headless, the engine draws nothing), in a fresh process running its own "
+                            "loop in real time; {}; after it, "
                             "{} and {} web process{}",
                             atStart, after.mapped ? "the engine mapped" : "no library of it mapped",
                             after.processes, after.processes == 1 ? "" : "es")});
