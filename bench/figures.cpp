@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
+#include <malloc.h>
 #include <sched.h>
 #include <time.h>
 #include <unistd.h>
@@ -320,10 +321,22 @@ void AwaitPage() {
   }
 }
 
+// The C library's allocator raises the sizes at which it maps a block of its own and gives a heap's free top
+// back as large blocks come and go. Raised, a block of some megabytes that a web page's engine takes on a
+// thread of its own and frees with the page stays at the top of that thread's heap, which a trim gives back
+// only for the main thread's: a reading held it or not by chance. Kept at the allocator's first sizes, a
+// freed large block goes back to the system at once, as it does on a phone.
+void KeepHeapThresholds() {
+  constexpr int kFirstSize = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kFirstSize);
+  mallopt(M_TRIM_THRESHOLD, kFirstSize);
+}
+
 // 500 openings of every screen and panel in turn, each with a fitting parameter as the driver's `open` gives
 // it, and 20 logouts between them; gives the growth in MiB.
 void MeasureGrowth(Session& app) {
   constexpr int kLogouts = 20, kOpenings = 500;
+  KeepHeapThresholds();
   const std::vector<const AnyScreenId*> screens = OpenableScreens();
   std::set<std::string_view> unopened;
   std::size_t next = 0;
@@ -386,7 +399,8 @@ void MeasureGrowth(Session& app) {
   const double growth = after - before;
   std::string note = fmt::format(
       "{} screens and panels in turn; resident size once it holds still, the script heap collected and free "
-      "heap given back, against the same after a first round of all; a web page's opening waits for its "
+      "heap given back (the allocator kept at its first thresholds, so that a freed large block goes back "
+      "too), against the same after a first round of all; a web page's opening waits for its "
       "page; "
       "heap in use {:+.1f} MiB",
       screens.size(), heapAfter - heapBefore);
@@ -745,7 +759,8 @@ void MeasureWebPage() {
     watch->waited = watch->waited || loading;
     if (watch->waited && !loading) watch->ms = (NowSeconds() - start) * 1000;
   });
-  while (watch->ms < 0 && NowSeconds() - start < 20) Application::Current().RunFor(Application::kFrameSeconds);
+  while (watch->ms < 0 && NowSeconds() - start < 20)
+    Application::Current().RunFor(Application::kFrameSeconds);
   const double ms = watch->ms;
   const WebEngineTrace after = TraceWebEngine();
   const std::string atStart = fmt::format("before it, {} and {} web process{}",
