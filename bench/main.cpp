@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -73,9 +75,17 @@ void MeasureChildren(Table& table) {
                       halfData = fmt::format("{}/half{}", kept, run);
     fs::copy(kept + "/data", data, fs::copy_options::recursive);
     fs::copy(kept + "/data", halfData, fs::copy_options::recursive);
-    const ChildRun app = RunChild({"app", data, "1"});
-    const ChildRun half = RunChild({"half", halfData});
-    const ChildRun bare = RunChild({"bare"});
+    // In another order at each run, so that what one child leaves to the next (caches warmed, the copies'
+    // pages still being written) falls on all three alike.
+    ChildRun app, half, bare;
+    const std::array<std::function<void()>, 3> children{[&] {
+                                                          app = RunChild({"app", data, "1"});
+                                                        },
+                                                        [&] {
+                                                          half = RunChild({"half", halfData});
+                                                        },
+                                                        [&] { bare = RunChild({"bare"}); }};
+    for (int child = 0; child < 3; ++child) children[(run + child) % 3]();
     if (app.status != 0 || half.status != 0 || bare.status != 0 || !app.reports.contains(kFirstFrame) ||
         !app.reports.contains(kPeakMemory) || !half.reports.contains(kFirstFrame) ||
         !bare.reports.contains(kFirstFrame)) {

@@ -1,6 +1,7 @@
 #include "net/message_queue.h"
 
 #include "base/log.h"
+#include "platform/engine/application.h"
 
 namespace domovane {
 
@@ -15,6 +16,8 @@ void CNetMessageQueue::Update() {
     _queue.pop_front();
     Guarded([&] { _receiver(message); });
   }
+  // More than the frames before an idle loop dozes can hold would drain at its slower pace.
+  if (!_queue.empty() && Application::Exists()) Application::Current().KeepPace();
 }
 
 }  // namespace domovane

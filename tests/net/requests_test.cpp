@@ -3,6 +3,7 @@
 #include "net/message_queue.h"
 #include "net/net_manager.h"
 #include "net/net_return.h"
+#include "platform/engine/application.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -142,6 +143,20 @@ TEST_F(Requests, ABurstIsSpreadOverFramesInOrder) {
     Frame();
     EXPECT_EQ(heard.back(), last);
   }
+}
+
+// A burst of more than the frames before an idle loop dozes can hold drains at the frames' pace all the same.
+TEST_F(Requests, ALongBurstKeepsTheLoopAtItsPace) {
+  CNetManager::o().AddEventListener("onTest", Bind(&Requests::Hear));
+  Application::Current().RunFor(1);  // Quiet: the loop dozes.
+  constexpr int kBurst = 4000;
+  for (int i = 0; i < kBurst; ++i) {
+    CNetMessageQueue::o().Enqueue({MessageType::MSG_PUSH, "onTest", 0, "[" + std::to_string(i) + "]"});
+  }
+  // Forty frames; at the dozing pace, a second each after the first thirty.
+  Application::Current().RunFor(2.5);
+  ASSERT_EQ(heard.size(), kBurst);
+  EXPECT_EQ(heard.back(), "[3999]");
 }
 
 // A large push goes into blocks of its own, which a part of it that a listener keeps holds on to; one that

@@ -1,4 +1,8 @@
+#include <dlfcn.h>
+
 #include <chrono>
+#include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "platform/engine/clock.h"
@@ -309,6 +313,41 @@ TEST_F(Ui, AnIdleLoopSleepsUntilItHasSomethingToDo) {
   EXPECT_LT(postAt - postedAt, 0.15);
   // Of which the clock counted every second that it slept.
   EXPECT_NEAR(clockAtPost - clockAtStart, postAt, 0.05);
+}
+
+// Qt's audio module costs 2.8 MiB: it loads at the first tap that will sound, not at one with the sound off
+// or with no sound server to play it on.
+TEST_F(Ui, TheAudioModuleLoadsOnlyForATapThatWillSound) {
+  const auto audioLoaded = [] { return dlopen("libQt6Multimedia.so.6", RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+  ASSERT_FALSE(audioLoaded());
+  const std::string wav =
+      "RIFF$\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\0\0\0\0";
+  const std::string noServer = testing::TempDir() + "no-sound-" + std::to_string(getpid());
+  std::filesystem::create_directories(noServer);
+  const struct Environment {
+    std::optional<std::string> server, runtime;
+    Environment() {
+      if (const char* was = std::getenv("PULSE_SERVER")) server = was;
+      if (const char* was = std::getenv("XDG_RUNTIME_DIR")) runtime = was;
+    }
+    ~Environment() {
+      server ? setenv("PULSE_SERVER", server->c_str(), 1) : unsetenv("PULSE_SERVER");
+      runtime ? setenv("XDG_RUNTIME_DIR", runtime->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+    }
+  } restored;
+
+  // A server named, but the sound off.
+  setenv("PULSE_SERVER", ("unix:" + noServer + "/native").c_str(), 1);
+  Stage::o().SetButtonSound(wav, 0);
+  inspect::PlayButtonSound();
+  EXPECT_FALSE(audioLoaded());
+  // The sound on, but no server where one would be.
+  unsetenv("PULSE_SERVER");
+  setenv("XDG_RUNTIME_DIR", noServer.c_str(), 1);
+  Stage::o().SetButtonSound(wav, 1);
+  inspect::PlayButtonSound();
+  EXPECT_FALSE(audioLoaded());
+  std::filesystem::remove_all(noServer);
 }
 
 TEST_F(Ui, LoadersShowPicturesFilesAndComponents) {

@@ -43,14 +43,33 @@ void Reschedule(JsonArray& timers) {
   }
 }
 
+// Waits for the next timer's moment, not looking every second, so that an idle app is not woken for it; at
+// most a minute at a time, so that a change of the system's time is caught up with.
 class Scheduler : public Owner {
  public:
+  static constexpr double kLongestWaitSeconds = 60;
+
   explicit Scheduler(Simulator& sim) : _sim(sim) {}
 
   // What fell due while nobody was signed in is not made up for.
   void Start(Account& account) {
+    _started = true;
     Reschedule(account.List(kTimers));
-    Timers::o().Add(1, 0, Bind(&Scheduler::FireDue));
+    Wait();
+  }
+
+  // After a timer is set, changed or deleted.
+  void Wait() {
+    if (!_started) return;
+    std::int64_t next = kNever;
+    for (const Json& timer : _sim.account().List(kTimers)) {
+      const std::int64_t moment = json::Long(timer, "timeShow");
+      if (moment != kNever && (next == kNever || moment < next)) next = moment;
+    }
+    if (next == kNever) return Timers::o().Remove(Bind(&Scheduler::FireDue));
+    const double seconds = static_cast<double>(next - Clock::o().UnixMillis()) / 1000;
+    Timers::o().Add(std::clamp(seconds, Timers::kNextFrame, kLongestWaitSeconds), 1,
+                    Bind(&Scheduler::FireDue));
   }
 
  private:
@@ -62,12 +81,15 @@ class Scheduler : public Owner {
       RunStudy(_sim, account, json::Object(timer, "studyData"));
       timer.as_object()["unseen"] = fired = true;
     }
-    if (!fired) return;
-    Reschedule(account.List(kTimers));
-    _sim.cloud().Push(account, "onTiming", JsonObject());
+    if (fired) {
+      Reschedule(account.List(kTimers));
+      _sim.cloud().Push(account, "onTiming", JsonObject());
+    }
+    Wait();
   }
 
   Simulator& _sim;
+  bool _started = false;
 };
 
 // The numbers come as text and are kept as numbers.
@@ -124,9 +146,14 @@ void MarkSeen(Call& call) {
 
 void InstallTimers(Simulator& sim) {
   sim.cloud().OnLogin([&sim](Account& account) { sim.Get<Scheduler>().Start(account); });
-  sim.cloud().On("main.voiceHandler.addTiming", Add);
-  sim.cloud().On("main.voiceHandler.editTiming", Edit);
-  sim.cloud().On("main.voiceHandler.deleteTiming", Delete);
+  for (const auto& [route, change] : {std::pair{"main.voiceHandler.addTiming", &Add},
+                                      {"main.voiceHandler.editTiming", &Edit},
+                                      {"main.voiceHandler.deleteTiming", &Delete}}) {
+    sim.cloud().On(route, [&sim, change](Call& call) {
+      change(call);
+      sim.Get<Scheduler>().Wait();
+    });
+  }
   sim.cloud().On("main.voiceHandler.timingList", List);
   sim.cloud().On("main.voiceHandler.checkTiming", CountUnseen);
   sim.cloud().On("main.voiceHandler.setAllTimingStateNormal", MarkSeen);

@@ -186,6 +186,7 @@ class Application::Host : private Arguments, public QGuiApplication {
 
   void Frame(double seconds) {
     _sinceFrame.start();
+    keepPace = false;
     Clock::o().Advance(seconds);
     FrameQueue::o().Drain();
     Timers::o().Tick();
@@ -235,6 +236,7 @@ class Application::Host : private Arguments, public QGuiApplication {
   AnimationClock animations;
   Hooks hooks;
   int frameMillis = 1000 / 60;
+  bool keepPace = false;
   bool quitting = false;
   int status = 0;
   // After the above: making the scene already sends events through notify().
@@ -266,7 +268,7 @@ class Application::Host : private Arguments, public QGuiApplication {
     Frame(Elapsed());
     _inFrame = false;
     Clock::o().FollowSystemTime();
-    if (!scene.tweens().idle() || !FrameQueue::o().empty()) return Wake();
+    if (!scene.tweens().idle() || !FrameQueue::o().empty() || keepPace) return Wake();
     if (++_quietFrames >= kFramesBeforeDozing) Doze();
   }
 
@@ -373,6 +375,10 @@ void Application::Quit(int status) {
   _host->status = status;
   Guarded(_host->hooks.quit);
   if (_host->running) _host->running->quit();
+}
+
+void Application::KeepPace() {
+  _host->keepPace = true;
 }
 
 bool Application::animating() const {

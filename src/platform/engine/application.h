@@ -67,6 +67,10 @@ class Application {
   // The clock stands still.
   void WaitForEvents(double seconds);
 
+  // Work is left for the next frame, such as messages metered into the frames: this one does not count as
+  // quiet, so that the loop keeps its pace, and does not doze, until that work is done.
+  void KeepPace();
+
   // Whether a QML animation runs. While one does, an idle loop keeps coming round at the slower pace; else
   // it sleeps until the next timer falls due, an event comes or another thread posts to the frame queue.
   bool animating() const;

@@ -291,4 +291,8 @@ void SetWindowActive(bool active) {
   QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
 }
 
+void PlayButtonSound() {
+  Scene::Get().library().PlaySound();
+}
+
 }  // namespace domovane::ui::inspect

@@ -78,5 +78,7 @@ double ShareApart(std::string_view picture, std::string_view other, int levels);
 void ResizeWindow(int width, int height);
 // Tells the app that it gained or lost the focus.
 void SetWindowActive(bool active);
+// Plays the buttons' sound as a tap does in a window on a screen; a headless tap is silent.
+void PlayButtonSound();
 
 }  // namespace domovane::ui::inspect

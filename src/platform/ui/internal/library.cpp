@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <QPainter>
 #include <QQuickImageProvider>
 #include <QResource>
@@ -99,6 +100,19 @@ void MeasureGlyphs(QQuickItem* item) {
     if (shown->elideLayout) MeasureGlyphs(*shown->elideLayout);
   }
   for (QQuickItem* child : item->childItems()) MeasureGlyphs(child);
+}
+
+// Whether a sound can reach anyone. On desktop Linux Qt plays through a PulseAudio server (PipeWire's
+// stands in for one), found where libpulse looks: PULSE_SERVER, the user's runtime folder or the system's.
+bool HasSoundOutput() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+  if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return (!runtime.isEmpty() && QFileInfo::exists(runtime + "/pulse/native")) ||
+         QFileInfo::exists("/run/pulse/native") || QFileInfo::exists("/var/run/pulse/native");
+#else
+  return true;
+#endif
 }
 
 }  // namespace
@@ -328,9 +342,10 @@ void Library::SetSound(std::string wav, double volume) {
   _volume = volume;
 }
 
-// The audio module loads at the first tap, not at start-up. Where it is missing, taps stay silent.
+// The audio module loads at the first tap that will sound, not at start-up: with the sound off, or with
+// nothing to play it on, it would cost 2.8 MiB for silence. Where it is missing, taps stay silent.
 void Library::PlaySound() {
-  if (_wav.empty()) return;
+  if (_wav.empty() || !(_volume > 0) || !HasSoundOutput()) return;
   if (!_soundFile) {
     _soundFile = std::make_unique<QTemporaryFile>();
     if (!_soundFile->open() || _soundFile->write(_wav.data(), std::ssize(_wav)) < 0) return;
