@@ -11,7 +11,7 @@ namespace {
 
 std::string KindName(const std::string& kind) {
   DModelMainDeviceInfo device;
-  device.e_type = kind;
+  device.SetDescribed(&DModelMainDeviceInfo::e_type, kind);
   return device.getTypeName();
 }
 

@@ -21,14 +21,14 @@ void ControlBaseView::_OnUpdateHouse() {
   const DevicePtr cached = CDataMainData::o().GetDeviceByID(_data->_id);
   if (InTrial() || !cached) return;
 
-  _data->e_name = cached->e_name;
-  _data->subDevices = cached->subDevices;
-  _data->homeGrid = cached->homeGrid;
-  _data->subDeviceIds = cached->subDeviceIds;
-  _data->roomName = cached->roomName;
+  _data->SetDescribed(&DModelMainDeviceInfo::e_name, cached->e_name);
+  _data->SetDescribed(&DModelMainDeviceInfo::subDevices, cached->subDevices);
+  _data->SetDescribed(&DModelMainDeviceInfo::homeGrid, cached->homeGrid);
+  _data->SetDescribed(&DModelMainDeviceInfo::subDeviceIds, cached->subDeviceIds);
+  _data->SetDescribed(&DModelMainDeviceInfo::roomName, cached->roomName);
   _data->isInit = cached->isInit;
   _data->isOnline = cached->isOnline;
-  _data->studyData = cached->studyData;
+  _data->SetDescribed(&DModelMainDeviceInfo::studyData, cached->studyData);
   MergeProps(*cached);
 
   _OnDeviceDataChanged(cached);

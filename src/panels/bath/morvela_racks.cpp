@@ -99,10 +99,10 @@ class MorvelaAddView1 : public QELSuperScene {
     ReadInto(json::Parse(kReviewRack).value_or(Json()), *device);
     device->_id += std::to_string(windowAddId);
     ++windowAddId;
-    device->e_name = std::to_string(windowAddId) + device->e_name;
+    device->SetDescribed(&DModelMainDeviceInfo::e_name, std::to_string(windowAddId) + device->e_name);
 
     Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, DModelDeviceId{.deviceId = device->_id});
-    bridge->subDevices.push_back(device);
+    bridge->AddSubDevice(device);
     Broadcast(CDataConsts::UPDATE_UserHouse, cache.homeInfos());
     Tips::Show("添加成功！");
     Screens::Pop();
@@ -169,7 +169,7 @@ class MorvelaAddView2 : public QELSuperScene {
       }
     }
     auto device = std::make_shared<DModelMainDeviceInfo>();
-    device->roomName = room;
+    device->SetDescribed(&DModelMainDeviceInfo::roomName, room);
     Screens::Enter(screen::CModuleSelectRoom, device);
   }
 

@@ -104,8 +104,8 @@ class AddShenpinSubDialog : public QELDialog {
     ReadInto(json::Parse(kind.json).value_or(Json()), *device);
     device->_id = kind.idPrefix + std::to_string(counter);
     ++counter;
-    device->e_name = std::to_string(counter) + kind.name;
-    bridge->subDevices.push_back(device);
+    device->SetDescribed(&DModelMainDeviceInfo::e_name, std::to_string(counter) + kind.name);
+    bridge->AddSubDevice(device);
 
     Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, DModelDeviceId{.deviceId = device->_id});
     Broadcast(CDataConsts::UPDATE_UserHouse, cache.homeInfos());

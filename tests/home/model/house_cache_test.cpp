@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "framework/assets/tables.h"
 #include "framework/consts/event_consts.h"
 #include "framework/core/event_bus.h"
@@ -72,6 +74,43 @@ TEST_F(HouseCacheTest, ADevicePushIsCopiedOntoTheRecordsThatOthersHold) {
   PushDevices(R"([{"_id": "low"}])"_json);
   EXPECT_EQ(low->parentDeviceId, "mid");
   EXPECT_EQ(low->homeGrid, "hall");
+}
+
+// A push that repeats the description that the cache last took writes only the states; a description written
+// in place since, or a record of a new tree, is taken over again, and a copy that shares the properties keeps
+// its own.
+TEST_F(HouseCacheTest, APushOfStatesAloneLeavesNothingStale) {
+  PushHome(R"([{"_id": "lamp", "e_name": "台灯", "props": {"status": "0", "mode": "1"}}])"_json);
+  const DevicePtr lamp = Device("lamp");
+  const auto push = [](std::string_view status) {
+    PushDevices(json::Parse(fmt::format(R"([{{"_id": "lamp", "e_name": "台灯", "isOnline": false,
+                                              "props": {{"status": "{}", "mode": "1"}}}}])",
+                                        status))
+                    .value());
+  };
+  push("1");
+  push("0");
+  EXPECT_EQ(lamp->GetProperty("status"), "0");
+  EXPECT_FALSE(lamp->isOnline);
+
+  lamp->SetDescribed(&DModelMainDeviceInfo::e_name, "书房灯");
+  push("1");
+  EXPECT_EQ(lamp->e_name, "台灯") << "a write in place is counted";
+
+  const DevicePtr copy = lamp->ShallowCopy();
+  push("0");
+  EXPECT_EQ(copy->GetProperty("status"), "1");
+  EXPECT_EQ(lamp->GetProperty("status"), "0");
+  PushDevices(
+      R"([{"_id": "lamp", "e_name": "台灯", "props": {"mode": "2", "status": "1", "level": 3}}])"_json);
+  EXPECT_EQ(json::Write(*lamp->props), R"({"mode":"2","status":"1","level":3})");
+  PushDevices(R"([{"_id": "lamp", "e_name": "台灯", "props": {"mode": 2, "status": "1", "level": 3}}])"_json);
+  EXPECT_EQ(json::Write(*lamp->props), R"({"mode":2,"status":"1","level":3})");
+
+  PushHome(R"([{"_id": "lamp", "e_name": "客厅灯"}])"_json);
+  ASSERT_NE(Device("lamp"), lamp);
+  PushDevices(R"([{"_id": "lamp", "e_name": "台灯", "props": {"mode": 2, "status": "1", "level": 3}}])"_json);
+  EXPECT_EQ(Device("lamp")->e_name, "台灯");
 }
 
 TEST_F(HouseCacheTest, ADevicePushSaysWhoCausedIt) {

@@ -17,7 +17,8 @@
 
 namespace domovane {
 
-// `Entry` has a member `record`, a shared pointer to a record with an `_id`, and may have more.
+// `Entry` has a member `record`, a shared pointer to a record with an `_id`, and may have more, and a
+// `Replaced()` that Put calls when the id's record is another.
 template <class Entry>
 class FlatIndex {
  public:
@@ -31,8 +32,11 @@ class FlatIndex {
     const std::uint64_t hash = Hash(record->_id);
     if (Entry* found = Find(record->_id, hash)) {
       // A push indexes its branch again with the records it had: a copy of the same pointer would write its
-      // count twice, each a locked write.
-      if (found->record != record) found->record = record;
+      // count twice, each a locked write. An entry may keep what it knew of the record that it held.
+      if (found->record != record) {
+        found->record = record;
+        if constexpr (requires { found->Replaced(); }) found->Replaced();
+      }
       return *found;
     }
     if ((_entries.size() + 1) * 2 > _slots.size()) Grow();

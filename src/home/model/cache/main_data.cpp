@@ -1,5 +1,7 @@
 #include "home/model/cache/main_data.h"
 
+#include <algorithm>
+#include <functional>
 #include <type_traits>
 
 #include "account/model/auth.h"
@@ -37,13 +39,36 @@ void Sweep(Index& records, unsigned tree) {
   records.Sweep([tree](const auto& entry) { return entry.tree == tree; });
 }
 
+// Takes the pushed properties over. The cached object is written in place where the record alone holds it
+// and it has the same keys in the same order, as a push of states mostly has: in a large home it is mostly
+// out of the processor's caches, and freeing it would hand the allocator cold memory to tidy. A copy that
+// shares it (a panel's), or properties that are not a push's own, have the pointer replaced as before.
+void TakeProps(std::shared_ptr<JsonObject>& mine, const std::shared_ptr<JsonObject>& theirs, bool inPlace) {
+  if (mine == theirs) return;
+  const auto sameKeys = [&] {
+    if (mine->size() != theirs->size()) return false;
+    for (auto m = mine->begin(), t = theirs->begin(); m != mine->end(); ++m, ++t) {
+      if (m->key() != t->key()) return false;
+    }
+    return true;
+  };
+  if (!inPlace || !mine || !theirs || mine.use_count() != 1 || !sameKeys()) {
+    mine = theirs;
+    return;
+  }
+  for (auto m = mine->begin(), t = theirs->begin(); m != mine->end(); ++m, ++t) {
+    Json& value = m->value();
+    if (value.kind() != t->value().kind() || value != t->value()) value = t->value();
+  }
+}
+
 // Assigns `from` over `to` member by member as `to = from` would, but for the sub-devices, which the caller
 // puts in, and the id, which is the same by how `to` was found; and it reads a text before it writes it, and
 // leaves a list that is empty on both sides alone: in a large home the cached record is mostly out of the
 // processor's caches, and a text that a push repeats, as most do, then costs one read and no write, and an
 // empty table no look at its buckets. It goes by the record's description, which names every member that a
 // copy carries over (the controller, which none does, is the one left out).
-void TakeOver(DModelMainDeviceInfo& to, const DModelMainDeviceInfo& from) {
+void TakeOver(DModelMainDeviceInfo& to, const DModelMainDeviceInfo& from, bool propsInPlace) {
   boost::mp11::mp_for_each<detail::MembersOf<DModelMainDeviceInfo>>([&](auto member) {
     auto& mine = to.*member.pointer;
     const auto& theirs = from.*member.pointer;
@@ -52,12 +77,55 @@ void TakeOver(DModelMainDeviceInfo& to, const DModelMainDeviceInfo& from) {
       if (&mine != &to._id && mine != theirs) mine = theirs;
     } else if constexpr (std::is_same_v<Member, DeviceList>) {
       // The cached records of the sub-devices, which the caller has.
+    } else if constexpr (std::is_same_v<Member, std::shared_ptr<JsonObject>>) {
+      TakeProps(mine, theirs, propsInPlace);
     } else if constexpr (requires { mine.empty(); }) {
       if (!mine.empty() || !theirs.empty()) mine = theirs;
     } else {
       mine = theirs;
     }
   });
+}
+
+std::uint64_t Mixed(std::uint64_t value) {
+  value ^= value >> 30;
+  value *= 0xbf58476d1ce4e5b9;
+  value ^= value >> 27;
+  value *= 0x94d049bb133111eb;
+  return value ^ (value >> 31);
+}
+
+// A digest of the record's description: every member that TakeOver() takes but the id and the states that a
+// push carries (isInit, isOnline, props), with the count of the cached record's writes of its description.
+// Zero, which no entry takes for a digest, for a record whose description it does not cover: one with
+// sub-devices or learnt codes, which a push then takes over member by member. A record that gives the same
+// digest as the one that the cached record was last merged from, and that has not been written since,
+// holds the same description, but for a chance of one in 2^64.
+std::uint64_t Described(const DModelMainDeviceInfo& record, std::uint32_t writes) {
+  std::uint64_t digest = Mixed(writes);
+  bool covered = true;
+  const auto add = [&](std::uint64_t value) { digest = Mixed(digest ^ value) + 0x9e3779b97f4a7c15; };
+  boost::mp11::mp_for_each<detail::MembersOf<DModelMainDeviceInfo>>([&](auto member) {
+    const auto& mine = record.*member.pointer;
+    using Member = std::decay_t<decltype(mine)>;
+    if constexpr (std::is_same_v<Member, std::string>) {
+      if (&mine != &record._id) add(std::hash<std::string_view>()(mine));
+    } else if constexpr (std::is_same_v<Member, std::vector<std::string>>) {
+      add(mine.size());
+      for (const std::string& text : mine) add(std::hash<std::string_view>()(text));
+    } else if constexpr (std::is_same_v<Member, bool>) {
+      if (&mine != &record.isInit && &mine != &record.isOnline) add(mine);
+    } else if constexpr (std::is_same_v<Member, int>) {
+      add(static_cast<std::uint64_t>(mine));
+    } else if constexpr (std::is_same_v<Member, std::shared_ptr<JsonObject>>) {
+      // The properties, which every push takes over.
+    } else {
+      static_assert(
+          requires { mine.empty(); }, "a member that the digest does not cover");
+      covered = covered && mine.empty();
+    }
+  });
+  return covered ? std::max<std::uint64_t>(digest, 1) : 0;
 }
 
 // The server lists a unit from the moment its binding begins.
@@ -195,6 +263,7 @@ DeviceList CDataMainData::GetSubDevicesBySubId(const std::vector<std::string>& i
 }
 
 void CDataMainData::DealMainDataCacheDic() {
+  static_assert(sizeof(Entry<DModelMainDeviceInfo>) <= 40, "an entry and its id fill one line of the cache");
   ++_index.tree;
   for (const HousePtr& house : _homeInfos) {
     Put(_index.houses, house, _index.tree);
@@ -236,37 +305,53 @@ void CDataMainData::IndexRoom(DModelRoomInfo& room) {
 }
 
 void CDataMainData::IndexBranch(const DevicePtr& top, const std::string& roomId) {
-  const auto place = [&](const DevicePtr& device, const DevicePtr& parent) {
+  const auto place = [&](const DevicePtr& device, const DModelMainDeviceInfo* parent) {
     if (auto* entry = Put(_index.devices, device, _index.tree)) {
-      if (entry->top != top) entry->top = top;
+      entry->top = top.get();
       entry->changed = _revision;
     }
-    device->homeGrid = roomId;
+    // The links that the cache derives, which a push of states mostly leaves as they were.
+    if (device->homeGrid != roomId) device->homeGrid = roomId;
     if (!parent) return;
-    device->parentDeviceId = parent->_id;
+    if (device->parentDeviceId != parent->_id) device->parentDeviceId = parent->_id;
     device->parentIsInit = top->isInit;
   };
   place(top, nullptr);
   for (const DevicePtr& second : top->subDevices) {
-    place(second, top);
-    for (const DevicePtr& third : second->subDevices) place(third, second);
+    place(second, top.get());
+    for (const DevicePtr& third : second->subDevices) place(third, second.get());
   }
 }
 
 void CDataMainData::SetSingleDeviceData(const DevicePtr& data) {
-  if (data) Merge(data, Trigger::Others);
+  if (data) Merge(data, Trigger::Others, From::Copy);
   Announce();
 }
 
-void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
-  const auto* found = _index.devices.Find(data->_id);
+void CDataMainData::Merge(const DevicePtr& data, Trigger trigger, From from) {
+  auto* found = _index.devices.Find(data->_id);
   if (!found) return;
 
   const DevicePtr cached = found->record;
-  const DevicePtr top = found->top;
+  const DevicePtr top = found->top == cached.get()
+                            ? cached
+                            : std::static_pointer_cast<DModelMainDeviceInfo>(found->top->shared_from_this());
   const std::string roomId = top->homeGrid;
-  std::vector<std::string_view> seen;
-  CopyOntoCached(data, seen);
+  // A push of states alone, as most are, writes the states and the properties, in the record's first two
+  // lines of the processor's cache, and reads no other member of the cached record, which in a large home
+  // is mostly out of the caches.
+  const std::uint64_t described =
+      data->subDevices.empty() ? Described(*data, cached->descriptionWrites()) : 0;
+  if (described != 0 && found->described == described) {
+    cached->isInit = data->isInit;
+    cached->isOnline = data->isOnline;
+    TakeProps(cached->props, data->props, from == From::Push);
+  } else {
+    std::vector<std::string_view> seen;
+    CopyOntoCached(data, seen, from);
+    // The record holds the description of `data` now. The entry holds until the branch is indexed again.
+    found->described = described;
+  }
   // The copy cleared the links that the cache derives, and listeners rely on them. Only this branch has
   // changed, so a push costs the same however large the room or the home. Indexing it stamps it.
   ++_revision;
@@ -281,7 +366,8 @@ void CDataMainData::Merge(const DevicePtr& data, Trigger trigger) {
 // a device could end up beneath itself. The cached record is assigned over member by member, so that its
 // texts keep their buffers: a push then neither makes nor frees them, which in a large home would mostly
 // touch memory that is long out of the cache.
-DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::vector<std::string_view>& seen) {
+DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::vector<std::string_view>& seen,
+                                        From from) {
   if (!data->_id.empty()) {
     if (std::ranges::find(seen, data->_id) != seen.end()) return nullptr;
     seen.push_back(data->_id);
@@ -290,13 +376,13 @@ DevicePtr CDataMainData::CopyOntoCached(const DevicePtr& data, std::vector<std::
   DeviceList subDevices;
   subDevices.reserve(data->subDevices.size());
   for (const DevicePtr& sub : data->subDevices) {
-    if (DevicePtr kept = CopyOntoCached(sub, seen)) subDevices.push_back(std::move(kept));
+    if (DevicePtr kept = CopyOntoCached(sub, seen, from)) subDevices.push_back(std::move(kept));
   }
 
   const DevicePtr cached = GetDeviceByID(data->_id);
   const DevicePtr& kept = cached ? cached : data;
-  if (kept != data) TakeOver(*kept, *data);
-  kept->subDevices = std::move(subDevices);
+  if (kept != data) TakeOver(*kept, *data, from == From::Push);
+  if (!kept->subDevices.empty() || !subDevices.empty()) kept->subDevices = std::move(subDevices);
   return kept;
 }
 
@@ -324,7 +410,7 @@ void CDataMainData::OnDeviceStatus(const Json& body) {
   const Trigger trigger = origin == CDataAuth::o().mobile() ? Trigger::OwnCommand
                           : origin.empty()                  ? Trigger::Device
                                                             : Trigger::Others;
-  for (const DevicePtr& device : FromJson<DeviceList>(devices)) Merge(device, trigger);
+  for (const DevicePtr& device : FromJson<DeviceList>(devices)) Merge(device, trigger, From::Push);
   // The states are saved with the next tree, or as the app goes to the background. A large home's tree
   // takes a third of a second to encipher and write, which a stream of pushes would otherwise cost at
   // every flush of the store, and the stored tree stands in only until the server's comes.

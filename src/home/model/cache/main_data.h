@@ -7,6 +7,7 @@
 //   UPDATE_HouseTerminalOnline, KDataSwitchHouse, KDataAccountChange
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,10 +78,16 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   // In this order, an entry and its id fill one line of the processor's cache (FlatIndex).
   template <class Record>
   struct Entry {
+    void Replaced() { described = 0; }
+
     std::shared_ptr<Record> record;
-    DevicePtr top = nullptr;  // For a device, the one of its room that it is or hangs under.
+    // For a device, the one of its room that it is or hangs under, which the tree holds as long as this.
+    DModelMainDeviceInfo* top = nullptr;
     unsigned tree = 0;
     unsigned changed = 0;  // The revision of the latest push that changed it.
+    // For a device: the digest of the description that it was last merged from, with the count of the
+    // record's writes of its description then (Described()); 0 when it may hold another.
+    std::uint64_t described = 0;
   };
   template <class Record>
   using ById = FlatIndex<Entry<Record>>;
@@ -109,8 +116,10 @@ class CDataMainData : public CUserDataModule<CDataMainData> {
   void IndexLayer(const LayerPtr& layer);
   void IndexRoom(DModelRoomInfo& room);
   void IndexBranch(const DevicePtr& top, const std::string& roomId);
-  void Merge(const DevicePtr& data, Trigger trigger);
-  DevicePtr CopyOntoCached(const DevicePtr& data, std::vector<std::string_view>& seen);
+  // A pushed record is the push's alone, and its properties can be taken over in place.
+  enum class From { Push, Copy };
+  void Merge(const DevicePtr& data, Trigger trigger, From from);
+  DevicePtr CopyOntoCached(const DevicePtr& data, std::vector<std::string_view>& seen, From from);
   void Announce();
   void SaveStates();
 

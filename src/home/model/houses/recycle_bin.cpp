@@ -59,10 +59,12 @@ void CDataRecycleBinView::parseData(const DModelRecycle& data) {
   };
   for (const DevicePtr& device : data.device) {
     if (device->e_type == kSwitchPanel)
-      device->lightCount = json::Int(*device->props, "lightCount", kUsualKeyCount);
+      device->SetDescribed(&DModelMainDeviceInfo::lightCount,
+                           json::Int(*device->props, "lightCount", kUsualKeyCount));
     add({.device = device});
     for (const DevicePtr& sub : device->subDevices) {
-      if (sub->e_type == kSwitchPanel) sub->lightCount = device->lightCount;
+      if (sub->e_type == kSwitchPanel)
+        sub->SetDescribed(&DModelMainDeviceInfo::lightCount, device->lightCount);
       add({DModelRecycleItem::LEVEL_SUB_DEVICE, device->getName(), sub});
     }
   }

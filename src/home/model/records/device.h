@@ -66,11 +66,31 @@ struct DModelMainDeviceInfo : IModelDevice {
   bool IsRobot() const;        // A service robot, under either of the models it has shipped as.
   bool IsGeneralWiFi() const;  // One of the makers' Wi-Fi devices, with firmware of its own.
 
-  std::string e_name;
+  // A member of its description written in place: a record in the house tree is written only so (but for
+  // the links that the house cache sets itself), so that the cache knows to compare it again at the next
+  // push. The states (isInit, isOnline, props) are written as they are.
+  template <class Member, class Value>
+  void SetDescribed(Member DModelMainDeviceInfo::*member, Value&& value) {
+    Member& mine = this->*member;
+    if constexpr (std::equality_comparable_with<Member, Value>) {
+      if (mine == value) return;
+    }
+    mine = std::forward<Value>(value);
+    CountDescriptionWrite();
+  }
+  void AddSubDevice(DevicePtr device) {
+    subDevices.push_back(std::move(device));
+    CountDescriptionWrite();
+  }
+
+  // These two come first, in the record's second line of the processor's cache: a push of states reads the
+  // room and writes the properties.
   std::string homeGrid;  // The id of its room; set by the house cache.
-  std::string e_type;    // The kind: "light".
-  std::string e_model;   // The kind and a brand or variant: "light_ha".
-  std::string pingpai;   // The brand.
+  std::shared_ptr<JsonObject> props = std::make_shared<JsonObject>();  // Never null.
+  std::string e_name;
+  std::string e_type;   // The kind: "light".
+  std::string e_model;  // The kind and a brand or variant: "light_ha".
+  std::string pingpai;  // The brand.
   std::string typeName;
   std::string roomName;
   std::string typeCode;       // Its code set.
@@ -78,8 +98,7 @@ struct DModelMainDeviceInfo : IModelDevice {
   DeviceList subDevices;
   std::string homeGridName;
   std::string homeName;
-  std::shared_ptr<JsonObject> props = std::make_shared<JsonObject>();  // Never null.
-  std::string parentDeviceId;                                          // Set by the house cache.
+  std::string parentDeviceId;  // Set by the house cache.
   int lightCount = 0;
   std::string deviceKey;
   std::string serialno;

@@ -32,11 +32,12 @@ DeviceRows DModelRoomInfo::getDevices() const {
 }
 
 DeviceRows DModelRoomInfo::getSubDevice(DModelMainDeviceInfo& device) {
-  if (device.IsControl()) device.lightCount = device.GetPropertyInt("lightCount", 3);
+  if (device.IsControl())
+    device.SetDescribed(&DModelMainDeviceInfo::lightCount, device.GetPropertyInt("lightCount", 3));
   DeviceRows rows;
   for (const DevicePtr& sub : device.subDevices) {
-    sub->parentDeviceId = device._id;
-    if (device.IsControl()) sub->lightCount = device.lightCount;
+    sub->SetDescribed(&DModelMainDeviceInfo::parentDeviceId, device._id);
+    if (device.IsControl()) sub->SetDescribed(&DModelMainDeviceInfo::lightCount, device.lightCount);
     rows.push_back({.deviceInfo = sub});
   }
   return rows;

@@ -1,6 +1,7 @@
 // What a device, a hub and a control unit have in common.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,11 +24,22 @@ struct IModelDevice : std::enable_shared_from_this<IModelDevice> {
     return std::dynamic_pointer_cast<T>(shared_from_this());
   }
 
+  // How many times its description (all but the states that a push carries: isInit, isOnline, props) has
+  // been written outside the house cache's merge: the cache takes a push's description over only when the
+  // record may hold another than the one that it last took (home/model/cache/main_data.h).
+  std::uint32_t descriptionWrites() const { return _descriptionWrites; }
+
   std::string _id;
   bool isInit = false;  // Registered with its hub or platform.
   bool isOnline = false;
 
+ protected:
+  void CountDescriptionWrite() { ++_descriptionWrites; }
+
  private:
+  // Beside the states, in the record's first line of the processor's cache, which a push writes anyway.
+  std::uint32_t _descriptionWrites = 0;
+
   // A controller serves one record, so neither a copy nor a merge carries it along.
   struct KeptController {
     KeptController() = default;

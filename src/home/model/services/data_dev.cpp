@@ -106,7 +106,7 @@ void CDataDev::UpdateDeviceName(Text deviceId, Text newName) {
 void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
   const auto onReply = [device, renamed = std::string(newName)](const Json& reply) {
     if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
-    device->e_name = renamed;
+    device->SetDescribed(&DModelMainDeviceInfo::e_name, renamed);
     Broadcast(CDataConsts::KDataUpdateDeviceName);
   };
   Request(Routes::updateDeviceName, {{"deviceId", device->_id}, {"newName", newName}}, Bind(onReply),

@@ -41,7 +41,7 @@ class SelectRoomView : public QELSuperScene {
     if (!device) return;
     const std::string name = RoomName(_list.selectedIndex());
     const DevicePtr copy = device->ShallowCopy();
-    copy->roomName = name == kNoRoom ? "" : name;
+    copy->SetDescribed(&DModelMainDeviceInfo::roomName, name == kNoRoom ? "" : name);
     Broadcast(CEventConsts::KEventSelectRoomName, copy);
   }
 

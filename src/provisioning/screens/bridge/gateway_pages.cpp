@@ -145,14 +145,14 @@ class ZhongHongAirconditionView : public QELSuperScene {
     auto unit = std::make_shared<DModelMainDeviceInfo>();
     const int n = addId++;
     unit->_id = std::string(kReviewIndoorUnitId) + std::to_string(n);
-    unit->e_name = std::to_string(n + 1) + "号空调";
-    unit->e_type = "aircondition";
-    unit->e_model = "aircondition_zhonghong";
+    unit->SetDescribed(&DModelMainDeviceInfo::e_name, std::to_string(n + 1) + "号空调");
+    unit->SetDescribed(&DModelMainDeviceInfo::e_type, std::string("aircondition"));
+    unit->SetDescribed(&DModelMainDeviceInfo::e_model, std::string("aircondition_zhonghong"));
     unit->isOnline = unit->isInit = true;
     *unit->props = {{"errcode", "00"}, {"inneraddr", inner}, {"outteraddr", outer}, {"roomtemperature", 0},
                     {"wind", "0"},     {"mode", "0"},        {"temperature", 27},   {"status", "1"}};
     Broadcast(CDataConsts::KDataZhonghongAirAdd, DModelDeviceId{.deviceId = unit->_id});
-    gateway->subDevices.push_back(unit);
+    gateway->AddSubDevice(unit);
     Broadcast(CDataConsts::UPDATE_UserHouse, cache.homeInfos());
     Tips::Show("添加成功！");
   }
