@@ -65,6 +65,33 @@ TEST_F(GeneralPicker, ShowsTheFirstRoomEmptyWhenNothingPassesAndForgetsTheFilter
   EXPECT_TRUE(_picked.empty());
 }
 
+// A push of states draws again the tiles of the rooms that it changed and the rows of the devices that it
+// changed, and nothing for a device on another tab.
+TEST_F(GeneralPicker, APushRedrawsOnlyWhatItChanged) {
+  SignIn();
+  Pick({.e_type_list = std::vector<std::string>{"light"}});
+  const auto flip = [this](const std::string& id) {
+    for (ui::Component* tile : picker().Child<ui::List>("middle/list_house").rows())
+      tile->Child("text_running").SetText("-");
+    for (ui::Component* row : picker().Child<ui::List>("middle/list_device").rows())
+      row->Child("text_name").SetText("-");
+    JsonObject& props = sim().homes().Device(id)["props"].as_object();
+    props["status"] = json::Text(props, "status") == "1" ? "0" : "1";
+    cloud().PushDevices(sim().account(), {id});
+    AfterAction();
+    std::vector<std::string> redrawn;
+    for (ui::Component* tile : picker().Child<ui::List>("middle/list_house").rows()) {
+      if (tile->Child("text_running").text() != "-") redrawn.push_back(tile->Child("text_name").text());
+    }
+    for (ui::Component* row : picker().Child<ui::List>("middle/list_device").rows()) {
+      if (row->Child("text_name").text() != "-") redrawn.push_back(row->Child("text_name").text());
+    }
+    return redrawn;
+  };
+  EXPECT_THAT(flip("floor-lamp"), ElementsAre("客厅", "落地灯"));
+  EXPECT_THAT(flip("bedside-lamp"), ElementsAre("主卧"));
+}
+
 // A switch panel opens its keys only where the caller asks for keys, and the first room is the one named.
 TEST_F(GeneralPicker, APanelOpensItsKeysWhenAskedAndTheKeyIsHandedBack) {
   std::vector<SwitchKeyChoice> keys;

@@ -1,5 +1,9 @@
 // The pickers that build an action: one device's instructions and their values, and whole kinds of devices.
+#include "framework/core/screens.h"
+#include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
+#include "navigation/voice.h"
+#include "platform/ui/list.h"
 #include "tests/voice/commands_journey.h"
 
 namespace domovane {
@@ -137,6 +141,35 @@ TEST_F(ActionPickers, AGroupActionMovesBetweenTheWholeHomeAndARoom) {
   ChooseRoom("阳台");  // A rack and a thermometer: nothing that switches as a kind.
   EXPECT_TRUE(Shows("text=这里没有可以一起开关的设备"));
   Shot("CModuleVoiceStudyAddMore-none");
+}
+
+// A push of states draws again the tiles of the whole home and of the room that it changed, and no row, since
+// a row names a kind.
+TEST_F(ActionPickers, APushRedrawsNoRowOfTheWholeHome) {
+  OpenNewCommand();
+  Add("一类设备");
+  Tap("text=全部");
+  ui::Component& page =
+      dynamic_cast<ui::Component&>(*Screens::View(screen::CModuleVoiceStudyAddMore)->children().front());
+  auto& picker =
+      dynamic_cast<ui::Component&>(*page.Child<ui::Component>("middleBlankContent").children().front());
+  auto& tiles = picker.Child<ui::List>("list_house");
+  auto& rows = picker.Child<ui::List>("list_device");
+  for (ui::Component* tile : tiles.rows()) tile->Child("text_running").SetText("-");
+  for (ui::Component* row : rows.rows()) row->Child("title").SetText("-");
+
+  JsonObject& props = sim().homes().Device("living-ac")["props"].as_object();
+  props["status"] = json::Text(props, "status") == "1" ? "0" : "1";
+  cloud().PushDevices(sim().account(), {"living-ac"});
+  AfterAction();
+  std::vector<std::string> redrawn;
+  for (ui::Component* tile : tiles.rows()) {
+    if (tile->Child("text_running").text() != "-") redrawn.push_back(tile->Child("text_name").text());
+  }
+  for (ui::Component* row : rows.rows()) {
+    if (row->Child("title").text() != "-") redrawn.push_back(row->Child("title").text());
+  }
+  EXPECT_THAT(redrawn, testing::ElementsAre("全部", "客厅"));
 }
 
 TEST_F(ActionPickers, OpenOnTheRoomLastLookedAt) {

@@ -93,7 +93,10 @@ class VoiceStudyCommandList : public RoomPickerList {
     // The whole home has no tab in the other lists, which start on their first room instead.
     CDataMainData::o().SetCurrentRoomIndex(std::max(currentRoomIndex - 1, 0));
     const std::vector<RoomPtr> rooms = isHome() ? AllRooms() : std::vector{currentRoom};
-    _typeArr = OneOfEachKind(rooms);
+    DeviceList kinds = OneOfEachKind(rooms);
+    // A row names a kind, which pushes of states leave as it was.
+    if (redrawingStates() && kinds == _typeArr) return;
+    _typeArr = std::move(kinds);
     ShowRowCount(2 * std::ssize(_typeArr));
     if (std::ranges::any_of(rooms, [](const RoomPtr& room) { return !room->devices.empty(); }))
       c1.SetPage("normal");

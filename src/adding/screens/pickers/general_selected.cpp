@@ -98,7 +98,7 @@ class GeneralMiddleView : public BaseMainDeviceView {
       if (tabs.empty() && !house->GetGrids().empty()) tabs.push_back(house->GetGrids().front());
     }
     initCurrentRoomIndex(tabs);
-    ShowRooms(tabs);
+    DrawRooms(tabs);
     if (tabs.empty()) c1.SetPage("noRoom");
   }
 

@@ -67,14 +67,19 @@ void BaseMainDeviceView::RedrawIfStale() {
   if (!std::exchange(_stale, false)) return;
   _statesOnly = !std::exchange(_staleWhole, false) && _drawnRevision > 0 &&
                 CDataMainData::o().wholeRevision() <= _drawnRevision;
-  initRoomData();
+  Draw();
   _statesOnly = false;
+}
+
+void BaseMainDeviceView::Draw() {
+  const unsigned revision = CDataMainData::o().revision();
+  initRoomData();
+  _drawnRevision = revision;
 }
 
 void BaseMainDeviceView::initRoomData() {
   const HousePtr house = CDataMainData::o().currentHome();
   if (!house) return;
-  const unsigned revision = CDataMainData::o().revision();
   // Pushes of states leave the rooms as they were, so they need not be compared.
   if (std::exchange(_statesOnly, false) && currentRoom && !_shownRooms.empty()) {
     RedrawChanged();
@@ -83,7 +88,18 @@ void BaseMainDeviceView::initRoomData() {
   } else {
     ShowRooms(house->GetGrids());
   }
-  _drawnRevision = revision;
+}
+
+void BaseMainDeviceView::DrawRooms(const std::vector<RoomPtr>& rooms) {
+  const bool same =
+      currentRoom && !_shownRooms.empty() && std::ranges::equal(rooms, _shownRooms, {}, &RoomPtr::get);
+  if (std::exchange(_statesOnly, false) && same) {
+    RedrawChanged();
+  } else if (same) {
+    RedrawShown();
+  } else {
+    ShowRooms(rooms);
+  }
 }
 
 // A device's push merges into the records of the tree that is shown, and leaves its rooms as they were.
@@ -98,6 +114,10 @@ bool BaseMainDeviceView::ShowsRoomsOf(const DModelHouseInfo& house) const {
   return shown == _shownRooms.end();
 }
 
+int BaseMainDeviceView::ShownIndex() const {
+  return currentRoomIndex >= 0 && currentRoomIndex < _choices ? currentRoomIndex : 0;
+}
+
 // What a redraw of the whole strip would do to it, for the tiles that are built: the strip's length and
 // every other tile stay as they are, so that a push costs the same however many rooms the home has.
 void BaseMainDeviceView::RedrawShown() {
@@ -106,8 +126,7 @@ void BaseMainDeviceView::RedrawShown() {
     if (index >= 0 && index < std::ssize(_userHouseList))
       tile->As<BaseHouseItemView>().RefreshWithData(*_userHouseList[index]);
   }
-  changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < std::ssize(_shownRooms) ? currentRoomIndex
-                                                                                       : 0);
+  changeDeviceData(ShownIndex());
 }
 
 // What RedrawShown() would change after pushes of devices' states alone: the tiles of the rooms that they
@@ -133,8 +152,7 @@ void BaseMainDeviceView::RedrawChanged() {
     bool& flag;
     ~Redrawing() { flag = false; }
   } const redrawing{_redrawingStates = true};
-  changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < std::ssize(_shownRooms) ? currentRoomIndex
-                                                                                       : 0);
+  changeDeviceData(ShownIndex());
 }
 
 void BaseMainDeviceView::AddOutRoom() {
@@ -147,15 +165,13 @@ void BaseMainDeviceView::ShowRooms(const std::vector<RoomPtr>& rooms) {
   _userHouseList.clear();
   AddAllRoom();
   _userHouseList.insert(_userHouseList.end(), rooms.begin(), rooms.end());
-  const int choices = std::ssize(_userHouseList);
+  const int choices = _choices = std::ssize(_userHouseList);
   AddOutRoom();
   _houseListView.SetCount(std::ssize(_userHouseList));
   if (choices > 0) {
     changeDeviceData(currentRoomIndex >= 0 && currentRoomIndex < choices ? currentRoomIndex : 0);
-    if (rooms.size() == static_cast<std::size_t>(choices)) {
-      _shownRooms.reserve(rooms.size());
-      for (const RoomPtr& room : rooms) _shownRooms.push_back(room.get());
-    }
+    _shownRooms.reserve(rooms.size());
+    for (const RoomPtr& room : rooms) _shownRooms.push_back(room.get());
     return;
   }
 

@@ -17,7 +17,8 @@ class BaseMainDeviceView : public QELSubScene {
   // Once the base has bound the strip and the rows: the list's own children.
   virtual void InitListView() {}
 
-  // Builds the strip and shows its selected room. This one lists the current house's rooms.
+  // Builds the strip and shows its selected room. This one lists the current house's rooms; one that lists
+  // others shows them through DrawRooms().
   virtual void initRoomData();
   // These append to `_userHouseList`, before the rooms and after them.
   virtual void AddAllRoom() {}
@@ -30,6 +31,13 @@ class BaseMainDeviceView : public QELSubScene {
   // For an initRoomData() with rooms of its own: makes them the strip, and shows the one at
   // `currentRoomIndex`, or else the first. Without any, the page is "addRoom".
   void ShowRooms(const std::vector<RoomPtr>& rooms);
+  // The same, but that when the strip shows these rooms already, only what changed since it last drew is
+  // drawn again, as for the house's rooms: after pushes of states alone, the tiles and rows of the devices
+  // that they changed.
+  void DrawRooms(const std::vector<RoomPtr>& rooms);
+  // While the rows are drawn again after pushes of states alone, which change no device's place: a list
+  // whose rows show no states draws none.
+  bool redrawingStates() const { return _redrawingStates; }
   // The page is "normal", or "addDevice" when there are no rows.
   void showDevices(DeviceRows rows);
   // The same, for a list whose rows are not devices.
@@ -50,10 +58,12 @@ class BaseMainDeviceView : public QELSubScene {
   // The base's steps, which no list replaces. Filling the list is initRoomData().
   void InitEvent() final;
   void InitView() final;
-  void InitData() final { initRoomData(); }
+  void InitData() final { Draw(); }
 
   void OnClimateChanged();
   void RedrawIfStale();
+  void Draw();
+  int ShownIndex() const;
   bool ShowsRoomsOf(const DModelHouseInfo& house) const;
   void RedrawShown();
   void RedrawChanged();
@@ -64,9 +74,10 @@ class BaseMainDeviceView : public QELSubScene {
 
   std::string _homeId;
   std::string _shownRoomId;
-  // The rooms of the strip, when it shows those of the house and no others. Only compared: the strip's own
-  // list holds them, so no other room can take one's place in memory while it is listed.
+  // The rooms of the strip, besides a tab of them all and the outdoors. Only compared: the strip's own list
+  // holds them, so no other room can take one's place in memory while it is listed.
   std::vector<const DModelRoomInfo*> _shownRooms;
+  int _choices = 0;  // The tiles that show rooms, and a tab of them all.
   bool _stale = false;
   // Whether more than devices' states has changed since the list last drew: the climate, the weather or the
   // title, which the houses' revisions do not count.
