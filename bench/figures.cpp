@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -412,6 +413,19 @@ void MeasureGrowth(Session& app) {
                 fmt::format("{:.1f} MiB", growth), "≤ 2 MiB", growth <= 2, note});
 }
 
+// The simulated cloud lies in this process only for the benchmark, and as it sends a burst of pushes it frees
+// what it made for them (their bodies, copied out of its tree): thousands of small blocks, which the
+// allocator keeps in lists and sorts all at once at the next large request, which would be the app's socket's
+// read of the burst: the app's first frame would pay for the cloud's frees, a fifth of a push's misses of the
+// processor's caches in the small home and nearly a third of them in the large, where those blocks lie
+// scattered through a large heap. A large request of the cloud's own, made and let go at once, has them
+// sorted before the measured frames.
+void SortFreed() {
+  constexpr std::size_t kLarge = 64 << 10;  // Beneath the size that the allocator maps apart.
+  void* volatile block = std::malloc(kLarge);
+  std::free(block);
+}
+
 // A push of one device's record, at the device, as `frames` frames pass.
 class Pusher {
  public:
@@ -451,6 +465,7 @@ class Pusher {
   void Send() {
     for (Json& body : _prepared) sim.cloud().Push(sim.account(), "onDeviceStatusData", std::move(body));
     _prepared.clear();
+    SortFreed();
   }
 
   // Whether the app has taken in the latest push, and with it all before.
@@ -698,6 +713,16 @@ void MeasureSmallHome() {
   ReportPushCosts(app, pusher, kSmall);
 }
 
+// The large home's pushes alone, for a profiler to compare with the small home's.
+void MeasureLargePushes() {
+  Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kLargeDevices, kLargeRooms); });
+  app.SignIn();
+  app.GoHome(0);
+  Pusher pusher(app.sim(), {});
+  app.Settle();
+  ReportPushCosts(app, pusher, kLarge);
+}
+
 // What of the web engine this process holds: its libraries mapped, and its own processes beneath it.
 struct WebEngineTrace {
   bool mapped = false;
@@ -804,6 +829,8 @@ int RunPhase(const std::string& phase) {
     MeasureLargeHome();
   } else if (phase == "small") {
     MeasureSmallHome();
+  } else if (phase == "large-pushes") {
+    MeasureLargePushes();
   } else if (phase == "web") {
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);  // Chromium refuses root its sandbox.
     MeasureWebPage();
