@@ -96,11 +96,14 @@ TEST_F(HouseCacheTest, APushOfStatesAloneLeavesNothingStale) {
   lamp->SetDescribed(&DModelMainDeviceInfo::e_name, "书房灯");
   push("1");
   EXPECT_EQ(lamp->e_name, "台灯") << "a write in place is counted";
+  lamp->AddSubDevice(std::make_shared<DModelMainDeviceInfo>());
+  push("0");
+  EXPECT_TRUE(lamp->subDevices.empty()) << "as the push has it";
 
   const DevicePtr copy = lamp->ShallowCopy();
-  push("0");
-  EXPECT_EQ(copy->GetProperty("status"), "1");
-  EXPECT_EQ(lamp->GetProperty("status"), "0");
+  push("1");
+  EXPECT_EQ(copy->GetProperty("status"), "0");
+  EXPECT_EQ(lamp->GetProperty("status"), "1");
   PushDevices(
       R"([{"_id": "lamp", "e_name": "台灯", "props": {"mode": "2", "status": "1", "level": 3}}])"_json);
   EXPECT_EQ(json::Write(*lamp->props), R"({"mode":"2","status":"1","level":3})");

@@ -342,7 +342,8 @@ void CDataMainData::Merge(const DevicePtr& data, Trigger trigger, From from) {
   // is mostly out of the caches.
   const std::uint64_t described =
       data->subDevices.empty() ? Described(*data, cached->descriptionWrites()) : 0;
-  if (described != 0 && found->described == described) {
+  const bool statesAlone = described != 0 && found->described == described;
+  if (statesAlone) {
     cached->isInit = data->isInit;
     cached->isOnline = data->isOnline;
     TakeProps(cached->props, data->props, from == From::Push);
@@ -352,10 +353,15 @@ void CDataMainData::Merge(const DevicePtr& data, Trigger trigger, From from) {
     // The record holds the description of `data` now. The entry holds until the branch is indexed again.
     found->described = described;
   }
-  // The copy cleared the links that the cache derives, and listeners rely on them. Only this branch has
-  // changed, so a push costs the same however large the room or the home. Indexing it stamps it.
   ++_revision;
-  IndexBranch(top, roomId);
+  if (statesAlone && top == cached) {
+    // A device of the room without sub-devices, as the digest says, whose links are as they were.
+    found->changed = _revision;
+  } else {
+    // The copy cleared the links that the cache derives, and listeners rely on them. Only this branch has
+    // changed, so a push costs the same however large the room or the home. Indexing it stamps it.
+    IndexBranch(top, roomId);
+  }
   if (auto* room = _index.rooms.Find(roomId)) room->changed = _revision;
 
   if (trigger == Trigger::Device) Broadcast(CEventConsts::KDeviceUpdateTriggerByDevice, cached);
