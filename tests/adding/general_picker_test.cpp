@@ -66,10 +66,14 @@ TEST_F(GeneralPicker, ShowsTheFirstRoomEmptyWhenNothingPassesAndForgetsTheFilter
 }
 
 // A push of states draws again the tiles of the rooms that it changed and the rows of the devices that it
-// changed, and nothing for a device on another tab.
+// changed, and nothing for a device on another tab; the tab stays the one that the user chose over the
+// caller's.
 TEST_F(GeneralPicker, APushRedrawsOnlyWhatItChanged) {
   SignIn();
-  Pick({.e_type_list = std::vector<std::string>{"light"}});
+  Pick({.e_type_list = std::vector<std::string>{"light"}, .first_room = "bedroom"});
+  EXPECT_TRUE(Shows("text=床头灯"));
+  Tap("text=客厅");
+  EXPECT_TRUE(Shows("text=落地灯"));
   const auto flip = [this](const std::string& id) {
     for (ui::Component* tile : picker().Child<ui::List>("middle/list_house").rows())
       tile->Child("text_running").SetText("-");

@@ -97,7 +97,8 @@ class GeneralMiddleView : public BaseMainDeviceView {
                            [](const RoomPtr& room) { return !ChooseDevices(*room).empty(); });
       if (tabs.empty() && !house->GetGrids().empty()) tabs.push_back(house->GetGrids().front());
     }
-    initCurrentRoomIndex(tabs);
+    // On its first drawing: a redraw keeps the tab that the user chose.
+    if (!currentRoom) initCurrentRoomIndex(tabs);
     DrawRooms(tabs);
     if (tabs.empty()) c1.SetPage("noRoom");
   }
