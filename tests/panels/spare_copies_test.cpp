@@ -242,6 +242,11 @@ TEST_F(SpareCopies, AnOfflineDevicesPanelTakesTheCopyOfItsMaskMadeAhead) {
   UntilScreen(*screen.id);
   EXPECT_TRUE(Shows("n148"));
   Close();
+
+  // Made off the stage, as a copy is, the mask holds a panel's card alone, not a window's beside it.
+  const auto made = ui::Create(OfflineMask::kPackage, OfflineMask::kComponent);
+  EXPECT_NE(made->FindChild("n148"), nullptr);
+  EXPECT_EQ(made->FindChild("content"), nullptr);
 }
 
 // A list's rows are made ahead with its screen, a copy for each row that its first screen shows, so that the

@@ -28,7 +28,12 @@ namespace {
 constexpr char kKitRoot[] = "/kit";
 constexpr char kBackstage[] = R"(import QtQuick
 import Kit
-Item { readonly property QtObject theme: Theme; width: Theme.stageWidth; height: Theme.stageHeight })";
+Item {
+  readonly property QtObject theme: Theme
+  objectName: "backstage"
+  width: Theme.stageWidth
+  height: Theme.stageHeight
+})";
 
 // The kit that the packages' QML is compiled against, as its packer stamps it from its content. Qt's disk
 // cache takes a package file's compiled form as long as the file itself is the same, but that form holds what
