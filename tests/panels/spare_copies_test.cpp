@@ -6,19 +6,23 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/core/screens.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/rules/device_controller.h"
 #include "home/screens/device_list/dispatch.h"
+#include "home/screens/parent_rows.h"
 #include "navigation/panels.h"
 #include "panels/base/offline_mask.h"
 #include "platform/io/files.h"
 #include "platform/ui/inspect.h"
+#include "platform/ui/packages.h"
 #include "platform/ui/spares.h"
 #include "tests/panels/panel_journey.h"
 
@@ -238,6 +242,67 @@ TEST_F(SpareCopies, AnOfflineDevicesPanelTakesTheCopyOfItsMaskMadeAhead) {
   UntilScreen(*screen.id);
   EXPECT_TRUE(Shows("n148"));
   Close();
+
+  // Made off the stage, as a copy is, the mask holds a panel's card alone, not a window's beside it.
+  const auto made = ui::Create(OfflineMask::kPackage, OfflineMask::kComponent);
+  EXPECT_NE(made->FindChild("n148"), nullptr);
+  EXPECT_EQ(made->FindChild("content"), nullptr);
+}
+
+// A list's rows are made ahead with its screen, a copy for each row that its first screen shows, so that the
+// first opening builds none of them; a list longer than the stage has no more copies than the stage holds.
+TEST_F(SpareCopies, AFirstOpeningTakesACopyOfEachRowThatItsListShowsFirst) {
+  SignIn();
+  Settle();
+  const DeviceScreen bridge = ScreenOfRow("radio-bridge");
+  ASSERT_EQ(bridge.id, &screen::CModuleVoviveInfoView);
+  const DevicePtr device = CDataMainData::o().GetDeviceByID("radio-bridge");
+  const int rows = ParentRowCount(*device, CDataMainData::o().GetSubDevicesBySubId(device->subDeviceIds));
+  ASSERT_GE(rows, 4);
+  ui::spares::Drop();
+  ForeseeScreens({{bridge.id, bridge.param}});
+  Settle();
+  Wait(0.5);
+  EXPECT_EQ(ui::spares::Ready(), 1 + rows);
+  Screens::EnterAny(*bridge.id, bridge.param);
+  EXPECT_EQ(ui::spares::Ready(), 0) << "a row was built as the screen opened";
+  UntilScreen(*bridge.id);
+  Close();
+
+  // The cache's record of the bridge, crowded with remotes as a server's could be.
+  const DevicePtr crowded = CDataMainData::o().GetDeviceByID("radio-bridge");
+  ASSERT_FALSE(crowded->subDevices.empty());
+  const DevicePtr remote = crowded->subDevices.front();
+  for (int more = 0; more < 40; ++more) {
+    const DevicePtr copy = remote->ShallowCopy();
+    copy->_id = fmt::format("far-curtain-{}", more);
+    crowded->subDevices.push_back(copy);
+  }
+  ui::spares::Drop();
+  ForeseeScreens({{bridge.id, bridge.param}});
+  Settle();
+  Wait(1);
+  const double rowHeight = 112;
+  EXPECT_GT(ui::spares::Ready(), 8);
+  EXPECT_LE(ui::spares::Ready(), 2 + std::ceil(CApplicationConfig::o().STAGE_HEIGHT / rowHeight));
+}
+
+// While a screen has copies made ahead, its packages stay loaded, a second one too, so that its next opening
+// reads and mounts neither again; they go with the copies.
+TEST_F(SpareCopies, KeepTheirScreensPackagesLoaded) {
+  SignIn();
+  Settle();
+  const std::vector<DeviceScreenRow> rows = EveryDeviceScreen();
+  const auto tv = std::ranges::find(rows, &screen::CModuleTelevision, &DeviceScreenRow::id);
+  ASSERT_NE(tv, rows.end());
+  OpenDevice(tv->deviceId);
+  UntilScreen(screen::CModuleTelevision);
+  Close();
+  EXPECT_TRUE(ui::Packages::o().Has("electronics-TV"));
+  EXPECT_TRUE(ui::Packages::o().Has("electronics"));
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  EXPECT_FALSE(ui::Packages::o().Has("electronics-TV"));
+  EXPECT_FALSE(ui::Packages::o().Has("electronics"));
 }
 
 // Only a few copies are kept for the rows on screen: a screen never opened keeps its copy before one opened

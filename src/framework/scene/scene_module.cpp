@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <ranges>
 
 #include "framework/assets/asset_manager.h"
@@ -14,31 +15,52 @@ namespace {
 
 // The copies made ahead are dropped at a logout, a switch of house and when the app goes to the background,
 // so that they hold no memory while the user is away or another account signs in; they listen only while
-// there are some.
+// there are some. While a screen has copies, its packages stay loaded: its opening then finds them so, where
+// it would read, check and mount them again, as it would after every closing.
 class SpareKeep : public Owner, public EventCollection, public Singleton<SpareKeep> {
  public:
-  void Prepare(const CModuleBase& module, const ui::Component& view) {
+  void Prepare(const CModuleBase& module, const ui::Component& view, std::vector<std::string> packages) {
     ui::spares::Prepare(module.name(), view);
-    Listen();
+    Hold(module, std::move(packages));
   }
 
-  void Foresee(const CModuleBase& module, const std::string& url) {
-    ui::spares::Foresee(module.name(), url);
-    Listen();
+  void Foresee(const CModuleBase& module, const std::string& url, int copies,
+               std::vector<std::string> packages) {
+    ui::spares::Foresee(module.name(), url, copies);
+    Hold(module, std::move(packages));
   }
 
  private:
-  void Listen() {
+  // Lets go of those of the screens whose copies have gone since: taken, or replaced by newer ones.
+  void Hold(const CModuleBase& module, std::vector<std::string> packages) {
+    for (auto held = _held.begin(); held != _held.end();) {
+      held = ui::spares::HasGroup(held->first) ? std::next(held) : Release(held);
+    }
+    if (ui::spares::HasGroup(module.name()) && !_held.contains(module.name())) {
+      for (const std::string& package : packages) CAssetManager::o().AddPackage(package);
+      _held.emplace(module.name(), std::move(packages));
+    }
     for (const char* type :
          {CDataConsts::KDataUserLoginOut, CDataConsts::KDataSwitchHouse, CEventConsts::KDeactivate}) {
       AddGlobalEventListener(type, Bind(&SpareKeep::Drop));
     }
   }
 
+  using Held = std::map<std::string, std::vector<std::string>, std::less<>>;
+
+  Held::iterator Release(Held::iterator held) {
+    for (const std::string& package : held->second) CAssetManager::o().RemovePackage(package);
+    return _held.erase(held);
+  }
+
   void Drop() {
     ui::spares::Drop();
+    while (!_held.empty()) Release(_held.begin());
     RemoveAllGlobalEventListener();
   }
+
+  // By the screen's module.
+  Held _held;
 };
 
 }  // namespace
@@ -69,11 +91,29 @@ void SceneModuleBase::Foresee(const Param& param) {
   if (!_keepsSpare || _view || component.empty()) return;
   std::vector<std::string> urls{ui::ItemUrl(package, component)};
   if (_builds) std::ranges::move(_builds(param), std::back_inserter(urls));
-  std::erase_if(urls, [](const std::string& url) { return ui::spares::Has(url); });
-  if (urls.empty()) return;
+  // A copy for each time that an address is named: a list's rows.
+  std::vector<std::pair<std::string, int>> copies;
+  for (std::string& url : urls) {
+    if (ui::spares::Has(url)) continue;
+    const auto named = std::ranges::find(copies, url, &decltype(copies)::value_type::first);
+    if (named == copies.end()) {
+      copies.emplace_back(std::move(url), 1);
+    } else {
+      ++named->second;
+    }
+  }
+  if (copies.empty()) return;
   CAssetManager::o().AddPackage(package);
-  for (const std::string& url : urls) SpareKeep::o().Foresee(*this, url);
+  for (const auto& [url, count] : copies) SpareKeep::o().Foresee(*this, url, count, HeldPackages());
   CAssetManager::o().RemovePackage(package);
+}
+
+std::vector<std::string> SceneModuleBase::HeldPackages() const {
+  std::vector<std::string> packages;
+  for (const std::string* package : {_objectName.empty() ? &_builtPackage : &_packageName, &_secondPackage}) {
+    if (!package->empty()) packages.push_back(*package);
+  }
+  return packages;
 }
 
 // The first are foreseen last, so that they are the last to be dropped and the first to be made. Of the
@@ -115,7 +155,7 @@ void SceneModuleBase::OnExit() {
   _director = nullptr;
   if (_view) {
     // Before the package goes, while the view's addresses still lead to their files.
-    if (_keepsSpare) SpareKeep::o().Prepare(*this, *_view);
+    if (_keepsSpare) SpareKeep::o().Prepare(*this, *_view, HeldPackages());
     _view->module = nullptr;
     _view.reset();
     if (!_packageName.empty()) CAssetManager::o().RemovePackage(_packageName);
@@ -152,6 +192,8 @@ PlainSceneModule::PlainSceneModule(std::string_view name, const PlainScreen& scr
       _tab(screen.tab) {
   if (screen.spare) KeepSpare();
   SetBuilt(screen.builtPackage, screen.builtComponent);
+  SetSecondPackage(screen.alsoUses);
+  if (screen.builds) SetBuilds(screen.builds);
   if (!_data.find && screen.data) _data.find = [module = screen.data] { return &module(); };
 }
 

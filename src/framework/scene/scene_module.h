@@ -61,9 +61,12 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
     _builtComponent = component;
   }
   // The addresses of the components that its view builds in code as it opens with a parameter, as a layout
-  // that a device's model chooses. Only where they are: the view makes them as it would without.
+  // that a device's model chooses, or a list's rows: an address once for each row. Only where they are: the
+  // view makes them as it would without.
   using Builds = std::function<std::vector<std::string>(const Param& param)>;
   void SetBuilds(Builds builds) { _builds = std::move(builds); }
+  // A second package whose components its view shows, which its copies made ahead hold loaded with the first.
+  void SetSecondPackage(std::string_view package) { _secondPackage = package; }
 
  protected:
   // The hooks of a module, in the order in which they run. Each is empty here but Show(), and none calls
@@ -85,6 +88,7 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   void OnEnter(const Param& param) final;
   void OnExit() final;
   void CreateView();
+  std::vector<std::string> HeldPackages() const;
 
   std::string _packageName;
   std::string _objectName;
@@ -95,6 +99,7 @@ class SceneModuleBase : public CModuleBase, protected SceneHooks {
   bool _opened = false;
   std::string _builtPackage;
   std::string _builtComponent;
+  std::string _secondPackage;
   Builds _builds;
 };
 
@@ -134,6 +139,9 @@ struct PlainScreen {
   // so that the copy of its first opening can be made ahead too.
   std::string_view builtPackage = {};
   std::string_view builtComponent = {};
+  // What the view builds in code as it opens with a parameter, for the copies of its first opening
+  // (SceneModuleBase::SetBuilds): the rows of a list.
+  std::vector<std::string> (*builds)(const Param& param) = nullptr;
 };
 
 // The module that BindScreen gives, and that a family's binder gives each member: it makes the view, enters

@@ -36,6 +36,17 @@ int ParentRowCount(const DModelMainDeviceInfo& parent, const DeviceList& known) 
   return 1 + static_cast<int>(parent.subDevices.size() + known.size());
 }
 
+std::vector<std::string> ParentRowsOf(std::string_view package, const std::any& parent) {
+  const auto* opened = std::any_cast<DevicePtr>(&parent);
+  const CDataMainData& cache = CDataMainData::o();
+  const DevicePtr device = opened && *opened ? cache.GetDeviceByID((*opened)->_id) : nullptr;
+  if (!device) return {};
+  std::vector<std::string> rows{ui::ItemUrl(package, DeviceParentTopItem::kComponent)};
+  const int count = ParentRowCount(*device, cache.GetSubDevicesBySubId(device->subDeviceIds));
+  rows.insert(rows.end(), count - 1, ui::ItemUrl(package, DeviceParentSubItem::kComponent));
+  return rows;
+}
+
 void DrawParentRow(ui::Component& row, int index, const DevicePtr& parent, const DeviceList& known) {
   if (index == 0) return row.As<DeviceParentTopItem>().RefreshWithData(parent);
   const std::size_t nested = parent->subDevices.size();

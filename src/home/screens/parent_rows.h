@@ -2,6 +2,11 @@
 // and the gateways' pages. Each row keeps the device that it shows, for its page's taps.
 #pragma once
 
+#include <any>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "framework/view/node.h"
 #include "navigation/records.h"
 
@@ -32,5 +37,9 @@ class DeviceParentSubItem : public DeviceRowOfParent {
 // A parent's list: the parent, then its `subDevices`, then `known`, the known devices of its `subDeviceIds`.
 int ParentRowCount(const DModelMainDeviceInfo& parent, const DeviceList& known);
 void DrawParentRow(ui::Component& row, int index, const DevicePtr& parent, const DeviceList& known);
+
+// The rows of `package` that the list of a page that opens with the parent's record shows, an address for
+// each, as the cache has the parent: for the copies made ahead of its first opening (PlainScreen::builds).
+std::vector<std::string> ParentRowsOf(std::string_view package, const std::any& parent);
 
 }  // namespace domovane

@@ -23,11 +23,12 @@ OfflineMask::OfflineMask(ui::Component& view)
 ui::Component& OfflineMask::Card() {
   if (_card) return *_card;
   const auto card = ui::Create(kPackage, kComponent);
-  _view.AddChildAt(*card, _index);
   _card = card.get();
+  // Placed first, so that it is never taken for a window's notice, which lies at the stage's top.
+  Place();
+  _view.AddChildAt(*card, _index);
   _card->SetX(0);
   _card->SetVisible(false);
-  Place();
   return *_card;
 }
 

@@ -220,8 +220,11 @@ class VoviveInfoView : public QELSuperScene {
 }  // namespace
 
 void BindRadioBridge() {
-  BindScreen<VoviveInfoView>(screen::CModuleVoviveInfoView,
-                             {.spare = true, .builtPackage = kPackage, .builtComponent = kContent});
+  BindScreen<VoviveInfoView>(
+      screen::CModuleVoviveInfoView,
+      {.spare = true, .builtPackage = kPackage, .builtComponent = kContent, .builds = [](const Param& param) {
+         return ParentRowsOf(kPackage, param);
+       }});
 }
 
 }  // namespace domovane

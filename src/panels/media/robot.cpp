@@ -18,6 +18,10 @@ namespace {
 
 using Points = std::vector<Study>;
 
+constexpr char kPackage[] = "robot";
+// The list's row, which its component names.
+constexpr char kPointRow[] = "定位";
+
 // The points of the robot whose screen opened last.
 class CDataRobot : public CDataControlBase<CDataRobot> {
  public:
@@ -155,11 +159,22 @@ class RobotPointAddView : public QELSuperScene {
   }
 };
 
+// A row for each point that the cache holds of the robot, for the copies of the first opening.
+std::vector<std::string> PointRows(const Param& param) {
+  const auto* opened = std::any_cast<DevicePtr>(&param);
+  const DevicePtr robot = opened && *opened ? CDataMainData::o().GetDeviceByID((*opened)->_id) : nullptr;
+  if (!robot) return {};
+  const auto points =
+      std::ranges::count_if(robot->studyData, [](const auto& point) { return point.second != nullptr; });
+  return std::vector<std::string>(points, ui::ItemUrl(kPackage, kPointRow));
+}
+
 }  // namespace
 
 void BindRobotScreens() {
-  BindScreen<RobotView>(screen::CModuleRobot, {.package = "robot", .component = "robo", .spare = true});
-  BindScreen<RobotPointAddView>(screen::CModuleRobotPointAdd, {"robot", "机器人添加定位"});
+  BindScreen<RobotView>(screen::CModuleRobot,
+                        {.package = kPackage, .component = "robo", .spare = true, .builds = PointRows});
+  BindScreen<RobotPointAddView>(screen::CModuleRobotPointAdd, {kPackage, "机器人添加定位"});
 }
 
 }  // namespace domovane

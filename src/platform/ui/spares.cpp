@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include <private/qquickitem_p.h>
+
 #include "base/singleton.h"
 #include "platform/engine/timers.h"
 #include "platform/ui/inspect.h"
@@ -12,15 +14,24 @@
 namespace domovane::ui::spares {
 namespace {
 
-// At most this many addresses of one screen: a list's rows share one.
+// At most this many addresses of one screen: a list's rows of one component share one.
 constexpr std::size_t kLargestGroup = 4;
 
-// The component's own address first.
-void CollectUrls(const Scene& scene, QQuickItem* item, std::vector<std::string>& urls) {
+struct Made {
+  std::string url;
+  int copies = 0;
+};
+
+// The component's own address first, and how many of each it shows, one at least: a list keeps the rows that
+// scrolled out of view hidden, for reuse.
+void CollectUrls(const Scene& scene, QQuickItem* item, std::vector<Made>& made) {
   const Node* node = scene.Find(item);
-  if (node && node->madeByCode && !node->url.empty() && std::ranges::count(urls, node->url) == 0)
-    urls.push_back(node->url);
-  for (QQuickItem* child : item->childItems()) CollectUrls(scene, child, urls);
+  if (node && node->madeByCode && !node->url.empty()) {
+    auto known = std::ranges::find(made, node->url, &Made::url);
+    if (known == made.end()) known = made.insert(made.end(), {node->url});
+    if (QQuickItemPrivate::get(item)->explicitVisible) ++known->copies;
+  }
+  for (QQuickItem* child : item->childItems()) CollectUrls(scene, child, made);
 }
 
 // Makes what waits all at once when it costs the user nothing: while nothing moves and no finger is down, a
@@ -91,22 +102,27 @@ void Prepare(std::string_view group, const Component& made) {
   Scene& scene = Scene::Get();
   QQuickItem* item = made.item();
   if (!item) return;
-  std::vector<std::string> urls;
+  std::vector<Made> urls;
   CollectUrls(scene, item, urls);
   if (urls.size() > kLargestGroup) urls.resize(kLargestGroup);
-  for (const std::string& url : urls) scene.library().ReserveSpare(group, url);
+  for (const auto& [url, copies] : urls) scene.library().ReserveSpare(group, url, false, std::max(copies, 1));
   if (scene.library().WaitingSpares()) Maker::o().Start();
 }
 
-void Foresee(std::string_view group, std::string_view url) {
+void Foresee(std::string_view group, std::string_view url, int copies) {
   Library& library = Scene::Get().library();
-  library.ReserveSpare(group, url, true);
+  library.ReserveSpare(group, url, true, copies);
   if (library.WaitingSpares(true)) Maker::o().Keep();
 }
 
 bool Has(std::string_view url) {
   Scene* scene = Scene::existing();
   return scene && scene->library().HasSpare(url);
+}
+
+bool HasGroup(std::string_view group) {
+  Scene* scene = Scene::existing();
+  return scene && scene->library().HasSpareGroup(group);
 }
 
 void WhenStill(Callback<> then) {

@@ -56,8 +56,11 @@ class SoundBoxBaidu : public ControlBaseView {
 }  // namespace
 
 void BindSpeakerPages() {
-  BindModule(screen::CModuleSoundbox, std::make_unique<SpeakerPageModule>(
-                                          "CModuleSoundbox", "", "", &SceneModuleBase::Make<SoundboxBoard>));
+  auto soundbox =
+      std::make_unique<SpeakerPageModule>("CModuleSoundbox", "", "", &SceneModuleBase::Make<SoundboxBoard>);
+  soundbox->SetBuilt(Wifi485InfoView::kPackage, Wifi485InfoView::kContent);
+  soundbox->SetBuilds(&Wifi485InfoView::RowsOf);
+  BindModule(screen::CModuleSoundbox, std::move(soundbox));
   BindModule(screen::CModuleSoundboxBaidu,
              std::make_unique<SpeakerPageModule>("CModuleSoundboxBaidu", "electronics-duer", "操作界面",
                                                  &SceneModuleBase::Make<SoundBoxBaidu>));

@@ -6,7 +6,9 @@ import Kit
 Widget {
     id: root
 
-    readonly property bool isWindow: y <= 0
+    // Off the stage, where it is made, and where a panel's copy made ahead waits, it is a panel's mask: a
+    // panel places it before taking it in, and a window takes it in at the top of the stage.
+    readonly property bool isWindow: y <= 0 && parent?.objectName !== "backstage"
     // Set where the panel keeps what lies above the mask in reach, such as a bed's sides: then it covers
     // only what lies below its own top.
     property bool keepsAbove: false
@@ -36,15 +38,18 @@ Widget {
         opaque: true
     }
 
-    OfflineCard {
-        name: "n148"
-        visible: !root.isWindow
-        message: "暂时无法控制，请检查设备的电源和网络"
-        confirmText: "故障分析"
+    // Only the card that shows is made.
+    Loader {
+        active: !root.isWindow
+        sourceComponent: OfflineCard {
+            name: "n148"
+            message: "暂时无法控制，请检查设备的电源和网络"
+            confirmText: "故障分析"
+        }
     }
 
-    OfflineCard {
-        name: "content"
-        visible: root.isWindow
+    Loader {
+        active: root.isWindow
+        sourceComponent: OfflineCard { name: "content" }
     }
 }

@@ -6,6 +6,7 @@
 #include <private/qrawfont_p.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -27,7 +28,12 @@ namespace {
 constexpr char kKitRoot[] = "/kit";
 constexpr char kBackstage[] = R"(import QtQuick
 import Kit
-Item { readonly property QtObject theme: Theme; width: Theme.stageWidth; height: Theme.stageHeight })";
+Item {
+  readonly property QtObject theme: Theme
+  objectName: "backstage"
+  width: Theme.stageWidth
+  height: Theme.stageHeight
+})";
 
 // The kit that the packages' QML is compiled against, as its packer stamps it from its content. Qt's disk
 // cache takes a package file's compiled form as long as the file itself is the same, but that form holds what
@@ -222,8 +228,10 @@ QQmlComponent& Library::Compile(const std::string& key, const QByteArray& source
 
 QQuickItem* Library::MakeFromUrl(std::string_view url) {
   const Packages::Entry& entry = Packages::o().Resolve(url);
-  const auto spare = std::ranges::find_if(
-      _spares, [&](const Spare& spare) { return spare.url == url && spare.file == entry.file; });
+  const auto serves = [&](const Spare& spare) { return spare.url == url && spare.file == entry.file; };
+  // A copy made first; else one that waits goes, made here instead.
+  auto spare = std::ranges::find_if(_spares, [&](const Spare& spare) { return serves(spare) && spare.item; });
+  if (spare == _spares.end()) spare = std::ranges::find_if(_spares, serves);
   if (spare != _spares.end()) {
     std::unique_ptr<QQuickItem> item = std::move(spare->item);
     _spares.erase(spare);
@@ -236,8 +244,8 @@ QQuickItem* Library::MakeFromUrl(std::string_view url) {
   }
 }
 
-void Library::ReserveSpare(std::string_view group, std::string_view url, bool foreseen) {
-  if (foreseen && HasSpare(url)) return;
+void Library::ReserveSpare(std::string_view group, std::string_view url, bool foreseen, int copies) {
+  if ((foreseen && HasSpare(url)) || copies < 1) return;
   const Packages::Entry* resolved = nullptr;
   try {
     resolved = &Packages::o().Resolve(url);
@@ -246,7 +254,9 @@ void Library::ReserveSpare(std::string_view group, std::string_view url, bool fo
   }
   const Packages::Entry& entry = *resolved;
   std::erase_if(_spares, [&](const Spare& spare) { return spare.url == url; });
-  _spares.push_back({std::string(group), std::string(url), entry.file, entry.properties, nullptr, foreseen});
+  for (int copy = 0; copy < std::min(copies, kMostCopies); ++copy)
+    _spares.push_back(
+        {std::string(group), std::string(url), entry.file, entry.properties, nullptr, foreseen});
   // The groups of the last ones of the same sort, newest first.
   std::vector<std::string_view> groups;
   for (auto spare = _spares.rbegin(); spare != _spares.rend(); ++spare) {
@@ -264,11 +274,20 @@ void Library::ReserveSpare(std::string_view group, std::string_view url, bool fo
 bool Library::MakeSpare(bool foreseen) {
   const auto waits = [&](const Spare& spare) { return !spare.item && spare.foreseen == foreseen; };
   auto waiting = std::ranges::find_if(_spares, waits);
-  // Of those foreseen, the newest: the last to be foreseen are the likeliest next.
-  for (auto spare = waiting; foreseen && spare != _spares.end(); ++spare) {
-    if (waits(*spare)) waiting = spare;
-  }
   if (waiting == _spares.end()) return false;
+  // Of those foreseen, the newest group's, in order: the last to be foreseen are the likeliest next, and a
+  // screen's own component comes before the rows in it.
+  if (foreseen) {
+    const std::string& newest = std::ranges::find_if(_spares | std::views::reverse, waits)->group;
+    waiting = std::ranges::find_if(_spares,
+                                   [&](const Spare& spare) { return waits(spare) && spare.group == newest; });
+  }
+  if (Fills(*waiting)) {
+    const std::string group = waiting->group, url = waiting->url;
+    std::erase_if(
+        _spares, [&](const Spare& spare) { return !spare.item && spare.group == group && spare.url == url; });
+    return true;
+  }
   try {
     waiting->item.reset(Make(Compile(waiting->file), waiting->properties));
     MeasureGlyphs(waiting->item.get());
@@ -286,6 +305,20 @@ bool Library::WaitingSpares(bool foreseen) const {
 
 bool Library::HasSpare(std::string_view url) const {
   return std::ranges::any_of(_spares, [&](const Spare& spare) { return spare.url == url; });
+}
+
+bool Library::HasSpareGroup(std::string_view group) const {
+  return std::ranges::any_of(_spares, [&](const Spare& spare) { return spare.group == group; });
+}
+
+// Whether the copies of its address made for its group already reach down a stage.
+bool Library::Fills(const Spare& waiting) const {
+  double extent = 0;
+  for (const Spare& spare : _spares) {
+    if (spare.item && spare.group == waiting.group && spare.url == waiting.url)
+      extent += spare.item->height();
+  }
+  return extent > 0 && extent >= backstage()->height();
 }
 
 int Library::ReadySpares() const {

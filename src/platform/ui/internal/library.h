@@ -46,17 +46,20 @@ class Library {
   // Spares: items made ahead, never shown, each taken by the next MakeFromUrl() of its address. Those of the
   // kSpareGroups groups reserved last are kept, and a spare serves only the file that it was reserved from,
   // so an update of its package passes it by. Reserving resolves the address at once, while its package is
-  // loaded; MakeSpare() makes the oldest that waits, and says whether one did. A foreseen spare is one of a
-  // screen that has not been opened yet; those of the kForeseenGroups groups foreseen last are kept apart,
-  // so that the screens closed last keep theirs, the newest is made first, and foreseeing an address that
-  // has a spare changes nothing.
+  // loaded, and replaces the group's spares of that address with `copies` of them (a list's rows);
+  // MakeSpare() makes the oldest that waits, and says whether one did. The copies of one address in a group
+  // stop at what a stage's height holds, since no more of a list's rows show until it scrolls. A foreseen
+  // spare is one of a screen that has not been opened yet; those of the kForeseenGroups groups foreseen last
+  // are kept apart, so that the screens closed last keep theirs, the newest is made first, and foreseeing an
+  // address that has a spare changes nothing.
   static constexpr std::size_t kSpareGroups = 3;
   static constexpr std::size_t kForeseenGroups = spares::kForeseenScreens;
-  void ReserveSpare(std::string_view group, std::string_view url, bool foreseen = false);
+  void ReserveSpare(std::string_view group, std::string_view url, bool foreseen = false, int copies = 1);
   bool MakeSpare(bool foreseen = false);
   bool WaitingSpares(bool foreseen = false) const;
   int ReadySpares() const;
   bool HasSpare(std::string_view url) const;
+  bool HasSpareGroup(std::string_view group) const;
   void DropSpares();
 
   void SetSound(std::string wav, double volume);
@@ -75,7 +78,11 @@ class Library {
     bool foreseen = false;
   };
 
+  // A list's rows of one address, one copy each, at most.
+  static constexpr int kMostCopies = 16;
+
   QQmlComponent& Compile(const std::string& key, const QByteArray& source = {});
+  bool Fills(const Spare& waiting) const;
 
   std::map<QString, std::string> _mounted;
   QString _kitFile;

@@ -12,9 +12,6 @@
 namespace domovane {
 namespace {
 
-constexpr char kPackage[] = "common";
-constexpr char kContent[] = "通用添加子设备页面";
-
 // What a bridge can carry: a central-air gateway alone.
 class AddWifi485SubDialog : public QELDialog {
  public:
@@ -23,7 +20,7 @@ class AddWifi485SubDialog : public QELDialog {
   }
 
   explicit AddWifi485SubDialog(DevicePtr data)
-      : QELDialog(kPackage, "点击添加中央空调中控"), _device(std::move(data)) {
+      : QELDialog(Wifi485InfoView::kPackage, "点击添加中央空调中控"), _device(std::move(data)) {
     Offer("zhonghong", Bind([id = _device->_id] { Screens::Enter(screen::CModuleZhongHongAddView, id); }));
     Offer("btn_cancle", {});
   }
@@ -92,6 +89,10 @@ void Wifi485InfoView::_onClickItem(int index) {
   Screens::Enter(screen::CModuleDeviceInfoView, device);
 }
 
+std::vector<std::string> Wifi485InfoView::RowsOf(const Param& param) {
+  return ParentRowsOf(kPackage, param);
+}
+
 void Wifi485InfoView::OnClickAdd() {
   AddWifi485SubDialog::PopWithMessage(_data);
 }
@@ -102,8 +103,10 @@ void Wifi485InfoView::_OnClickSetting() {
 }
 
 void BindWifi485InfoScreen() {
-  BindScreen<Wifi485InfoView>(screen::CModuleWifi485InfoView,
-                              {.spare = true, .builtPackage = kPackage, .builtComponent = kContent});
+  BindScreen<Wifi485InfoView>(screen::CModuleWifi485InfoView, {.spare = true,
+                                                               .builtPackage = Wifi485InfoView::kPackage,
+                                                               .builtComponent = Wifi485InfoView::kContent,
+                                                               .builds = &Wifi485InfoView::RowsOf});
 }
 
 }  // namespace domovane

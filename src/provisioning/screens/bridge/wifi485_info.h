@@ -11,7 +11,15 @@ namespace domovane {
 
 class Wifi485InfoView : public QELSuperScene {
  public:
+  // The component that it builds for itself, which the binding of a page built on it names too, so that the
+  // copy of its first opening is made ahead.
+  static constexpr char kPackage[] = "common";
+  static constexpr char kContent[] = "通用添加子设备页面";
+
   Wifi485InfoView();
+
+  // The rows that its list shows as it opens with `param`, for the copies of its first opening.
+  static std::vector<std::string> RowsOf(const Param& param);
 
  protected:
   // The steps are the base's; a page built on it fills in what it changes. After the page is built:
