@@ -225,14 +225,18 @@ Picture PictureOf(const GlyphKey& key, QPainter::RenderHints hints) {
     run.setPositions({QPointF()});
     painter.drawGlyphRun(QPointF(), run);
   }
-  int left = drawn.width(), top = drawn.height(), right = -1, bottom = -1;
-  for (int y = 0; y < drawn.height(); ++y) {
+  // The box of what was drawn: each line is read from its ends inward, and what lies between its first and
+  // last drawn pixel is not read.
+  const int across = drawn.width(), down = drawn.height();
+  int left = across, top = down, right = -1, bottom = -1;
+  for (int y = 0; y < down; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
-    for (int x = 0; x < drawn.width(); ++x) {
-      if (qAlpha(line[x]) == 0) continue;
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-      bottom = std::max(bottom, y);
-    }
+    int first = 0;
+    while (first < across && qAlpha(line[first]) == 0) ++first;
+    if (first == across) continue;
+    int last = across - 1;
+    while (qAlpha(line[last]) == 0) --last;
+    left = std::min(left, first), right = std::max(right, last), top = std::min(top, y), bottom = y;
   }
   auto* picture = new Picture;
   picture->gamma = EngineOf(sized)->expectsGammaCorrectedBlending();
