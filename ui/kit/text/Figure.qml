@@ -17,26 +17,48 @@ Group {
     property bool centered: true
     readonly property real _lineWidth: figure.width + suffix.width
 
+    // The largest whole size from the caption's up to `size` at which `text` is no wider than `room`, the
+    // smallest where none is; `natural` is its width at `size`.
+    function _fitted(text, room, natural) {
+        const least = Math.min(Theme.captionSize, size)
+        const fits = pixels => {
+            probe.font = Qt.font({ family: Theme.font, pixelSize: pixels })
+            return probe.advanceWidth(text) <= room
+        }
+        let pixels = Math.max(least, Math.min(size, Math.floor(size * room / natural)))
+        if (fits(pixels)) {
+            while (pixels < size && fits(pixels + 1))
+                ++pixels
+        } else {
+            while (pixels > least && !fits(--pixels)) {}
+        }
+        return pixels
+    }
+
     width: Math.max(_lineWidth, note.width)
     height: figure.height + (caption ? note.height : 0)
 
     Label {
         id: figure
 
+        // What the value may take beside its unit.
+        readonly property real room: root.maxWidth - suffix.width
+
         x: root.centered ? (root.width - root._lineWidth) / 2 : 0
-        width: Math.min(natural.advanceWidth + 2, root.maxWidth - suffix.width)
+        width: Math.min(natural.advanceWidth + 2, room)
         height: text ? root.size * 1.22 : 0
-        font.pixelSize: root.size
-        // Fitting lays the text out at size after size until it fits, each size a font engine of its own, and it
-        // runs whenever the text changes, before the width has followed it: only a value too wide needs it.
-        fontSizeMode: natural.advanceWidth + 2 > root.maxWidth - suffix.width ? Text.HorizontalFit : Text.FixedSize
-        minimumPixelSize: Theme.captionSize
+        // A value too wide for its room is set at the largest whole size, down to a caption's, at which it fits,
+        // as Qt's fitting would set it; Qt finds it by laying the text out at size after size, each a font
+        // engine of its own, where the width at the figure's size, scaled, names it or its neighbour.
+        font.pixelSize: natural.advanceWidth <= room || room <= 0 ? root.size
+                                                                   : root._fitted(text, room, natural.advanceWidth)
         elide: Text.ElideNone
 
         TextMetrics {
             id: natural
 
-            font: figure.font
+            font.family: Theme.font
+            font.pixelSize: root.size
             text: figure.text
         }
     }
@@ -53,6 +75,8 @@ Group {
         color: degree ? figure.color : Theme.secondary
         font.pixelSize: degree ? root.size : Math.max(Theme.captionSize, root.size * 0.3)
     }
+
+    FontMetrics { id: probe }
 
     Label {
         id: note
