@@ -20,7 +20,7 @@ Item {
     width: 440
     height: 300
 
-    Rectangle {
+    GroundBox {
         id: rail
 
         x: 20
@@ -52,14 +52,14 @@ Item {
         width: root.width - 2 * x
         height: root._clothes + 46
 
-        Rectangle {
+        GroundBox {
             width: parent.width
             height: 16
             radius: height / 2
             color: root.tint
         }
 
-        Rectangle {
+        GroundBox {
             visible: root.lit
             x: (parent.width - width) / 2
             y: -14

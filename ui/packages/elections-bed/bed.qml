@@ -24,7 +24,7 @@ PanelPage {
             line: side.shown ? 4 : 0
             lineColor: Theme.heat
         }
-        Rectangle {
+        GroundBox {
             id: pillow
 
             x: (parent.width - width) / 2
@@ -33,7 +33,8 @@ PanelPage {
             height: 32
             radius: 16
             color: Theme.card
-            border { width: 2; color: side.shown ? Theme.heat : Theme.track }
+            line: 2
+            lineColor: side.shown ? Theme.heat : Theme.track
         }
         Icon {
             x: (parent.width - width) / 2
@@ -59,7 +60,7 @@ PanelPage {
     Controller { id: c1; name: "c1"; pages: ["left", "right"] }
     Controller { id: c2; name: "c2"; pages: ["double", "single"] }
 
-    Box {
+    GroundBox {
         name: "bedPicture"
         width: parent.width
         height: 208

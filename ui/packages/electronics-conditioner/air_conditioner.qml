@@ -54,7 +54,7 @@ RemotePage {
                 name: "n0"
                 width: Theme.contentWidth
 
-                Rectangle {
+                GroundBox {
                     id: face
 
                     x: (parent.width - width) / 2

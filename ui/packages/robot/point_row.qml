@@ -7,7 +7,7 @@ Widget {
     Accessible.name: face.title + "，" + face.subtitle
     height: Theme.tallRowHeight
 
-    Box { anchors.fill: parent; radius: Theme.radius; color: Theme.card }
+    Surface { radius: Theme.radius }
     RowFace {
         id: face
 
