@@ -83,6 +83,27 @@ int PropertyIndex(QObject* object, std::string_view name) {
   return index;
 }
 
+std::string ReadText(QObject* object, std::string_view name) {
+  if (!object) return {};
+  if (name.find('.') == name.npos) {
+    const int index = PropertyIndex(object, name);
+    if (index < 0) return {};
+    // A text is read straight into a string, as QMetaProperty::read() reads it into the variant that it
+    // makes: every walk through the items reads each item's "name" and "primitive", and the variant and its
+    // conversion cost as much again as the read.
+    if (object->metaObject()->property(index).metaType() == QMetaType::fromType<QString>()) {
+      QString text;
+      QVariant any;
+      int status = -1;
+      void* argv[] = {&text, &any, &status};
+      QMetaObject::metacall(object, QMetaObject::ReadProperty, index, argv);
+      // A property may hand back a pointer to its own string in place of filling in the one given.
+      return (argv[0] == &text ? text : *static_cast<const QString*>(argv[0])).toStdString();
+    }
+  }
+  return Read(object, name).toString().toStdString();
+}
+
 QVariant Read(QObject* object, std::string_view name) {
   if (!object) return {};
   // A plain name by its index: every walk through the items reads each item's "primitive", and a QQmlProperty

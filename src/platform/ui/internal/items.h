@@ -33,9 +33,7 @@ inline double ReadNumber(QObject* object, std::string_view name) {
 inline bool ReadFlag(QObject* object, std::string_view name) {
   return Read(object, name).toBool();
 }
-inline std::string ReadText(QObject* object, std::string_view name) {
-  return Read(object, name).toString().toStdString();
-}
+std::string ReadText(QObject* object, std::string_view name);
 inline QObject* ReadObject(QObject* object, std::string_view name) {
   return Read(object, name).value<QObject*>();
 }
