@@ -8,13 +8,18 @@ PanelPage {
 
     title: "澜川浴霸"
 
+    // Once, when every key is made: a binding to the grid's children would tell the picture anew of each key
+    // as it is added.
+    Component.onCompleted: hero.keys = Array.from(grid.children)
+
     Block {
         name: "content"
 
         RowCard {
             HeaterHero {
+                id: hero
+
                 height: Math.max(272, root.room - grid.height - hint.height - 2 * Theme.gap)
-                keys: Array.from(grid.children)
             }
         }
 

@@ -8,13 +8,18 @@ PanelPage {
 
     title: "澜川浴霸"
 
+    // Once, when every key is made: a binding to the grid's children would tell the picture anew of each key
+    // as it is added.
+    Component.onCompleted: hero.keys = Array.from(grid.children)
+
     Block {
         name: "corvane080"
 
         RowCard {
             HeaterHero {
+                id: hero
+
                 height: Math.max(200, root.room - grid.height - targetRow.height - Theme.gap)
-                keys: Array.from(grid.children)
             }
 
             TargetRow {

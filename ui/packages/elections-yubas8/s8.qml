@@ -8,10 +8,15 @@ PanelPage {
 
     title: "浴霸S8"
 
+    // Once, when every key is made: a binding to the grid's children would tell the picture anew of each key
+    // as it is added.
+    Component.onCompleted: hero.keys = Array.from(grid.children)
+
     RowCard {
         HeaterHero {
+            id: hero
+
             height: Math.max(272, root.room - grid.height - Theme.gap)
-            keys: Array.from(grid.children)
             valueName: "temperature"
             unit: "°"
         }
