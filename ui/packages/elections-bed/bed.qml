@@ -81,7 +81,9 @@ PanelPage {
     Block {
         name: "theContent"
 
-        Controller { id: state; name: "c1"; pages: ["未添加", "关闭", "老人", "打开"] }
+        // A side has its controller as a rule, so a copy made ahead starts there: turned from the empty state
+        // as the panel opens, every item of the side is told that it shows.
+        Controller { id: state; name: "c1"; pages: ["未添加", "关闭", "老人", "打开"]; index: 1 }
 
         EmptyState {
             visible: state.page === "未添加"
