@@ -170,6 +170,8 @@ class Rounds : public Ui, public testing::WithParamInterface<Round> {
     constexpr int kFrames = 12;
     const Round& round = GetParam();
     Component& specimen = Show("圆");
+    // Drawn first with the kit's grounds hidden, as an inner page's are when its screen arrives.
+    Picture();
     specimen.Set("ground", ground);
     specimen.Set("glow", round.glow);
     specimen.Set("size", round.size);

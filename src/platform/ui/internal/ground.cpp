@@ -337,7 +337,13 @@ void Ground::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) update();
 }
 
+void Ground::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue) update();
+}
+
 QSGNode* Ground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (!isVisible()) return old;
   const bool drawn =
       width() > 0 && height() > 0 && (_color.alpha() > 0 || (_line > 0 && _lineColor.alpha() > 0));
   if (!drawn) {
@@ -377,7 +383,13 @@ void DiscGround::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) update();
 }
 
+void DiscGround::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue) update();
+}
+
 QSGNode* DiscGround::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (!isVisible()) return old;
   if (width() <= 0 || height() <= 0 || _color.alpha() == 0) {
     delete old;
     return nullptr;

@@ -38,7 +38,11 @@ class Ground : public QQuickItem {
   void lineColorChanged();
 
  protected:
+  // Hidden, it is drawn nowhere, so it makes no node until it shows: Qt asks every item of a screen that
+  // arrives for its node, the hidden ones too (an inner page, the keys that a model lacks), and a node made
+  // before stays as it was while it hides.
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
@@ -67,7 +71,9 @@ class DiscGround : public QQuickItem {
   void colorChanged();
 
  protected:
+  // As a Ground's: none while it hides.
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
