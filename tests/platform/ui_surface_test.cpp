@@ -1,5 +1,7 @@
 // A Surface, drawn from a picture shared by every ground of its radius and colour, looks exactly as the
-// rounded rectangle that it stands for: at rest, under a finger, with a line round it, off whole pixels.
+// rounded rectangle that it stands for: at rest, under a finger, with a line round it, off whole pixels. A
+// Disc looks as the disc's picture did, and a lamp's glow of Grounds as one of Rectangles, at every
+// step of their fades.
 
 #include "tests/platform/ui_fixture.h"
 
@@ -53,6 +55,13 @@ const Ground kGrounds[] = {
      .line = 6,
      .lineColor = "#b96a00",
      .pressed = true},
+    {.what = "a lamp's glow", .across = 390.4, .down = 390.4, .radius = 195.2, .fill = "#14b96a00"},
+    {.what = "a faint glow off whole pixels",
+     .across = 331.7,
+     .down = 331.7,
+     .radius = 165.85,
+     .shift = 0.3,
+     .fill = "#02b96a00"},
     {.what = "a line on a pale wash",
      .across = 300,
      .down = 200,
@@ -117,6 +126,113 @@ TEST_P(DrawnSurfaces, DrawAPartAgainAsTheRoundedRectangleDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Grounds, Surfaces, testing::ValuesIn(kGrounds), NameOfRow<Ground>);
 INSTANTIATE_TEST_SUITE_P(Grounds, DrawnSurfaces, testing::ValuesIn(kGrounds), NameOfRow<Ground>);
+
+// A fade: a disc from one colour to another, or a lamp's glow from one brightness to another.
+struct Round {
+  const char* what;
+  double size = 88, shift = 0;
+  const char* from = "#211668dc";
+  const char* to = "#1668dc";
+  bool glow = false;
+  double litFrom = 0, litTo = 1;
+};
+
+const Round kRounds[] = {
+    {.what = "a key turning on"},
+    {.what = "a key turning off off whole pixels", .shift = 0.333, .from = "#1668dc", .to = "#217b8591"},
+    {.what = "a lamp's bulb lighting", .size = 320, .from = "#217b8591", .to = "#c47a1a"},
+    {.what = "a disc of a size off whole pixels",
+     .size = 71.5,
+     .shift = 0.5,
+     .from = "#d9480f",
+     .to = "#1f8a4c"},
+    {.what = "a small disc", .size = 36, .from = "#ffffff", .to = "#161b22"},
+    {.what = "a lamp lighting", .size = 320, .from = "#b96a00", .glow = true},
+    {.what = "a dimmed lamp off whole pixels",
+     .size = 218.67,
+     .shift = 0.4,
+     .from = "#b96a00",
+     .glow = true,
+     .litTo = 0.64},
+    {.what = "a lamp brightening past its widest",
+     .size = 300,
+     .from = "#1479c9",
+     .glow = true,
+     .litFrom = 0.5,
+     .litTo = 1.5},
+    {.what = "a lamp going out", .size = 320, .from = "#b96a00", .glow = true, .litFrom = 1, .litTo = 0},
+};
+
+class Rounds : public Ui, public testing::WithParamInterface<Round> {
+ protected:
+  // Each frame of the fade, drawn by the kit's Disc and the Grounds, or as the picture and the Rectangles.
+  static std::vector<std::string> Frames(bool ground) {
+    constexpr int kFrames = 12;
+    const Round& round = GetParam();
+    Component& specimen = Show("圆");
+    // Drawn first with the kit's grounds hidden, as an inner page's are when its screen arrives.
+    Picture();
+    specimen.Set("ground", ground);
+    specimen.Set("glow", round.glow);
+    specimen.Set("size", round.size);
+    specimen.Set("shift", round.shift);
+    specimen.Set("fill", round.from);
+    specimen.Set("lit", round.litFrom);
+    Picture();
+    if (round.glow) {
+      specimen.Set("lit", round.litTo);
+    } else {
+      specimen.Set("fill", round.to);
+    }
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      application->Step();
+      frames.push_back(Frame());
+    }
+    // Gone before the next, and drawn without, so that the window lets the picture's texture go.
+    specimen.Dispose();
+    Picture();
+    return frames;
+  }
+
+  static std::string Frame() {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / fmt::format("domovane-frame-{}.png", getpid())).string();
+    EXPECT_TRUE(inspect::SaveScreenshot(file));
+    std::string bytes = io::ReadFile(file).value_or("");
+    io::Remove(file);
+    return bytes;
+  }
+};
+
+TEST_P(Rounds, FadeAsThePictureAndTheRectanglesDo) {
+  const std::vector<std::string> drawn = Frames(false);
+  const std::vector<std::string> painted = Frames(true);
+  ASSERT_EQ(drawn.size(), painted.size());
+  for (std::size_t frame = 0; frame < drawn.size(); ++frame)
+    EXPECT_EQ(inspect::ShareApart(drawn[frame], painted[frame], 0), 0) << "frame " << frame;
+}
+
+class DrawnRounds : public Rounds {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    application.emplace(Application::Options{.width = 750, .height = 1334});
+  }
+};
+
+// Drawn into a window frame by frame, each frame repaints only what changed.
+TEST_P(DrawnRounds, FadeAsThePictureAndTheRectanglesDo) {
+  const std::vector<std::string> drawn = Frames(false);
+  const std::vector<std::string> painted = Frames(true);
+  ASSERT_EQ(drawn.size(), painted.size());
+  for (std::size_t frame = 0; frame < drawn.size(); ++frame)
+    EXPECT_EQ(inspect::ShareApart(drawn[frame], painted[frame], 0), 0) << "frame " << frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, Rounds, testing::ValuesIn(kRounds), NameOfRow<Round>);
+INSTANTIATE_TEST_SUITE_P(Fades, DrawnRounds, testing::ValuesIn(kRounds), NameOfRow<Round>);
 
 }  // namespace
 }  // namespace domovane::ui

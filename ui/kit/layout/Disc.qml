@@ -1,21 +1,19 @@
 // The ground of a round control, as Surface is of the others: fills it, darkens under a finger and fades
-// between colours. It shows a picture that is drawn once for each size and colour and shared, where a rounded
-// rectangle drawn in software would draw its own disc for every item, at every opening of its screen.
+// between colours. It paints the disc picture of its size and colour from the cover of a disc of that size,
+// which every disc of the size shares, where a rounded rectangle drawn in software would draw its own disc
+// for every item, at every opening of its screen, and a new picture would be drawn at each step of a fade.
 import QtQuick
 import Kit
 
-Image {
+DiscGround {
     property color base: Theme.card
     property bool pressed: false
-    property color _fill: Theme.press(base, pressed)
 
     anchors.fill: parent
     z: -1
-    source: width > 0 && height > 0 ? `image://disc/${String(_fill).slice(1)}` : ""
-    sourceSize.width: Math.ceil(width)
-    sourceSize.height: Math.ceil(height)
+    color: Theme.press(base, pressed)
 
-    Behavior on _fill {
+    Behavior on color {
         ColorAnimation {
             duration: Theme.quick
         }

@@ -24,10 +24,12 @@ GroundBox {
         NumberAnimation { duration: Theme.quick }
     }
 
+    // Rings drawn as a Rectangle of that radius would be, from covers that every ground of their size
+    // shares: the glow grows as it fades in, and a Rectangle drew its circle again at every step.
     Repeater {
         model: [0.22, 0.44]
 
-        Rectangle {
+        Ground {
             required property real modelData
 
             anchors.centerIn: bulb

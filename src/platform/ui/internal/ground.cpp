@@ -12,7 +12,11 @@
 #include <QSGRendererInterface>
 #include <QtQml>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "platform/ui/internal/painter_node.h"
 
@@ -27,6 +31,123 @@ struct Look {
   QColor lineColor;
   bool operator==(const Look&) const = default;
 };
+
+// Rounds as the raster engine does where it mixes a colour with an amount out of 255: each channel of
+// `pixel` times `amount`, over 255.
+QRgb Times(QRgb pixel, uint amount) {
+  uint low = (pixel & 0xff00ff) * amount;
+  low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  uint high = ((pixel >> 8) & 0xff00ff) * amount;
+  high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  return high | low;
+}
+
+// A colour as the raster engine fills with it: premultiplied from its 16 bits a channel.
+QRgb Premultiplied(const QColor& colour) {
+  return qPremultiply(colour.rgba64()).toArgb32();
+}
+
+// How much of each pixel a shape covers, as the raster engine antialiases it, whatever its colour: a
+// picture of a shape in one colour is that colour times its cover, pixel by pixel, as the engine itself
+// mixes them, so a shape is drawn once for its cover and then painted in any colour at the cost of filling
+// its pixels. A row keeps the cover of its edges and the extent of its longest run that is covered whole.
+class Cover {
+ public:
+  // `draw` paints the shape in opaque white, and its picture's alpha is what it covers.
+  Cover(QSize size, const std::function<void(QPainter&)>& draw) : _width(size.width()) {
+    QImage white(size, QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::transparent);
+    {
+      QPainter painter(&white);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(Qt::white);
+      draw(painter);
+    }
+    _rows.reserve(size.height());
+    for (int y = 0; y < size.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(white.constScanLine(y));
+      Row row{.offset = static_cast<int>(_edges.size())};
+      while (row.begin < _width && qAlpha(line[row.begin]) == 0) ++row.begin;
+      row.end = _width;
+      while (row.end > row.begin && qAlpha(line[row.end - 1]) == 0) --row.end;
+      row.wholeBegin = row.wholeEnd = row.end;
+      for (int x = row.begin; x < row.end;) {
+        if (qAlpha(line[x]) != 255) {
+          ++x;
+          continue;
+        }
+        int run = x;
+        while (run < row.end && qAlpha(line[run]) == 255) ++run;
+        if (run - x > row.wholeEnd - row.wholeBegin) {
+          row.wholeBegin = x;
+          row.wholeEnd = run;
+        }
+        x = run;
+      }
+      for (int x = row.begin; x < row.wholeBegin; ++x) _edges.push_back(uchar(qAlpha(line[x])));
+      for (int x = row.wholeEnd; x < row.end; ++x) _edges.push_back(uchar(qAlpha(line[x])));
+      _rows.push_back(row);
+    }
+  }
+
+  qsizetype bytes() const { return qsizetype(_edges.size() + _rows.size() * sizeof(Row)); }
+
+  // The shape in `colour` (premultiplied) on a transparent picture of its size, as the engine paints it.
+  QImage Painted(QRgb colour) const {
+    QImage picture(_width, int(_rows.size()), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      const Row& row = _rows[y];
+      std::fill(line, line + row.begin, 0u);
+      Each(row, line, [&](QRgb& pixel, uint cover) { pixel = Times(colour, cover); });
+      std::fill(line + row.wholeBegin, line + row.wholeEnd, colour);
+      std::fill(line + row.end, line + _width, 0u);
+    }
+    return picture;
+  }
+
+  // Paints the shape in `colour` over `picture` in the source mode, as a second shape of a picture is
+  // painted over the first: the colour where it covers whole, mixed by its cover at its edges.
+  void PaintOver(QImage& picture, QRgb colour) const {
+    for (int y = 0; y < picture.height() && y < std::ssize(_rows); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      const Row& row = _rows[y];
+      Each(row, line,
+           [&](QRgb& pixel, uint cover) { pixel = Times(colour, cover) + Times(pixel, 255 - cover); });
+      std::fill(line + row.wholeBegin, line + row.wholeEnd, colour);
+    }
+  }
+
+ private:
+  struct Row {
+    int begin = 0, wholeBegin = 0, wholeEnd = 0, end = 0;
+    int offset = 0;  // Of its edges' cover in `_edges`: before the whole run, then after it.
+  };
+
+  template <class Mix>
+  void Each(const Row& row, QRgb* line, const Mix& mix) const {
+    const uchar* cover = _edges.data() + row.offset;
+    for (int x = row.begin; x < row.wholeBegin; ++x) mix(line[x], *cover++);
+    for (int x = row.wholeEnd; x < row.end; ++x) mix(line[x], *cover++);
+  }
+
+  int _width;
+  std::vector<Row> _rows;
+  std::vector<uchar> _edges;
+};
+
+// The cover of the shapes drawn lately, in memory bounded by kCoversCost: a fade paints its shape in a new
+// colour at every step, and a glow that grows takes a few sizes, again at each opening.
+std::shared_ptr<const Cover> CoverOf(const QString& key, QSize size,
+                                     const std::function<void(QPainter&)>& draw) {
+  constexpr int kCoversCost = 1 << 20;  // Bytes.
+  static QCache<QString, std::shared_ptr<const Cover>> covers(kCoversCost);
+  if (const auto* known = covers.object(key)) return *known;
+  auto cover = std::make_shared<const Cover>(size, draw);
+  covers.insert(key, new std::shared_ptr<const Cover>(cover), std::max<qsizetype>(1, cover->bytes()));
+  return cover;
+}
 
 // The picture of a circle from which a rounded rectangle takes its four corners, as a Rectangle draws its
 // own: the line's colour, and the fill within it. Kept for the grounds that show it and a while after, in
@@ -45,24 +166,26 @@ QPixmap CornerOf(int radius, const Look& look, qreal ratio) {
 
   const int width = qRound(radius * 2 * ratio);
   const qreal scaled = radius * ratio;
-  QPixmap corner(width, width);
-  corner.fill(Qt::transparent);
-  {
-    QPainter painter(&corner);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setPen(Qt::NoPen);
-    const QRectF whole(0, 0, width, width);
-    if (look.line > 0) {
-      painter.setBrush(look.lineColor);
-      painter.drawRoundedRect(whole, scaled, scaled);
-    }
-    if (look.radius > look.line) {
-      painter.setBrush(look.color);
-      const QMarginsF inset(look.line, look.line, look.line, look.line);
-      painter.drawRoundedRect(whole.marginsRemoved(inset), scaled, scaled);
-    }
+  const QRectF whole(0, 0, width, width);
+  const auto RoundedCover = [&](const QMarginsF& inset) {
+    const QRectF shape = whole.marginsRemoved(inset);
+    return CoverOf(QString("rounded/%1/%2/%3").arg(width).arg(scaled).arg(inset.left()), {width, width},
+                   [&](QPainter& painter) {
+                     painter.setCompositionMode(QPainter::CompositionMode_Source);
+                     painter.drawRoundedRect(shape, scaled, scaled);
+                   });
+  };
+  QImage picture(width, width, QImage::Format_ARGB32_Premultiplied);
+  if (look.line > 0) {
+    picture = RoundedCover({})->Painted(Premultiplied(look.lineColor));
+  } else {
+    picture.fill(Qt::transparent);
   }
+  if (look.radius > look.line) {
+    RoundedCover({double(look.line), double(look.line), double(look.line), double(look.line)})
+        ->PaintOver(picture, Premultiplied(look.color));
+  }
+  QPixmap corner = QPixmap::fromImage(std::move(picture));
   corners.insert(key, new QPixmap(corner), std::max<qsizetype>(1, qsizetype(width) * width * 4));
   return corner;
 }
@@ -144,6 +267,44 @@ class SoftwareGround : public PainterNode<Look> {
   void PaintOn(QPainter& painter) override { Paint(painter, look()); }
 };
 
+// What a disc's Image draws: its picture, of the size that it asks for, stretched over the item.
+struct DiscLook {
+  QRectF rect;
+  QSize picture;
+  QRgb colour = 0;  // As the picture's address spells it, eight bits a channel.
+  bool operator==(const DiscLook&) const = default;
+};
+
+// The picture of a disc of one colour, as the kit's disc pictures are drawn; kept for the discs that show
+// it and a while after, in memory bounded by kPicturesCost.
+QImage DiscPicture(QSize size, QRgb colour) {
+  constexpr int kPicturesCost = 2 << 20;  // Bytes.
+  static QCache<QString, QImage> pictures(kPicturesCost);
+  const QString key = QString("%1/%2/%3").arg(size.width()).arg(size.height()).arg(colour);
+  if (const QImage* known = pictures.object(key)) return *known;
+  const auto cover = CoverOf(QString("disc/%1/%2").arg(size.width()).arg(size.height()), size,
+                             [&](QPainter& painter) { painter.drawEllipse(QRectF(QPointF(0, 0), size)); });
+  QImage picture = cover->Painted(Premultiplied(QColor::fromRgba(colour)));
+  pictures.insert(key, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
+  return picture;
+}
+
+// Drawn in software as the Image's node draws its picture: smooth, and not antialiased.
+class SoftwareDisc : public PainterNode<DiscLook> {
+ public:
+  using PainterNode::PainterNode;
+
+ private:
+  void PaintOn(QPainter& painter) override {
+    const QImage picture = DiscPicture(look().picture, look().colour);
+    const QPainter::RenderHints hints = painter.renderHints();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawImage(look().rect, picture, QRectF(picture.rect()));
+    painter.setRenderHints(hints);
+  }
+};
+
 }  // namespace
 
 Ground::Ground(QQuickItem* parent) : QQuickItem(parent) {
@@ -152,6 +313,7 @@ Ground::Ground(QQuickItem* parent) : QQuickItem(parent) {
 
 void Ground::Register() {
   qmlRegisterType<Ground>("Kit", 1, 0, "Ground");
+  qmlRegisterType<DiscGround>("Kit", 1, 0, "DiscGround");
 }
 
 void Ground::setColor(const QColor& color) {
@@ -175,7 +337,13 @@ void Ground::geometryChange(const QRectF& now, const QRectF& before) {
   if (now.size() != before.size()) update();
 }
 
+void Ground::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue) update();
+}
+
 QSGNode* Ground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (!isVisible()) return old;
   const bool drawn =
       width() > 0 && height() > 0 && (_color.alpha() > 0 || (_line > 0 && _lineColor.alpha() > 0));
   if (!drawn) {
@@ -197,6 +365,50 @@ QSGNode* Ground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   node->setPenColor(_lineColor);
   node->setPenWidth(line);
   node->setRadius(_radius);
+  node->setAntialiasing(true);
+  node->update();
+  return node;
+}
+
+DiscGround::DiscGround(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+}
+
+void DiscGround::setColor(const QColor& color) {
+  SetProperty(*this, _color, color, &DiscGround::colorChanged, &DiscGround::update);
+}
+
+void DiscGround::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+void DiscGround::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue) update();
+}
+
+QSGNode* DiscGround::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  if (!isVisible()) return old;
+  if (width() <= 0 || height() <= 0 || _color.alpha() == 0) {
+    delete old;
+    return nullptr;
+  }
+  if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+    // The size that an Image asks its picture in: its source size, whole pixels of the item, on the
+    // window's pixels.
+    constexpr int kLargest = 2048;
+    const QSize asked = QSize(qCeil(width()), qCeil(height())) * window()->effectiveDevicePixelRatio();
+    const QSize picture(std::clamp(asked.width(), 1, kLargest), std::clamp(asked.height(), 1, kLargest));
+    auto* node = old ? static_cast<SoftwareDisc*>(old) : new SoftwareDisc(window());
+    node->Set({QRectF(0, 0, width(), height()), picture, _color.rgba()});
+    return node;
+  }
+  auto* node = old ? static_cast<QSGInternalRectangleNode*>(old)
+                   : QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode();
+  node->setRect(boundingRect());
+  node->setColor(QColor::fromRgba(_color.rgba()));
+  node->setRadius(std::min(width(), height()) / 2);
   node->setAntialiasing(true);
   node->update();
   return node;

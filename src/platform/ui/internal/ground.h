@@ -38,7 +38,11 @@ class Ground : public QQuickItem {
   void lineColorChanged();
 
  protected:
+  // Hidden, it is drawn nowhere, so it makes no node until it shows: Qt asks every item of a screen that
+  // arrives for its node, the hidden ones too (an inner page, the keys that a model lacks), and a node made
+  // before stays as it was while it hides.
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
@@ -46,6 +50,34 @@ class Ground : public QQuickItem {
   qreal _radius = 0;
   int _line = 0;
   QColor _lineColor = Qt::black;
+};
+
+// The kit's `DiscGround`, which its `Disc` is: a disc of one colour that fills the item, drawn exactly as an
+// Image of the disc picture of its size and colour is ("image://disc/…", stretched over it, smooth), from
+// the cover of a disc of its size, which every disc of that size shares. A fade between two colours paints
+// it in each on the way at the cost of filling its pixels, where a new picture at each step drew its edge
+// again.
+class DiscGround : public QQuickItem {
+  Q_OBJECT
+  Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+
+ public:
+  explicit DiscGround(QQuickItem* parent = nullptr);
+
+  QColor color() const { return _color; }
+  void setColor(const QColor& color);
+
+ Q_SIGNALS:
+  void colorChanged();
+
+ protected:
+  // As a Ground's: none while it hides.
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+ private:
+  QColor _color = Qt::white;
 };
 
 }  // namespace domovane::ui

@@ -258,8 +258,10 @@ void Scene::WakeLoaders(QQuickItem* item) {
 
 void Scene::Collect(QQuickItem* item, std::vector<Node*>& nodes) const {
   if (Node* node = Find(item)) nodes.push_back(node);
-  if (KeepsItsInsides(item)) return;
-  for (QQuickItem* child : item->childItems()) Collect(child, nodes);
+  // Most items hold none, and need not be asked what they keep.
+  const QList<QQuickItem*> children = item->childItems();
+  if (children.isEmpty() || KeepsItsInsides(item)) return;
+  for (QQuickItem* child : children) Collect(child, nodes);
 }
 
 void Scene::Attach(Object& child, QQuickItem* holder, int index) {
