@@ -577,8 +577,13 @@ void MoveInto(Session& app, const Home& home) {
   sim::demo::MakeLargeHome(app.sim().homes(), home.devices, home.rooms);
   const HousePtr before = CDataMainData::o().currentHome();
   app.sim().cloud().PushTree(app.sim().account());
-  if (!app.WaitFor([&] { return CDataMainData::o().currentHome() != before; }))
-    throw DriverError("the house tree did not arrive");
+  // The simulated cloud's tree of a large home arrives in real time, which a loop whose frames cost little
+  // can outrun: the wait is in real seconds, not in frames.
+  const auto arrived = [&] { return CDataMainData::o().currentHome() != before; };
+  for (const double start = NowSeconds(); !app.WaitFor(arrived, 1);) {
+    if (NowSeconds() - start > 20) throw DriverError("the house tree did not arrive");
+    Application::Current().WaitForEvents(0.001);
+  }
   app.GoHome(0);
   app.sim().cloud().Save();
   CToolDataStore::o().FlushData();
