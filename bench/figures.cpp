@@ -707,25 +707,14 @@ void MeasureLargeHome() {
   ReportPushCostsInTurns(app, pusher);
 }
 
-// The small home's pushes alone, reported under the large home's names, for a profiler to compare with the
-// large home's.
-void MeasureSmallHome() {
-  Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kSmallDevices, kSmallRooms); });
+// One home's pushes alone, reported under the large home's names, for a profiler to compare the two homes.
+void MeasurePushesAlone(const Home& home) {
+  Session app([&](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), home.devices, home.rooms); });
   app.SignIn();
   app.GoHome(0);
   Pusher pusher(app.sim(), {});
   app.Settle();
-  ReportPushCosts(app, pusher, kSmall);
-}
-
-// The large home's pushes alone, for a profiler to compare with the small home's.
-void MeasureLargePushes() {
-  Session app([](sim::Simulator& sim) { sim::demo::MakeLargeHome(sim.homes(), kLargeDevices, kLargeRooms); });
-  app.SignIn();
-  app.GoHome(0);
-  Pusher pusher(app.sim(), {});
-  app.Settle();
-  ReportPushCosts(app, pusher, kLarge);
+  ReportPushCosts(app, pusher, home);
 }
 
 // What of the web engine this process holds: its libraries mapped, and its own processes beneath it.
@@ -833,9 +822,9 @@ int RunPhase(const std::string& phase) {
   } else if (phase == "large") {
     MeasureLargeHome();
   } else if (phase == "small") {
-    MeasureSmallHome();
+    MeasurePushesAlone(kSmall);
   } else if (phase == "large-pushes") {
-    MeasureLargePushes();
+    MeasurePushesAlone(kLarge);
   } else if (phase == "web") {
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);  // Chromium refuses root its sandbox.
     MeasureWebPage();

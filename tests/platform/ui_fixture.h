@@ -51,9 +51,22 @@ class Ui : public testing::Test, public Owner {
     for (int frame = 0; frame < seconds * 60; ++frame) application->Step();
   }
 
+  // Where the suite's window draws its frames, as the app's does, into memory: a headless one draws only
+  // screenshots, each of all of it.
+  static void DrawFrames() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+    application.emplace(Application::Options{.width = 750, .height = 1334});
+  }
+
   // The stage as a PNG, after half a second of frames.
   static std::string Picture() {
     Pass(0.5);
+    return Screenshot();
+  }
+
+  // The stage as a PNG, as it is now.
+  static std::string Screenshot() {
     const std::string file =
         (std::filesystem::temp_directory_path() / fmt::format("domovane-stage-{}.png", getpid())).string();
     EXPECT_TRUE(inspect::SaveScreenshot(file));

@@ -97,15 +97,10 @@ TEST_P(Surfaces, LookAsTheRoundedRectangleDoes) {
   EXPECT_EQ(inspect::ShareApart(drawn, Picture(), 0), 0);
 }
 
-// A window that draws its frames, as the app's does, into memory, where a headless one draws only
-// screenshots, each of all of it.
+// A window that draws its frames, as the app's does.
 class DrawnSurfaces : public Surfaces {
  protected:
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_QUICK_BACKEND", "software", 1);
-    application.emplace(Application::Options{.width = 750, .height = 1334});
-  }
+  static void SetUpTestSuite() { DrawFrames(); }
 };
 
 // A frame draws only what changed: where a part of a ground is drawn again over what lies beneath it, it
@@ -187,21 +182,12 @@ class Rounds : public Ui, public testing::WithParamInterface<Round> {
     std::vector<std::string> frames;
     for (int frame = 0; frame < kFrames; ++frame) {
       application->Step();
-      frames.push_back(Frame());
+      frames.push_back(Screenshot());
     }
     // Gone before the next, and drawn without, so that the window lets the picture's texture go.
     specimen.Dispose();
     Picture();
     return frames;
-  }
-
-  static std::string Frame() {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / fmt::format("domovane-frame-{}.png", getpid())).string();
-    EXPECT_TRUE(inspect::SaveScreenshot(file));
-    std::string bytes = io::ReadFile(file).value_or("");
-    io::Remove(file);
-    return bytes;
   }
 };
 
@@ -215,11 +201,7 @@ TEST_P(Rounds, FadeAsThePictureAndTheRectanglesDo) {
 
 class DrawnRounds : public Rounds {
  protected:
-  static void SetUpTestSuite() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    setenv("QT_QUICK_BACKEND", "software", 1);
-    application.emplace(Application::Options{.width = 750, .height = 1334});
-  }
+  static void SetUpTestSuite() { DrawFrames(); }
 };
 
 // Drawn into a window frame by frame, each frame repaints only what changed.

@@ -307,9 +307,35 @@ class SoftwareDisc : public PainterNode<DiscLook> {
 
 }  // namespace
 
-Ground::Ground(QQuickItem* parent) : QQuickItem(parent) {
+Shape::Shape(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
 }
+
+void Shape::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+void Shape::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged && value.boolValue) update();
+}
+
+QSGNode* Shape::RectangleNode(QSGNode* old, const QColor& color, qreal radius, int line,
+                              const QColor& lineColor) {
+  auto* node = old ? static_cast<QSGInternalRectangleNode*>(old)
+                   : QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode();
+  node->setRect(boundingRect());
+  node->setColor(color);
+  node->setPenColor(lineColor);
+  node->setPenWidth(line);
+  node->setRadius(radius);
+  node->setAntialiasing(true);
+  node->update();
+  return node;
+}
+
+Ground::Ground(QQuickItem* parent) : Shape(parent) {}
 
 void Ground::Register() {
   qmlRegisterType<Ground>("Kit", 1, 0, "Ground");
@@ -332,16 +358,6 @@ void Ground::setLineColor(const QColor& color) {
   SetProperty(*this, _lineColor, color, &Ground::lineColorChanged, &Ground::update);
 }
 
-void Ground::geometryChange(const QRectF& now, const QRectF& before) {
-  QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
-}
-
-void Ground::itemChange(ItemChange change, const ItemChangeData& value) {
-  QQuickItem::itemChange(change, value);
-  if (change == ItemVisibleHasChanged && value.boolValue) update();
-}
-
 QSGNode* Ground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (!isVisible()) return old;
   const bool drawn =
@@ -357,35 +373,13 @@ QSGNode* Ground::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->Set({boundingRect().toAlignedRect(), _color, _radius, line, _lineColor});
     return node;
   }
-  // On a graphics processor a Rectangle's own node is cheap: its corners are shaded, not painted.
-  auto* node = old ? static_cast<QSGInternalRectangleNode*>(old)
-                   : QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode();
-  node->setRect(boundingRect());
-  node->setColor(_color);
-  node->setPenColor(_lineColor);
-  node->setPenWidth(line);
-  node->setRadius(_radius);
-  node->setAntialiasing(true);
-  node->update();
-  return node;
+  return RectangleNode(old, _color, _radius, line, _lineColor);
 }
 
-DiscGround::DiscGround(QQuickItem* parent) : QQuickItem(parent) {
-  setFlag(ItemHasContents);
-}
+DiscGround::DiscGround(QQuickItem* parent) : Shape(parent) {}
 
 void DiscGround::setColor(const QColor& color) {
   SetProperty(*this, _color, color, &DiscGround::colorChanged, &DiscGround::update);
-}
-
-void DiscGround::geometryChange(const QRectF& now, const QRectF& before) {
-  QQuickItem::geometryChange(now, before);
-  if (now.size() != before.size()) update();
-}
-
-void DiscGround::itemChange(ItemChange change, const ItemChangeData& value) {
-  QQuickItem::itemChange(change, value);
-  if (change == ItemVisibleHasChanged && value.boolValue) update();
 }
 
 QSGNode* DiscGround::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -404,14 +398,7 @@ QSGNode* DiscGround::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->Set({QRectF(0, 0, width(), height()), picture, _color.rgba()});
     return node;
   }
-  auto* node = old ? static_cast<QSGInternalRectangleNode*>(old)
-                   : QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode();
-  node->setRect(boundingRect());
-  node->setColor(QColor::fromRgba(_color.rgba()));
-  node->setRadius(std::min(width(), height()) / 2);
-  node->setAntialiasing(true);
-  node->update();
-  return node;
+  return RectangleNode(old, QColor::fromRgba(_color.rgba()), std::min(width(), height()) / 2);
 }
 
 }  // namespace domovane::ui

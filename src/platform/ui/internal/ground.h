@@ -9,7 +9,20 @@
 
 namespace domovane::ui {
 
-class Ground : public QQuickItem {
+// What the painted shapes share. Hidden, a shape is drawn nowhere, so it makes no node until it shows: Qt
+// asks every item of a screen that arrives for its node, the hidden ones too (an inner page, the keys that a
+// model lacks), and a node made before stays as it was while it hides.
+class Shape : public QQuickItem {
+ protected:
+  explicit Shape(QQuickItem* parent);
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  // On a graphics processor a Rectangle's own node is cheap: its corners are shaded, not painted.
+  QSGNode* RectangleNode(QSGNode* old, const QColor& color, qreal radius, int line = 0,
+                         const QColor& lineColor = Qt::transparent);
+};
+
+class Ground : public Shape {
   Q_OBJECT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
@@ -38,12 +51,7 @@ class Ground : public QQuickItem {
   void lineColorChanged();
 
  protected:
-  // Hidden, it is drawn nowhere, so it makes no node until it shows: Qt asks every item of a screen that
-  // arrives for its node, the hidden ones too (an inner page, the keys that a model lacks), and a node made
-  // before stays as it was while it hides.
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-  void itemChange(ItemChange change, const ItemChangeData& value) override;
-  void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
   QColor _color = Qt::white;
@@ -57,7 +65,7 @@ class Ground : public QQuickItem {
 // the cover of a disc of its size, which every disc of that size shares. A fade between two colours paints
 // it in each on the way at the cost of filling its pixels, where a new picture at each step drew its edge
 // again.
-class DiscGround : public QQuickItem {
+class DiscGround : public Shape {
   Q_OBJECT
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
@@ -71,10 +79,7 @@ class DiscGround : public QQuickItem {
   void colorChanged();
 
  protected:
-  // As a Ground's: none while it hides.
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
-  void itemChange(ItemChange change, const ItemChangeData& value) override;
-  void geometryChange(const QRectF& now, const QRectF& before) override;
 
  private:
   QColor _color = Qt::white;
