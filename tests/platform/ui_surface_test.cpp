@@ -189,14 +189,19 @@ class Rounds : public Ui, public testing::WithParamInterface<Round> {
     Picture();
     return frames;
   }
+
+  // Every frame of the fade the same, painted from the cover and drawn by the old picture and Rectangles.
+  void ExpectTheSameFade() {
+    const std::vector<std::string> drawn = Frames(false);
+    const std::vector<std::string> painted = Frames(true);
+    ASSERT_EQ(drawn.size(), painted.size());
+    for (std::size_t frame = 0; frame < drawn.size(); ++frame)
+      EXPECT_EQ(inspect::ShareApart(drawn[frame], painted[frame], 0), 0) << "frame " << frame;
+  }
 };
 
 TEST_P(Rounds, FadeAsThePictureAndTheRectanglesDo) {
-  const std::vector<std::string> drawn = Frames(false);
-  const std::vector<std::string> painted = Frames(true);
-  ASSERT_EQ(drawn.size(), painted.size());
-  for (std::size_t frame = 0; frame < drawn.size(); ++frame)
-    EXPECT_EQ(inspect::ShareApart(drawn[frame], painted[frame], 0), 0) << "frame " << frame;
+  ExpectTheSameFade();
 }
 
 class DrawnRounds : public Rounds {
@@ -206,11 +211,7 @@ class DrawnRounds : public Rounds {
 
 // Drawn into a window frame by frame, each frame repaints only what changed.
 TEST_P(DrawnRounds, FadeAsThePictureAndTheRectanglesDo) {
-  const std::vector<std::string> drawn = Frames(false);
-  const std::vector<std::string> painted = Frames(true);
-  ASSERT_EQ(drawn.size(), painted.size());
-  for (std::size_t frame = 0; frame < drawn.size(); ++frame)
-    EXPECT_EQ(inspect::ShareApart(drawn[frame], painted[frame], 0), 0) << "frame " << frame;
+  ExpectTheSameFade();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fades, Rounds, testing::ValuesIn(kRounds), NameOfRow<Round>);
