@@ -84,7 +84,17 @@ class Maker : public Owner, public Singleton<Maker> {
     for (const Callback<>& then : std::exchange(_whenStill, {})) then();
     // A screen not yet opened may never be: its copy is made only while nothing else wants the frame, one at
     // a time, so that a finger coming down waits for one copy at most.
-    if (scene.library().MakeSpare(true) && scene.library().WaitingSpares(true)) return;
+    if (scene.library().MakeSpare(true)) {
+      _collect = true;
+      return;
+    }
+    // Making a screen leaves the script engine's heap full of what its set-up threw away, and the engine
+    // collects once its allocations cross a bound: in the tap that happens to cross it, the next screen's
+    // opening would wait for the whole heap to be walked. Collected in a still frame of its own instead.
+    if (std::exchange(_collect, false)) {
+      scene.library().CollectScripts();
+      return;
+    }
     if (!_whenStill.empty()) return;
     Timers::o().Remove(Bind(&Maker::Tick));
   }
@@ -93,6 +103,7 @@ class Maker : public Owner, public Singleton<Maker> {
   int _stillFrames = 0;
   QMetaObject::Connection _drawn;
   bool _drew = false;
+  bool _collect = false;  // Whether a screen's copy was made since the script heap was last collected.
   std::vector<Callback<>> _whenStill;
 };
 

@@ -330,6 +330,10 @@ void Library::DropSpares() {
   _spares.clear();
 }
 
+void Library::CollectScripts() {
+  _engine.collectGarbage();
+}
+
 QQuickItem* Library::MakeBare(std::string_view type) {
   return MakeFromSource(fmt::format("import Kit\n{} {{}}", type));
 }

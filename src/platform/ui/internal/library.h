@@ -62,6 +62,9 @@ class Library {
   bool HasSpareGroup(std::string_view group) const;
   void DropSpares();
 
+  // Collects the script engine's garbage now, rather than at whichever later allocation crosses its bound.
+  void CollectScripts();
+
   void SetSound(std::string wav, double volume);
   void PlaySound();
 
