@@ -184,6 +184,10 @@ Library::Library(const std::string& kitFile) : _kitFile(ToQt(kitFile)), _picture
   Ground::Register();
   Glyph::Register();
   _backstage.reset(Make(Compile("backstage", kBackstage)));
+  // Every screen is a page. Its types load on the type loader's thread while the start goes on, so that the
+  // first screen's compile, which would wait for that thread to load them, finds them loaded.
+  _pageTypes = std::make_unique<QQmlComponent>(
+      &_engine, QUrl(QString("qrc:") + kKitRoot + "/Kit/pages/Page.qml"), QQmlComponent::Asynchronous);
 }
 
 Library::~Library() {

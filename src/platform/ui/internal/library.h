@@ -92,6 +92,7 @@ class Library {
   QQmlEngine _engine;
   PictureProvider* _pictures;
   std::map<std::string, std::unique_ptr<QQmlComponent>> _compiled;
+  std::unique_ptr<QQmlComponent> _pageTypes;  // Loaded ahead, never made.
   std::unique_ptr<QQuickItem> _backstage;
   // Oldest first. After the backstage, which holds their items, so that they go first.
   std::deque<Spare> _spares;
