@@ -142,6 +142,29 @@ TEST_F(MessageCentre, DeletesTheChosenAndRejoinsTheDays) {
   EXPECT_TRUE(Shows("btn_edit"));
 }
 
+// A delete carries the notices ticked on screen and nothing else, not the notice opened from a push before
+// the list was shown.
+TEST_F(MessageCentre, ADeleteSendsOnlyWhatIsTickedOnScreen) {
+  SignIn();
+  sim().Command({"notice", "22", "卫生间浴霸已关闭"});
+  Tap("openButton");
+  UntilScreen(screen::CModuleMessageInfoView);
+  const std::string pushed = json::Text(sim().cloud().LastRequest("setNoticeRead"), "noticeId");
+  Tap("back_btn");
+
+  OpenMessages(*this);
+  const auto& notices = CDataMessageView::o().GetMsgData();
+  ASSERT_EQ(notices[0]->_id, pushed);
+  Tap("btn_edit");
+  EXPECT_FALSE(Shows("btn_read"));
+  TapRow("list", 1);
+  Tap("btn_delete");
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("deleteNotice"), "noticeId"), "notice-1");
+  ASSERT_EQ(notices.size(), 9u);
+  EXPECT_EQ(notices[0]->_id, pushed);
+  EXPECT_EQ(notices[1]->_id, "notice-2");
+}
+
 TEST_F(MessageCentre, OpensANoticeInFullAndMarksItRead) {
   SignIn();
   OpenMessages(*this);

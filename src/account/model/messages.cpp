@@ -73,6 +73,9 @@ void CDataMessageView::OnPage(int page, const Json& reply) {
     return Broadcast(CDataConsts::KDataMessageRefresh);
   }
   _msgData.Arrived(page, ReadNotices(json::Get(reply, "data")));
+  // Rebuilt, the list has nothing ticked: a choice left from before (the read mark of a notice opened
+  // from a push) is never sent with the next delete.
+  if (page == 1) ClearSelection();
   RecomputeNeighbours();
   Broadcast(CDataConsts::KDataMessageRefresh);
 }
@@ -169,9 +172,14 @@ void CDataMessageView::SetSelected(const MessagePtr& notice, bool selected) {
   if (selected) _selectedIds.push_back(notice);
 }
 
+// Edit mode begins and ends with nothing chosen, so that a delete or a read mark carries exactly the
+// notices ticked on screen.
 void CDataMessageView::SetEditModel(bool editing) {
   _isEditModel = editing;
-  if (editing) return;
+  ClearSelection();
+}
+
+void CDataMessageView::ClearSelection() {
   _selectedIds.clear();
   for (const MessagePtr& notice : _msgData.rows()) notice->isSelected = false;
 }

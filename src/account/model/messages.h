@@ -66,7 +66,7 @@ class CDataMessageView : public CUserDataModule<CDataMessageView> {
   const std::vector<MessagePtr>& selectedIds() const { return _selectedIds; }
   void SetSelected(const MessagePtr& notice, bool selected);
   bool isEditModel() const { return _isEditModel; }
-  // Leaving it lets go of the choice.
+  // Entering or leaving it lets go of the choice.
   void SetEditModel(bool editing);
   const DModelNewCount& newCount() const { return _newCount; }
   void SetNewCount(DModelNewCount count);
@@ -80,6 +80,7 @@ class CDataMessageView : public CUserDataModule<CDataMessageView> {
   void OnCount(const Json& reply);
   void OnDetail(const Json& reply);
   void RecomputeNeighbours();
+  void ClearSelection();
 
   PagedList<MessagePtr> _msgData;
   std::vector<MessagePtr> _selectedIds;
