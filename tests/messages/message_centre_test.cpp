@@ -83,6 +83,40 @@ TEST_F(MessageCentre, PagesTheTimelineAndEndsAtAShortPage) {
   EXPECT_EQ(FooterPage(), "pull");
 }
 
+// A card holds its whole text, however many lines it takes, and the day stands clear of the dot. A long
+// summary makes the card grow; one a few times longer ends in an ellipsis rather than leave the card.
+TEST_F(MessageCentre, ACardHoldsItsTextAndTheDayStandsClearOfTheDot) {
+  SignIn();
+  std::string endless;
+  for (int i = 0; i < 60; ++i) endless += "很长的消息";
+  JsonArray notices;
+  for (const std::string& summary :
+       {std::string("一行"), std::string("主卧窗户在布防时段被打开，请确认家中安全。"),
+        std::string("一楼主控断开 12 分钟后重新连接，请确认网线与电源，若多次断开请联系安装人员检修。"),
+        endless}) {
+    notices.push_back(JsonObject{{"_id", std::to_string(notices.size())},
+                                 {"addTime", "2026-12-28 10:20:05"},
+                                 {"title", "门窗传感器告警"},
+                                 {"summary", summary}});
+  }
+  sim().cloud().Override("getNoticeList", JsonObject{{"code", 200}, {"data", notices}});
+  OpenMessages(*this);
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    const std::string at = "list/" + std::to_string(row) + "/";
+    const auto card = Journey::Find(at + "card");
+    const auto text = Journey::Find(at + "card/contentText");
+    ASSERT_TRUE(card && text);
+    EXPECT_LE(text->rect.y + text->rect.height, card->rect.y + card->rect.height - 16);
+    EXPECT_GE(card->rect.height, 152);
+  }
+  const auto date = Journey::Find("list/0/dateText");
+  const auto dot = Journey::Find("list/0/circleLayout");
+  ASSERT_TRUE(date && dot);
+  EXPECT_LT(date->rect.x + date->rect.width, dot->rect.x);
+  Shot("CModuleMessageView-long");
+}
+
 TEST_F(MessageCentre, AFailedPageIsAskedForAgainAndLetsGoOfThePull) {
   SignIn();
   OpenMessages(*this);

@@ -6,8 +6,9 @@
 namespace domovane {
 namespace {
 
-constexpr double kRowHeight = 176;
 constexpr double kDaySpacer = 20;
+// Below the card, to the next row or to the day's spacer.
+constexpr double kBelowCard = 16;
 // The text of a card is one line below this height.
 constexpr double kOneLine = 45;
 constexpr std::string_view kMarkPages[] = {"red", "yellow", "green", "blue", "purple"};
@@ -69,6 +70,7 @@ void Timeline::SetCovered(double height) {
 
 void Timeline::Draw(ui::Component& row, int index) {
   const TimelineRow& data = _rows[index];
+  row.Set("dayWidth", _hooks.dayWidth);
   row.SetText("titleText", data.title);
   row.SetText("contentText", data.text);
   row.SetVisible("notReadView", data.unread);
@@ -97,7 +99,9 @@ void Timeline::Draw(ui::Component& row, int index) {
   row.SetSelected("selectBtn", data.selected);
   row.SetVisible("selectbackground", _editing && data.selected);
   row.Child<ui::Component>("heightView").SetHeight(_editing ? 0 : shape.spacer);
-  row.SetHeight(kRowHeight + (_editing ? 0 : shape.spacer));
+  // The card grows with its text, and the row with the card.
+  const double cardBottom = json::AsNumber(row.Get("cardBottom")).value_or(0);
+  row.SetHeight(cardBottom + kBelowCard + (_editing ? 0 : shape.spacer));
 }
 
 }  // namespace domovane

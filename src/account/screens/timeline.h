@@ -38,6 +38,7 @@ class Timeline : public Owner {
     Callback<int> tap;
     Callback<bool> load;  // true to reload
     std::string_view dayFormat = "MM-dd";
+    double dayWidth = 98;  // the day's column, which the widest day of the format fits
   };
 
   Timeline(ui::List& list, Hooks hooks);

@@ -17,6 +17,7 @@ namespace domovane {
 namespace {
 
 constexpr char kDayFormat[] = "MM月dd日";
+constexpr double kDayWidth = 128;  // "12月27日"'s, in bold
 
 TimelineRow RowOf(const DModelEstateCommunityReport& notice) {
   return {.title = notice.title,
@@ -52,7 +53,8 @@ class EstateTimelineView : public QELSuperScene {
     OnClick("back_btn", Screens::Pop);
     _timeline.emplace(Child<ui::List>("tableview"), Timeline::Hooks{.tap = Bind(&EstateTimelineView::Tap),
                                                                     .load = Bind(&EstateTimelineView::Load),
-                                                                    .dayFormat = kDayFormat});
+                                                                    .dayFormat = kDayFormat,
+                                                                    .dayWidth = kDayWidth});
   }
 
   void InitEvent() override { AddGlobalEventListener(Module::Event(), Bind(&EstateTimelineView::OnRefresh)); }

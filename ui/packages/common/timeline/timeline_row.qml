@@ -1,12 +1,15 @@
 // A dated row on a line that runs down the list: the day where it changes, the time, a dot in the kind's
-// colour, and a card with the title and the text. In edit mode a check takes the place of the line.
+// colour, and a card with the title and the text, which grows with the text. In edit mode a check takes the
+// place of the line. The code sets the row's height from `cardBottom`, and the day column's width.
 import QtQuick
 import Kit
 
 Widget {
     id: root
 
-    readonly property real lineX: 156
+    property real dayWidth: 98
+    readonly property real lineX: Theme.margin + dayWidth + 26  // the dot stands clear of the widest day
+    readonly property real cardBottom: card.y + card.height
 
     component Line: Box {
         x: root.lineX - 1
@@ -28,8 +31,8 @@ Widget {
 
     Controller { id: c1; name: "c1"; pages: ["red", "yellow", "green", "blue", "purple"] }
 
-    Label { name: "dateText"; x: Theme.margin; y: 28; width: 116; font.bold: true; text: "01-01"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.captionSize }
-    Caption { name: "timeText"; x: Theme.margin; y: 68; width: 100; text: "00:00" }
+    Label { name: "dateText"; x: Theme.margin; y: 28; width: root.dayWidth; font.bold: true; text: "01-01"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.captionSize }
+    Caption { name: "timeText"; x: Theme.margin; y: 68; width: root.dayWidth; text: "00:00" }
 
     Line { name: "lineTopLong"; y: 0; height: 40 }
     Line { name: "lineTopShort"; y: 20; height: 20 }
@@ -59,9 +62,9 @@ Widget {
     }
     Point { name: "pointBottomUp"; y: 76; visible: false }
     Line { name: "lineBottomLong"; y: 68; height: root.height - y }
-    Line { name: "lineBottomShort"; y: 68; height: 72 }
-    Point { name: "pointBottomDown"; y: 144 }
-    Group { name: "heightView"; y: 160; width: 1; height: 20 }
+    Line { name: "lineBottomShort"; y: 68; height: root.cardBottom - 88 }
+    Point { name: "pointBottomDown"; y: root.cardBottom - 16 }
+    Group { name: "heightView"; y: root.cardBottom; width: 1; height: 20 }
 
     Check {
         name: "selectBtn"
@@ -84,13 +87,14 @@ Widget {
         border.width: 2
     }
 
-    Rectangle {
+    GroundBox {
         id: card
 
-        x: 192
+        name: "card"
+        x: root.lineX + 36
         y: 8
         width: root.width - x - Theme.margin
-        height: 152
+        height: Math.max(152, contentText.y + contentText.height + 28)
         radius: Theme.radius
         color: root.pressed ? Theme.press(Theme.card, true) : Theme.card
 
@@ -117,11 +121,13 @@ Widget {
         }
         Badge { name: "notReadView"; elide: Text.ElideNone; width: 18; height: 18; x: parent.width - 40; y: 34; Accessible.name: "未读" }
         Note {
+            id: contentText
+
             name: "contentText"
             x: Theme.margin
             y: 72
             width: parent.width - 2 * x
-            maximumLineCount: 2
+            maximumLineCount: 4
             elide: Text.ElideRight
         }
     }

@@ -8,6 +8,9 @@ ListPage {
     title: "消息通知"
     pulls: true
     row: "ui://common/消息通知ItemV1"
+    // The rows of a timeline meet across the stage, so that its line runs unbroken.
+    list.spacing: 0
+    list.sidePadding: 0
     emptyIcon: "notifications_none"
     emptyText: c1.page === "empty" ? "暂无消息" : ""
     emptyHint: "设备告警、天气预警和新闻都会出现在这里"
