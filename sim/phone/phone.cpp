@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/io/files.h"
+#include "sim/phone/screen.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -54,7 +55,13 @@ shell::Value Phone::Call(std::string_view className, std::string_view method,
   return served == _methods.end() ? shell::Value() : served->second(call);
 }
 
+void Phone::OpenUrl(const std::string& url) {
+  _openedUrls.push_back(url);
+  if (_opened) _opened(url);
+}
+
 void InstallPhone(Simulator& sim) {
+  InstallPhoneScreen(sim);
   Phone& phone = sim.Get<Phone>();
   phone.Answer("getStatusBarHeight", [](const ShellCall&) { return kStatusBarHeight; });
   phone.Answer("getBuildModel", [](const ShellCall&) { return std::string("Domovane simulator"); });

@@ -54,7 +54,9 @@ class Phone : public shell::Host {
   shell::Platform platform() const override { return _platform; }
   shell::Value Call(std::string_view className, std::string_view method,
                     const shell::Arguments& arguments) override;
-  void OpenUrl(const std::string& url) override { _openedUrls.push_back(url); }
+  void OpenUrl(const std::string& url) override;
+  // What the phone's system does with an address besides recording it: it shows the dialler or the browser.
+  void OnOpenUrl(std::function<void(const std::string&)> opened) { _opened = std::move(opened); }
 
  private:
   shell::Platform _platform = shell::Platform::Android;
@@ -63,6 +65,7 @@ class Phone : public shell::Host {
   std::map<std::string, Answerer> _methods;
   std::deque<ShellCall> _calls;
   std::vector<std::string> _openedUrls;
+  std::function<void(const std::string&)> _opened;
 };
 
 }  // namespace domovane::sim

@@ -18,6 +18,16 @@ class Registration : public Journey {
     return json::Text(Sim(fmt::format("sms {}", mobile)), "code");
   }
 
+  // The code as the user reads it, off the phone's notice of the text message at the top of the screen.
+  std::string CodeOnThePhone() {
+    Until("appName");
+    EXPECT_EQ(TextOf("appName"), "短信");
+    const std::string heading = TextOf("content/title");
+    constexpr std::string_view kHeading = "验证码 ";
+    EXPECT_TRUE(heading.starts_with(kHeading)) << heading;
+    return heading.substr(std::min(heading.size(), kHeading.size()));
+  }
+
   void FillPasswords(std::string_view password, std::string_view confirmation) {
     Type("com_content/password", password);
     Type("com_content/confirmPassword", confirmation);
@@ -42,6 +52,9 @@ TEST_F(Registration, ATextedCodeMakesAnAccountAndSignsItIn) {
   EXPECT_EQ(cloud().LastRequest("sendVerify"), cloud().LastRequest("proveUser"));
   EXPECT_EQ(TextOf("sendCode/title"), "等待 46");
   Shot("CModuleLoginRegister-waiting");
+  // The phone shows the code that the cloud texted, and lets the form be used underneath meanwhile.
+  const std::string code = CodeOnThePhone();
+  EXPECT_EQ(code, TextedCode(kNewMobile));
 
   // Consent comes before everything else, and the form is checked before anything is sent.
   Type("vaildCode", "123456");
@@ -63,7 +76,6 @@ TEST_F(Registration, ATextedCodeMakesAnAccountAndSignsItIn) {
   }
   EXPECT_TRUE(cloud().Requests("register").empty());
 
-  const std::string code = TextedCode(kNewMobile);
   Type("vaildCode", code);
   FillPasswords("secret12", "secret12");
   Tap("submit");
@@ -85,9 +97,12 @@ TEST_F(Registration, TheWaitForAnotherCodeRunsOnBehindOtherScreens) {
   Tap("sendCode");
   EXPECT_EQ(cloud().Requests("sendVerify").size(), 1U);
 
+  EXPECT_TRUE(Shows("appName"));
+
   Tap("link");
   UntilScreen(screen::CModulePolicy);
   Wait(10);
+  EXPECT_FALSE(Shows("appName"));  // The phone's notice goes by itself.
   Tap("back_btn");
   UntilScreen(screen::CModuleLoginRegister);
   const std::string left = TextOf("sendCode/title");
@@ -120,6 +135,11 @@ TEST_F(Registration, AForgottenPasswordIsReplacedAfterTheCodeIsChecked) {
   Tap("sendCodeButton");
   EXPECT_EQ(TextOf("sendCodeButton/code"), "等待 46");
   Shot("CModuleSiderbarChangePasswrod-waiting");
+  // A tap puts the phone's notice away.
+  const std::string code = CodeOnThePhone();
+  EXPECT_EQ(code, TextedCode(kMobile));
+  Tap("closeButton");
+  EXPECT_FALSE(Shows("appName"));
   // A changed number is checked again, even while no other code may be sent.
   Type("phoneNumber", "13800138001");
   Tap("sendCodeButton");
@@ -136,7 +156,7 @@ TEST_F(Registration, AForgottenPasswordIsReplacedAfterTheCodeIsChecked) {
   EXPECT_TRUE(Shows("text=验证码错误"));
 
   Wait(3);  // for the tips to go
-  Type("vaildCode", TextedCode(kMobile));
+  Type("vaildCode", code);
   Tap("submitButton");
   UntilScreen(screen::CModuleLoginResetPassword);
   EXPECT_EQ(TextOf("mobileText"), kMobile);

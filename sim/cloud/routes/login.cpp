@@ -6,6 +6,7 @@
 
 #include "base/log.h"
 #include "sim/cloud/routes/person_codes.h"
+#include "sim/phone/screen.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -27,12 +28,14 @@ void Admit(Cloud& cloud, IssuedTokens& tokens, Call& call, Account& account, con
 // sent or it has been used.
 class TextMessages {
  public:
-  explicit TextMessages(Simulator& sim) : _random(sim.seed()) {}
+  explicit TextMessages(Simulator& sim) : _phone(sim.Get<PhoneScreen>()), _random(sim.seed()) {}
 
+  // The text reaches the simulated phone, whichever number it went to: the user reads the code there.
   std::string Send(const std::string& mobile) {
     // Without a leading zero, since a registration sends the code as a number.
     std::string code = std::to_string(std::uniform_int_distribution(100000, 999999)(_random));
     CLog::Debug(fmt::format("The cloud texts {} the code {}", mobile, code));
+    _phone.ReceiveText(fmt::format("验证码 {}", code), "用于注册账号或设置新密码，请勿告诉他人。");
     return _codes[mobile] = std::move(code);
   }
 
@@ -53,6 +56,7 @@ class TextMessages {
   }
 
  private:
+  PhoneScreen& _phone;
   std::mt19937 _random;
   std::map<std::string, std::string> _codes;
 };
