@@ -72,13 +72,13 @@ class PhoneDialler : public QELDialog {
  public:
   explicit PhoneDialler(std::string_view number) : QELDialog(kPackage, "拨号") {
     content().SetText("content/number", number);
-    content().SetPage("c1", "dial");
+    content().SetPage("content/c1", "dial");
   }
 
  private:
   void OnInitialize() override {
     QELDialog::OnInitialize();
-    content().OnClick("content/callButton", Bind([this] { content().SetPage("c1", "calling"); }));
+    content().OnClick("content/callButton", Bind([this] { content().SetPage("content/c1", "calling"); }));
     for (const char* away : {"content/hangUpButton", "content/cancelButton", "blankButton"})
       content().OnClick(away, Bind(&PhoneDialler::HangUp));
   }

@@ -246,6 +246,7 @@ TEST_F(Estate, MaintenanceMerchantsPageAndOpenWithTheirPictures) {
   EXPECT_EQ(Rows("list"), 2);
   Tap("btn_call");
   EXPECT_THAT(sim().Get<sim::Phone>().openedUrls(), ElementsAre("tel:0573-82110001"));
+  Tap("cancelButton");  // the phone's dialler, back to the app
   Back();
   At(screen::CModuleEstateMaintainView);
   TapRow("list", 6);  // It gave no number.

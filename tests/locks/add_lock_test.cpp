@@ -23,6 +23,7 @@ class AddLock : public AddingJourney {
     EXPECT_EQ(TextOf("text_phone"), "联系电话：0573-8888 6666");
     Tap("btn_call");
     EXPECT_THAT(sim().Get<sim::Phone>().openedUrls(), testing::Contains("tel:0573-8888 6666"));
+    Tap("cancelButton");  // the phone's dialler, back to the app
     Tap("btn_next");
     UntilScreen(screen::CModuleSmartLockInstallPwdView);
   }

@@ -200,6 +200,7 @@ TEST_F(Chat, OnlyTheConfiguredCommunityDialsItsPropertyOffice) {
   OpenChat({{"VOICE_COMMUNITY_NAME", "湖畔花园"}, {"VOICE_PROPERTY_PHONE", "0571-88886666"}});
   Say("湖畔花园物业电话");
   EXPECT_THAT(phone().openedUrls(), testing::ElementsAre("tel://0571-88886666"));
+  Tap("cancelButton");  // the phone's dialler, back to the app
   EXPECT_TRUE(cloud().Requests("userSaySomething").empty());
   EXPECT_TRUE(Shows("text=湖畔花园物业电话"));
 
