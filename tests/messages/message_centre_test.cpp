@@ -259,16 +259,23 @@ TEST_F(MessageCentre, AnEmptyListSaysSo) {
 
 TEST_F(MessageCentre, TheGreenPointFollowsTheFlagsOfTheAccountAndTheCurrentHome) {
   SignIn();
-  std::vector<std::string> raised;
-  NoteEvents(CEventBus::o(), {CDataConsts::KDataHasGreenPoint}, raised);
+  std::vector<bool> answers;
+  CEventBus::o().AddEventListener(CDataConsts::KDataHasGreenPoint, Bind([&answers](const EventContext& event) {
+                                    answers.push_back(event.Data<bool>());
+                                  }));
   CDataUnreaders& unreaders = CDataUnreaders::o();
+  const std::string here = CDataMainData::o().currentHomeId();
+  // Each change is answered, whether or not the answer changes; a home's flag counts only while it is the
+  // current home, and a flag of the account wins over any number of the homes' that are down.
   unreaders.SetGreenPointVisible("notices", 0);
-  unreaders.SetGreenPointVisibleWithHomeId("timers", CDataMainData::o().currentHomeId(), 2);
-  unreaders.SetGreenPointVisibleWithHomeId("timers", "another-home", 0);
+  unreaders.SetGreenPointVisibleWithHomeId("timers", "another-home", 2);
+  unreaders.SetGreenPointVisibleWithHomeId("timers", here, 2);
+  unreaders.SetGreenPointVisibleWithHomeId("timers", here, 0);
   unreaders.SetGreenPointVisible("news", 3);
-  unreaders.SetGreenPointVisibleWithHomeId("timers", CDataMainData::o().currentHomeId(), 0);
+  unreaders.SetGreenPointVisibleWithHomeId("scenes", here, 0);
   unreaders.SetGreenPointVisible("news", 0);
-  EXPECT_EQ(raised.size(), 6u);
+  unreaders.GetIfShowPoint();
+  EXPECT_EQ(answers, (std::vector<bool>{false, false, true, false, true, true, false, false}));
   EXPECT_FALSE(Shows("topbar_left/greenPoint"));
 }
 
