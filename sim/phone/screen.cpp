@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -128,10 +128,12 @@ void InstallPhoneScreen(Simulator& sim) {
     screen.Notify(PhoneScreen::App::Downloads, "下载", "正在下载新版本", call.Text(0));
   });
   phone.On("startSkillPage", [&screen](const ShellCall&) {
-    screen.Notify(PhoneScreen::App::Other, "音箱技能", "已打开音箱的技能页面", "在技能页面里可以为音箱添加新的本领");
+    screen.Notify(PhoneScreen::App::Other, "音箱技能", "已打开音箱的技能页面",
+                  "在技能页面里可以为音箱添加新的本领");
   });
   phone.On("startEZOAPP", [&screen](const ShellCall&) {
-    screen.Notify(PhoneScreen::App::Other, "摄像头", "已打开摄像头的应用", "回放与云存储在摄像头的应用里查看");
+    screen.Notify(PhoneScreen::App::Other, "摄像头", "已打开摄像头的应用",
+                  "回放与云存储在摄像头的应用里查看");
   });
 }
 

@@ -1,8 +1,8 @@
 // What the simulated phone shows for what the app hands it: the dialler for a number, the browser for an
 // address, the downloads for a new version. The phone draws it over the app, whose screens stay as they were.
+#include "sim/phone/phone.h"
 #include "navigation/estate.h"
 #include "sim/cloud/updates.h"
-#include "sim/phone/phone.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -58,7 +58,8 @@ TEST_F(Phone, AnAddressOpensInTheBrowserAndADownloadSaysSo) {
 
 TEST_F(Phone, ANewVersionOnAndroidIsDownloadedByTheShell) {
   JsonObject& version = sim().Get<sim::Updates>().version();
-  version = JsonObject{{"isSuggest", true}, {"content", "发现新版本 2.0"}, {"downloadUrl", "http://127.0.0.1/2.0.apk"}};
+  version = JsonObject{
+      {"isSuggest", true}, {"content", "发现新版本 2.0"}, {"downloadUrl", "http://127.0.0.1/2.0.apk"}};
   Start();
   Tap("content/confirmButton");
   Until("appName");

@@ -260,9 +260,9 @@ TEST_F(MessageCentre, AnEmptyListSaysSo) {
 TEST_F(MessageCentre, TheGreenPointFollowsTheFlagsOfTheAccountAndTheCurrentHome) {
   SignIn();
   std::vector<bool> answers;
-  CEventBus::o().AddEventListener(CDataConsts::KDataHasGreenPoint, Bind([&answers](const EventContext& event) {
-                                    answers.push_back(event.Data<bool>());
-                                  }));
+  CEventBus::o().AddEventListener(
+      CDataConsts::KDataHasGreenPoint,
+      Bind([&answers](const EventContext& event) { answers.push_back(event.Data<bool>()); }));
   CDataUnreaders& unreaders = CDataUnreaders::o();
   const std::string here = CDataMainData::o().currentHomeId();
   // Each change is answered, whether or not the answer changes; a home's flag counts only while it is the
