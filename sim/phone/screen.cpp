@@ -17,7 +17,7 @@ namespace {
 constexpr char kPackage[] = "phone";
 // As long as a phone leaves a notice up; a tap puts it away sooner.
 constexpr double kNoticeSeconds = 5;
-constexpr std::string_view kNoticePages[] = {"message", "browser", "download", "app"};
+constexpr std::string_view kNoticePages[] = {"message", "browser", "download"};
 
 // The phone's looks lie above everything of the app's, even its dialogs and its busy indicator.
 ui::Component& PhoneLayer() {
@@ -123,17 +123,9 @@ void InstallPhoneScreen(Simulator& sim) {
   Phone& phone = sim.Get<Phone>();
   PhoneScreen& screen = sim.Get<PhoneScreen>();
   phone.OnOpenUrl([&screen](const std::string& url) { screen.Open(url); });
-  // What the shell opens of its own: the phone goes there, and tells so at the top of the screen.
+  // The shell downloads a new version itself, and says so at the top of the screen.
   phone.On("EnforceDownloadApk", [&screen](const ShellCall& call) {
     screen.Notify(PhoneScreen::App::Downloads, "下载", "正在下载新版本", call.Text(0));
-  });
-  phone.On("startSkillPage", [&screen](const ShellCall&) {
-    screen.Notify(PhoneScreen::App::Other, "音箱技能", "已打开音箱的技能页面",
-                  "在技能页面里可以为音箱添加新的本领");
-  });
-  phone.On("startEZOAPP", [&screen](const ShellCall&) {
-    screen.Notify(PhoneScreen::App::Other, "摄像头", "已打开摄像头的应用",
-                  "回放与云存储在摄像头的应用里查看");
   });
 }
 

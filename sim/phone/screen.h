@@ -1,6 +1,6 @@
 // What the phone itself shows over the app, as its system would: a notice at the top of the screen (a text
-// message, a page handed to the browser, an app that a call of the shell opens), and the dialler that a
-// number rises in. The app's screens draw none of it. Each notice is also a line on the terminal, where a
+// message, a page handed to the browser, a download that the shell started), and the dialler that a number
+// rises in. The app's screens draw none of it. Each notice is also a line on the terminal, where a
 // real window has no other way to see what the phone was handed.
 #pragma once
 
@@ -14,7 +14,7 @@ class Simulator;
 class PhoneScreen {
  public:
   // The pages of the notice, each with the app's glyph.
-  enum class App { Messages, Browser, Downloads, Other };
+  enum class App { Messages, Browser, Downloads };
 
   explicit PhoneScreen(Simulator&) {}
 

@@ -24,7 +24,7 @@ Widget {
         Accessible.role: Accessible.Button
         Accessible.name: source.text + " " + heading.text + " " + words.text
 
-        Controller { id: c1; name: "c1"; pages: ["message", "browser", "download", "app"] }
+        Controller { id: c1; name: "c1"; pages: ["message", "browser", "download"] }
 
         Surface {
             base: Theme.card
@@ -39,8 +39,8 @@ Widget {
             x: Theme.margin
             y: 26
             size: 32
-            icon: ["sms", "public", "download", "open_in_new"][c1.index] ?? "notifications"
-            color: [Theme.good, Theme.accent, Theme.accent, Theme.off][c1.index] ?? Theme.off
+            icon: ["sms", "public", "download"][c1.index] ?? "notifications"
+            color: [Theme.good, Theme.accent, Theme.accent][c1.index] ?? Theme.off
         }
         Caption {
             id: source
