@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "framework/view/window.h"
+#include "platform/engine/application.h"
 #include "sim/phone/phone.h"
 #include "sim/simulator.h"
 
@@ -22,6 +23,11 @@ constexpr std::string_view kNoticePages[] = {"message", "browser", "download"};
 // The phone's looks lie above everything of the app's, even its dialogs and its busy indicator.
 ui::Component& PhoneLayer() {
   return QELRootNode::o().debugLayer();
+}
+
+// Without the app's window (a simulator that serves another app, or none) the terminal is all there is.
+bool Shows() {
+  return Application::Exists();
 }
 
 void Say(std::string_view line) {
@@ -102,7 +108,7 @@ std::optional<std::string_view> NumberOf(std::string_view url) {
 
 void PhoneScreen::Notify(App app, std::string_view source, std::string_view title, std::string_view text) {
   Say(fmt::format("［{}］{}：{}", source, title, text));
-  PhoneNotice::Show(app, source, title, text);
+  if (Shows()) PhoneNotice::Show(app, source, title, text);
 }
 
 void PhoneScreen::ReceiveText(std::string_view sender, std::string_view body) {
@@ -116,7 +122,7 @@ void PhoneScreen::Open(std::string_view url) {
 
 void PhoneScreen::Dial(std::string_view number) {
   Say(fmt::format("［电话］拨号 {}", number));
-  std::make_shared<PhoneDialler>(number)->Pop(&PhoneLayer());
+  if (Shows()) std::make_shared<PhoneDialler>(number)->Pop(&PhoneLayer());
 }
 
 void InstallPhoneScreen(Simulator& sim) {
