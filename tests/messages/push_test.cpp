@@ -76,6 +76,17 @@ TEST_F(PushNotices, AnUnreadablePushShowsNothingAndATappedNotificationOpens) {
   EXPECT_EQ(TextOf("contentText"), "主卧窗户在布防时段被打开，请确认家中安全。");
 }
 
+// A detail that leaves out its own id still marks the opened notice read.
+TEST_F(PushNotices, TheOpenedNoticeIsMarkedReadWhateverItsDetailHolds) {
+  SignIn();
+  sim().cloud().Override("getNoticeDetail",
+                         JsonObject{{"code", 200}, {"data", JsonObject{{"title", "门窗传感器告警"}}}});
+  sim().Command(
+      {"phone", "notice", R"({"_id": "notice-3", "id": 22, "type": 22, "title": "门窗传感器告警"})"});
+  UntilScreen(screen::CModuleMessageInfoView);
+  EXPECT_EQ(json::Text(sim().cloud().LastRequest("setNoticeRead"), "noticeId"), "notice-3");
+}
+
 TEST_F(PushNotices, ANoticeThatIsGoneOpensNothing) {
   SignIn();
   sim().Command({"phone", "notice", R"({"_id": "gone+1&x=2", "id": 23, "type": 23, "title": "新闻"})"});

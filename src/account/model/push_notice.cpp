@@ -61,10 +61,11 @@ void CModulePushNotice::OpenNotice() {
   if (info) CDataMessageView::o().GetMsg(info->_id, CDataAuth::o().mobile());
 }
 
+// The notice marked read is the one that was opened, whatever the detail says of itself.
 void CModulePushNotice::OnMsgInfo(const EventContext& event) {
   const MessagePtr* notice = event.DataIf<MessagePtr>();
   Screens::Enter(screen::CModuleMessageInfoView, notice ? *notice : MessagePtr());
-  if (notice && *notice) CDataMessageView::o().ReadById((*notice)->_id);
+  if (info) CDataMessageView::o().ReadById(info->_id);
 }
 
 }  // namespace domovane
