@@ -97,13 +97,11 @@ void CDataEstateMainData::RefreshEstateToken() {
       Bind(&CDataEstateMainData::OnLogin), Busy::Hidden);
 }
 
-// A refused login leaves no token of an earlier user to go with this one's requests.
+// A refused or lost login changes nothing: the token of the last good one may well still be valid, and the
+// estate server says so when it is not. A logout has already forgotten any token of another user.
 void CDataEstateMainData::OnLogin(const ResponseData<DModelEstateMainLogin>& reply) {
-  if (reply.ok() && reply.hasData && !reply.data.temToken.empty()) {
+  if (reply.ok() && reply.hasData && !reply.data.temToken.empty())
     DModelEstateMainInfo::o().SetSession(reply.data.temToken, reply.data.userName);
-  } else {
-    DModelEstateMainInfo::o().SetSession(std::nullopt, {});
-  }
   _loggingIn = false;
   // Whatever came, the requests that waited go now: without a token they fail as they would have.
   for (const auto& request : std::exchange(_waiting, {})) request();
@@ -237,10 +235,13 @@ JsonObject CDataEstateMyAnswer::Fields() {
 
 // The family services.
 
+// The session leads, then the kind of service whose categories are the tabs.
 void CDataEstateFamilyService::RequestHeadMsg() {
+  JsonObject body = EstateSession();
+  body["type"] = 2;
   Send<std::vector<DModelEstateServiceType>>(Url::http_page_estate_app_findpropertyservicetypes,
-                                             EstateSession(JsonObject{{"type", 2}}),
-                                             Bind(&CDataEstateFamilyService::OnHead), Busy::Shown);
+                                             std::move(body), Bind(&CDataEstateFamilyService::OnHead),
+                                             Busy::Shown);
 }
 
 // The last kind 2 names the tabs; whatever came, "全部" leads them.
