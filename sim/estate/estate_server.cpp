@@ -4,12 +4,17 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QFont>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
+#include <array>
 #include <random>
 
 #include "base/date_time.h"
 #include "base/text.h"
+#include "platform/engine/fonts.h"
+#include "sim/cloud/faults.h"
 #include "sim/cloud/link/http_server.h"
 #include "sim/cloud/link/peer.h"
 #include "sim/simulator.h"
@@ -70,26 +75,140 @@ struct Merchant {
   bool brand;
   std::vector<const char*> tags;
   const char* hue;
+  // The glyphs of the icon font that its pictures show: what it does first, then two of its tools.
+  std::array<const char*, 3> icons;
 };
 
 const std::vector<Merchant>& Merchants() {
   static const std::vector<Merchant> merchants = {
-      {"安家水电维修", "小区东门商业街 12 号", "0573-82110001", 0, true, {"水电", "上门快"}, "#1479c9"},
-      {"鑫达家电维修", "南湖路 88 号", "0573-82110002", 0, false, {"空调", "冰箱", "洗衣机"}, "#0b8577"},
-      {"老王开锁换锁", "小区西门 3 号铺", "13905730003", 0, true, {"公安备案", ""}, "#b96a00"},
-      {"洁净管道疏通", "中山路 201 号", "0573-82110004", 0, false, {"疏通", "24小时"}, "#7048c8"},
-      {"精工门窗维修", "禾兴路 56 号", "0573-82110005", 0, false, {"门窗", "纱窗"}, "#d9480f"},
-      {"美家墙面翻新", "秀洲路 19 号", "0573-82110006", 0, true, {"刷墙", "防水"}, "#1668dc"},
-      {"快修热水器", "南湖路 102 号", "", 0, false, {"热水器"}, "#1479c9"},
-      {"邻里家电清洗", "小区北门 8 号铺", "0573-82110008", 0, false, {"清洗", "消毒"}, "#0b8577"},
-      {"顺心燃气灶维修", "中山路 77 号", "0573-82110009", 0, false, {"燃气灶"}, "#b96a00"},
-      {"宏图电路改造", "禾兴路 9 号", "0573-82110010", 0, true, {"电路", "持证电工"}, "#7048c8"},
-      {"一站式家居维修", "小区会所一楼", "0573-82110011", 0, false, {"综合维修"}, "#d9480f"},
-      {"阳光保洁", "小区东门商业街 6 号", "0573-82120001", 1, true, {"日常保洁", "开荒"}, "#0b8577"},
-      {"净美家政", "南湖路 36 号", "0573-82120002", 1, false, {"钟点工"}, "#1479c9"},
-      {"洁衣坊干洗", "小区西门 1 号铺", "0573-82120003", 2, true, {"干洗", "上门取送"}, "#7048c8"},
-      {"优洗干洗店", "中山路 12 号", "0573-82120004", 2, false, {"皮具护理"}, "#b96a00"},
-      {"安心搬家", "禾兴路 120 号", "0573-82120005", 3, false, {"搬家", "拆装"}, "#d9480f"},
+      {"安家水电维修",
+       "小区东门商业街 12 号",
+       "0573-82110001",
+       0,
+       true,
+       {"水电", "上门快"},
+       "#1479c9",
+       {"plumbing", "electrical_services", "water_drop"}},
+      {"鑫达家电维修",
+       "南湖路 88 号",
+       "0573-82110002",
+       0,
+       false,
+       {"空调", "冰箱", "洗衣机"},
+       "#0b8577",
+       {"kitchen", "ac_unit", "local_laundry_service"}},
+      {"老王开锁换锁",
+       "小区西门 3 号铺",
+       "13905730003",
+       0,
+       true,
+       {"公安备案", ""},
+       "#b96a00",
+       {"lock", "vpn_key", "door_front"}},
+      {"洁净管道疏通",
+       "中山路 201 号",
+       "0573-82110004",
+       0,
+       false,
+       {"疏通", "24小时"},
+       "#7048c8",
+       {"water_damage", "plumbing", "schedule"}},
+      {"精工门窗维修",
+       "禾兴路 56 号",
+       "0573-82110005",
+       0,
+       false,
+       {"门窗", "纱窗"},
+       "#d9480f",
+       {"window", "door_front", "handyman"}},
+      {"美家墙面翻新",
+       "秀洲路 19 号",
+       "0573-82110006",
+       0,
+       true,
+       {"刷墙", "防水"},
+       "#1668dc",
+       {"format_paint", "brush", "roofing"}},
+      {"快修热水器",
+       "南湖路 102 号",
+       "",
+       0,
+       false,
+       {"热水器"},
+       "#1479c9",
+       {"shower", "local_fire_department", "build"}},
+      {"邻里家电清洗",
+       "小区北门 8 号铺",
+       "0573-82110008",
+       0,
+       false,
+       {"清洗", "消毒"},
+       "#0b8577",
+       {"local_laundry_service", "soap", "ac_unit"}},
+      {"顺心燃气灶维修",
+       "中山路 77 号",
+       "0573-82110009",
+       0,
+       false,
+       {"燃气灶"},
+       "#b96a00",
+       {"outdoor_grill", "local_fire_department", "build"}},
+      {"宏图电路改造",
+       "禾兴路 9 号",
+       "0573-82110010",
+       0,
+       true,
+       {"电路", "持证电工"},
+       "#7048c8",
+       {"electrical_services", "power", "bolt"}},
+      {"一站式家居维修",
+       "小区会所一楼",
+       "0573-82110011",
+       0,
+       false,
+       {"综合维修"},
+       "#d9480f",
+       {"home_repair_service", "handyman", "construction"}},
+      {"阳光保洁",
+       "小区东门商业街 6 号",
+       "0573-82120001",
+       1,
+       true,
+       {"日常保洁", "开荒"},
+       "#0b8577",
+       {"cleaning_services", "soap", "wb_sunny"}},
+      {"净美家政",
+       "南湖路 36 号",
+       "0573-82120002",
+       1,
+       false,
+       {"钟点工"},
+       "#1479c9",
+       {"sanitizer", "cleaning_services", "schedule"}},
+      {"洁衣坊干洗",
+       "小区西门 1 号铺",
+       "0573-82120003",
+       2,
+       true,
+       {"干洗", "上门取送"},
+       "#7048c8",
+       {"dry_cleaning", "checkroom", "local_shipping"}},
+      {"优洗干洗店",
+       "中山路 12 号",
+       "0573-82120004",
+       2,
+       false,
+       {"皮具护理"},
+       "#b96a00",
+       {"iron", "checkroom", "local_laundry_service"}},
+      {"安心搬家",
+       "禾兴路 120 号",
+       "0573-82120005",
+       3,
+       false,
+       {"搬家", "拆装"},
+       "#d9480f",
+       {"local_shipping", "weekend", "inventory_2"}},
   };
   return merchants;
 }
@@ -102,20 +221,62 @@ std::string Png(const QImage& image) {
   return bytes.toStdString();
 }
 
-// A picture for a merchant: its colour with a few shapes, so that rows differ at a glance.
-std::string Picture(const std::string& hue, int seed) {
-  QImage image(480, 320, QImage::Format_RGB32);
-  const QColor base(QString::fromStdString(hue));
-  image.fill(base.lighter(170));
+// The colour over white at `alpha`, as a wash of it looks on a card.
+QColor Wash(const QColor& hue, double alpha) {
+  const auto mix = [alpha](int channel) { return static_cast<int>(255 + (channel - 255) * alpha); };
+  return QColor(mix(hue.red()), mix(hue.green()), mix(hue.blue()));
+}
+
+// One glyph of the icon font in a disc, as the app draws its icons.
+void DrawIconDisc(QPainter& painter, QPointF centre, double radius, const QColor& disc, const QColor& glyph,
+                  const char* icon) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(disc);
+  painter.drawEllipse(centre, radius, radius);
+  QFont font(kIconFace);
+  font.setPixelSize(static_cast<int>(radius * 1.15));
+  painter.setFont(font);
+  painter.setPen(glyph);
+  painter.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                   icon);
+}
+
+// A merchant's pictures, composed of the icons of its trade on its colour: the first shows the trade with two
+// of its tools, the second the shop with the trade as its badge. What matters stays in the middle, where
+// every frame that crops the picture keeps it.
+std::string Picture(const Merchant& merchant, bool shop) {
+  constexpr int kWidth = 480;
+  constexpr int kHeight = 320;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+  const QColor hue(merchant.hue);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient sky(0, 0, 0, kHeight);
+  sky.setColorAt(0, Wash(hue, 0.10));
+  sky.setColorAt(1, Wash(hue, 0.22));
+  painter.fillRect(image.rect(), sky);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(base.lighter(130));
-  painter.drawEllipse(QPoint(360 - seed % 5 * 30, 90), 150, 150);
-  painter.setBrush(base);
-  painter.drawRoundedRect(60, 180, 220, 90, 24, 24);
-  painter.setBrush(QColor(255, 255, 255, 200));
-  painter.drawRoundedRect(90, 205, 160, 16, 8, 8);
+  // A halo behind the subject and a ground beneath it.
+  painter.setBrush(Wash(hue, 0.16));
+  painter.drawEllipse(QPointF(kWidth / 2.0, kHeight / 2.0), 150, 150);
+  painter.setBrush(Wash(hue, 0.28));
+  painter.drawRoundedRect(QRectF(-40, kHeight - 62, kWidth + 80, 120), 60, 60);
+  const QPointF middle(kWidth / 2.0, kHeight / 2.0 - 6);
+  if (!shop) {
+    for (const auto& [x, icon] : {std::pair{-150.0, merchant.icons[1]}, std::pair{150.0, merchant.icons[2]}})
+      DrawIconDisc(painter, middle + QPointF(x, 28), 44, QColor(255, 255, 255, 220), hue, icon);
+    DrawIconDisc(painter, middle, 86, Qt::white, hue, merchant.icons[0]);
+  } else {
+    DrawIconDisc(painter, middle, 86, hue, Qt::white, "storefront");
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(middle + QPointF(66, 60), 40, 40);
+    DrawIconDisc(painter, middle + QPointF(66, 60), 34, Wash(hue, 0.13), hue, merchant.icons[0]);
+    // Stars for the shop's good name, small and on either side.
+    for (const double x : {-150.0, 150.0})
+      DrawIconDisc(painter, middle + QPointF(x, 28), 30, QColor(255, 255, 255, 200), QColor("#b96a00"),
+                   "star");
+  }
   painter.end();
   return Png(image);
 }
@@ -171,12 +332,11 @@ JsonObject Page(const JsonArray& rows, int pageNum, int pageSize) {
             {"lists", std::move(lists)}}}};
 }
 
-// The rows of a list that only the estate's own community has: each entry of `table` made a row by `row`,
-// with an id of `prefix` and its place.
+// The rows of a list of the community: each entry of `table` made a row by `row`, with an id of `prefix` and
+// its place. The server has the one community, whose rows every resident sees, whichever home asks.
 template <typename Entry, std::size_t N, typename Row>
-JsonArray CommunityRows(const HttpCall& call, const Entry (&table)[N], const std::string& prefix, Row row) {
+JsonArray CommunityRows(const Entry (&table)[N], const std::string& prefix, Row row) {
   JsonArray rows;
-  if (call.Text("floorId") != kEstateCommunity) return rows;
   for (std::size_t i = 0; i < N; ++i) {
     JsonObject made{{"id", prefix + std::to_string(i)}};
     for (const auto& member : row(table[i])) made.emplace(member.key(), member.value());
@@ -204,7 +364,7 @@ EstateServer::EstateServer(Simulator& sim)
   if (!_http->Listen(kLoopback, 0))
     throw std::runtime_error("the estate server cannot listen on a loopback port");
   // An earlier feedback, answered, and a later one that waits.
-  JsonArray& demo = Feedbacks(demo::kMobile);
+  JsonArray& demo = _firstFeedbacks;
   JsonObject answered =
       Entry("feedback-1", 9000, "楼道的声控灯坏了好几天，晚上回家很不方便。", At(12, 20, 21, 5), 1);
   answered["list"] =
@@ -282,30 +442,54 @@ void EstateServer::OnRequest(HttpCall request, std::unique_ptr<Peer> connection)
   if (_received.size() > kRequestsKept) _received.pop_front();
 
   auto call = std::make_shared<HttpCall>(std::move(request));
-  const auto answer = [this, call, peer] {
-    const auto open = peer.lock();
-    if (!open) return;
-    const auto Write = [this, &call](Json answer) {
+  // The work is done even when the caller has gone meanwhile, as on a real server.
+  const auto work = [this, call] {
+    const auto encode = [this, &call](Json answer) {
       if (_mutator) _mutator(call->path, answer);
       return json::Write(answer);
     };
     const auto overridden = _overrides.find(call->path);
-    if (overridden != _overrides.end()) {
-      open->Write(HttpServer::Response(kOk, "application/json", Write(overridden->second)));
-    } else {
-      try {
-        Serve(*call);
-      } catch (const Refusal& refusal) {
-        call->reply = refusal.AsReply();
-      }
-      const std::string content = call->contentType.empty() ? Write(std::move(call->reply)) : call->content;
-      open->Write(HttpServer::Response(
-          call->status, call->contentType.empty() ? "application/json" : call->contentType, content));
+    if (overridden != _overrides.end()) return encode(overridden->second);
+    try {
+      Serve(*call);
+    } catch (const Refusal& refusal) {
+      call->reply = refusal.AsReply();
     }
-    open->Close();
+    return call->contentType.empty() ? encode(std::move(call->reply)) : call->content;
   };
-  if (_delay > 0) return _sim.After(_delay, answer);
-  answer();
+  const auto frame = [call](const std::string& content) {
+    return HttpServer::Response(call->status,
+                                call->contentType.empty() ? "application/json" : call->contentType, content);
+  };
+  // A client quietly repeats a request that got no byte at all, so a drop falls inside a response.
+  std::string brokenOff = HttpServer::Response(kOk, "application/json", "{}");
+  brokenOff.pop_back();
+  Delivery delivery{.peer = peer,
+                    .work = work,
+                    .frame = frame,
+                    .onKick = brokenOff,
+                    .onDrop = brokenOff,
+                    .afterwards = [peer] {
+                      if (const auto open = peer.lock()) open->Close();
+                    }};
+  const auto deliver = [this, route = call->path, delivery = std::move(delivery)] {
+    _sim.cloud().faults().DeliverOther(route, delivery);
+  };
+  if (_delay > 0) return _sim.After(_delay, deliver);
+  deliver();
+}
+
+std::string EstateServer::SignIn(const HttpCall& call) {
+  const std::string mobile = call.Text("userName");
+  const std::string password = call.Text("passWord");
+  if (mobile.empty() || password.empty()) throw Refusal{401, "账号或密码错误"};
+  if (const Account* account = _sim.cloud().accounts().Find(mobile)) {
+    if (!account->HasPassword(password)) throw Refusal{401, "账号或密码错误"};
+    return account->mobile();
+  }
+  const auto [resident, first] = _residents.try_emplace(mobile, password);
+  if (!first && resident->second != password) throw Refusal{401, "账号或密码错误"};
+  return mobile;
 }
 
 std::string EstateServer::Caller(const HttpCall& call) const {
@@ -320,15 +504,14 @@ void EstateServer::Serve(HttpCall& call) {
   const int pageSize = std::clamp(PageNumber(call, "pageSize", kPageSize), 1, 50);
 
   if (route == "login.do") {
-    const Account* account = _sim.cloud().accounts().Find(call.Text("userName"));
-    if (!account || !account->HasPassword(call.Text("passWord"))) throw Refusal{401, "账号或密码错误"};
+    const std::string mobile = SignIn(call);
     std::mt19937 random{_sim.seed() + static_cast<unsigned>(_sessions.size())};
     const std::string token = fmt::format("estate-{:08x}", random());
-    _sessions[token] = account->mobile();
-    return call.Reply(JsonObject{{"temToken", token}, {"userName", account->mobile()}});
+    _sessions[token] = mobile;
+    return call.Reply(JsonObject{{"temToken", token}, {"userName", mobile}});
   }
   if (route == "findpropertyinfo.do") {
-    if (call.Text("floorId") != kEstateCommunity) throw Refusal{404, "没有该小区的物业信息"};
+    if (call.Text("floorId").empty()) throw Refusal{404, "没有该小区的物业信息"};
     return call.Reply(JsonObject{
         {"id", "estate-1"},
         {"floorId", kEstateCommunity},
@@ -342,9 +525,14 @@ void EstateServer::Serve(HttpCall& call) {
   if (route.starts_with("pictures/")) {
     const std::string name = route.substr(std::string_view("pictures/").size());
     if (name == "estate.png") return call.Send(EstatePicture(), "image/png");
-    const std::size_t index = text::ToLong(name.substr(0, name.find('.'))).value_or(0);
-    const std::string hue = index < Merchants().size() ? Merchants()[index].hue : "#1668dc";
-    return call.Send(Picture(hue, static_cast<int>(index)), "image/png");
+    // "<merchant>.png", or "<merchant>-2.png" for its second.
+    const std::string stem = name.substr(0, name.find('.'));
+    const std::size_t index = text::ToLong(stem.substr(0, stem.find('-'))).value_or(-1);
+    if (index >= Merchants().size()) {
+      call.status = kNotFound;
+      throw Refusal{kNotFound, "没有这张图片"};
+    }
+    return call.Send(Picture(Merchants()[index], stem.ends_with("-2")), "image/png");
   }
   if (route == "findinforbyid.do") {
     const std::string id = call.Text("_id");
@@ -368,7 +556,7 @@ void EstateServer::Serve(HttpCall& call) {
   }
   const std::string mobile = Caller(call);
   if (route == "user/findinforms.do") {
-    const JsonArray rows = CommunityRows(call, kNotices, "notice-", [](const auto& notice) {
+    const JsonArray rows = CommunityRows(kNotices, "notice-", [](const auto& notice) {
       return JsonObject{
           {"title", notice.title},       {"content", notice.content}, {"type", 0},
           {"floorId", kEstateCommunity}, {"publicity", true},         {"addTime", notice.addTime}};
@@ -376,7 +564,7 @@ void EstateServer::Serve(HttpCall& call) {
     return call.Reply(Page(rows, pageNum, pageSize));
   }
   if (route == "user/findmyexpresses.do") {
-    const JsonArray rows = CommunityRows(call, kParcels, "parcel-", [](const auto& parcel) {
+    const JsonArray rows = CommunityRows(kParcels, "parcel-", [](const auto& parcel) {
       return JsonObject{{"title", parcel.title},
                         {"content", parcel.content},
                         {"reply", parcel.received},
@@ -393,16 +581,15 @@ void EstateServer::Serve(HttpCall& call) {
       if (family ? merchant.code == 0 || (code != -1 && merchant.code != code) : merchant.code != 0) continue;
       JsonArray tags;
       for (const char* tag : merchant.tags) tags.push_back(tag);
-      rows.push_back(
-          JsonObject{{"title", merchant.title},
-                     {"addr", merchant.addr},
-                     {"mobile", merchant.mobile},
-                     {"type", family ? 2 : 1},
-                     {"code", merchant.code},
-                     {"brand", merchant.brand ? 1 : 0},
-                     {"tagLabels", std::move(tags)},
-                     {"bannerImages", JsonArray{Url(fmt::format("pictures/{}.png", i)),
-                                                Url(fmt::format("pictures/{}.png", (i + 3) % 11))}}});
+      rows.push_back(JsonObject{{"title", merchant.title},
+                                {"addr", merchant.addr},
+                                {"mobile", merchant.mobile},
+                                {"type", family ? 2 : 1},
+                                {"code", merchant.code},
+                                {"brand", merchant.brand ? 1 : 0},
+                                {"tagLabels", std::move(tags)},
+                                {"bannerImages", JsonArray{Url(fmt::format("pictures/{}.png", i)),
+                                                           Url(fmt::format("pictures/{}-2.png", i))}}});
     }
     return call.Reply(Page(rows, pageNum, pageSize));
   }

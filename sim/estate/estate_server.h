@@ -1,6 +1,7 @@
 // The estate web server: the property company's own HTTP server, on a loopback port of its own, apart from
-// the cloud. It knows the demo home's community, its notices, parcels and merchants, and what each account
-// has written to the property company.
+// the cloud. It knows one community, the demo home's, with its notices, parcels and merchants, which it
+// serves to whoever has logged in, and what each account has written to the property company. The cloud's
+// faults that name one of its routes ("login.do") apply to it too.
 #pragma once
 
 #include <deque>
@@ -51,8 +52,11 @@ class EstateServer {
   JsonObject LastRequest(std::string_view route) const;
   void ForgetRequests() { _received.clear(); }
 
-  // What an account has written, newest first, as feedback records with their threads.
-  JsonArray& Feedbacks(const std::string& mobile) { return _feedbacks[mobile]; }
+  // What an account has written, newest first, as feedback records with their threads. Every account starts
+  // with the demo's two, one answered and one not yet, so that whoever signs in sees a history.
+  JsonArray& Feedbacks(const std::string& mobile) {
+    return _feedbacks.try_emplace(mobile, _firstFeedbacks).first->second;
+  }
   // The property company answers a feedback, and the thread shows it as answered.
   void Answer(const std::string& mobile, const std::string& feedbackId, const std::string& text);
 
@@ -61,6 +65,10 @@ class EstateServer {
   void Serve(HttpCall& call);
   // The account whose estate session the call carries; refuses the call when it carries none.
   std::string Caller(const HttpCall& call) const;
+  // The number that a login names, once its password has been checked: an account of the cloud with its own
+  // password, or any other number, which becomes a resident of the community at its first login and keeps
+  // the password that it gave.
+  std::string SignIn(const HttpCall& call);
   JsonObject* FindFeedback(const std::string& mobile, const std::string& id);
 
   Simulator& _sim;
@@ -68,7 +76,9 @@ class EstateServer {
   std::vector<std::shared_ptr<Peer>> _connections;
   std::deque<Received> _received;
   std::map<std::string, Json> _overrides;
-  std::map<std::string, std::string> _sessions;  // temToken → mobile
+  std::map<std::string, std::string> _sessions;   // temToken → mobile
+  std::map<std::string, std::string> _residents;  // mobile → password, of the numbers that the cloud lacks
+  JsonArray _firstFeedbacks;
   std::map<std::string, JsonArray> _feedbacks;
   std::function<void(const std::string&, Json&)> _mutator;
   double _delay = 0;

@@ -131,29 +131,84 @@ TEST_F(Estate, RequestsCarryTheSessionAndLogoutForgetsIt) {
   EXPECT_TRUE(CDataEstateCommunityReport::o().GetMsgData().empty());
 }
 
-// A refused login leaves no earlier token behind; the server's word for an unknown session logs in again.
-TEST_F(Estate, AFailedLoginKeepsNoTokenAndAnUnknownSessionLogsInAgain) {
-  OpenAsReviewer();
-  estate().Override("login.do", JsonObject{{"code", 401}, {"codetxt", "账号或密码错误"}});
-  CDataEstateMainData::o().RefreshEstateToken();
-  ASSERT_TRUE(WaitFor([] { return !DModelEstateMainInfo::o().temToken(); }));
-  estate().Override("login.do", std::nullopt);
-  const std::size_t logins = estate().Requests("login.do").size();
+// The estate logs in again after each login to the cloud. One that is refused keeps the token of the last
+// good one, which the estate server still takes.
+TEST_F(Estate, ARefusedLoginKeepsTheLastGoodToken) {
+  SignIn();
+  Open(screen::CModuleEstateMyExpressView);
+  At(screen::CModuleEstateMyExpressView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 4; }));
+  const std::string token = Token();
 
-  OpenService("我的快递", screen::CModuleEstateMyExpressView);
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "login.do", .code = 401, .text = "账号或密码错误"});
+  cloud().DropConnections();  // The app signs in to the cloud again, and so to the estate.
+  ASSERT_TRUE(WaitFor([&] { return estate().Requests("login.do").size() == 2; }));
+  Wait(1);
+  EXPECT_EQ(DModelEstateMainInfo::o().temToken().value_or(""), token);
+
+  Drag("tableview", 0, 600);
+  ASSERT_TRUE(WaitFor([&] { return estate().Requests("user/findmyexpresses.do").size() == 2; }));
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findmyexpresses.do"), "temToken"), token);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 4; }));
+  EXPECT_FALSE(Shows("text:暂无快递"));
+}
+
+// Until a login has succeeded the lists go without a token; the server's word for an unknown session has the
+// app log in again, and the next pull comes with the session.
+TEST_F(Estate, WithoutATokenTheListsGoBareAndAnUnknownSessionLogsInAgain) {
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse,
+                        .route = "login.do",
+                        .once = true,
+                        .code = 401,
+                        .text = "账号或密码错误"});
+  SignIn();
+  Open(screen::CModuleEstateMyExpressView);
+  At(screen::CModuleEstateMyExpressView);
+  ASSERT_TRUE(WaitFor([&] { return !estate().Requests("user/findmyexpresses.do").empty(); }));
   const JsonObject request = estate().LastRequest("user/findmyexpresses.do");
   EXPECT_FALSE(request.contains("temToken"));
   EXPECT_TRUE(request.contains("token"));
   EXPECT_TRUE(Shows("text:暂无快递"));
-  EXPECT_TRUE(WaitFor([&] { return estate().Requests("login.do").size() == logins + 1; }));
+  EXPECT_TRUE(WaitFor([&] { return estate().Requests("login.do").size() == 2; }));
   ASSERT_TRUE(WaitFor([] { return DModelEstateMainInfo::o().temToken().has_value(); }));
 
   Drag("tableview", 0, 600);  // Pulled down, it reloads, now with the session.
   EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 4; }));
-  EXPECT_EQ(json::Text(estate().LastRequest("user/findmyexpresses.do"), "floorId"), sim::kEstateCommunity);
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findmyexpresses.do"), "temToken"), Token());
   EXPECT_TRUE(Shows("text:待取件"));
   EXPECT_TRUE(Shows("text:已签收"));
   Shot("CModuleEstateMyExpressView-rows");
+}
+
+// The review's login takes any account, and so does the estate's: whoever it takes sees the community's
+// notices, parcels and merchants, and a history of feedback.
+TEST_F(Estate, AnyAccountThatTheEstateTakesSeesTheCommunity) {
+  Start({{"PACKAGE_NAME", "dabrine"}, {"IS_APPSTORE_REWVIEW", true}});
+  SubmitLogin("13711112222", "随便什么");
+  At(screen::CModuleEstateMainView);
+  ASSERT_TRUE(WaitFor([] { return DModelEstateMainInfo::o().temToken().has_value(); }));
+  EXPECT_TRUE(WaitFor([] { return TextOf("com_head/estate_title") == "湖畔花园物业服务中心"; }));
+  struct Service {
+    std::string_view name;
+    const AnyScreenId& screen;
+    std::string_view list;
+    int rows;
+  };
+  const Service services[] = {{"社区公告", screen::CModuleEstateCommunityReportView, "tableview", 10},
+                              {"我的快递", screen::CModuleEstateMyExpressView, "tableview", 4},
+                              {"维修服务", screen::CModuleEstateMaintainView, "list", 10},
+                              {"家政服务", screen::CModuleEstateFamilyServiceView, "tableView", 5}};
+  for (const Service& service : services) {
+    OpenService(service.name, service.screen);
+    EXPECT_TRUE(WaitFor([&] { return Rows(service.list) == service.rows; })) << service.name;
+    Back();
+    At(screen::CModuleEstateMainView);
+  }
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  Tap("com_record");
+  At(screen::CModuleEstateMyAnswerView);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 2; }));
 }
 
 // A page that nothing leads to opens the session itself, and its first request waits for the estate's login.
@@ -260,6 +315,10 @@ TEST_F(Estate, FamilyServicesListTheServersTabsAndStartAtAllAgain) {
   OpenAsReviewer();
   OpenService("家政服务", screen::CModuleEstateFamilyServiceView);
   ASSERT_TRUE(WaitFor([&] { return Rows("tableViewHD") == 4; }));
+  std::vector<std::string> keys;
+  for (const auto& field : estate().LastRequest("findpropertyservicetypes.do"))
+    keys.emplace_back(field.key());
+  EXPECT_THAT(keys, ElementsAre("temToken", "token", "type"));
   EXPECT_EQ(Rows("tableView"), 5);
   EXPECT_FALSE(estate().LastRequest("findpropertyservices.do").contains("code"));
   EXPECT_EQ(ListOf("tableViewHD").selectedIndex(), 0);
