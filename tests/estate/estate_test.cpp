@@ -333,10 +333,17 @@ TEST_F(Estate, FamilyServicesListTheServersTabsAndStartAtAllAgain) {
   EXPECT_EQ(Rows("tableView"), 5);
   EXPECT_EQ(estate().Requests("findpropertyservices.do").size(), asked);
 
-  Tap("text=干洗");
-  Tap("backbtn");
-  OpenService("家政服务", screen::CModuleEstateFamilyServiceView);
-  EXPECT_EQ(CDataEstateFamilyService::o().currentType().code, CDataEstateFamilyService::allCode);
+  // Left by its back button or by the phone's, the page comes back on "全部".
+  for (const bool phonesKey : {false, true}) {
+    Tap("text=干洗");
+    ASSERT_TRUE(WaitFor([&] { return Rows("tableView") == 2; }));
+    phonesKey ? Back() : Tap("backbtn");
+    At(screen::CModuleEstateMainView);
+    OpenService("家政服务", screen::CModuleEstateFamilyServiceView);
+    EXPECT_EQ(CDataEstateFamilyService::o().currentType().code, CDataEstateFamilyService::allCode);
+    EXPECT_EQ(ListOf("tableViewHD").selectedIndex(), 0);
+    EXPECT_TRUE(WaitFor([&] { return Rows("tableView") == 5; })) << phonesKey;
+  }
 }
 
 TEST_F(Estate, FeedbackGoesWithItsPhotosAndOpensTheHistory) {

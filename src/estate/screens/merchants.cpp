@@ -146,8 +146,10 @@ class EstateFamilyServiceView : public QELSuperScene {
     AddGlobalEventListener(CEventConsts::KOnFamilyServiceChange, Bind(&EstateFamilyServiceView::OnChange));
   }
 
+  // The page starts on "全部", however it was left the last time.
   void InitData() override {
     CDataEstateMainData::o().Join();
+    CDataEstateFamilyService::o().SetCurrentType({"全部", CDataEstateFamilyService::allCode});
     _listHeadData = CDataEstateFamilyService::o().childType();
     Child<ui::List>(kTabs).SetCount(std::ssize(_listHeadData));
     SelectCurrent();
