@@ -40,8 +40,9 @@ struct DModelSmartLockPassword {
   bool IsLocked() const { return action == "1"; }
   // Any type but "1" counts openings, as the server reads it.
   Kind kind() const { return type != "1" ? Kind::Counted : IsTimed() ? Kind::Timed : Kind::Normal; }
-  // At `now`, "yyyyMMddHHmmss" of the phone's clock. Only a timed password has a period; one whose times do
-  // not read as such a text is never in it.
+  // At `now`, "yyyyMMddHHmmss" of the phone's clock. A usable password holds always when its time limit is
+  // "0", and only within its period when it is "1"; one with neither, or whose times do not read as such a
+  // text, is not in force.
   State StateAt(const std::string& now) const;
   // The label of lists and titles: the kind, then the name or "密码" and the slot.
   std::string getName() const;

@@ -65,12 +65,15 @@ TEST_F(LockPasswords, AnExpiredTokenAsksAgainAndBadRowsAreLeftOut) {
       {"index": 7, "type": "9", "name": null, "action": "0"},
       {"type": "1", "name": "无编号"},
       "row",
-      {"index": "8", "type": "1", "timeLimit": "1", "startime": "soon", "endtime": {}, "action": "0"}]})"_json);
+      {"index": "8", "type": "1", "timeLimit": "1", "startime": "soon", "endtime": {}, "action": "0"},
+      {"index": "9", "type": "1", "timeLimit": "0", "action": "0", "name": "长期"}]})"_json);
   Tap("list/1/btn_delete");
   EXPECT_TRUE(Shows("text=【次数】密码7"));
   EXPECT_FALSE(Shows("text=【普通】无编号")) << "a row without its slot can be neither changed nor deleted";
   EXPECT_TRUE(Shows("text=【时间】密码8"));
-  EXPECT_TRUE(Shows("text=已过期")) << "a period that does not read is never in force";
+  EXPECT_EQ(TextOf("list/0/state"), "已过期") << "a time limit that is neither \"0\" nor \"1\" holds never";
+  EXPECT_EQ(TextOf("list/1/state"), "已过期") << "a period that does not read is never in force";
+  EXPECT_EQ(TextOf("list/2/state"), "使用中");
 }
 
 TEST(LockPasswordState, APeriodHoldsOnlyForATimedPasswordAndBothEndsCount) {
@@ -81,8 +84,10 @@ TEST(LockPasswordState, APeriodHoldsOnlyForATimedPasswordAndBothEndsCount) {
     Password password;
     State state;
   } cases[] = {
-      {{.action = "0", .type = "1"}, State::InUse},  // No period, as a new normal password comes.
+      {{.action = "0", .type = "1", .timeLimit = "0"}, State::InUse},
       {{.action = "0", .type = "2", .timeLimit = "0"}, State::InUse},
+      {{.action = "0", .type = "1"}, State::Expired},  // A time limit that is neither "0" nor "1".
+      {{.action = "0", .type = "2", .timeLimit = "2"}, State::Expired},
       {{.action = "0", .type = "1", .startime = now, .endtime = now, .timeLimit = "1"}, State::InUse},
       {{.action = "0",
         .type = "1",

@@ -68,7 +68,8 @@ std::string DModelSmartLockPassword::getName() const {
 DModelSmartLockPassword::State DModelSmartLockPassword::StateAt(const std::string& now) const {
   if (IsLocked()) return State::Locked;
   if (action != "0") return State::Expired;
-  if (timeLimit != "1") return State::InUse;
+  if (timeLimit == "0") return State::InUse;
+  if (timeLimit != "1") return State::Expired;  // It says neither that it holds always nor when.
   const bool readable = CDataSmartLock::IsTimeText(startime) && CDataSmartLock::IsTimeText(endtime);
   return readable && startime <= now && now <= endtime ? State::InUse : State::Expired;
 }
