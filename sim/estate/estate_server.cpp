@@ -281,27 +281,46 @@ std::string Picture(const Merchant& merchant, bool shop) {
   return Png(image);
 }
 
-// The property company's picture: the community's buildings against the sky, on the right, where the page's
-// words leave room.
+// The property company's picture: the community's buildings against the sky, with its trees and the sun, on
+// the right, where the page's words leave room.
 std::string EstatePicture() {
-  QImage image(690, 300, QImage::Format_RGB32);
-  image.fill(QColor("#cfe2fb"));
+  constexpr int kWidth = 690;
+  constexpr int kHeight = 300;
+  QImage image(kWidth, kHeight, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient sky(0, 0, 0, kHeight);
+  sky.setColorAt(0, QColor("#dbe9fb"));
+  sky.setColorAt(1, QColor("#eef5fd"));
+  painter.fillRect(image.rect(), sky);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor("#fff4d6"));
-  painter.drawEllipse(QPoint(600, 70), 38, 38);
-  const int heights[] = {150, 210, 120, 180, 240, 140};
-  const char* hues[] = {"#8fb8ee", "#5b93e0", "#a9c8f2", "#3f7fd6", "#6fa2e6", "#9dbff0"};
+  painter.setBrush(QColor("#fff1c9"));
+  painter.drawEllipse(QPointF(612, 66), 40, 40);
+  // A soft cloud before the sun.
+  painter.setBrush(QColor(255, 255, 255, 210));
+  painter.drawRoundedRect(QRectF(520, 78, 120, 34), 17, 17);
+  painter.drawEllipse(QPointF(560, 80), 24, 24);
+  const int heights[] = {150, 206, 122, 178, 232, 140};
+  const char* hues[] = {"#a9c8f2", "#6fa2e6", "#bcd4f5", "#5b93e0", "#8fb8ee", "#a1c2f0"};
   for (int i = 0; i < 6; ++i) {
-    const int x = 330 + i * 58;
+    const double x = 330 + i * 58;
+    const double top = kHeight - 24 - heights[i];
     painter.setBrush(QColor(hues[i]));
-    painter.drawRect(x, 300 - heights[i], 50, heights[i]);
-    painter.setBrush(QColor(255, 255, 255, 150));
-    for (int y = 300 - heights[i] + 16; y < 290; y += 28) painter.drawRect(x + 10, y, 30, 10);
+    painter.drawRoundedRect(QRectF(x, top, 50, heights[i] + 24), 6, 6);
+    painter.setBrush(QColor(255, 255, 255, 140));
+    for (double y = top + 16; y < kHeight - 40; y += 28)
+      painter.drawRoundedRect(QRectF(x + 10, y, 30, 10), 3, 3);
   }
-  painter.setBrush(QColor("#1f8a4c"));
-  painter.drawEllipse(QPoint(300, 330), 140, 70);
+  // The lawn, and trees of the icon font along it.
+  painter.setBrush(QColor("#cfe8d6"));
+  painter.drawRoundedRect(QRectF(300, kHeight - 30, kWidth, 60), 30, 30);
+  QFont trees(kIconFace);
+  trees.setPixelSize(64);
+  painter.setFont(trees);
+  painter.setPen(QColor("#1f8a4c"));
+  for (const double x : {318.0, 470.0, 622.0})
+    painter.drawText(QRectF(x, kHeight - 92, 64, 64), Qt::AlignCenter, "park");
   painter.end();
   return Png(image);
 }

@@ -37,14 +37,14 @@ Page {
                 anchors.fill: parent
                 fill: "cover"
             }
+            // Darkens the picture's foot under the names, over the card's whole height so that its corners
+            // are the card's.
             Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 120
+                anchors.fill: parent
                 radius: Theme.radius
                 gradient: Gradient {
-                    GradientStop { position: 0; color: "transparent" }
-                    GradientStop { position: 1; color: Qt.rgba(0.09, 0.11, 0.13, 0.55) }
+                    GradientStop { position: 0.5; color: "transparent" }
+                    GradientStop { position: 1; color: Qt.rgba(0.09, 0.11, 0.13, 0.5) }
                 }
             }
             // Rounds the picture's corners against the page.
