@@ -406,6 +406,26 @@ TEST_F(Estate, AFailedSendSaysSoAndKeepsTheText) {
   At(screen::CModuleEstateMainView);
 }
 
+// A slow server outlasts the busy indicator; a second tap meanwhile files nothing more, and once the answer
+// has come the page can send again.
+TEST_F(Estate, ASecondTapWhileAFeedbackGoesFilesItOnce) {
+  OpenAsReviewer();
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "user/property/addfeeback.do", .once = true, .seconds = 12});
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "user/property/addfeeback.do", .once = true});
+  Type("input", "地库照明太暗");
+  Tap("com_send");
+  EXPECT_TRUE(Shows("text:反馈提交失败"));
+  Tap("com_send");  // Refused: the next goes, and is slow.
+  Wait(7);
+  Tap("com_send");
+  At(screen::CModuleEstateMyAnswerView);
+  EXPECT_EQ(estate().Requests("user/property/addfeeback.do").size(), 2U);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 3; }));
+}
+
 // Each upload's answer finds its own photo, wherever a delete has moved it; a failed one offers a retry.
 TEST_F(Estate, EachPhotoKeepsItsOwnUpload) {
   OpenAsReviewer();

@@ -364,18 +364,23 @@ JsonObject CDataEstateAnswer::Body(const std::string& content) const {
   return body;
 }
 
+// One at a time: a second tap while the first is on its way, once the busy indicator has given up on a slow
+// server, would file the same words twice.
 void CDataEstateAnswer::SendMyEstateQuestion(const std::string& content) {
+  if (std::exchange(_sending, true)) return;
   Send<Json>(Url::http_page_estate_app_addfeeback, Body(content), Bind(&CDataEstateAnswer::OnSent),
              Busy::Shown);
 }
 
 void CDataEstateAnswer::OnSent(const ResponseData<Json>& reply) {
+  _sending = false;
   if (!reply.ok()) return Tips::Show(CDataStringConsts::SHOW_ESTATE_ANSWER_FAIL);
   Tips::Show(CDataStringConsts::SHOW_ESTATE_ANSWER_SUCCESS);
   Broadcast(CEventConsts::KEventAnswerSendSuccess);
 }
 
 void CDataEstateAnswer::ReplyMyEstateQuestion(const std::string& content) {
+  if (std::exchange(_sending, true)) return;
   JsonObject body = Body(content);
   body["_id"] = _id;
   Send<Json>(Url::http_page_estate_app_feedbackaddfeedback, std::move(body),
@@ -383,6 +388,7 @@ void CDataEstateAnswer::ReplyMyEstateQuestion(const std::string& content) {
 }
 
 void CDataEstateAnswer::OnReplied(const ResponseData<Json>& reply) {
+  _sending = false;
   if (!reply.ok()) return Tips::Show("回复失败");
   CDataEstateAnswerDetail::o().SetId(_id);
   Broadcast(CEventConsts::KEventReplySuccess);

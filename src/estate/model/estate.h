@@ -198,6 +198,7 @@ class CDataEstateAnswer : public CUserDataModule<CDataEstateAnswer> {
   std::vector<DModelEstateAddPic> _listPic;
   std::string _id;
   int _nextSlot = 1;
+  bool _sending = false;  // A feedback or a reply is on its way.
 };
 
 // One feedback and what followed it.
