@@ -1,5 +1,6 @@
 #include "framework/consts/event_consts.h"
 #include "framework/tools/time_convert.h"
+#include "framework/view/scene.h"
 #include "home/model/cache/main_data.h"
 #include "locks/model/smart_lock.h"
 #include "tests/support/journey.h"
@@ -222,6 +223,36 @@ TEST_F(LockPasswords, APasswordChangesOneThingAtATimeAndShowsOnlyWhatTheLockTook
   Tap("btn_lock");
   EXPECT_EQ(json::Text(cloud().LastRequest("lockPassword"), "action"), "1")
       << "a refused lock leaves the password in use";
+}
+
+// A slow lock cloud outlasts the busy indicator: a second tap meanwhile sends nothing, so that the lock gets
+// one password and the page shows the state that the lock holds.
+TEST_F(LockPasswords, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
+  OpenList();
+  Tap("text=添加密码");
+  Tap("btn_normal");
+  UntilScreen(screen::CModuleSmartLockAddPwdViewV2);
+  Fill({{"text_name", "邻居"}, {"text_pwd", "8642097"}, {"text_pwd2", "8642097"}});
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "addPassword", .once = true, .seconds = 10});
+  Tap("btn_ok");
+  Wait(6);
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleSmartLockPwdManagerView, 15);
+  EXPECT_EQ(cloud().Requests("addPassword").size(), 1U);
+
+  Tap("text=【普通】家人");
+  UntilScreen(screen::CModuleSmartLockEditPwdView);
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "lockPassword", .once = true, .seconds = 10});
+  Tap("btn_lock");
+  Wait(6);
+  Tap("btn_lock");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=锁定成功！"); }, 10));
+  EXPECT_EQ(cloud().Requests("lockPassword").size(), 1U);
+  Wait(1);
+  EXPECT_FALSE(Screens::View(screen::CModuleSmartLockEditPwdView)->Child("btn_lock").selected())
+      << "locked, as the lock holds it";
 }
 
 TEST_F(LockPasswords, ARefusedPeriodShowsWhatTheLockHoldsAgain) {

@@ -168,8 +168,10 @@ void CDataSmartLock::getPasswordList() {
 
 void CDataSmartLock::TokenRoute(std::string_view route, JsonObject body, std::string_view event) {
   body["token"] = TextOrNull(lockToken);
+  // A reply that does not read says nothing to the user; the pages that wait for it still hear that it has
+  // gone.
   const auto onReply = [event](const Json& reply) {
-    if (!reply.is_object()) return;
+    if (!reply.is_object()) return Broadcast(CEventConsts::KDataSmartLockChangeRefused);
     const ResponseStatus status(reply);
     if (status.ok()) return Broadcast(event);
     Broadcast(CEventConsts::KDataSmartLockChangeRefused);
@@ -202,7 +204,7 @@ void CDataSmartLock::changePassword(JsonObject password, std::string_view event)
   JsonObject body = WithLock({{"password", std::move(password)}});
   body["token"] = TextOrNull(lockToken);
   const auto onReply = [event](const Json& reply) {
-    if (!reply.is_object()) return;
+    if (!reply.is_object()) return Broadcast(CEventConsts::KDataSmartLockChangeRefused);
     const ResponseStatus status(reply);
     if (!status.ok()) Broadcast(CEventConsts::KDataSmartLockChangeRefused);
     if (RefusesToken(status.code)) return AskForPassword();

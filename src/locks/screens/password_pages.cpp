@@ -36,6 +36,7 @@ class SmartLockAddPwdViewV2 : public QELSuperScene {
 
   void InitEvent() override {
     AddGlobalEventListener(CEventConsts::KDataSmartLockAddPwdSuc, Bind([] { Screens::Pop(); }));
+    AddGlobalEventListener(CEventConsts::KDataSmartLockChangeRefused, Bind([this] { _adding = false; }));
     AddGlobalEventListener(CEventConsts::KDataSmartLockSelectTime, Bind(&SmartLockAddPwdViewV2::OnTime));
   }
 
@@ -59,7 +60,10 @@ class SmartLockAddPwdViewV2 : public QELSuperScene {
     SetText(TimeRow(chosen->type), CDataSmartLock::DateToString(time));
   }
 
+  // One password at a time: a second tap while the first is on its way, once the busy indicator has given up
+  // on a slow lock cloud, would put the same password in the lock twice.
   void Confirm() {
+    if (_adding) return;
     const std::string name = text("text_name");
     const std::string password = text("text_pwd");
     const std::string times = text("text_times");
@@ -77,12 +81,14 @@ class SmartLockAddPwdViewV2 : public QELSuperScene {
       record.startime = startTime;
       record.endtime = endTime;
     }
+    _adding = true;
     service().addPassword(record);
   }
 
   std::string startTime;
   std::string endTime;
   locks::TimePicking _times;
+  bool _adding = false;  // Sent, and waiting for the lock.
 };
 
 // The record is the list row's own, so that what changes here shows there until the list reloads.
@@ -107,6 +113,7 @@ class SmartLockEditPwdView : public QELSuperScene {
     // What showed at once goes back to what the lock holds.
     AddGlobalEventListener(CEventConsts::KDataSmartLockChangeRefused, Bind([this] {
                              _selectedTime.clear();
+                             _locking = false;
                              Show();
                            }));
   }
@@ -169,9 +176,15 @@ class SmartLockEditPwdView : public QELSuperScene {
     Show();
   }
 
-  void ToggleLock() { service().lockPassword(record().index, record().action == "0" ? "1" : "0"); }
+  // Each success turns the password over once, so a second tap before the first has been answered would
+  // show it the wrong way round; it waits.
+  void ToggleLock() {
+    if (std::exchange(_locking, true)) return;
+    service().lockPassword(record().index, record().action == "0" ? "1" : "0");
+  }
 
   void OnLocked() {
+    _locking = false;
     Password& shown = record();
     shown.action = shown.action == "0" ? "1" : "0";
     Tips::Show(shown.action == "0" ? "解锁成功！" : "锁定成功！");
@@ -181,6 +194,7 @@ class SmartLockEditPwdView : public QELSuperScene {
   LockPasswordPtr _password;
   std::string _selectedTime;  // Sent, and waiting for the lock.
   locks::TimePicking _times;
+  bool _locking = false;  // A lock or an unlock waits for the lock.
 };
 
 // One of the small pages that change one thing of a stored password.
