@@ -7,6 +7,7 @@
 #include "bridge/consts.h"
 #include "framework/consts/data_consts.h"
 #include "framework/view/scene.h"
+#include "navigation/account.h"
 #include "navigation/estate.h"
 #include "platform/ui/ui.h"
 #include "sim/estate/estate_server.h"
@@ -179,6 +180,32 @@ TEST_F(Estate, WithoutATokenTheListsGoBareAndAnUnknownSessionLogsInAgain) {
   EXPECT_TRUE(Shows("text:待取件"));
   EXPECT_TRUE(Shows("text:已签收"));
   Shot("CModuleEstateMyExpressView-rows");
+}
+
+// A logout while the estate's login is on its way: its late answer is the last user's, and the next user's
+// requests never carry that token, nor see what the last user wrote.
+TEST_F(Estate, ALoginAnsweredAfterALogoutIsNotTheNextUsers) {
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "login.do", .once = true, .seconds = 6});
+  Start({{"PACKAGE_NAME", "dabrine"}, {"IS_APPSTORE_REWVIEW", true}});
+  SubmitLogin(kMobile, kPassword);
+  At(screen::CModuleEstateMainView);
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  SubmitLogin("13711112222", "另一个人");
+  At(screen::CModuleEstateMainView);
+  ASSERT_TRUE(WaitFor([] { return DModelEstateMainInfo::o().temToken().has_value(); }));
+  const std::string token = Token();
+  Wait(6);  // The first user's login answers now.
+  EXPECT_EQ(Token(), token);
+  estate().Feedbacks("13711112222").clear();  // What this user wrote: nothing yet.
+
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  Tap("com_record");
+  At(screen::CModuleEstateMyAnswerView);
+  ASSERT_TRUE(WaitFor([&] { return !estate().Requests("user/findfeedbacks.do").empty(); }));
+  EXPECT_EQ(json::Text(estate().LastRequest("user/findfeedbacks.do"), "temToken"), token);
+  Wait(1);
+  EXPECT_EQ(Rows("tableview"), 0);
 }
 
 // The review's login takes any account, and so does the estate's: whoever it takes sees the community's

@@ -94,12 +94,13 @@ void CDataEstateMainData::RefreshEstateToken() {
   SendNow<DModelEstateMainLogin>(
       Url::http_page_estate_app_login,
       {{"userName", auth.mobile()}, {"passWord", auth.password()}, {"token", auth.token()}},
-      Bind(&CDataEstateMainData::OnLogin), Busy::Hidden);
+      Bind(&CDataEstateMainData::OnLogin, _visit), Busy::Hidden);
 }
 
 // A refused or lost login changes nothing: the token of the last good one may well still be valid, and the
 // estate server says so when it is not. A logout has already forgotten any token of another user.
-void CDataEstateMainData::OnLogin(const ResponseData<DModelEstateMainLogin>& reply) {
+void CDataEstateMainData::OnLogin(int visit, const ResponseData<DModelEstateMainLogin>& reply) {
+  if (visit != _visit) return;  // The last user's, who has logged out since.
   if (reply.ok() && reply.hasData && !reply.data.temToken.empty())
     DModelEstateMainInfo::o().SetSession(reply.data.temToken, reply.data.userName);
   _loggingIn = false;
@@ -116,11 +117,11 @@ void CDataEstateMainData::RequestPhones() {
   const std::string floorId = HomeFloorId();
   if (floorId.empty()) return;
   SendNow<DModelEstateInfo>(Url::http_page_estate_app_findpropertyinfo, {{"floorId", floorId}},
-                            Bind(&CDataEstateMainData::OnPhones), Busy::Hidden);
+                            Bind(&CDataEstateMainData::OnPhones, _visit), Busy::Hidden);
 }
 
-void CDataEstateMainData::OnPhones(const ResponseData<DModelEstateInfo>& reply) {
-  if (!reply.ok() || !reply.hasData) return;
+void CDataEstateMainData::OnPhones(int visit, const ResponseData<DModelEstateInfo>& reply) {
+  if (visit != _visit || !reply.ok() || !reply.hasData) return;
   _estateInfo = reply.data;
   Broadcast(CDataConsts::KDataEstateRefreshInfo, *_estateInfo);
 }
@@ -135,6 +136,7 @@ std::string CDataEstateMainData::phone() const {
 }
 
 void CDataEstateMainData::Forget() {
+  ++_visit;
   DModelEstateMainInfo::o().SetSession(std::nullopt, {});
   _loggingIn = false;
   _waiting.clear();

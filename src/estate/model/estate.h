@@ -59,14 +59,16 @@ class CDataEstateMainData : public CUserDataModule<CDataEstateMainData> {
 
  private:
   void OnEnter(const Param&) override;
-  void OnLogin(const ResponseData<DModelEstateMainLogin>& reply);
-  void OnPhones(const ResponseData<DModelEstateInfo>& reply);
+  // Each answer names the user's visit that asked, so that one that comes after a logout is dropped.
+  void OnLogin(int visit, const ResponseData<DModelEstateMainLogin>& reply);
+  void OnPhones(int visit, const ResponseData<DModelEstateInfo>& reply);
   // The user leaves: nothing of theirs may show to the next.
   void Forget();
 
   std::optional<DModelEstateInfo> _estateInfo;
   bool _loggingIn = false;
   std::vector<std::function<void()>> _waiting;
+  int _visit = 0;  // Counts the logouts.
 };
 
 // Works out the day lines of every row, as the timelines show them.
