@@ -521,6 +521,27 @@ TEST_F(Estate, AThreadShowsItsAnswersAndTakesAReply) {
   Shot("CModuleEstateAnswerDetailView-replied");
 }
 
+// A thread left before its answer came: the late answer joins nothing of the thread opened after it.
+TEST_F(Estate, ALateThreadStaysOutOfTheNextOne) {
+  OpenAsReviewer();
+  Open(screen::CModuleEstateMyAnswerView);
+  At(screen::CModuleEstateMyAnswerView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 2; }));
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "feebackdateil.do", .once = true, .seconds = 6});
+  TapRow("tableview", 0);  // the one not answered yet, slow
+  At(screen::CModuleEstateAnswerDetailView);
+  Back();
+  At(screen::CModuleEstateMyAnswerView);
+  TapRow("tableview", 1);
+  At(screen::CModuleEstateAnswerDetailView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 3; }));
+  Wait(6);
+  EXPECT_EQ(Rows("tableview"), 3);
+  EXPECT_EQ(TextOf("text_time"), "2026-12-20");
+  EXPECT_TRUE(Shows("btn_reply"));
+}
+
 TEST_F(Estate, AFeedbackNotAnsweredYetWaitsWithoutAReplyKey) {
   OpenAsReviewer();
   Open(screen::CModuleEstateMyAnswerView);

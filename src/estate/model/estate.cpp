@@ -398,15 +398,19 @@ void CDataEstateAnswer::OnReplied(const ResponseData<Json>& reply) {
 
 // A feedback's thread.
 
+// A thread left before its answer came, for another or at a logout, answers for nothing shown: it is dropped,
+// lest its entries join those of the thread that is.
 void CDataEstateAnswerDetail::RequestMsg() {
   _msgData.clear();
+  ++_asked;
   JsonObject body = EstateSession();
   body["_id"] = _id;
   Send<DModelEstateAnswerDetail>(Url::http_page_estate_app_feebackdateil, std::move(body),
-                                 Bind(&CDataEstateAnswerDetail::OnDetail), Busy::Shown);
+                                 Bind(&CDataEstateAnswerDetail::OnDetail, _asked), Busy::Shown);
 }
 
-void CDataEstateAnswerDetail::OnDetail(const ResponseData<DModelEstateAnswerDetail>& reply) {
+void CDataEstateAnswerDetail::OnDetail(int asked, const ResponseData<DModelEstateAnswerDetail>& reply) {
+  if (asked != _asked) return;
   if (reply.ok() && reply.hasData) {
     const DModelEstateAnswerInfo& feedback = reply.data.dateil;
     _date = RowTime(feedback.addTime).Format("yyyy-M-d");
@@ -426,6 +430,7 @@ void CDataEstateAnswerDetail::OnDetail(const ResponseData<DModelEstateAnswerDeta
 }
 
 void CDataEstateAnswerDetail::Forget() {
+  ++_asked;
   _id.clear();
   _date.clear();
   _readType = 0;

@@ -219,8 +219,10 @@ class CDataEstateAnswerDetail : public CUserDataModule<CDataEstateAnswerDetail> 
   void Forget();
 
  private:
-  void OnDetail(const ResponseData<DModelEstateAnswerDetail>& reply);
+  // `asked` names the request; only the latest one's answer shows.
+  void OnDetail(int asked, const ResponseData<DModelEstateAnswerDetail>& reply);
 
+  int _asked = 0;
   std::string _id;
   std::string _date;
   int _readType = 0;
