@@ -66,8 +66,7 @@ class EstateServer {
   // The account whose estate session the call carries; refuses the call when it carries none.
   std::string Caller(const HttpCall& call) const;
   // The number that a login names, once its password has been checked: an account of the cloud with its own
-  // password, or any other number, which becomes a resident of the community at its first login and keeps
-  // the password that it gave.
+  // password, or any other number with any password.
   std::string SignIn(const HttpCall& call);
   JsonObject* FindFeedback(const std::string& mobile, const std::string& id);
 
@@ -76,8 +75,7 @@ class EstateServer {
   std::vector<std::shared_ptr<Peer>> _connections;
   std::deque<Received> _received;
   std::map<std::string, Json> _overrides;
-  std::map<std::string, std::string> _sessions;   // temToken → mobile
-  std::map<std::string, std::string> _residents;  // mobile → password, of the numbers that the cloud lacks
+  std::map<std::string, std::string> _sessions;  // temToken → mobile
   JsonArray _firstFeedbacks;
   std::map<std::string, JsonArray> _feedbacks;
   std::function<void(const std::string&, Json&)> _mutator;
