@@ -328,7 +328,9 @@ TEST_F(Estate, MaintenanceMerchantsPageAndOpenWithTheirPictures) {
   EXPECT_EQ(Rows("list"), 2);
   Tap("btn_call");
   EXPECT_THAT(sim().Get<sim::Phone>().openedUrls(), ElementsAre("tel:0573-82110001"));
-  Tap("cancelButton");  // the phone's dialler, back to the app
+  EXPECT_EQ(TextOf("content/number"), "0573-82110001");  // in the phone's dialler
+  Shot("CModuleEstateMerchantryDetailView-dial");
+  Tap("cancelButton");  // back to the app
   Back();
   At(screen::CModuleEstateMaintainView);
   TapRow("list", 6);  // It gave no number.
