@@ -1,4 +1,7 @@
 // The chat with the assistant: talking, the queue of bubbles, the example sentences and learn mode.
+#include <random>
+#include <regex>
+
 #include "account/model/web_page.h"
 #include "editing/model/chat_history.h"
 #include "editing/model/study_list.h"
@@ -130,6 +133,22 @@ TEST_F(Chat, AHistoryThatArrivesWhileABubbleTypesLetsTheNextOneInAfterwards) {
   EXPECT_TRUE(Shows("text=第二句"));
   EXPECT_EQ(HistoryTexts().back(), "第二句");
   EXPECT_FALSE(VoiceListManager::o().busy());
+}
+
+// An answer that opens a tag and never closes it is text to show and to speak, however long.
+TEST_F(Chat, AnAnswerWithATagThatNeverClosesIsShownAndSpoken) {
+  OpenChat();
+  std::string answer = "<";
+  for (int i = 0; i < 20'000; ++i) answer += "长";
+  cloud().Push(sim().account(), "onVoice", {{"result", answer}});
+  Wait(1);
+  const ChatEntryPtr shown = CDataVoice::o().GetVoiceData().back();
+  EXPECT_EQ(shown->text, answer);
+  EXPECT_EQ(*shown->readtext, answer);
+  Shot("CModuleVoice-unclosed");
+  EXPECT_TRUE(Shows("text:长长长长长长"));
+  Back();
+  EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
 TEST_F(Chat, AnswersShowEvenWhenTheHistoryFails) {
@@ -290,6 +309,106 @@ TEST(ChatText, ServerTagsBecomeMarkupAndTheRestIsEscaped) {
     EXPECT_EQ(ChatMarkup(server), markup) << server;
     EXPECT_EQ(WithoutTags(server), spoken) << server;
   }
+}
+
+// What the server's tags mean, as patterns: a tag, and the four that become markup.
+const std::regex kTag("<[^>]*>", std::regex::icase);
+const std::regex kLink(R"(<a\s[^>]*href\s*=\s*["']?([^"'\s>\]]+)[^>]*>)", std::regex::icase);
+const std::regex kBold(R"(<(/?)(?:b|strong)\s*>)", std::regex::icase);
+const std::regex kLinkEnd(R"(</a\s*>)", std::regex::icase);
+const std::regex kLineBreak(R"(<br\s*/?>)", std::regex::icase);
+
+std::string PatternMarkup(const std::string& text) {
+  std::string markup;
+  auto plain = text.cbegin();
+  for (std::sregex_iterator tag(text.begin(), text.end(), kTag), end; tag != end; ++tag) {
+    markup += ui::EscapeMarkup(std::string_view(plain, (*tag)[0].first));
+    const std::string found = tag->str();
+    std::smatch part;
+    if (std::regex_match(found, part, kLink)) {
+      markup += "[url=" + part[1].str() + "]";
+    } else if (std::regex_match(found, part, kBold)) {
+      markup += "[" + part[1].str() + "b]";
+    } else if (std::regex_match(found, kLinkEnd)) {
+      markup += "[/url]";
+    } else if (std::regex_match(found, kLineBreak)) {
+      markup += "\n";
+    }
+    plain = (*tag)[0].second;
+  }
+  return markup + ui::EscapeMarkup(std::string_view(plain, text.cend()));
+}
+
+// The tags are read by hand, but mean what the patterns meant: a tag ends at the first ">" whatever "<" it
+// holds, a "<" without a ">" is text, case does not matter, and of several "href" the last with a target
+// counts.
+TEST(ChatText, TagsMeanWhatThePatternsMeant) {
+  std::vector<std::string> texts = {
+      "a<b",
+      "<",
+      ">",
+      "<>",
+      "<<>>",
+      "a<b<c>d>e",
+      "x<b>y<",
+      "<B>粗</B >",
+      "</ b>",
+      "<bold>",
+      "<strong >x</STRONG>",
+      "<BR>",
+      "<br />",
+      "<br/ >",
+      "<brx>",
+      "</a>",
+      "</A  >",
+      "</ab>",
+      "<a>",
+      "<ahref=x>",
+      "<a href=x>",
+      "<A\tHREF = 'y z'>",
+      "<a href=\"\">",
+      "<a href=\"]\">",
+      "<a href=']x'>",
+      "<a href=x]y>",
+      "<a title=\"href=first\" href=second>",
+      "<a href=one href=>",
+      "<a href=one href>",
+      "<a\nhref\n=\n\"多\">",
+      "<a href=\"\"x\">",
+      "<a  href=[x]>",
+      "<a href='长'>长</a>",
+      "<img src=x>",
+      "[b]<b>[/b]",
+      "\\<br>",
+  };
+  // And many more, drawn from the pieces that tags are made of.
+  const std::vector<std::string> pieces = {"<",  ">", "a", "A", " ",  "\n", "href",   "HrEf", "=",
+                                           "\"", "'", "b", "/", "br", "]",  "strong", "长",   "x"};
+  std::mt19937 random(7);
+  for (int drawn = 0; drawn < 4000; ++drawn) {
+    std::string text;
+    for (int piece = std::uniform_int_distribution(0, 12)(random); piece > 0; --piece)
+      text += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    texts.push_back(std::move(text));
+  }
+  for (const std::string& text : texts) {
+    EXPECT_EQ(WithoutTags(text), std::regex_replace(text, kTag, "")) << text;
+    EXPECT_EQ(ChatMarkup(text), PatternMarkup(text)) << text;
+  }
+}
+
+// Answers of any length are read in one pass, with no recursion that a long one could overflow.
+TEST(ChatText, AnAnswerOfAMegabyteIsReadWhole) {
+  const std::string mega(1 << 20, 'a');
+  std::string wide = "<";
+  while (wide.size() < mega.size()) wide += "长";
+  const std::string open = "<" + mega, closed = "<" + mega + ">", link = "<a href=" + mega + " x>";
+  EXPECT_EQ(WithoutTags(wide), wide);
+  EXPECT_EQ(WithoutTags(open), open);
+  EXPECT_EQ(WithoutTags(closed + "尾"), "尾");
+  EXPECT_EQ(ChatMarkup(closed), "");
+  EXPECT_EQ(ChatMarkup(link + "去</a>"), "[url=" + mega + "]去[/url]");
+  EXPECT_EQ(ChatMarkup(wide), wide);
 }
 
 }  // namespace

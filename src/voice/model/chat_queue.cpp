@@ -1,6 +1,7 @@
 #include "voice/model/chat_queue.h"
 
-#include <regex>
+#include <optional>
+#include <string_view>
 
 #include "framework/core/event_bus.h"
 #include "platform/engine/timers.h"
@@ -21,22 +22,99 @@ std::string AnswerOf(const JsonObject& data) {
   return json::StringOnly(json::Get(data, "answer"));
 }
 
-const std::regex& Tag() {
-  static const std::regex tag("<[^>]*>", std::regex::icase);
-  return tag;
+// The server's tags are read by hand, in one pass and without recursion: an answer is outside text of any
+// length.
+constexpr std::string_view::size_type kNone = std::string_view::npos;
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// The server's tags that have a counterpart in the UI's markup.
-std::string MarkupOf(const std::string& tag) {
-  static const std::regex link(R"(<a\s[^>]*href\s*=\s*["']?([^"'\s>\]]+)[^>]*>)", std::regex::icase);
-  static const std::regex bold(R"(<(/?)(?:b|strong)\s*>)", std::regex::icase);
-  static const std::regex close(R"(</a\s*>)", std::regex::icase);
-  static const std::regex lineBreak(R"(<br\s*/?>)", std::regex::icase);
-  std::smatch match;
-  if (std::regex_match(tag, match, link)) return "[url=" + match[1].str() + "]";
-  if (std::regex_match(tag, match, bold)) return "[" + match[1].str() + "b]";
-  if (std::regex_match(tag, close)) return "[/url]";
-  if (std::regex_match(tag, lineBreak)) return "\n";
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `text` holds `word` (in lower case) at `at`, in either case.
+bool HasWordAt(std::string_view text, std::size_t at, std::string_view word) {
+  if (at > text.size() || text.size() - at < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (Lower(text[at + i]) != word[i]) return false;
+  }
+  return true;
+}
+
+std::size_t SkipSpaces(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsSpace(text[at])) ++at;
+  return at;
+}
+
+// Calls `onText` with each run of plain text and `onTag` with each tag between them, in order. A tag runs
+// from a "<" to the first ">" after it, whatever lies between, other "<" too; a "<" that no ">" follows is
+// plain text, and so is everything after it.
+template <class OnText, class OnTag>
+void ForEachTag(std::string_view text, OnText onText, OnTag onTag) {
+  std::size_t plain = 0;
+  for (;;) {
+    const std::size_t open = text.find('<', plain);
+    const std::size_t close = open == kNone ? kNone : text.find('>', open + 1);
+    if (close == kNone) break;
+    onText(text.substr(plain, open - plain));
+    onTag(text.substr(open, close + 1 - open));
+    plain = close + 1;
+  }
+  onText(text.substr(plain));
+}
+
+// In a link's target: anything but quotes, spaces, ">" and "]" (which would end the UI's markup).
+bool IsTargetChar(char c) {
+  return c != '"' && c != '\'' && c != '>' && c != ']' && !IsSpace(c);
+}
+
+// A link, "<a" and a space, then somewhere "href", "=" and the target, each "=" side with any spaces and the
+// target with an opening quote or none; where "href" comes more than once, the last one with a target counts.
+// `tag` runs from its "<" to its ">".
+std::optional<std::string_view> LinkTarget(std::string_view tag) {
+  const std::string_view body = tag.substr(0, tag.size() - 1);
+  if (body.size() < 3 || Lower(body[1]) != 'a' || !IsSpace(body[2])) return std::nullopt;
+  for (std::size_t at = body.size(); at-- > 3;) {
+    if (!HasWordAt(body, at, "href")) continue;
+    std::size_t from = SkipSpaces(body, at + 4);
+    if (from == body.size() || body[from] != '=') continue;
+    from = SkipSpaces(body, from + 1);
+    if (from < body.size() && (body[from] == '"' || body[from] == '\'')) ++from;
+    std::size_t end = from;
+    while (end < body.size() && IsTargetChar(body[end])) ++end;
+    if (end > from) return body.substr(from, end - from);
+  }
+  return std::nullopt;
+}
+
+// `<` `word` then only spaces before the `>`, with an optional "/" before the word or after the spaces as the
+// flags say. Gives whether the "/" before the word was there.
+std::optional<bool> IsSimpleTag(std::string_view tag, std::string_view word, bool slashBefore,
+                                bool slashAfter) {
+  const std::string_view body = tag.substr(1, tag.size() - 2);
+  std::size_t at = 0;
+  const bool closing = slashBefore && !body.empty() && body[0] == '/';
+  if (closing) ++at;
+  if (!HasWordAt(body, at, word)) return std::nullopt;
+  at = SkipSpaces(body, at + word.size());
+  if (slashAfter && at < body.size() && body[at] == '/') ++at;
+  if (at != body.size()) return std::nullopt;
+  return closing;
+}
+
+// The server's tags that have a counterpart in the UI's markup: a link and its end, bold (as "b" or
+// "strong") and a line break. Any other tag is dropped.
+std::string MarkupOf(std::string_view tag) {
+  if (const std::optional<std::string_view> target = LinkTarget(tag))
+    return "[url=" + std::string(*target) + "]";
+  for (std::string_view bold : {"b", "strong"}) {
+    if (const std::optional<bool> closing = IsSimpleTag(tag, bold, true, false))
+      return *closing ? "[/b]" : "[b]";
+  }
+  if (HasWordAt(tag, 0, "</a") && SkipSpaces(tag, 3) == tag.size() - 1) return "[/url]";
+  if (IsSimpleTag(tag, "br", false, true)) return "\n";
   return "";
 }
 
@@ -116,19 +194,18 @@ void VoiceListManager::DoAll() {
 }
 
 std::string ChatMarkup(std::string_view text) {
-  const std::string source(text);
   std::string markup;
-  auto plain = source.cbegin();
-  for (std::sregex_iterator tag(source.begin(), source.end(), Tag()), end; tag != end; ++tag) {
-    markup += ui::EscapeMarkup(std::string_view(plain, (*tag)[0].first));
-    markup += MarkupOf(tag->str());
-    plain = (*tag)[0].second;
-  }
-  return markup + ui::EscapeMarkup(std::string_view(plain, source.cend()));
+  ForEachTag(
+      text, [&markup](std::string_view plain) { markup += ui::EscapeMarkup(plain); },
+      [&markup](std::string_view tag) { markup += MarkupOf(tag); });
+  return markup;
 }
 
 std::string WithoutTags(std::string_view text) {
-  return std::regex_replace(std::string(text), Tag(), "");
+  std::string plain;
+  ForEachTag(
+      text, [&plain](std::string_view run) { plain += run; }, [](std::string_view) {});
+  return plain;
 }
 
 }  // namespace domovane
