@@ -65,7 +65,9 @@ TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
     "nameDesc": "门磁", "valueDesc": "打开"}], "homeGridId": null, "homeId": null, "targetSentence": null,
     "delayTime": 0, "deviceSerial": null, "targetStudyId": null}])"_json);
 
-  EXPECT_TRUE(Shows("text=如果 入户门门磁打开 就 落地灯 开关 打开"));
+  // Listed by its trigger, with its action beneath.
+  EXPECT_TRUE(Shows("text=如果 入户门门磁打开"));
+  EXPECT_TRUE(Shows("text=落地灯 开关 打开"));
   EXPECT_EQ(LampStatus(sim()), "0");
   Sim("door entry-door-sensor close");
   Wait(1);

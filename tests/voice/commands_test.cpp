@@ -159,11 +159,24 @@ TEST_F(Commands, ASceneKeepsTheServersSentenceAndLeavesPastItsChoosers) {
 }
 
 TEST_F(Commands, OneRunsAnotherButNeverItself) {
+  StoreCommand(R"({"_id": "door-skill", "homeId": "home", "type": 1, "sentence": "",
+    "triggerItems": [{"type": 0, "deviceId": "entry-door-sensor", "deviceType": "gateMagnetic",
+                      "props": [{"name": "triggerStatus", "value": "1", "nameDesc": "门磁", "valueDesc": "打开"}]}],
+    "items": [{"type": 1, "deviceId": "floor-lamp",
+               "props": [{"name": "status", "value": "1", "nameDesc": "开关", "valueDesc": "打开"}]}]})"_json);
   OpenList();
+  // A skill is listed by its trigger alone, in the list and in the pick list alike.
+  ScrollUntil("list", "text=如果 入户门门磁打开");
+  EXPECT_FALSE(Shows("text:如果 入户门门磁打开 就"));
+  ScrollUntil("list", "text=有点热");
   Tap("text=有点热");
   Add("已有指令");
   EXPECT_FALSE(Shows("text=有点热"));
   EXPECT_FALSE(Shows("deleteButton"));
+  ScrollUntil("list", "text=如果 入户门门磁打开");
+  EXPECT_FALSE(Shows("text:如果 入户门门磁打开 就"));
+  Shot("CModuleVoiceStudyListSuperII-skill");
+  ScrollUntil("list", "text=我要看电影");
   Tap("text=我要看电影");
   Tap("text=执行 我要看电影");
   Tap("text=[场景]晚安");

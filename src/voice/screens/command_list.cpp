@@ -1,7 +1,6 @@
 // The home's recorded automations: as a tab of the home screen, as a screen of their own, and as the
 // picker of a record for another automation to run.
 
-#include "base/text.h"
 #include "editing/model/editing_state.h"
 #include "editing/model/study_list.h"
 #include "editing/model/study_text.h"
@@ -27,18 +26,12 @@ struct Listing {
   const ScreenId<StudyEditParam>& editor;
 };
 
-// "如果 门磁打开 就 打开吊灯".
-std::string SkillSentence(const DModelStudy& study) {
-  const std::string trigger = study.TriggerShow();
-  const std::string actions(text::Trim(ItemShow(study)));
-  return trigger == DModelStudy::kTriggerDeleted || actions.empty() ? trigger : trigger + " 就 " + actions;
-}
-
 Listing ListingOf(const DModelStudy& study) {
   switch (study.type) {
+    // A skill and a linkage are listed by their trigger alone; the first action is the row's subtitle.
     case DModelStudy::kDeviceSkill:
     case DModelStudy::kWeatherSkill:
-      return {SkillSentence(study), "icon:bolt/light", screen::CModuleSkillDetail};
+      return {study.TriggerShow(), "icon:bolt/light", screen::CModuleSkillDetail};
     case DModelStudy::kBodySensorLinkage:
       return {study.TriggerShow(), "icon:directions_walk/air", screen::CModuleBodySensor};
     default:
