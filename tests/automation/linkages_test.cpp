@@ -175,6 +175,47 @@ TEST_F(Linkages, ABrightnessConditionAsksUnlessASensorTellsLight) {
   EXPECT_EQ(json::Array(SentLinkage(), "triggerItems").size(), 3U);
 }
 
+// Until the conditions come the lists stay empty, so nothing can be picked; their answer, however late,
+// takes back no change made meanwhile.
+TEST_F(Linkages, ALateConditionListIsWaitedForAndClearsNoChange) {
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
+                        .route = "getHumanDetectionTriggerProps",
+                        .once = true,
+                        .seconds = 8});
+  OpenNewLinkage();
+  Wait(6);  // The busy indicator has given up.
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  EXPECT_FALSE(Shows("text=添加人体传感器"));
+  EXPECT_FALSE(Shows("text=添加动作或限制"));
+  Shot("CModuleBodySensor-waiting");
+  // A picker of another screen writes into the working copy before the answer.
+  auto sensor = std::make_shared<DModelStudyItem>();
+  sensor->type = CStudyConsts::TYPE_BODY_SENSOR;
+  sensor->deviceId = "bedroom-motion";
+  CDataVoiceStudy::o().PutTrigger(sensor, nullptr);
+  Wait(3);
+  EXPECT_EQ(TextOf("checkbox/title"), "有人移动");
+  EXPECT_TRUE(Shows("text=添加人体传感器"));
+  EXPECT_TRUE(Shows("text=人体感应器"));
+  ASSERT_EQ(draft().triggerItems.size(), 2U);
+  EXPECT_EQ(draft().triggerItems[0]->props.at(0).name, "triggerStatus");
+  Tap("backButton");
+  EXPECT_TRUE(Shows("text=点击返回后，您的修改将不会保存。是否要直接返回？"));
+  Tap("content/confirmButton");
+  EXPECT_EQ(Top(), "CModuleVoiceStudyChoose");
+
+  // Opened again with the answer late, and left before it: nothing to ask.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
+                        .route = "getHumanDetectionTriggerProps",
+                        .once = true,
+                        .seconds = 8});
+  Tap("addBodySensor");
+  Wait(6);
+  Tap("backButton");
+  EXPECT_EQ(Top(), "CModuleVoiceStudyChoose");
+  Wait(3);
+}
+
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});

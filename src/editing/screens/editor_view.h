@@ -52,6 +52,7 @@ class StudyEditorView : public QELSuperScene {
   // Draws everything anew and counts as a change. KDataVoiceStudy leads here.
   void RefreshData();
   void SetChanged(bool changed) { _isChange = changed; }
+  bool changed() const { return _isChange; }
 
   EditorRowList& rowList() { return _rowList; }
   // The two halves of Rows(), for editors that arrange them otherwise. The first is empty without limits.

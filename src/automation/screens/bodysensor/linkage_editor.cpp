@@ -70,6 +70,9 @@ class StudyBodySensorView : public StudyEditorView {
       keys.push_back(offered.name);
     }
     _condition.SetItems(names, keys);
+    // Whatever was changed before the answer stays a change.
+    const bool changedBefore = changed();
+    _conditionsCame = true;
     if (!EnterParam<StudyEditParam>().isEdit && !keys.empty() && !condition()) {
       auto item = std::make_shared<DModelStudyItem>();
       item->type = CStudyConsts::TYPE_DEVICE;
@@ -78,7 +81,7 @@ class StudyBodySensorView : public StudyEditorView {
       study().triggerItems.insert(study().triggerItems.begin(), item);
     }
     RefreshData();
-    SetChanged(false);
+    SetChanged(changedBefore);
   }
 
   void Redraw() override {
@@ -101,6 +104,8 @@ class StudyBodySensorView : public StudyEditorView {
   std::vector<EditorRow> Rows() const override {
     // Drawing changes nothing, but the rows' taps call back into this view.
     auto& self = const_cast<StudyBodySensorView&>(*this);
+    // The lists stay empty until the conditions have come.
+    if (!_conditionsCame) return {};
     std::vector<EditorRow> rows = {" 当以下人体传感器检测到时"};
     for (const StudyItemPtr& sensor : sensors())
       rows.emplace_back(TriggerRow{sensor, self.Bind(&StudyBodySensorView::OpenSensorPicker, sensor)});
@@ -186,6 +191,7 @@ class StudyBodySensorView : public StudyEditorView {
 
   ui::DropDown& _condition = Child<ui::DropDown>(kCondition);
   StudyItemPtr _replacedSensor;
+  bool _conditionsCame = false;
 };
 
 class CModuleBodySensor : public CSceneModule<CModuleBodySensor, StudyBodySensorView> {
