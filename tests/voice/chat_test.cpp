@@ -168,8 +168,27 @@ TEST_F(Chat, AnswersShowEvenWhenTheHistoryFails) {
 
 TEST_F(Chat, AnExampleSentenceIsSentAsIfSpoken) {
   OpenChat();
-  Tap("questionButton");
-  Wait(2);
+  // Tapped by hand, so that nothing waits for the sentences to settle: they rise from below, but never over
+  // the microphone or the keys beside it.
+  const ui::Point question = Find("questionButton")->rect.center();
+  ui::inspect::Press(question);
+  ui::inspect::Release(question);
+  double keysTop = Find("recordButton")->visible.y;
+  for (const char* key : {"studyButton", "studyListButton"})
+    keysTop = std::min(keysTop, Find(key)->visible.y);
+  double risingAt = 0;
+  for (int step = 1; step <= 4; ++step) {
+    Wait(0.2);
+    if (step == 3) risingAt = Find("tip0")->rect.y;
+    for (int tip = 0; tip < 6; ++tip) {
+      const std::optional<ui::inspect::Shown> shown = Find("tip" + std::to_string(tip));
+      if (!shown || shown->visible.height <= 0) continue;
+      EXPECT_LE(shown->visible.y + shown->visible.height, keysTop + 0.5)
+          << "tip" << tip << " at step " << step;
+    }
+  }
+  Wait(1.2);
+  EXPECT_GT(risingAt, Find("tip0")->rect.y) << "still rising a moment after the tap";
   Shot("CModuleVoice-tips");
   const std::string sentence = TextOf("tip0");
   EXPECT_FALSE(sentence.empty());

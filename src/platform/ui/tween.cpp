@@ -15,8 +15,9 @@ constexpr double kRounding = 1e-6;
 
 // In the order of Ease.
 constexpr QEasingCurve::Type kCurves[] = {
-    QEasingCurve::Linear,  QEasingCurve::InQuad,   QEasingCurve::OutQuad,    QEasingCurve::InOutQuad,
-    QEasingCurve::InCubic, QEasingCurve::OutCubic, QEasingCurve::InOutCubic, QEasingCurve::OutBack};
+    QEasingCurve::Linear,     QEasingCurve::InQuad,  QEasingCurve::OutQuad,
+    QEasingCurve::InOutQuad,  QEasingCurve::InCubic, QEasingCurve::OutCubic,
+    QEasingCurve::InOutCubic, QEasingCurve::OutBack, QEasingCurve::OutExpo};
 
 }  // namespace
 

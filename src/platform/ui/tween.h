@@ -7,7 +7,7 @@
 
 namespace domovane::ui {
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack };
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, OutExpo };
 
 // A handle: the tween runs whether or not it is kept. It dies with the owner of
 // its `apply` callback.

@@ -229,7 +229,7 @@ void VoiceTipsView::PlayShowAnim() {
   const auto rise = [](ui::Object& part, double delay) {
     const double place = part.y();
     part.SetY(place + kTipsRise);
-    part.TweenY(place, kTipsSeconds).SetEase(ui::Ease::OutCubic).SetDelay(delay);
+    part.TweenY(place, kTipsSeconds).SetEase(ui::Ease::OutExpo).SetDelay(delay);
     part.SetAlpha(0);
     part.TweenAlpha(1, kTipsSeconds).SetEase(ui::Ease::Linear);
   };

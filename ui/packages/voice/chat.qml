@@ -35,10 +35,12 @@ Page {
         endPadding: Theme.gap
     }
 
+    // The example sentences rise from below into this area alone, never over the keys beneath it.
     Group {
         name: "tipsHolder"
         width: page.width
         height: parent.height
+        clip: true
     }
 
     footer: [
