@@ -216,6 +216,29 @@ TEST_F(Linkages, ALateConditionListIsWaitedForAndClearsNoChange) {
   Wait(3);
 }
 
+// A save that the server is slow to answer is sent once, however often the button is tapped meanwhile; a
+// refused one can be sent again.
+TEST_F(Linkages, ASlowSaveIsSentOnce) {
+  OpenNewLinkage();
+  Tap("text=添加人体传感器");
+  Tap("text=人体感应器");
+  AddLampAction();
+  const std::size_t stored = sim().account().List("studies").size();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "study", .once = true});
+  AllowLog("study");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "study", .once = true, .seconds = 8});
+  Wait(3);
+  Tap("confirmButton");
+  Wait(6);  // The busy indicator has given up, the answer has not come.
+  Tap("confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("study").size(), 2U);
+  EXPECT_EQ(sim().account().List("studies").size(), stored + 1);
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});

@@ -58,7 +58,13 @@ TEST_F(Timers, ANewDailyTimerIsSetSavedAndListed) {
   Tap("n53");
   EXPECT_EQ(Top(), "CModuleSiderbarTimingEdit");
   EXPECT_EQ(TextOf("n72/n7"), "07:05:00");
+  // Late, it is sent once however often the button is tapped.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addTiming", .once = true, .seconds = 8});
   Tap("n53");
+  Wait(6);
+  Tap("n53");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("addTiming").size(), 2U);
   EXPECT_EQ(SentSchedule("addTiming"), R"({"_id": null, "repeat": "EVERYDAY", "dayTime": "25500000"})"_json);
   EXPECT_EQ(Top(), "CModuleMainIndex");
   EXPECT_TRUE(Shows("text=每天 07:05"));

@@ -44,7 +44,13 @@ TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "study", .once = true});
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=落地灯"));
+  // Refused, it can be saved again; late, it is sent once however often the button is tapped.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "study", .once = true, .seconds = 8});
   Tap("confirmButton");
+  Wait(6);
+  Tap("confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("study").size(), 2U);
   EXPECT_EQ(SetMembers(cloud().LastRequest("study")), R"({"currentHomeId": "home", "studyData": {
     "sentence": "看书时间", "originSentence": "", "homeId": "home", "triggerItems": [], "filterItems": [],
     "items": [{"type": 1, "deviceId": "floor-lamp", "props": [

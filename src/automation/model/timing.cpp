@@ -99,11 +99,13 @@ void CDataTiming::EditTiming() {
   std::optional<JsonObject> study = handleData();
   if (!study) return Tips::Show(CDataStringConsts::SHOW_SET_MATCH_CODE);
 
+  if (!CDataVoiceStudy::o().BeginSave()) return;
   JsonObject timingData = ScheduleOf(*_editModel);
   timingData["studyData"] = std::move(*study);
   const std::string_view route =
       _editModel->_id.empty() ? CAppRequestUrlConfig::addTimingInfo : CAppRequestUrlConfig::editTimingInfo;
   const auto onSaved = [](const Json& reply) {
+    CDataVoiceStudy::o().EndSave();
     if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataEditTimingSuccess);
   };
   Request(route, {{"timingData", std::move(timingData)}}, onSaved, Busy::Shown);

@@ -59,6 +59,7 @@ void CDataVoiceStudy::OnEnter(const Param& param) {
   _studyData = _originStudyData ? _originStudyData->Clone() : std::make_shared<DModelStudy>();
   _studyData->originSentence = _studyData->sentence;
   ClearEditPointers();
+  EndSave();
 }
 
 void CDataVoiceStudy::OnExit() {
@@ -67,6 +68,7 @@ void CDataVoiceStudy::OnExit() {
   _currentSelectedSensor = nullptr;
   type = 0;
   ClearEditPointers();
+  EndSave();
 }
 
 DModelStudy& CDataVoiceStudy::Draft() {
@@ -185,6 +187,7 @@ JsonObject CDataVoiceStudy::SaveBody() {
 }
 
 void CDataVoiceStudy::AddStudy(JsonObject param) {
+  if (!BeginSave()) return;
   param["currentHomeId"] = CDataMainData::o().currentHomeId();
   Draft();
   Request<DModelStudyResp>(CAppRequestUrlConfig::study, std::move(param),
@@ -192,6 +195,7 @@ void CDataVoiceStudy::AddStudy(JsonObject param) {
 }
 
 void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply) {
+  EndSave();
   if (!CNetReturn::NotFailed(reply)) return;
   const StudyPtr& stored = reply.data.studyData;
   if (CApplicationConfig::o().edition().pushesStudyToDevice) {

@@ -1,6 +1,8 @@
 // The working copy of the automation being edited, which its editor, the rows and every picker share.
 #pragma once
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -54,6 +56,11 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   // Closes the pickers above the topmost editor. False, with nothing closed, when none is open.
   bool ReturnToEditor();
 
+  // One save at a time: false, and nothing to send, while the server has yet to answer the last one, since
+  // a second tap would store a new record twice. Entering and leaving the state end any save.
+  bool BeginSave() { return !std::exchange(_saving, true); }
+  void EndSave() { _saving = false; }
+
   // {"studyData": the working copy}, after placing that in the current home.
   JsonObject SaveBody();
   // Saves a skill or a body-sensor linkage, then goes back to the home screen.
@@ -95,6 +102,7 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   StudyPtr _originStudyData;
   StudyPtr _studyData;
   std::vector<Callback<>> _editors;
+  bool _saving = false;
 };
 
 // The five weathers for the weather picker, those in `weather` ticked.

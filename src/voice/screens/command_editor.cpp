@@ -81,6 +81,7 @@ class VoiceStudyView : public StudyEditorView {
     if (IsDuplicate()) return Tips::Show(CDataStringConsts::SHOW_VOICE_CODE_EXIST);
     if (!hasActions) return Tips::Show(CDataStringConsts::SHOW_SET_MATCH_CODE);
 
+    if (!editing.BeginSave()) return;
     JsonObject body = editing.SaveBody();
     body["currentHomeId"] = study().homeId;
     Request<DModelStudyResp>(CAppRequestUrlConfig::study, std::move(body),
@@ -88,6 +89,7 @@ class VoiceStudyView : public StudyEditorView {
   }
 
   void OnSaved(const StudyPtr& draft, const ResponseData<DModelStudyResp>& reply) {
+    CDataVoiceStudy::o().EndSave();
     if (!CNetReturn::NotFailed(reply)) return;
     // The back key may have begun to close the editor while the server answered.
     if (Screens::IsOnTop(screen::CModuleVoiceStudy)) Screens::Pop();
