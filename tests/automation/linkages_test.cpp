@@ -125,7 +125,7 @@ TEST_F(Linkages, TheControlledDevicesComeUnderTheRoomsClimateAndItsReadingsOnlyS
 }
 
 // Each action of a stored linkage takes the row of its kind, and a condition that the server no longer
-// offers still shows by its name.
+// offers shows by its key, with the switch as it was.
 TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
   sim().account().List("studies").push_back(R"({"_id": "hall", "homeId": "home", "type": 3,
     "triggerItems": [{"type": 1, "props": [{"name": "notTrigger30", "method": "set", "nameDesc": "30分钟无人移动"},
@@ -138,7 +138,8 @@ TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
   Tap("tab_4");
   Tap("text:30分钟无人移动");
   EXPECT_EQ(Top(), "CModuleBodySensor");
-  EXPECT_EQ(TextOf("checkbox/title"), "30分钟无人移动");
+  EXPECT_EQ(TextOf("checkbox/title"), "notTrigger30");
+  EXPECT_FALSE(Shows("checkbutton"));
   ScrollUntil("thelist", "text=落地灯");
   EXPECT_TRUE(Shows("text=5秒"));
   EXPECT_TRUE(Shows("text=看书时间"));

@@ -92,12 +92,11 @@ class StudyBodySensorView : public StudyEditorView {
         SetSelected(kRecovery, prop.value == Json("1"));
         continue;
       }
-      // A condition that the list no longer has leaves the switch as it was.
+      // A condition that the list no longer has leaves the switch as it was, and shows by its key.
       if (const DModelBodySensorProp* offered = CDataBodySensor::o().FindCondition(prop.name))
         SetVisible(kRecoveryBlock, offered->notTrigger == 1);
       _condition.SetValue(prop.name);
-      if (_condition.selectedIndex() < 0)
-        _condition.SetText("title", prop.nameDesc.empty() ? prop.name : prop.nameDesc);
+      if (_condition.selectedIndex() < 0) _condition.SetText("title", prop.name);
     }
   }
 
