@@ -45,6 +45,21 @@ TEST_F(ActionPickers, AnAirConditionersSettingAlsoSwitchesItOn) {
     {"name": "swing", "method": "set", "nameDesc": "摆风"}]}])"_json);
 }
 
+// A device left before its instructions came never lends them to the next one.
+TEST_F(ActionPickers, ALateListStaysWithItsOwnDevice) {
+  OpenNewCommand();
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "deviceInstList", .once = true, .seconds = 8});
+  ChooseDevice("客厅", "空调");
+  Wait(6);
+  Back();
+  Tap("text=电视");
+  EXPECT_TRUE(Shows("text=频道"));
+  Wait(3);
+  EXPECT_TRUE(Shows("text=频道"));
+  EXPECT_FALSE(Shows("text=摆风"));
+}
+
 TEST_F(ActionPickers, ALongListCanBeSearched) {
   OpenNewCommand();
   ChooseDevice("客厅", "电视");

@@ -62,11 +62,14 @@ void CDataVoiceStudyCommandList::RequestHumanDetetionCommondListData(const std::
   RequestList(CAppRequestUrlConfig::deviceHumanDetetionInstList, deviceId);
 }
 
+// A late answer for a device that the user has left would list its instructions under the next device.
 void CDataVoiceStudyCommandList::RequestList(std::string_view route, const std::string& deviceId) {
-  const auto announce = [](const ResponseData<InstructionList>& reply) {
-    if (CNetReturn::NotFailed(reply)) Broadcast(CDataConsts::KDataVoiceStudyCommandList, reply.data);
+  const int asked = ++_lastAsked;
+  const auto announce = [this, asked](const ResponseData<InstructionList>& reply) {
+    if (asked == _lastAsked && CNetReturn::NotFailed(reply))
+      Broadcast(CDataConsts::KDataVoiceStudyCommandList, reply.data);
   };
-  Request<InstructionList>(route, {{"deviceId", deviceId}}, announce, Busy::Shown);
+  Request<InstructionList>(route, {{"deviceId", deviceId}}, Bind(announce), Busy::Shown);
 }
 
 }  // namespace domovane

@@ -45,12 +45,16 @@ class CDataVoiceStudyCommandList : public CUserDataModule<CDataVoiceStudyCommand
  public:
   CDataVoiceStudyCommandList() : CUserDataModule("CDataVoiceStudyCommandList") {}
 
+  // Each raises KDataVoiceStudyCommandList with its answer, unless another list has been asked for since:
+  // the one screen that lists instructions waits for the last one only.
   void RequestCommandListData(const std::string& deviceId);
   // The shorter list that a body-sensor linkage may use.
   void RequestHumanDetetionCommondListData(const std::string& deviceId);
 
  private:
   void RequestList(std::string_view route, const std::string& deviceId);
+
+  int _lastAsked = 0;
 };
 
 }  // namespace domovane
