@@ -4,6 +4,7 @@
 
 #include "account/model/web_page.h"
 #include "editing/model/chat_history.h"
+#include "editing/model/editing_state.h"
 #include "editing/model/study_list.h"
 #include "framework/view/scene.h"
 #include "navigation/account.h"
@@ -287,11 +288,18 @@ TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
   EXPECT_EQ(PageOf("list/0", "c1"), "study");
   Shot("CModuleVoice-learning");
 
+  // Tapped again while the server is slow, it opens one editor, which the late answer leaves alone.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "findStudy", .once = true, .seconds = 20});
+  Tap("list/2/slide/n0/studyButton");
+  Wait(6);
   Tap("list/2/slide/n0/studyButton");
   EXPECT_EQ(cloud().LastRequest("findStudy"), R"({"sentence": "客厅温度是多少"})"_json);
   UntilScreen(screen::CModuleVoiceStudy);
   EXPECT_EQ(TextOf("msgText"), "客厅温度是多少");
   AddLampAction();
+  Wait(15);
+  EXPECT_EQ(Top(), "CModuleVoiceStudy");
+  EXPECT_EQ(CDataVoiceStudy::o().GetStudyData()->items.size(), 1U);
   Tap("confirmButton");
   UntilScreen(screen::CModuleVoice);
 

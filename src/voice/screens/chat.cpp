@@ -180,7 +180,12 @@ class VoiceView : public QELSuperScene {
     VoiceListManager::o().AddRobotSpeak(push.get_object());
   }
 
-  void onFindStudy() { Screens::Enter(screen::CModuleVoiceStudy, CDataVoice::o().studyData()); }
+  // An answer that comes once the user has moved on, or a second one for a second tap, opens nothing: one
+  // editor at a time, over the chat alone.
+  void onFindStudy() {
+    if (Screens::IsOnTop(screen::CModuleVoice))
+      Screens::Enter(screen::CModuleVoiceStudy, CDataVoice::o().studyData());
+  }
 
   void _OnSpeakButtonDown() {
     SynthesizeManager::o().StopSpeaking();
