@@ -226,6 +226,21 @@ TEST_F(Timers, DamagedTimersStillListAndOpen) {
   Shot("CModuleSiderbarTiming-empty");
 }
 
+// The list of the home left behind, late, does not fill the next one's.
+TEST_F(Timers, ALateListOfTheHomeLeftBehindIsDropped) {
+  OpenList();
+  EXPECT_TRUE(Shows("text=每周五 20:30"));
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "timingList", .once = true, .seconds = 8});
+  Tap("tab_3");
+  Back();  // Leaving the chat asks for the list again.
+  CDataMainData::o().switchHouse("studio");
+  AfterAction();
+  EXPECT_EQ(cloud().LastRequest("timingList"), R"({"homeId": "studio"})"_json);
+  Wait(9);
+  EXPECT_FALSE(Shows("text=每周五 20:30"));
+  EXPECT_TRUE(CDataTiming::o().timingList.empty());
+}
+
 TEST_F(Timers, TheBroadcastTimeIsTheNextSuchMomentByThePhone) {
   SignIn();
   Clock::o().SetUnixMillis(DateTime(2027, 1, 20, 23, 30).unixMillis());

@@ -135,9 +135,16 @@ TEST_F(Commands, TheListDeletesAndFollowsTheHouse) {
   }
   EXPECT_EQ(cloud().LastRequest("deleteStudyItem"), R"({"studyId": "study-hot"})"_json);
 
+  // The list of the home left behind, late, does not fill the next one's.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "studyList", .once = true, .seconds = 8});
+  Tap("tab_3");
+  UntilScreen(screen::CModuleVoice);
+  Back();
   CDataMainData::o().switchHouse("studio");
   Until("text=还没有指令");
-  Wait(4);
+  Wait(9);
+  EXPECT_TRUE(Shows("text=还没有指令"));
+  EXPECT_FALSE(Shows("text=我要看电影"));
   Shot("CModuleVoiceStudyList-empty");
 }
 

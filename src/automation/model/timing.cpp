@@ -49,12 +49,14 @@ void CDataTiming::OnExit() {
 }
 
 void CDataTiming::GetTimingList() {
-  Request<std::vector<TimingPtr>>(CAppRequestUrlConfig::getTimingList,
-                                  {{"homeId", CDataMainData::o().currentHomeId()}},
-                                  Bind(&CDataTiming::OnList), Busy::Shown);
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  Request<std::vector<TimingPtr>>(CAppRequestUrlConfig::getTimingList, {{"homeId", homeId}},
+                                  Bind(&CDataTiming::OnList, homeId), Busy::Shown);
 }
 
-void CDataTiming::OnList(const ResponseData<std::vector<TimingPtr>>& reply) {
+// A late answer for the home that the user has switched away from is not this home's list.
+void CDataTiming::OnList(const std::string& homeId, const ResponseData<std::vector<TimingPtr>>& reply) {
+  if (homeId != CDataMainData::o().currentHomeId()) return;
   if (!CNetReturn::NotFailed(reply)) return;
   if (reply.hasData) timingList = reply.data;
   Broadcast(CDataConsts::KDataTimingRefresh);

@@ -78,7 +78,7 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
 
  private:
   void OnExit() override;
-  void OnList(const ResponseData<std::vector<TimingPtr>>& reply);
+  void OnList(const std::string& homeId, const ResponseData<std::vector<TimingPtr>>& reply);
 
   int _newCount = 0;
   TimingPtr _editModel;

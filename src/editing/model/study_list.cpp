@@ -41,11 +41,14 @@ void CDataVoiceStudyList::DeleteSingleData(const std::string& studyId) {
 }
 
 void CDataVoiceStudyList::RequestRemoteListData() {
-  Request<DModelStudyList>(CAppRequestUrlConfig::studyList, {{"homeId", CDataMainData::o().currentHomeId()}},
-                           Bind(&CDataVoiceStudyList::OnList), Busy::Shown);
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  Request<DModelStudyList>(CAppRequestUrlConfig::studyList, {{"homeId", homeId}},
+                           Bind(&CDataVoiceStudyList::OnList, homeId), Busy::Shown);
 }
 
-void CDataVoiceStudyList::OnList(const ResponseData<DModelStudyList>& reply) {
+// A late answer for the home that the user has switched away from is not this home's list.
+void CDataVoiceStudyList::OnList(const std::string& homeId, const ResponseData<DModelStudyList>& reply) {
+  if (homeId != CDataMainData::o().currentHomeId()) return;
   if (!CNetReturn::NotFailed(reply) || !reply.data.studyList) return;
   Dictionary records;
   for (const StudyPtr& record : *reply.data.studyList) {

@@ -33,7 +33,7 @@ class CDataVoiceStudyList : public CUserDataModule<CDataVoiceStudyList> {
  private:
   void OnEnter(const Param&) override;
   void OnExit() override { _studyDic.clear(); }
-  void OnList(const ResponseData<DModelStudyList>& reply);
+  void OnList(const std::string& homeId, const ResponseData<DModelStudyList>& reply);
 
   Dictionary _studyDic;
 };
