@@ -145,6 +145,25 @@ TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {
   EXPECT_EQ(LampStatus(sim()), "1");
 }
 
+// A device's number condition opens again on what the device can report, and from there on its number.
+TEST_F(Skills, ADevicesNumberConditionOpensOnItsProperties) {
+  sim().account().List("studies").push_back(R"({"_id": "balcony-warm", "homeId": "home", "type": 1,
+    "triggerItems": [{"deviceId": "balcony-sensor", "deviceType": "temperatureHumidity",
+                      "props": [{"name": "temperature", "method": ">", "value": "25", "nameDesc": "温度",
+                                 "valueDesc": "integer"}]}],
+    "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  ScrollUntil("list", "text=如果 温湿度计温度高于25度");
+  Tap("text=如果 温湿度计温度高于25度");
+  Tap("n30/n119");
+  EXPECT_EQ(Top(), "CModuleSkillFirst");
+  EXPECT_TRUE(Shows("text=湿度"));
+  Tap("text=温度");
+  EXPECT_EQ(Top(), "CModuleSkillInteger");
+  EXPECT_EQ(TextOf("n32"), "25");
+}
+
 TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
   sim().account().List("studies").push_back(R"({"_id": "old-skill", "homeId": "home", "type": 1,
     "triggerItems": [{"deviceId": "gone", "deviceType": "gateMagnetic", "props": [{"name": "triggerStatus"}]}],

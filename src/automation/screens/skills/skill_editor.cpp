@@ -79,8 +79,8 @@ class SkillDetailView : public StudyEditorView {
     }
     if (!prop) return Tips::Show("这个设备已不再提供这个触发条件，请重新选择");
     const SkillTriggerParam param{.item = item, .prop = std::shared_ptr<const DModelSkillProp>(item, prop)};
-    if (item->type == "terminal" || prop->type == "integer")
-      return Screens::Enter(screen::CModuleSkillInteger, param);
+    // A unit's reading opens its number; any other trigger its values, or else what the device can report.
+    if (item->type == "terminal") return Screens::Enter(screen::CModuleSkillInteger, param);
     Screens::Enter(prop->enumList.empty() ? screen::CModuleSkillFirst : screen::CModuleSkillSecond, param);
   }
 
