@@ -136,8 +136,17 @@ TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
                "props": [{"name": "status", "value": "1", "nameDesc": "开关", "valueDesc": "打开"}]}]})"_json);
   SignIn();
   Tap("tab_4");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
+                        .route = "getHumanDetectionTriggerProps",
+                        .once = true,
+                        .seconds = 8});
   Tap("text:30分钟无人移动");
   EXPECT_EQ(Top(), "CModuleBodySensor");
+  // Until the conditions come it reads by its own label, with nothing to tap below.
+  Wait(6);
+  EXPECT_EQ(TextOf("checkbox/title"), "30分钟无人移动");
+  EXPECT_FALSE(Shows("text=人体感应器"));
+  Wait(3);
   EXPECT_EQ(TextOf("checkbox/title"), "notTrigger30");
   EXPECT_FALSE(Shows("checkbutton"));
   ScrollUntil("thelist", "text=落地灯");

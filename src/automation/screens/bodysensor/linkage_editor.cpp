@@ -87,6 +87,12 @@ class StudyBodySensorView : public StudyEditorView {
   void Redraw() override {
     const StudyItemPtr item = condition();
     if (!item) return;
+    // Until the conditions come, the stored one reads by its own label.
+    if (!_conditionsCame) {
+      if (const std::string label = item->firstProp().nameDesc; !label.empty())
+        _condition.SetText("title", label);
+      return;
+    }
     for (const DModelStudyProp& prop : item->props) {
       if (prop.name == kAutoRecovery) {
         SetSelected(kRecovery, prop.value == Json("1"));
