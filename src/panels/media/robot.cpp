@@ -30,29 +30,23 @@ class CDataRobot : public CDataControlBase<CDataRobot> {
   const Points& studyList() const { return _studyList; }
   void SetStudyList(Points points) { _studyList = std::move(points); }
 
-  // A point under a name that is taken takes that point's place.
+  // Appended even under a name that is taken: the update carries the later point for that name, and both
+  // rows show until the screen opens again.
   void addStudy(const Study& point, const std::string& deviceId) {
-    Points previous = _studyList;
-    const auto same = std::ranges::find(_studyList, point.name, &Study::name);
-    if (same == _studyList.end()) {
-      _studyList.push_back(point);
-    } else {
-      *same = point;
-    }
-    updateStatusData(deviceId, std::move(previous));
+    _studyList.push_back(point);
+    updateStatusData(deviceId);
   }
 
   // Every point of that name goes.
   void deleteData(const Study& point, const std::string& deviceId) {
-    Points previous = _studyList;
     std::erase_if(_studyList, [&](const Study& kept) { return kept.name == point.name; });
-    updateStatusData(deviceId, std::move(previous));
+    updateStatusData(deviceId);
   }
 
   void controlRobot(const std::string& deviceId, const Study& point) {
     JsonArray props{JsonObject{{"name", point.name}, {"x", point.x}, {"y", point.y}, {"r", point.r}}};
     const auto onReply = [](const Json& reply) {
-      if (CNetReturn::Succeeded(reply)) Tips::Show("控制成功");
+      if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Tips::Show("控制成功");
     };
     Request(CAppRequestUrlConfig::remoteControll,
             {{"deviceId", deviceId}, {"deviceType", "robot"}, {"props", std::move(props)}}, onReply,
@@ -60,15 +54,15 @@ class CDataRobot : public CDataControlBase<CDataRobot> {
   }
 
  private:
-  // A refused list is taken back, so that what the screen shows is what the server holds. With no point left,
-  // "data" is an empty object.
-  void updateStatusData(const std::string& deviceId, Points previous) {
+  // The whole list, keyed by name, so that of two points under one name the later is sent. A refusal keeps
+  // the change here, unsent, for the next update that succeeds; the screen keeps the list that it shows. With
+  // no point left, "data" is an empty object.
+  void updateStatusData(const std::string& deviceId) {
     JsonObject data;
     for (const Study& point : _studyList)
       data[point.name] = JsonObject{{"name", point.name}, {"x", point.x}, {"y", point.y}, {"r", point.r}};
-    const auto onReply = [this, previous = std::move(previous)](const Json& reply) {
-      if (!CNetReturn::Succeeded(reply)) _studyList = previous;
-      Broadcast(CDataConsts::updateRobotStatus);
+    const auto onReply = [](const Json& reply) {
+      if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::updateRobotStatus);
     };
     Request(CAppRequestUrlConfig::updateRobotStatus, {{"deviceId", deviceId}, {"data", std::move(data)}},
             Bind(onReply), Busy::Shown);

@@ -24,7 +24,7 @@ class Robots : public RemoteJourney {
   }
 };
 
-TEST_F(Robots, PointsAreAddedReplacedAndDeleted) {
+TEST_F(Robots, PointsAreAppendedKeptThroughARefusalAndDeleted) {
   SignIn();
   OpenDevice("study-robot");
   EXPECT_EQ(Top(), "CModuleRobot");
@@ -44,25 +44,33 @@ TEST_F(Robots, PointsAreAddedReplacedAndDeleted) {
   Shot("CModuleRobotPointAdd");
   Tap("back_btn");
 
-  // A name that is taken replaces that point, in its place.
+  // A name that is taken is appended all the same: the update carries the new point under that name, and both
+  // rows show.
   AddPoint("沙发", "9");
   EXPECT_EQ(Top(), "CModuleRobot");
   EXPECT_EQ(Stored(), (std::vector<std::string>{"沙发", "书桌", "门口"}));
   const JsonObject update = cloud().LastRequest("updateRobotStatus");
   EXPECT_EQ(json::Text(json::Object(update, "data").at("沙发"), "x"), "9");
-  EXPECT_EQ(Rows(), 3);
-  AddPoint("阳台", "");
   EXPECT_EQ(Rows(), 4);
+  EXPECT_EQ(TextOf("list/3/text_switch_name"), "前往【沙发】");
+  AddPoint("阳台", "");
+  EXPECT_EQ(Rows(), 5);
   EXPECT_EQ(Cached("study-robot")->studyData.size(), 4U);
 
-  // A refused update is taken back.
+  // A refused update keeps the change unsent, and the screen its rows; the next success carries it.
   cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "updateRobotStatus", .once = true});
   AllowLog("updateRobotStatus");
   AddPoint("厨房", "3");
-  EXPECT_EQ(Rows(), 4);
+  EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+  EXPECT_EQ(Rows(), 5);
   AddPoint("卧室", "4");
-  EXPECT_EQ(Stored(), (std::vector<std::string>{"沙发", "书桌", "门口", "阳台", "卧室"}));
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"沙发", "书桌", "门口", "阳台", "厨房", "卧室"}));
+  EXPECT_EQ(Rows(), 7);
 
+  // A delete takes every point of that name.
+  Tap("list/0/n77");
+  EXPECT_EQ(Rows(), 5);
+  EXPECT_EQ(Stored(), (std::vector<std::string>{"书桌", "门口", "阳台", "厨房", "卧室"}));
   for (int left = 5; left > 0; --left) {
     Tap("list/0/n77");
     EXPECT_EQ(Rows(), left - 1);
