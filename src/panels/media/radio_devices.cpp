@@ -48,10 +48,10 @@ class TheatreCurtainBoard : public ControlBaseView {
 
 // On, off, and the keys learnt for the device, in one list.
 class CustomSP : public ControlBaseView {
-  // The two fixed entries lead the list, and are told from learnt keys by their place alone, so that a key
-  // learnt under the name "开机" still sends its own code.
-  static constexpr int kOn = 0;
-  static constexpr int kOff = 1;
+  // The two fixed entries lead the list. An entry is told by its name: a key learnt under the name "开机" or
+  // "关机" acts as that entry and never sends a code of its own.
+  static constexpr char kOn[] = "开机";
+  static constexpr char kOff[] = "关机";
 
   void OnInitPanel() override {
     OnClick("study", Bind([this] { Screens::Enter(screen::CModuleVoviveStudyView, _data); }));
@@ -68,16 +68,18 @@ class CustomSP : public ControlBaseView {
   void Redraw() override { sender().GetExtendKeys(true); }
 
   void _RefreshExtraKeys() {
-    _studyList = {{.name = "开机", .display_name = "开机"}, {.name = "关机", .display_name = "关机"}};
+    _studyList = {{.name = kOn, .display_name = kOn}, {.name = kOff, .display_name = kOff}};
     _studyList.insert(_studyList.end(), sender().extend.begin(), sender().extend.end());
     _list.SetCount(std::ssize(_studyList));
   }
 
   void _onClickItem(int index) {
     if (index < 0 || index >= std::ssize(_studyList)) return;
-    if (index > kOff) return sender().SendToServer("extKey", _studyList[index].name);
+    const DModelExtend& entry = _studyList[index];
+    const bool on = entry.display_name == kOn;
+    if (!on && entry.display_name != kOff) return sender().SendToServer("extKey", entry.name);
     if (mode() != PanelMode::Control) return;
-    _data->SetPropertyInt("status", index == kOn ? 1 : 0);
+    _data->SetPropertyInt("status", on ? 1 : 0);
     sender().SetControlData(_data, StateSend::ToServer);
   }
 

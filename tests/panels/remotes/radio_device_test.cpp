@@ -110,21 +110,25 @@ TEST_F(RadioDevices, ACustomDeviceListsOnAndOffFirst) {
   EXPECT_EQ(Press("text=开机"), "status=1");
   Tap("back");
 
-  // A learnt key under the name of a fixed entry sends its own code.
+  // A learnt key under the name of a fixed entry acts as that entry, and never sends its own code.
   cloud().Override("getExtraKeys", R"({"code": 200, "data": [{"name": "mist", "display_name": "喷雾"},
-                                                           {"name": "own_off", "display_name": "关机"}]})"_json);
+                                                           {"name": "own_off", "display_name": "关机"},
+                                                           {"name": "own_on", "display_name": "开机"}]})"_json);
   OpenDevice("bedroom-aroma");
   Wait(3);  // Until the first visit's tip has gone.
   Shot("CModuleCustomSP");
   EXPECT_EQ(Press("text=喷雾"), R"(extKey="mist")");
   TapRow("list", 3);
   Wait(0.4);
-  EXPECT_EQ(Sent(), R"(extKey="own_off")");
-  TapRow("list", 1);
-  Wait(0.4);
   const auto bodies = cloud().Requests("remoteControll");
   ASSERT_EQ(bodies.size(), 1U);
   EXPECT_EQ(json::Text(bodies[0], "deviceType"), "custom");
+  EXPECT_EQ(Sent(), "status=0");
+  TapRow("list", 4);
+  Wait(0.4);
+  EXPECT_EQ(Sent(), "status=1");
+  TapRow("list", 1);
+  Wait(0.4);
   EXPECT_EQ(Sent(), "status=0");
 }
 
