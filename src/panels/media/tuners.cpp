@@ -41,11 +41,10 @@ class Television : public KeyPadView {
     OpenInnerPage("c1", kChannelPage);
   }
 
+  // A box added without an operator has no "SPID", and is matched with none.
   void AskToMatch() {
     Tips::Show("频道列表还未匹配，请先匹配!");
-    if (!_data->GetProperty("SPID").empty())
-      Screens::Enter(screen::CModuleMatchChannel,
-                     {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
+    Screens::Enter(screen::CModuleMatchChannel, {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
   }
 
   void SwitchChannel(int index) {

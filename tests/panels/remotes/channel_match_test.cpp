@@ -92,6 +92,20 @@ TEST_F(ChannelMatch, FindsTheTableByWhatTheTelevisionShowsAndBindsItToTheBox) {
   EXPECT_FALSE(Shows("text=101 CCTV-1 高清")) << "the box shows no HD channels";
 }
 
+// A box that was added without an operator has no "SPID" to tell, and its channel key still leads to the
+// matching.
+TEST_F(ChannelMatch, ABoxWithoutAnOperatorIsMatchedAllTheSame) {
+  sim().homes().Device("cinema-stb")["props"].as_object().erase("SPID");
+  SignIn();
+  OpenDevice("cinema-stb");
+  Tap("channelButton");
+  EXPECT_TRUE(Shows("text=频道列表还未匹配，请先匹配!"));
+  UntilScreen(screen::CModuleMatchChannel);
+  const std::vector<sim::ShellCall> asked = phone().Calls("manualMatch");
+  ASSERT_EQ(asked.size(), 1U);
+  EXPECT_EQ(asked[0].Text(1), "0");
+}
+
 TEST_F(ChannelMatch, AnAddedBoxWhoseOperatorHasNoTableEndsOnTheMessage) {
   SignIn();
   GoHome();
