@@ -1,3 +1,6 @@
+#include <map>
+
+#include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
 #include "home/model/cache/main_data.h"
@@ -74,7 +77,7 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
     if (std::string(c.device) == "bath-pinge") {
       EXPECT_EQ(TextOf("currentVersion/title"), "固件版本");
       EXPECT_EQ(TextOf("currentWIFIVersion/title"), "Wi-Fi固件版本");
-      EXPECT_EQ(TextOf("btn_pinpai/status"), "无");
+      EXPECT_EQ(TextOf("btn_pinpai/status"), "") << "a brand is shown as the record has it";
     }
     if (std::string(c.device) == "bedroom-bed") {
       EXPECT_EQ(TextOf("btn_leftSub/title"), "左床配置");
@@ -87,6 +90,76 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
     Close();
     if (bed) Tap("back");
   }
+}
+
+// Rows at the edges of what a record holds: each shows what the record says, in the page's own words.
+TEST_F(DeviceInfo, EachRowShowsWhatTheRecordHoldsAtItsEdges) {
+  const auto add = [&](const char* room, const std::string& record) {
+    return sim::IdOf(sim().homes().AddDevice(room, json::Parse(record).value().as_object()));
+  };
+  struct Case {
+    std::string device;
+    const char* row;
+    std::optional<std::string> text;  // None: only that the row shows.
+  };
+  const std::string heater = R"({"e_name": "浴霸", "e_type": "bathHeater", "e_model": "bathHeater_sorvik",)";
+  const Case cases[] = {
+      // The brand is shown as it is, empty too.
+      {add("living", R"({"e_name": "风扇", "e_type": "fan", "e_model": "fan_irkukong", "pingpai": ""})"),
+       "btn_pinpai/status", ""},
+      // Only "0" or a missing type is a single motor.
+      {add("showroom", heater + R"( "props": {"type": ""}})"), "btn_dianji/status", "双电机"},
+      {add("showroom", heater + R"( "props": {"type": "0"}})"), "btn_dianji/status", "单电机"},
+      {add("showroom", heater + R"( "props": {}})"), "btn_dianji/status", "单电机"},
+      // A reading above 0 keeps the signal's row, with no word and its bars as they were.
+      {add("showroom", R"({"e_name": "毛巾架", "e_type": "towerRack", "e_model": "towerRack_remu",
+                            "props": {"rssi": 5}})"),
+       "n105", ""},
+      // A drying rack keeps its learning key, whether or not it leads anywhere.
+      {add("kitchen", R"({"e_name": "晾衣架", "e_type": "hanger", "e_model": "hanger_plain", "props": {}})"),
+       "hw", std::nullopt},
+      // So does an appliance that needs learning, where no page can learn its codes.
+      {add("kitchen", R"({"e_name": "风扇", "e_type": "fan", "e_model": "fan_sp2", "props": {}})"), "hw",
+       std::nullopt},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    OpenInfo(c.device);
+    EXPECT_TRUE(Has(c.row));
+    if (c.text) EXPECT_EQ(TextOf(c.row), *c.text);
+    if (std::string(c.row) == "n105") EXPECT_EQ(PageOf("n104"), "0");
+    if (std::string(c.row) == "hw") {
+      Tap("hw");
+      EXPECT_EQ(Top(), "CModuleDeviceInfoView") << "it leads nowhere";
+    }
+    Close();
+  }
+}
+
+// A speaker's rows are drawn smaller on a shorter stage; and a version answer that names no version leaves the
+// row's words as they were.
+TEST_F(DeviceInfo, ASpeakersBodyIsScaledAndAnAnswerWithoutAVersionChangesNoWords) {
+  SignIn();
+  const std::map<int, double> scales = {{1194, 0.85}, {1334, 0.95}, {1700, 0.95}};
+  OpenInfo("study-speaker");
+  EXPECT_DOUBLE_EQ(Screens::View(screen::CModuleDeviceInfoView)->Child("n85").scaleX(),
+                   scales.at(CApplicationConfig::o().STAGE_HEIGHT));
+  EXPECT_DOUBLE_EQ(Screens::View(screen::CModuleDeviceInfoView)->Child("n85").scaleY(),
+                   scales.at(CApplicationConfig::o().STAGE_HEIGHT));
+  Close();
+
+  OpenInfo("showroom-radio2");
+  EXPECT_DOUBLE_EQ(Screens::View(screen::CModuleDeviceInfoView)->Child("n85").scaleX(), 1);
+  EXPECT_EQ(TextOf("currentVersion/status"), "v1.9");
+  sim().homes().Device("showroom-radio2")["firmware"] =
+      R"({"main": {"current": "", "last": "2.0", "status": 1}, "wifi": {"last": "2.1", "status": 2}})"_json;
+  cloud().ForgetRequests();
+  cloud().PushTree(sim().account());  // Every house update asks again.
+  Wait(0.5);
+  ASSERT_EQ(cloud().Requests("deviceVersion").size(), 1U);
+  EXPECT_EQ(TextOf("currentVersion/status"), "v1.9");
+  EXPECT_EQ(TextOf("currentWIFIVersion/status"), "v2.0.3");
 }
 
 // A newer 1.10 is newer than 1.9; the update runs through its pushes to its end, and only this device's.

@@ -42,6 +42,7 @@ constexpr char kOn[] = "开启";
 constexpr char kOff[] = "关闭";
 
 // The children whose names do not say what they are.
+constexpr char kBody[] = "n85";   // The body, which holds every row but the back key.
 constexpr char kLayout[] = "c1";  // The body's controller, whose pages are the layouts.
 constexpr char kSpeakerVersion[] = "n76";
 constexpr char kSingleWake[] = "n84";
@@ -113,6 +114,11 @@ struct InfoLayout {
   KindRow kind = KindRow::None;
   const char* binding = nullptr;  // What the light binding row says.
   const char* unbind = nullptr;   // The title of the key that unbinds.
+
+  // By name: the same name may be spelt in two places.
+  bool Shows(std::string_view row) const {
+    return std::ranges::any_of(rows, [&](std::string_view shown) { return shown == row; });
+  }
 };
 
 // In the order in which they are tried; the last holds for every device.
@@ -265,7 +271,18 @@ class DeviceInfoView : public QELSuperScene {
     OnClick("back_btn", Screens::Pop);
     for (const RowAction& action : ActionTable::All())
       OnClick(action.child, Bind(&DeviceInfoView::Act, &action));
+    if (_data && _data->IsSoundBox()) {
+      Child(kBody).SetPivot(0.5, 0);  // Beneath the title bar, where it stands.
+      Child(kBody).SetScale(SpeakerBodyScale());
+    }
     ShowSignal();
+  }
+
+  // A speaker's rows are drawn smaller, by a whole percentage of the stage's height: at most 0.95, and 0.85 on
+  // the lowest stage.
+  static double SpeakerBodyScale() {
+    const int height = std::min(CApplicationConfig::o().STAGE_HEIGHT, CApplicationConfig::DESIGN_HEIGHT);
+    return (height * 95 / CApplicationConfig::DESIGN_HEIGHT) / 100.0;
   }
 
   void InitData() override {
@@ -320,15 +337,15 @@ class DeviceInfoView : public QELSuperScene {
     SetText("layName", floor ? floor->name : "");
     SetText("roomName", label);
     SetText("btn_devicePosition/status", label);
-    SetText("btn_pinpai/status", device.pingpai.empty() ? kNone : device.pingpai);
+    SetText("btn_pinpai/status", device.pingpai);
 
     SetPage(kLayout, layout.page);
     for (const char* row : kOptionalRows)
-      SetVisible(row, std::ranges::find(layout.rows, row) != layout.rows.end());
+      SetVisible(row, layout.Shows(row));
     for (const auto& [test, row] : kRowsLacking) {
       if ((device.*test)()) SetVisible(row, false);
     }
-    SetVisible(kSignalRow, _hasSignal && std::ranges::find(layout.rows, kSignalRow) != layout.rows.end());
+    SetVisible(kSignalRow, _hasSignal && layout.Shows(kSignalRow));
     ShowVersionRows(layout);
     ShowKind(layout);
     if (layout.binding) SetText("btn_list/status", layout.binding);
@@ -337,7 +354,10 @@ class DeviceInfoView : public QELSuperScene {
             device.GetProperty("productModel").empty() ? "--" : device.GetProperty("productModel"));
     ShowTemperature();
     ShowSwingType();
-    if (layout.rows.data() == kApplianceRows) SetVisible(kLearn, LearningRoad().has_value());
+    // A drying rack keeps its learning key whatever it leads to; another appliance shows it while it needs
+    // learning, even where no page can learn its codes.
+    if (layout.rows.data() == kApplianceRows && !device.IsHander())
+      SetVisible(kLearn, _data->GetController().isNeedStudy());
     if (layout.rows.data() == kBedRows) ShowBedSides();
   }
 
@@ -373,8 +393,8 @@ class DeviceInfoView : public QELSuperScene {
     const std::optional<int> end = IntProperty(device, "silenceEnd");
     const bool quiet = start && !(*start == -1 && end.value_or(-1) == -1);
     SetText(std::string(kQuietHours) + "/status", quiet ? kOn : kOff);
-    const std::string motor = device.GetProperty("type");
-    SetText("btn_dianji/status", motor.empty() || motor == "0" ? "单电机" : "双电机");
+    const bool single = !device.props->contains("type") || device.GetProperty("type") == "0";
+    SetText("btn_dianji/status", single ? "单电机" : "双电机");
   }
 
   void ShowKind(const InfoLayout& layout) {
@@ -418,10 +438,11 @@ class DeviceInfoView : public QELSuperScene {
     if (side) Screens::Enter(screen::CModuleDeviceInfoView2, side);
   }
 
-  // Shown once: the signal is what the device reported when the page opened.
+  // Shown once: the signal is what the device reported when the page opened. A reading above 0, which no radio
+  // gives, keeps the row with its bars as they were and no word.
   void ShowSignal() {
     const std::optional<int> rssi = _data ? IntProperty(*_data, "rssi") : std::nullopt;
-    _hasSignal = rssi.has_value() && *rssi <= 0;
+    _hasSignal = rssi.has_value();
     if (_hasSignal) ShowSignalGrade(*this, {kSignalBars, kSignalWord}, *rssi);
   }
 
@@ -489,12 +510,19 @@ class DeviceInfoView : public QELSuperScene {
     ShowVersions();
   }
 
+  // A part that does not say which version it runs leaves the row's words as they were, an update under way
+  // included.
   void ShowVersions() {
     if (!_deviceVersion) return;
     for (const char* type : {"main", "wifi"}) {
       const std::optional<Info>& part = _deviceVersion->version.Part(type);
       const VersionRow* line = LineOf(type);
-      if (part && line) ShowVersion(*this, *line, *part, kVersionWording);
+      if (!part || !line) continue;
+      if (part->current.empty()) {
+        SetVisible(std::string(line->row) + "/" + line->point, HasNewerVersion(*part));
+      } else {
+        ShowVersion(*this, *line, *part, kVersionWording);
+      }
     }
   }
 

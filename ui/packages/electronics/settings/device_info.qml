@@ -7,8 +7,7 @@ ScrollPage {
     title: "设备信息"
     footer: DangerButton { name: "btn_delete"; title: "删除设备" }
 
-    DeviceHeading {}
-
+    // The body, all but the title bar: a speaker's is drawn a little smaller.
     Stack {
         name: "n85"
         width: parent.width
@@ -19,6 +18,8 @@ ScrollPage {
             pages: ["appliance", "light", "masterLight", "slaveLight", "speaker", "bridge", "zigbee", "lightV2",
                 "baiduSpeaker", "lock", "bathHeater", "ductedAir", "bed", "wifiDevice"]
         }
+
+        DeviceHeading {}
 
         RowCard {
             ListRow { name: "btn_devicename"; icon: "edit"; title: "设备名称" }
