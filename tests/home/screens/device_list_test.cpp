@@ -485,6 +485,28 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
   EXPECT_EQ(ParamAs<DevicePtr>(*information), lock);
 }
 
+// A row's arrow promises a screen: one without a switch has it when a tap opens something, and a sensor, whose
+// tap opens nothing, has none.
+TEST_F(DeviceListJourney, OnlyARowThatOpensSomethingHasAnArrow) {
+  SignIn();
+  OpenRoom("bedroom");
+  const auto arrowOf = [&](const std::string& name) {
+    ScrollUntil("list_device", "text=" + name);
+    ui::List& rows = List("list_device");
+    for (int index = 0; index < rows.count(); ++index) {
+      auto* row = rows.RowAt(index);
+      if (row && row->Child("text_name").text() == name) return row->Child("icon_arrow").visible();
+    }
+    ADD_FAILURE() << name << " has no row";
+    return false;
+  };
+  EXPECT_FALSE(arrowOf("人体感应器"));
+  EXPECT_TRUE(arrowOf("温控床"));
+  Shot("CModuleMainDeviceListView-sensor");
+  Tap("text=人体感应器");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
 TEST_F(DeviceListJourney, TheReviewListAddsABridgeToItsRoom) {
   const auto wifi = Watch(screen::CModuleWifiInitView);
   SignIn();

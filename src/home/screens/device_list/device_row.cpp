@@ -90,7 +90,11 @@ void MainDeviceListDeviceItem::RefreshWithData(const DModelMainDeviceItem& row, 
 
 void MainDeviceListDeviceItem::DrawSwitch() {
   const DeviceControllerBase& rules = deviceInfo()->GetController();
-  if (!rules.HasOpenButton()) return content().setStatus(1, false);
+  if (!rules.HasOpenButton()) {
+    content().setStatus(1, false);
+    // The arrow promises a screen, which a row that opens nothing does not have.
+    return content().arrowImage.SetVisible(OpensDeviceScreen(deviceItem));
+  }
   // The echo of an earlier tap must not undo one that is yet to be sent.
   const bool on = _unsentTap.value_or(deviceInfo()->GetPropertyInt("status", -1) != 0);
   content().setStatus(rules.IsInit() ? on : -1, true);

@@ -252,6 +252,11 @@ DeviceScreen ScreenOfDevice(const DModelMainDeviceItem& row) {
   return {route->id, ParamOf(*route->id, row.deviceInfo), route->notice};
 }
 
+bool OpensDeviceScreen(const DModelMainDeviceItem& row) {
+  const Route* route = row.deviceInfo ? Follow(RoutesOfLevel(row.level), *row.deviceInfo) : nullptr;
+  return route && route->id && Screens::IsBound(*route->id);
+}
+
 std::vector<const AnyScreenId*> DeviceScreenIds() {
   std::vector<const AnyScreenId*> ids;
   for (const int level :

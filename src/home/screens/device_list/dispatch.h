@@ -18,6 +18,8 @@ struct DeviceScreen {
 // An offline device has its screen too: the panel says so itself.
 DeviceScreen ScreenOfDevice(const DModelMainDeviceItem& row);
 void OpenDeviceScreen(const DModelMainDeviceItem& row);
+// Whether a tap on the row opens anything: a screen that something binds, or the notice before one.
+bool OpensDeviceScreen(const DModelMainDeviceItem& row);
 // Every screen that some row can lead to, each once: what a measure of all of them must reach.
 std::vector<const AnyScreenId*> DeviceScreenIds();
 
