@@ -1,6 +1,7 @@
 #include "home/model/control/data_control.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/study/study.h"
+#include "navigation/adding.h"
 #include "navigation/fault_help.h"
 #include "navigation/home.h"
 #include "navigation/panels.h"
@@ -141,6 +142,11 @@ TEST_F(PanelBase, TriesCodeSetsAddsTheChosenOneAndEndsTheTrial) {
   EXPECT_EQ(TextOf("question"), "这个遥控器好用吗（ 1/2）？");
   EXPECT_TRUE(Shows("settingButton"));
   Shot("panel-trial");
+  // The appliance does not exist yet: its settings open no page, not even one that closes again.
+  Tap("settingButton");
+  EXPECT_TRUE(Shows("text=设备不存在"));
+  EXPECT_EQ(Top(), "CModuleLightIR");
+  EXPECT_EQ(Screens::View(screen::CModuleDeviceInfoView), nullptr);
   Tap("nextButton");
   Tap("nextButton");
   Tap("switchButton");

@@ -286,7 +286,7 @@ class DeviceInfoView : public QELSuperScene {
   }
 
   void InitData() override {
-    if (!_data) return CallInNextFrame(Bind(&DeviceInfoView::Leave));
+    if (!_data) return;  // The module turns such a record down.
     if (_data->IsBathHeater_yongqiwl2()) {
       _swingTypes = kSwingTypes;
       Request(CAppRequestUrlConfig::swingwindType,
@@ -743,13 +743,39 @@ std::span<const RowAction> ActionTable::All() {
   return kActions;
 }
 
+// The page shows a device that the house holds. Any other record, such as the blank one of an appliance whose
+// codes are still on trial and that does not exist yet, opens no page: an empty one would only close again.
+bool IsHeld(const Param& param) {
+  const DevicePtr device = ParamAs<DevicePtr>(param);
+  if (device && CDataMainData::o().GetDeviceByID(device->_id)) return true;
+  Tips::Show("设备不存在");
+  return false;
+}
+
+class CModuleDeviceInfoView : public CSceneModule<CModuleDeviceInfoView, DeviceInfoView> {
+ public:
+  CModuleDeviceInfoView() : CSceneModule("CModuleDeviceInfoView", "electronics", "设备属性") {}
+
+ private:
+  bool Admits(const Param& param) override { return IsHeld(param); }
+  void EnterData(const Param& param) override { CDataDeviceVersion::o().Enter(param); }
+  void ExitData() override { CDataDeviceVersion::o().Exit(); }
+};
+
+// A side of a bed, over the bed's page, which has entered the versions.
+class CModuleDeviceInfoView2 : public CSceneModule<CModuleDeviceInfoView2, DeviceInfoView> {
+ public:
+  CModuleDeviceInfoView2() : CSceneModule("CModuleDeviceInfoView2", "electronics", "设备属性") {}
+
+ private:
+  bool Admits(const Param& param) override { return IsHeld(param); }
+};
+
 }  // namespace
 
 void BindDeviceInfoScreens() {
-  BindScreen<DeviceInfoView>(
-      screen::CModuleDeviceInfoView,
-      {.package = "electronics", .component = "设备属性", .data = ModuleOf<CDataDeviceVersion>});
-  BindScreen<DeviceInfoView>(screen::CModuleDeviceInfoView2, {"electronics", "设备属性"});
+  BindModule<CModuleDeviceInfoView>(screen::CModuleDeviceInfoView);
+  BindModule<CModuleDeviceInfoView2>(screen::CModuleDeviceInfoView2);
 }
 
 }  // namespace domovane
