@@ -149,6 +149,7 @@ TEST_F(DeviceSettings, ShowsAParentOverItsSubDevices) {
 // A set-top box has a page of its own: it moves to another room and matches its channels.
 TEST_F(DeviceSettings, ASetTopBoxMovesAndMatchesItsChannels) {
   const auto matching = Watch(screen::CModuleMatchChannel);
+  sim().homes().Device("cinema-stb")["pingpai"] = "";
   SignIn();
   OpenDevice("living-stb");
   Tap("settingButton");
@@ -177,6 +178,7 @@ TEST_F(DeviceSettings, ASetTopBoxMovesAndMatchesItsChannels) {
 
   Tap("back_btn");
   Open(screen::CModuleSubDeviceView, Cached("cinema-stb")->ShallowCopy());
+  EXPECT_EQ(TextOf("btn_pinpai/status"), "") << "the brand as the record has it";
   Tap("btn_channel");
   ASSERT_TRUE(matching->has_value());
   EXPECT_EQ(std::any_cast<MatchChannelParam>(*matching).spId, 12);

@@ -283,7 +283,7 @@ class SubDeviceView : public QELSuperScene {
     SetText("layName", floor);
     SetText("roomName", room);
     SetText("btn_devicePosition/status", room);
-    SetText("btn_pinpai/status", box.pingpai.empty() ? kNone : box.pingpai);
+    SetText("btn_pinpai/status", box.pingpai);
 
     const DevicePtr& speaker = CDataDev::o().soundboxInfo();
     const bool underSpeaker = (speaker && speaker->e_type == "soundBox") || !CDataDev::o().isSoundboxSub;
