@@ -137,8 +137,8 @@ TEST_F(DeviceInfo, EachRowShowsWhatTheRecordHoldsAtItsEdges) {
   }
 }
 
-// A speaker's rows are drawn smaller on a shorter stage; and a version answer that names no version leaves the
-// row's words as they were.
+// A speaker's rows are drawn smaller on a shorter stage; and a version answer that names no version leaves
+// the row's words as they were.
 TEST_F(DeviceInfo, ASpeakersBodyIsScaledAndAnAnswerWithoutAVersionChangesNoWords) {
   SignIn();
   const std::map<int, double> scales = {{1194, 0.85}, {1334, 0.95}, {1700, 0.95}};

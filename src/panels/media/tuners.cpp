@@ -44,7 +44,8 @@ class Television : public KeyPadView {
   // A box added without an operator has no "SPID", and is matched with none.
   void AskToMatch() {
     Tips::Show("频道列表还未匹配，请先匹配!");
-    Screens::Enter(screen::CModuleMatchChannel, {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
+    Screens::Enter(screen::CModuleMatchChannel,
+                   {.deviceId = _data->_id, .spId = _data->GetPropertyInt("SPID")});
   }
 
   void SwitchChannel(int index) {

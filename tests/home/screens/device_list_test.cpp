@@ -485,8 +485,8 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
   EXPECT_EQ(ParamAs<DevicePtr>(*information), lock);
 }
 
-// A row's arrow promises a screen: one without a switch has it when a tap opens something, and a sensor, whose
-// tap opens nothing, has none.
+// A row's arrow promises a screen: one without a switch has it when a tap opens something, and a sensor,
+// whose tap opens nothing, has none.
 TEST_F(DeviceListJourney, OnlyARowThatOpensSomethingHasAnArrow) {
   SignIn();
   OpenRoom("bedroom");

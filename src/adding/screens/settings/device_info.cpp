@@ -278,8 +278,8 @@ class DeviceInfoView : public QELSuperScene {
     ShowSignal();
   }
 
-  // A speaker's rows are drawn smaller, by a whole percentage of the stage's height: at most 0.95, and 0.85 on
-  // the lowest stage.
+  // A speaker's rows are drawn smaller, by a whole percentage of the stage's height: at most 0.95, and 0.85
+  // on the lowest stage.
   static double SpeakerBodyScale() {
     const int height = std::min(CApplicationConfig::o().STAGE_HEIGHT, CApplicationConfig::DESIGN_HEIGHT);
     return (height * 95 / CApplicationConfig::DESIGN_HEIGHT) / 100.0;
@@ -340,8 +340,7 @@ class DeviceInfoView : public QELSuperScene {
     SetText("btn_pinpai/status", device.pingpai);
 
     SetPage(kLayout, layout.page);
-    for (const char* row : kOptionalRows)
-      SetVisible(row, layout.Shows(row));
+    for (const char* row : kOptionalRows) SetVisible(row, layout.Shows(row));
     for (const auto& [test, row] : kRowsLacking) {
       if ((device.*test)()) SetVisible(row, false);
     }
@@ -438,8 +437,8 @@ class DeviceInfoView : public QELSuperScene {
     if (side) Screens::Enter(screen::CModuleDeviceInfoView2, side);
   }
 
-  // Shown once: the signal is what the device reported when the page opened. A reading above 0, which no radio
-  // gives, keeps the row with its bars as they were and no word.
+  // Shown once: the signal is what the device reported when the page opened. A reading above 0, which no
+  // radio gives, keeps the row with its bars as they were and no word.
   void ShowSignal() {
     const std::optional<int> rssi = _data ? IntProperty(*_data, "rssi") : std::nullopt;
     _hasSignal = rssi.has_value();
