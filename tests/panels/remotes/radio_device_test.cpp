@@ -109,14 +109,17 @@ TEST_F(RadioDevices, ACustomDeviceListsOnAndOffFirst) {
   EXPECT_FALSE(Shows("text=喷雾"));
   EXPECT_EQ(Press("text=开机"), "status=1");
   Tap("back");
+  OpenDevice("bedroom-aroma");
+  Until("text=喷雾");
+  Wait(3);  // Until the first visit's tip has gone.
+  Shot("CModuleCustomSP");
+  Tap("back");
 
   // A learnt key under the name of a fixed entry acts as that entry, and never sends its own code.
   cloud().Override("getExtraKeys", R"({"code": 200, "data": [{"name": "mist", "display_name": "喷雾"},
                                                            {"name": "own_off", "display_name": "关机"},
                                                            {"name": "own_on", "display_name": "开机"}]})"_json);
   OpenDevice("bedroom-aroma");
-  Wait(3);  // Until the first visit's tip has gone.
-  Shot("CModuleCustomSP");
   EXPECT_EQ(Press("text=喷雾"), R"(extKey="mist")");
   TapRow("list", 3);
   Wait(0.4);
