@@ -744,7 +744,9 @@ std::span<const RowAction> ActionTable::All() {
 
 // The page shows a device that the house holds. Any other record, such as the blank one of an appliance whose
 // codes are still on trial and that does not exist yet, opens no page: an empty one would only close again.
-bool IsHeld(const Param& param) {
+// A page that is open already is left to take the entry, since turning it down would close that one.
+bool Admitted(const SceneModuleBase& module, const Param& param) {
+  if (module.view()) return true;
   const DevicePtr device = ParamAs<DevicePtr>(param);
   if (device && CDataMainData::o().GetDeviceByID(device->_id)) return true;
   Tips::Show("设备不存在");
@@ -756,9 +758,17 @@ class CModuleDeviceInfoView : public CSceneModule<CModuleDeviceInfoView, DeviceI
   CModuleDeviceInfoView() : CSceneModule("CModuleDeviceInfoView", "electronics", "设备属性") {}
 
  private:
-  bool Admits(const Param& param) override { return IsHeld(param); }
-  void EnterData(const Param& param) override { CDataDeviceVersion::o().Enter(param); }
-  void ExitData() override { CDataDeviceVersion::o().Exit(); }
+  bool Admits(const Param& param) override { return Admitted(*this, param); }
+  void EnterData(const Param& param) override {
+    CDataDeviceVersion::o().Enter(param);
+    _versions = true;
+  }
+  // Only what this page entered: a turned-down entry leaves the versions to whoever else reads them.
+  void ExitData() override {
+    if (std::exchange(_versions, false)) CDataDeviceVersion::o().Exit();
+  }
+
+  bool _versions = false;
 };
 
 // A side of a bed, over the bed's page, which has entered the versions.
@@ -767,7 +777,7 @@ class CModuleDeviceInfoView2 : public CSceneModule<CModuleDeviceInfoView2, Devic
   CModuleDeviceInfoView2() : CSceneModule("CModuleDeviceInfoView2", "electronics", "设备属性") {}
 
  private:
-  bool Admits(const Param& param) override { return IsHeld(param); }
+  bool Admits(const Param& param) override { return Admitted(*this, param); }
 };
 
 }  // namespace
