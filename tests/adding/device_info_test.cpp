@@ -51,7 +51,7 @@ TEST_F(DeviceInfo, EachKindHasTheRowsOfItsLayout) {
        {"n76", "fuckoff", "n84", "btn_bluetooth", "btn_wifi"},
        {"currentVersion", "signalRow"}},
       {"bedroom-curtain", "appliance", {"hw"}, {"btn_wifi", "btn_parent", "signalRow"}},
-      // Its codes are learnt nowhere that the page could lead to.
+      // An air conditioner of the code library needs no learning.
       {"living-ac", "appliance", {}, {"hw"}},
       {"bath-sorvik", "bathHeater", {"btn_dianji", "btn_Temperature", "currentVersion"}, {"btn_swingwind"}},
       {"bath-yongqi", "bathHeater", {"btn_swingwind", "btn_dianji"}, {"btn_timer"}},
