@@ -1,11 +1,8 @@
-// What Qt WebEngine needs to run under a journey, which may open a web page: Chromium refuses its sandbox to
-// root, frees some objects through a base of another size, keeps a few for the life of the process, and says
-// things of itself on a machine without graphics. None of it is ours, and none of it loads before a page
-// opens; every other check stays as it was.
-#include <unistd.h>
-
-#include <cstdlib>
-
+// What Qt WebEngine needs to run under a journey, which may open a web page: Chromium frees some objects
+// through a base of another size, keeps a few for the life of the process, and says things of itself on a
+// machine without graphics. None of it is ours, and none of it loads before a page opens; every other check
+// stays as it was. Its sandbox, which Chromium refuses to root, is the app's own affair: the journeys run it
+// as a user would.
 #include "tests/support/journey.h"
 
 extern "C" const char* __asan_default_options() {
@@ -21,8 +18,8 @@ extern "C" const char* __lsan_default_suppressions() {
 namespace domovane {
 
 void Journey::PrepareWebEngine() {
-  if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-  for (const char* noise : {"is neither a QObject, nor default- and copy-constructible",
+  for (const char* noise : {"web pages run without the engine's sandbox",
+                            "is neither a QObject, nor default- and copy-constructible",
                             "No suitable graphics backend found", "Qt WebEngine seems to be initialized",
                             "QtWebEngineQuick::initialize() called with QCoreApplication object already"}) {
     AllowLog(noise);

@@ -1,5 +1,9 @@
 // The web page screen: a page under the title bar, its messages to the app, and the code that a test page
 // hands to a device on the home network.
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "account/model/web_page.h"
 #include "base/text.h"
 #include "framework/consts/data_consts.h"
@@ -126,6 +130,47 @@ TEST_F(WebPage, ALogoutForgetsThePagesCookies) {
   ASSERT_EQ(seen.size(), 3u);
   EXPECT_EQ(seen[1], "visited=1");  // The first may find one of an earlier test: the engine lives on.
   EXPECT_EQ(seen[2], "");
+}
+
+// Whatever a page kept, in any of the ways that a page keeps things, the next account's page on the same site
+// finds none of it; the pages of one account find what they kept.
+TEST_F(WebPage, ALogoutLeavesNothingOfThePagesForTheNextAccount) {
+  SignIn();
+  std::vector<std::string> found;
+  const auto Visit = [&] {
+    const std::string under = Top();
+    OpenPage("pages/storage.html");
+    const std::size_t before = found.size();
+    WebViewManager::CreateOrGetWebView().AddEventListener(
+        ui::kPageMessage, Bind([&found](const EventContext& event) {
+          found.push_back(ReadPageMessage(event.Data<std::string>())->arguments["found"]);
+        }));
+    ASSERT_TRUE(AwaitPage([&] { return found.size() > before && Top() == under; }));
+  };
+  Visit();
+  Visit();
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  SubmitLogin(sim::demo::kFamilyMobile, sim::demo::kFamilyPassword);
+  ASSERT_TRUE(AwaitPage([] { return Top() != "CModuleLogin"; }));
+  Visit();
+  // A page's session storage is its own, and the next view's page never finds it.
+  EXPECT_THAT(found, testing::ElementsAre("", "cache cookie indexeddb local", ""));
+}
+
+// Chromium, inside the engine, refuses its sandbox to root and ends the process: as root, as in a container,
+// the app starts it without, with nothing set in the environment beforehand (nothing in these tests sets it).
+TEST_F(WebPage, OpensAsRootWithNothingSet) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root is refused the sandbox";
+  SignIn();
+  OpenPage("pages/shop-item.html");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("text:正在打开页面"); }));
+  EXPECT_FALSE(Shows("text:页面打不开"));
+  EXPECT_STREQ(std::getenv("QTWEBENGINE_DISABLE_SANDBOX"), "1");
+  EXPECT_LE(std::ranges::count_if(
+                log(),
+                [](const std::string& line) { return text::Contains(line, "without the engine's sandbox"); }),
+            1);
 }
 
 TEST_F(WebPage, APageThatNeverComesSaysSoAndBackLeaves) {

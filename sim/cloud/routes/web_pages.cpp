@@ -11,6 +11,7 @@ namespace {
 struct ShopState {
   explicit ShopState(Simulator&) {}
   bool open = false;
+  std::string address;  // Empty: the simulator's own shop page.
 };
 
 constexpr char kPageStyle[] =
@@ -46,6 +47,41 @@ std::string CodePage(const std::string& signs) {
       fmt::format("setTimeout(function(){{location.href='domovane:showTitle?signs={}';}},50);", escaped));
 }
 
+constexpr char kStorageScript[] = R"(
+var found = [];
+if (localStorage.getItem('kept')) found.push('local');
+if (sessionStorage.getItem('kept')) found.push('session');
+if (document.cookie.indexOf('kept=1') >= 0) found.push('cookie');
+localStorage.setItem('kept', '1');
+sessionStorage.setItem('kept', '1');
+document.cookie = 'kept=1;max-age=3600';
+var cache = caches.open('kept').then(function (c) {
+  return c.match('/kept').then(function (r) {
+    if (r) found.push('cache');
+    return c.put('/kept', new Response('1'));
+  });
+});
+var db = new Promise(function (done) {
+  var open = indexedDB.open('kept', 1);
+  open.onupgradeneeded = function () { open.result.createObjectStore('s'); };
+  open.onerror = done;
+  open.onsuccess = function () {
+    var t = open.result.transaction('s', 'readwrite');
+    var read = t.objectStore('s').get('kept');
+    read.onsuccess = function () {
+      if (read.result) found.push('indexeddb');
+      t.objectStore('s').put(1, 'kept');
+    };
+    t.oncomplete = t.onerror = function () { open.result.close(); done(); };
+  };
+});
+Promise.all([cache, db]).then(function () {
+  location.href = 'domovane:close?found=' + encodeURIComponent(found.sort().join(' '));
+}, function (e) {
+  location.href = 'domovane:close?found=' + encodeURIComponent('error ' + e);
+});
+)";
+
 void Serve(HttpCall& call) {
   const std::string name = call.path.substr(std::string_view("pages/").size());
   std::string html;
@@ -63,6 +99,9 @@ void Serve(HttpCall& call) {
         Page("活动", Card("欢迎回来", ""),
              "var seen=document.cookie;document.cookie='visited=1;max-age=3600';"
              "setTimeout(function(){location.href='domovane:close?seen='+encodeURIComponent(seen);},300);");
+  // It tells the app which of the ways a page keeps things held something of an earlier visit, then keeps
+  // something in each.
+  if (name == "storage.html") html = Page("活动", Card("欢迎回来", ""), kStorageScript);
   if (name.starts_with("help/"))
     html = Page("帮助", Card("设备掉线怎么办", "请检查设备电源和家中的 Wi-Fi。"));
   if (html.empty()) {
@@ -91,14 +130,18 @@ void InstallWebPages(Simulator& sim) {
   // The app asks at each login. An answer without a "url" says that the edition has no shop.
   cloud.OnHttp("getShopAddr", [&shop, &cloud](HttpCall& call) {
     call.Required("packageName");
-    if (shop.open) call.reply["url"] = cloud.HttpUrl("pages/shop.html");
+    if (shop.open) call.reply["url"] = shop.address.empty() ? cloud.HttpUrl("pages/shop.html") : shop.address;
   });
-  sim.commands().AddAction("shop", "open|closed", "whether the edition has a shop, from the next login on",
-                           [&shop](const Words& words) {
-                             if (words.at(0) != "open" && words.at(0) != "closed")
-                               throw Refusal{kBadRequest, "the shop is open or closed"};
-                             shop.open = words.at(0) == "open";
-                           });
+  sim.commands().AddAction(
+      "shop", "open [ADDRESS]|closed",
+      "whether the edition has a shop, from the next login on, and at what address",
+      [&shop](const Words& words) {
+        const bool open = words.at(0) == "open";
+        if ((!open && words.at(0) != "closed") || words.size() > (open ? 2 : 1))
+          throw Refusal{kBadRequest, "the shop is open, at an address if given, or closed"};
+        shop.open = open;
+        shop.address = words.size() > 1 ? words[1] : "";
+      });
 }
 
 }  // namespace domovane::sim

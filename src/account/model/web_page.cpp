@@ -14,24 +14,17 @@ namespace {
 // In the registry, so that a restart of the app lets the view go with everything else.
 class SharedWebView : public Owner, public EventCollection, public Singleton<SharedWebView> {
  public:
+  SharedWebView() { AddGlobalEventListener(CDataConsts::KDataUserLoginOut, Bind(&SharedWebView::Forget)); }
+  ~SharedWebView() { ui::WebView::ForgetPages(); }
+
   std::shared_ptr<ui::WebView> view;
 
-  ui::WebView& Make() {
-    view = std::make_shared<ui::WebView>();
-    AddGlobalEventListener(CDataConsts::KDataUserLoginOut, Bind(&SharedWebView::Forget));
-    if (std::exchange(_forget, false)) view->ForgetCookies();
-    return *view;
-  }
-
  private:
-  // The engine keeps the cookies of every page for all its views: past a logout, the next account's pages
-  // find none of the last one's. Without a view, they go before the next view's first page.
+  // Past a logout the next account's pages find nothing of the last one's: no cookies, storage or cache.
   void Forget() {
-    if (view && !view->isDisposed()) return view->ForgetCookies();
-    _forget = true;
+    WebViewManager::RemoveWebView(true);
+    ui::WebView::ForgetPages();
   }
-
-  bool _forget = false;
 };
 
 std::shared_ptr<ui::WebView>& Shared() {
@@ -77,7 +70,7 @@ std::string PercentDecode(std::string_view text) {
 
 ui::WebView& WebViewManager::CreateOrGetWebView() {
   std::shared_ptr<ui::WebView>& view = Shared();
-  if (!view || !view->item()) return SharedWebView::o().Make();
+  if (!view || !view->item()) view = std::make_shared<ui::WebView>();
   return *view;
 }
 

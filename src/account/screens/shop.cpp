@@ -47,6 +47,7 @@ class ShopNewView : public QELSuperScene {
       webView.On(ui::kPageMessage, Bind([](const EventContext& event) {
                    CLog::Debug("shop app link: " + event.Data<std::string>());
                  }));
+      webView.On(ui::kPageRefused, Bind(&ShopNewView::OnPageRefused));
       webView.SetMessageSchemes(kShopAppSchemes);
     }
     Load();
@@ -66,7 +67,17 @@ class ShopNewView : public QELSuperScene {
   // The spinner turns until the first page has come, and not again.
   void Load() {
     SetVisible(kSpinner, !_loaded);
-    WebViewManager::CreateOrGetWebView().Load(url);
+    SetVisible(kFailed, false);
+    ui::WebView& webView = WebViewManager::CreateOrGetWebView();
+    webView.SetVisible(true);
+    webView.Load(url);
+  }
+
+  // An address that is no web page's: the bar stays, to open another site or to leave.
+  void OnPageRefused() {
+    SetVisible(kSpinner, false);
+    SetVisible(kFailed, true);
+    WebViewManager::CreateOrGetWebView().SetVisible(false);
   }
 
   void OnPageFinished() {
@@ -89,6 +100,7 @@ class ShopNewView : public QELSuperScene {
   static constexpr char kBottomLeftBtn[] = "bottomLeftBtn";
   static constexpr char kBottomRightBtn[] = "bottomRightBtn";
   static constexpr char kSpinner[] = "loading";
+  static constexpr char kFailed[] = "failed";
 
   bool _loaded = false;
   std::string url;

@@ -1,5 +1,5 @@
 // A web page inside the app, drawn by the platform's own web view, which is loaded when the first one is
-// made.
+// made. Only http and https addresses load, besides those of the view's message schemes.
 #pragma once
 
 #include <string>
@@ -14,6 +14,9 @@ namespace domovane::ui {
 inline constexpr char kPageStarted[] = "pageStarted";
 inline constexpr char kPageFinished[] = "pageFinished";  // Also when the page could not be had.
 inline constexpr char kPageMessage[] = "pageMessage";  // An address of a message scheme, which is not loaded.
+// An address that Load() would not load: of another scheme, or no address at all. It comes at once, from
+// inside Load(), and the page shown before stays as it was.
+inline constexpr char kPageRefused[] = "pageRefused";
 
 class WebView : public Object {
  public:
@@ -29,10 +32,13 @@ class WebView : public Object {
   bool canGoForward() const;
   void GoBack();
   void GoForward();
-  // The cookies of every page, which the engine keeps for all its views; gone before this view's next load.
-  void ForgetCookies();
   // Schemes in lower case, such as "tmall": the page's way to speak to the app.
   void SetMessageSchemes(const std::vector<std::string>& schemes);
+
+  // All the views made until the next call share what their pages keep: cookies, local and session
+  // storage, IndexedDB and the cache, in memory alone. Here they begin anew: the views made after it keep
+  // nothing of the pages before, and what those kept goes once the last view that showed them has gone.
+  static void ForgetPages();
 
  private:
   void OnPageEvent();

@@ -70,8 +70,11 @@ class SoundBoxXiaoduIntro : public QELSuperScene {
     const int statusBar = CApplicationConfig::o().DEVICE_STATUSBAR_HEIGHT;
     const double bar = statusBar < 0 ? kTitleBar - statusBar : kTitleBar;
     const double top = std::floor(WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(bar));
-    if (WebViewManager::ShowIn(*this, top))
-      WebViewManager::CreateOrGetWebView().On(ui::kPageFinished, Bind(&SoundBoxXiaoduIntro::OnPageFinished));
+    if (WebViewManager::ShowIn(*this, top)) {
+      ui::WebView& webView = WebViewManager::CreateOrGetWebView();
+      webView.On(ui::kPageFinished, Bind(&SoundBoxXiaoduIntro::OnPageFinished));
+      webView.On(ui::kPageRefused, Bind(&SoundBoxXiaoduIntro::OnPageRefused));
+    }
     _RefreshWebView();
   }
 
@@ -83,6 +86,11 @@ class SoundBoxXiaoduIntro : public QELSuperScene {
   void _RefreshWebView() { WebViewManager::CreateOrGetWebView().Load(url); }
 
   void OnPageFinished() { SetPage("c1", "shown"); }
+  // An address that is no web page's opens no guide.
+  void OnPageRefused() {
+    SetPage("c1", "none");
+    WebViewManager::RemoveWebView(false);
+  }
 
   // The other firms' pages close at once; the others walk back through what the user opened first.
   void _OnClickBack() {

@@ -23,21 +23,15 @@ Item {
 
     signal pageEvent()
 
-    function load(url) {
+    // Makes Qt's web view, and the engine's view inside it, before the first page loads.
+    function prepare() {
         frame.active = true;
-        if (_forgetCookies) {
-            _forgetCookies = false;
-            _view.deleteAllCookies();
-        }
-        _view.url = url;
+        void _view.loading;
     }
-    // The engine keeps one jar for all its views; a view not yet made forgets them before its first page.
-    property bool _forgetCookies: false
-    function forgetCookies() {
-        if (_view)
-            _view.deleteAllCookies();
-        else
-            _forgetCookies = true;
+    // The code has read the address, and hands it over as it read it.
+    function load(url) {
+        prepare();
+        _view.url = url;
     }
     function reload() {
         if (_view) _view.reload();

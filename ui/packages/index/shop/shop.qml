@@ -27,6 +27,17 @@ Page {
         Note { text: "正在打开商城…"; centered: true }
     }
 
+    EmptyState {
+        name: "failed"
+        width: Theme.contentWidth
+        x: Theme.margin
+        visible: false
+        icon: "storefront"
+        tint: Theme.off
+        text: "这个页面打不开"
+        hint: "可以点下方的商城重新进入，或返回"
+    }
+
     overlay: Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
