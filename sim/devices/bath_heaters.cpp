@@ -9,13 +9,6 @@
 namespace domovane::sim {
 namespace {
 
-// The voice guide that the heaters' voice key opens.
-constexpr char kBathHeaterHelp[] = R"(<!DOCTYPE html>
-<html lang="zh-CN"><head><meta charset="utf-8"><title>语音玩转浴霸</title></head>
-<body><h1>语音玩转浴霸</h1>
-<p>对音箱说“打开浴霸取暖”“浴霸换气”“关闭浴霸照明”，或者“关闭浴霸”。</p>
-<p>吹风、干燥和音乐也可以这样说：“打开浴霸吹风”。</p></body></html>)";
-
 constexpr std::string_view kFunctions[] = {
     "light",  "light2",       "light3",    "heat1",    "heat2",  "heat",   "lightWave", "blow",  "blow2",
     "breath", "breathtiming", "swingwind", "dryhouse", "bathe",  "washup", "purge",     "music", "comfort",
@@ -104,9 +97,6 @@ void InstallBathHeaters(Simulator& sim) {
     const bool running = std::ranges::any_of(kFunctions, [&](auto name) { return IsOn(order, name); });
     SetIfFitted(order, "status", running ? "1" : "0");
   });
-  sim.cloud().OnHttp("help/bathHeater.html",
-                     [](HttpCall& call) { call.Send(kBathHeaterHelp, "text/html; charset=utf-8"); });
-  sim.settings()["HELP_WEB_URL"] = sim.cloud().HttpUrl("help/");
 }
 
 }  // namespace domovane::sim

@@ -107,12 +107,6 @@ void Obey(RackMotions& motions, Order& order, const Operation& operation) {
   Apply(operation, rack);
 }
 
-constexpr char kHangerHelp[] = R"(<!DOCTYPE html>
-<html lang="zh-CN"><head><meta charset="utf-8"><title>语音玩转晾衣架</title></head>
-<body><h1>语音玩转晾衣架</h1>
-<p>对音箱说“打开晾衣架照明”“晾衣架升起来”“晾衣架降下来”，或者“晾衣架停止”。</p>
-<p>烘干、风干和消毒也可以这样说：“打开晾衣架烘干”。</p></body></html>)";
-
 }  // namespace
 
 void InstallDryingRacks(Simulator& sim) {
@@ -122,9 +116,6 @@ void InstallDryingRacks(Simulator& sim) {
     if (order.originUid.empty()) return;
     for (const Operation& operation : std::exchange(order.operations, {})) Obey(motions, order, operation);
   });
-  sim.cloud().OnHttp("help/hanger.html",
-                     [](HttpCall& call) { call.Send(kHangerHelp, "text/html; charset=utf-8"); });
-  sim.settings()["HELP_WEB_URL"] = sim.cloud().HttpUrl("help/");
 }
 
 }  // namespace domovane::sim

@@ -2,6 +2,7 @@
 // device understands by voice or what the user must check. Under the simulator the site is this server.
 #include <string_view>
 
+#include "sim/cloud/routes/page_look.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -10,8 +11,14 @@ namespace {
 struct HelpPage {
   std::string_view name;
   std::string_view title;
-  std::string_view body;  // Paragraphs, one a line.
+  std::string_view body;  // Steps, one a line.
+  std::string_view icon = "record_voice_over";
+  std::string_view lead = "对音箱说出下面的话，就能用声音控制它";
+  std::string_view foot = "改过设备的名称或房间后，请让音箱同步一次设备，说法才会跟着变。";
 };
+
+constexpr std::string_view kSpeakerLead = "让它替你控制本App里的设备";
+constexpr std::string_view kSpeakerFoot = "绑定后说话时带上房间名，音箱就知道你说的是哪一台。";
 
 constexpr HelpPage kPages[] = {
     {"fan_yongqi.html", "智能月光扇 语音控制",
@@ -24,37 +31,39 @@ constexpr HelpPage kPages[] = {
      "温度：“左边床垫温度调到四十度”，加热模式下为四十到六十度，睡眠模式下为二十到四十度。\n"
      "模式：“右边床垫切换到睡眠模式”。\n"
      "定时：“左边床垫九十分钟后关闭”。"},
+    {"bathHeater.html", "语音玩转浴霸",
+     "对音箱说：“打开浴霸取暖”“浴霸换气”“关闭浴霸照明”，或者“关闭浴霸”。\n"
+     "吹风、干燥和音乐也可以这样说：“打开浴霸吹风”。"},
     {"bathHeater_outaman.html", "浴霸 语音控制", "对音箱说：“打开浴霸”“浴霸开始取暖”“关闭浴霸照明”。"},
     {"bathHeater_pinge.html", "浴霸 语音控制", "对音箱说：“打开浴霸”“浴霸开始换气”“关闭浴霸”。"},
+    {"hanger.html", "语音玩转晾衣架",
+     "对音箱说：“打开晾衣架照明”“晾衣架升起来”“晾衣架降下来”，或者“晾衣架停止”。\n"
+     "烘干、风干和消毒也可以这样说：“打开晾衣架烘干”。"},
     {"baiduReadme.html", "小度音箱",
      "在小度App的“技能”里找到本App并绑定账号。\n"
      "绑定后对音箱说：“小度小度，打开客厅的灯”。\n"
-     "在本App中改过的设备名称，对音箱说“小度小度，同步设备”即可更新。"},
+     "在本App中改过的设备名称，对音箱说“小度小度，同步设备”即可更新。",
+     "speaker", kSpeakerLead, kSpeakerFoot},
     {"aligenieReadme.html", "天猫精灵",
      "在天猫精灵App的“我家”里添加本App的设备并登录账号。\n"
-     "绑定后对音箱说：“天猫精灵，打开卧室的空调”。"},
+     "绑定后对音箱说：“天猫精灵，打开卧室的空调”。",
+     "speaker", kSpeakerLead, kSpeakerFoot},
     {"xiaoaiReadme.html", "小爱同学",
      "在米家App的“其他平台设备”里添加本App并登录账号。\n"
-     "绑定后对音箱说：“小爱同学，关闭书房的灯”。"},
+     "绑定后对音箱说：“小爱同学，关闭书房的灯”。",
+     "speaker", kSpeakerLead, kSpeakerFoot},
     {"windowOpener.html", "推窗器 语音控制", "对音箱说：“打开推窗器”“关闭推窗器”“推窗器停止”。"},
     {"curtain.html", "窗帘 语音控制", "对音箱说：“打开窗帘”“关闭窗帘”“窗帘打开一半”。"},
     {"wifi24g.html", "如何连接2.4G网络",
      "设备只能连接2.4G的无线网络。\n"
      "双频路由器请在设置里分开2.4G和5G，或为2.4G另起一个名称。\n"
-     "名称中带有“5G”的网络通常是5G网络。"},
+     "名称中带有“5G”的网络通常是5G网络。",
+     "wifi", "设备连不上网时，先看看这几点", "改好后回到App，重新选择网络并输入密码。"},
 };
 
 std::string Render(const HelpPage& page) {
-  std::string html =
-      "<!DOCTYPE html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\">"
-      "<meta name=\"viewport\" content=\"width=device-width\"><title>";
-  html.append(page.title).append("</title></head><body><h1>").append(page.title).append("</h1>");
-  for (std::string_view rest = page.body; !rest.empty();) {
-    const std::size_t end = std::min(rest.find('\n'), rest.size());
-    html.append("<p>").append(rest.substr(0, end)).append("</p>");
-    rest.remove_prefix(std::min(end + 1, rest.size()));
-  }
-  return html + "</body></html>";
+  return page::Document(page.title, page::Hero(page.icon, page.title, page.lead) + page::Steps(page.body) +
+                                        page::Foot(page.foot));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/text.h"
+#include "sim/cloud/routes/page_look.h"
 #include "sim/simulator.h"
 
 namespace domovane::sim {
@@ -14,36 +15,42 @@ struct ShopState {
   std::string address;  // Empty: the simulator's own shop page.
 };
 
-constexpr char kPageStyle[] =
-    "body{margin:0;font-family:'Noto Sans CJK SC',sans-serif;background:#f3f5f8;color:#161b22}"
-    "header{background:#1668dc;color:#fff;padding:48px 32px;font-size:40px;font-weight:bold}"
-    "main{padding:32px;font-size:30px;line-height:1.6}"
-    ".card{background:#fff;border-radius:28px;padding:32px;margin-bottom:24px}"
-    "a{color:#1668dc;text-decoration:none}";
-
-std::string Page(std::string_view title, std::string_view body, std::string_view script = {}) {
-  return fmt::format(
-      "<!DOCTYPE html><html lang=\"zh\"><head><meta charset=\"utf-8\">"
-      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\"><title>{0}</title>"
-      "<style>{1}</style></head><body><header>{0}</header><main>{2}</main><script>{3}</script></body></html>",
-      title, kPageStyle, body, script);
-}
-
-std::string Card(std::string_view heading, std::string_view text) {
-  return fmt::format("<div class=\"card\"><b>{}</b><p>{}</p></div>", heading, text);
+// The products of every shop, each a row that leads to its page.
+std::string Products() {
+  const auto product = [](std::string_view icon, std::string_view name, std::string_view detail,
+                          std::string_view price) {
+    return fmt::format("<a href=\"shop-item.html\">{}</a>", page::Row(icon, name, detail, price));
+  };
+  return page::Card(product("lightbulb", "智能灯泡 三只装", "调光调色，能用语音控制", "¥129") +
+                    product("sensor_door", "门窗传感器", "门窗一开，手机就知道", "¥59") +
+                    product("power", "智能插座", "定时通断，统计电量", "¥39") +
+                    product("thermostat", "温湿度传感器", "联动空调和加湿器", "¥49"));
 }
 
 std::string ShopPage(std::string_view name) {
-  return Page(name, Card("智能灯泡 三只装", "¥ 129　<a href=\"shop-item.html\">查看详情</a>") +
-                        Card("门窗传感器", "¥ 59　<a href=\"shop-item.html\">查看详情</a>") +
-                        Card("智能插座", "¥ 39　<a href=\"shop-item.html\">查看详情</a>"));
+  return page::Document(name, page::Hero("storefront", name, "精选智能家居，下单后送货上门") + Products() +
+                                  page::Foot("价格以结算页为准，七天内可无理由退货。"));
+}
+
+std::string ItemPage() {
+  return page::Document(
+      "商品详情", page::Hero("lightbulb", "智能灯泡 三只装", "¥129 · 包邮") +
+                      page::Card("<p>一千六百万种颜色，亮度从百分之一调到百分之百。</p>"
+                                 "<p>接入主控后，可以在App里定时开关，也能对音箱说“打开客厅的灯”。</p>") +
+                      page::Foot("现在下单，预计两天内送达。"));
+}
+
+// A page that the app meets only for a moment: it speaks to the app as soon as it has loaded.
+std::string Notice(std::string_view icon, std::string_view title, std::string_view lead,
+                   std::string_view script) {
+  return page::Document(title, page::Hero(icon, title, lead), script);
 }
 
 // The page that the hardware test opens: it hands the app the code in its address, once it has loaded.
 std::string CodePage(const std::string& signs) {
   const std::string escaped = text::PercentEncode(signs);
-  return Page(
-      "红外测试", Card("正在发送测试码", "测试码：" + escaped),
+  return Notice(
+      "settings_remote", "红外测试", "正在发送测试码：" + escaped,
       fmt::format("setTimeout(function(){{location.href='domovane:showTitle?signs={}';}},50);", escaped));
 }
 
@@ -88,22 +95,20 @@ void Serve(HttpCall& call) {
   if (name == "shop.html") html = ShopPage("岚衡商城");
   if (name == "shop-suning.html") html = ShopPage("苏宁智能家居馆");
   if (name == "shop-jd.html") html = ShopPage("京东智能家居馆");
-  if (name == "shop-item.html") html = Page("商品详情", Card("智能灯泡 三只装", "支持调光调色，语音控制。"));
+  if (name == "shop-item.html") html = ItemPage();
   if (name == "code.html") html = CodePage(call.Text("signs"));
   if (name == "close.html")
-    html =
-        Page("活动", Card("活动已结束", ""), "setTimeout(function(){location.href='domovane:close';},50);");
+    html = Notice("event_busy", "活动已结束", "感谢关注，下次活动再见",
+                  "setTimeout(function(){location.href='domovane:close';},50);");
   // It tells the app what cookies it found, and leaves one for the next time.
   if (name == "cookie.html")
     html =
-        Page("活动", Card("欢迎回来", ""),
-             "var seen=document.cookie;document.cookie='visited=1;max-age=3600';"
-             "setTimeout(function(){location.href='domovane:close?seen='+encodeURIComponent(seen);},300);");
+        Notice("celebration", "欢迎回来", "正在为你打开活动",
+               "var seen=document.cookie;document.cookie='visited=1;max-age=3600';"
+               "setTimeout(function(){location.href='domovane:close?seen='+encodeURIComponent(seen);},300);");
   // It tells the app which of the ways a page keeps things held something of an earlier visit, then keeps
   // something in each.
-  if (name == "storage.html") html = Page("活动", Card("欢迎回来", ""), kStorageScript);
-  if (name.starts_with("help/"))
-    html = Page("帮助", Card("设备掉线怎么办", "请检查设备电源和家中的 Wi-Fi。"));
+  if (name == "storage.html") html = Notice("celebration", "欢迎回来", "正在为你打开活动", kStorageScript);
   if (html.empty()) {
     call.status = kNotFound;
     return call.Send("not found", "text/plain");
