@@ -21,4 +21,8 @@ bool Embed(Simulator& simulator) {
   return serves;
 }
 
+void ShowTheDemo(Simulator& simulator) {
+  simulator.Command({"shop", "open"});
+}
+
 }  // namespace domovane::sim

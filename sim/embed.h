@@ -9,4 +9,9 @@ namespace domovane::sim {
 // configuration names no server, which is what this returns.
 bool Embed(Simulator& simulator);
 
+// The window's demo, which has no console for `sim` commands: what the simulated servers answer there as they
+// would for the demo's edition, where the driver and the tests begin plainer and choose for themselves. The
+// edition has its shop (`sim shop closed` takes it away).
+void ShowTheDemo(Simulator& simulator);
+
 }  // namespace domovane::sim

@@ -16,6 +16,7 @@ int Run(const Options& options) {
   Application application({});
   sim::Simulator simulator(options.dataDir);
   if (sim::Embed(simulator)) {
+    sim::ShowTheDemo(simulator);
     fmt::print("Using the simulated cloud. Sign in as {} with the password {}.\n", sim::demo::kMobile,
                sim::demo::kPassword);
     std::fflush(stdout);

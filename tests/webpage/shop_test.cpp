@@ -3,7 +3,9 @@
 #include "account/model/auth.h"
 #include "base/text.h"
 #include "framework/config/application_config.h"
+#include "navigation/home.h"
 #include "platform/ui/web_view.h"
+#include "sim/embed.h"
 #include "tests/webpage/web_journey.h"
 
 namespace domovane {
@@ -28,6 +30,26 @@ TEST_F(Shop, AnEditionWithoutAShopKeepsItsTab) {
             CApplicationConfig::o().PACKAGE_NAME);
   EXPECT_TRUE(CDataShop::o().ShopUrl.empty());
   EXPECT_FALSE(Shows("text=商城"));
+}
+
+// The window's demo has no console: its edition shows its shop in the fourth tab's place, as the server
+// answers for it, and the driver's command still takes the shop away, from the app's next start on.
+TEST_F(Shop, TheDemoShowsItsEditionsShop) {
+  sim::ShowTheDemo(sim());
+  SignIn();
+  EXPECT_FALSE(Shows("text=指令"));
+  Tap("text=商城");
+  EXPECT_EQ(Top(), "CModuleShopView");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("loading"); }));
+  EXPECT_EQ(Shown(), sim().cloud().HttpUrl("pages/shop.html"));
+  Tap("back_btn");
+
+  // An answer without an address keeps the one that the app has, until it starts again.
+  sim().Command({"shop", "closed"});
+  Restart();
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_FALSE(Shows("text=商城"));
+  EXPECT_TRUE(Shows("text=指令"));
 }
 
 TEST_F(Shop, BackGoesBackThroughThePagesThenLeaves) {
