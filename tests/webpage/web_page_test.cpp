@@ -11,6 +11,7 @@
 #include "navigation/home.h"
 #include "platform/engine/application.h"
 #include "platform/io/udp.h"
+#include "platform/ui/stage.h"
 #include "platform/ui/web_view.h"
 #include "sim/demo/demo.h"
 #include "sim/phone/wifi.h"
@@ -85,6 +86,24 @@ TEST_F(WebPage, ShowsThePageUnderTheTitleBar) {
   EXPECT_FALSE(Shows("text:页面打不开"));
   AwaitPage([] { return false; }, 1);  // The engine draws a moment after it has loaded.
   Shot("CModuleMessageWebView-page");
+}
+
+// A window smaller than the stage scales the stage, and the page takes its place on it: not a smaller place,
+// as it would if the engine's view were scaled once by the stage and again by Qt's web view.
+TEST_F(WebPage, ThePageFillsItsPlaceOnAScaledStage) {
+  SignIn();
+  const double scale = ui::Stage::o().contentScale();
+  ui::Stage::o().SetContentScale(scale * 0.8);
+  OpenPage("pages/shop-item.html");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("text:正在打开页面"); }));
+  const ui::WebView& view = WebViewManager::CreateOrGetWebView();
+  ASSERT_TRUE(AwaitPage([&] { return view.pageBounds().width > 0; }));
+  const ui::Rect page = view.pageBounds();
+  EXPECT_NEAR(page.x, 0, 1);
+  EXPECT_NEAR(page.y, 0, 1);
+  EXPECT_NEAR(page.width, view.width(), 1);
+  EXPECT_NEAR(page.height, view.height(), 1);
+  ui::Stage::o().SetContentScale(scale);
 }
 
 TEST_F(WebPage, AnyOtherMessageClosesThePage) {

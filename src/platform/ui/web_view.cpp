@@ -155,6 +155,14 @@ std::string WebView::url() const {
   return ReadText(item(), "address");
 }
 
+Rect WebView::pageBounds() const {
+  const auto* frame = item();
+  const auto* page = frame ? qobject_cast<QQuickItem*>(EngineViewIn(item())) : nullptr;
+  if (!page) return {};
+  const QRectF bounds = page->mapRectToItem(frame, QRectF(0, 0, page->width(), page->height()));
+  return {bounds.x(), bounds.y(), bounds.width(), bounds.height()};
+}
+
 bool WebView::canGoBack() const {
   return Read(item(), "canGoBack").toBool();
 }

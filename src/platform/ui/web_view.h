@@ -28,6 +28,9 @@ class WebView : public Object {
   void Reload();
   // The page shown, or empty before the first load.
   std::string url() const;
+  // Where the engine draws the page, in the frame's own units; empty before the first page, and where the
+  // platform's web view is no item of the window.
+  Rect pageBounds() const;
   bool canGoBack() const;
   bool canGoForward() const;
   void GoBack();
