@@ -6,6 +6,7 @@
 #include "navigation/home.h"
 #include "platform/ui/web_view.h"
 #include "sim/embed.h"
+#include "sim/phone/phone.h"
 #include "tests/webpage/web_journey.h"
 
 namespace domovane {
@@ -87,6 +88,33 @@ TEST_F(Shop, BackGoesBackThroughThePagesThenLeaves) {
   Tap("back_btn");
   EXPECT_NE(Top(), "CModuleShopView");
   EXPECT_FALSE(WebViewManager::Exists());
+}
+
+// A phone whose shell reports a status bar below nothing keeps the page below the title bar all the same.
+TEST_F(Shop, ANegativeStatusBarKeepsThePageBelowTheTitleBar) {
+  sim().Get<sim::Phone>().Answer("getStatusBarHeight", [](const sim::ShellCall&) { return -60; });
+  sim().Command({"shop", "open"});
+  SignIn();
+  ASSERT_LT(CApplicationConfig::o().DEVICE_STATUSBAR_HEIGHT, 0);
+  Tap("text=商城");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("loading"); }));
+  EXPECT_EQ(WebViewManager::CreateOrGetWebView().y(), 128);
+}
+
+// A kick hides the mall; back on the server it shows the page again as the user left it, not loaded anew.
+TEST_F(Shop, TheMallComesBackFromAKickAsItWas) {
+  SignIn();
+  Open(screen::CModuleShop);
+  ASSERT_TRUE(AwaitPage([&] { return cloud().Requests("index.do").size() == 1 && !Shows("loading"); }));
+  AwaitPage([] { return false; }, 0.5);
+  cloud().KickConnections();
+  Until("text=另一个设备已经登录, 点击确定重新连接");
+  EXPECT_FALSE(WebViewManager::CreateOrGetWebView().visible());
+  Tap("content/confirmButton");
+  ASSERT_TRUE(WaitFor([] { return WebViewManager::CreateOrGetWebView().visible(); }));
+  AwaitPage([] { return false; }, 1);
+  EXPECT_EQ(cloud().Requests("index.do").size(), 1U);
+  EXPECT_EQ(Top(), "CModuleShop");
 }
 
 TEST_F(Shop, TheMallSearchesByEncodedWordsAndNeverLogsTheKey) {

@@ -106,6 +106,21 @@ TEST_F(WebPage, ThePageFillsItsPlaceOnAScaledStage) {
   ui::Stage::o().SetContentScale(scale);
 }
 
+// Covered by another screen the page hides and stays; uncovered, it shows and loads its page again.
+TEST_F(WebPage, CoveredItHidesAndUncoveredItLoadsAgain) {
+  SignIn();
+  OpenPage("pages/shop-item.html");
+  const auto Loads = [this] { return cloud().Requests("pages/shop-item.html").size(); };
+  ASSERT_TRUE(AwaitPage([&] { return Loads() == 1 && !Shows("text:正在打开页面"); }));
+  Open(screen::CModuleSiderbarAboutSystemView);
+  EXPECT_TRUE(WebViewManager::Exists());
+  EXPECT_FALSE(WebViewManager::CreateOrGetWebView().visible());
+  Back();
+  EXPECT_EQ(Top(), "CModuleMessageWebView");
+  ASSERT_TRUE(AwaitPage([&] { return Loads() == 2 && !Shows("text:正在打开页面"); }));
+  EXPECT_TRUE(WebViewManager::CreateOrGetWebView().visible());
+}
+
 TEST_F(WebPage, AnyOtherMessageClosesThePage) {
   SignIn();
   const int& popped = Count(CDataConsts::WebViewPopBack);

@@ -1,6 +1,9 @@
 // The edition's shop, a web page with a bar for back, forward and two partner sites; and the older mall page
 // of the maker's own server, with a product search.
 #include "account/model/shop.h"
+
+#include <cmath>
+
 #include "account/model/auth.h"
 #include "account/model/web_page.h"
 #include "base/log.h"
@@ -11,6 +14,7 @@
 #include "framework/consts/request_urls.h"
 #include "framework/scene/android_back.h"
 #include "framework/scene/scene_module.h"
+#include "framework/tools/manufacturer_utils.h"
 #include "navigation/account.h"
 #include "net/net_manager.h"
 #include "platform/ui/web_view.h"
@@ -40,8 +44,12 @@ class ShopNewView : public QELSuperScene {
 
   // As the screen begins to slide in, so that the page loads while it slides.
   void OnSceneBeforeShow(bool) override {
-    if (WebViewManager::ShowIn(*this, WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kTitleBar),
-                               WebViewHeightManager::_GetWebViewBottomHeight(kBottomBar))) {
+    // A phone that reports a negative status bar would pull the page up under the title bar.
+    const int statusBar = CApplicationConfig::o().DEVICE_STATUSBAR_HEIGHT;
+    const double bar = ManufacturerUtils::isAndroid() && statusBar < 0 ? kTitleBar - statusBar : kTitleBar;
+    if (WebViewManager::ShowIn(*this,
+                               std::floor(WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(bar)),
+                               std::floor(WebViewHeightManager::_GetWebViewBottomHeight(kBottomBar)))) {
       ui::WebView& webView = WebViewManager::CreateOrGetWebView();
       webView.On(ui::kPageFinished, Bind(&ShopNewView::OnPageFinished));
       webView.On(ui::kPageMessage, Bind([](const EventContext& event) {
@@ -113,7 +121,8 @@ class ShopNewView : public QELSuperScene {
 class ShopView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CNetEvent::KICKED, Bind([] { WebViewManager::RemoveWebView(false); }));
-    AddGlobalEventListener(CEventConsts::KConnectedToServer, Bind(&ShopView::Show));
+    // Back on the server, the page shows again as the kick left it, not loaded anew.
+    AddGlobalEventListener(CEventConsts::KConnectedToServer, Bind(&ShopView::Place));
     AddGlobalEventListener(CPopConsts::jump_to_page, Bind([] {
                              CLog::Debug("mall page " + std::to_string(CDataWebView::o().page_index));
                            }));
