@@ -3,8 +3,11 @@
 #include "account/model/auth.h"
 #include "base/text.h"
 #include "framework/config/application_config.h"
+#include "framework/consts/data_consts.h"
+#include "framework/consts/event_consts.h"
 #include "navigation/home.h"
 #include "platform/ui/web_view.h"
+#include "sim/demo/demo.h"
 #include "sim/embed.h"
 #include "sim/phone/phone.h"
 #include "tests/webpage/web_journey.h"
@@ -88,6 +91,26 @@ TEST_F(Shop, BackGoesBackThroughThePagesThenLeaves) {
   Tap("back_btn");
   EXPECT_NE(Top(), "CModuleShopView");
   EXPECT_FALSE(WebViewManager::Exists());
+}
+
+// A later login whose answer is refused, cut or garbled keeps the address that the app has, and its shop.
+TEST_F(Shop, AFailedAnswerKeepsTheAddressThatTheAppHas) {
+  sim().Command({"shop", "open"});
+  SignIn();
+  const int& answered = Count(CEventConsts::KDataShopURL);
+  for (const sim::Fault::Kind kind :
+       {sim::Fault::Kind::Refuse, sim::Fault::Kind::Drop, sim::Fault::Kind::Garble}) {
+    Broadcast(CDataConsts::KDataUserLoginOut);
+    UntilScreen(screen::CModuleLogin);
+    cloud().faults().Clear();
+    cloud().faults().Add({.kind = kind, .route = "getShopAddr"});
+    const int before = answered;
+    SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
+    UntilScreen(screen::CModuleMainIndex);
+    ASSERT_TRUE(WaitFor([&] { return answered == before + 1; })) << static_cast<int>(kind);
+    EXPECT_EQ(CDataShop::o().ShopUrl, sim().cloud().HttpUrl("pages/shop.html")) << static_cast<int>(kind);
+    EXPECT_TRUE(Shows("text=商城")) << static_cast<int>(kind);
+  }
 }
 
 // A phone whose shell reports a status bar below nothing keeps the page below the title bar all the same.
