@@ -47,6 +47,7 @@ TEST_F(OutsideAddress, TheWebPageScreenShowsItsFailureAndLoadsNothing) {
     CDataWebView::o().setUrl(address);
     Open(screen::CModuleMessageWebView, std::string());
     EXPECT_TRUE(Shows("text:页面打不开")) << address;
+    EXPECT_TRUE(Shows("text:这个地址不是网页")) << address;
     EXPECT_EQ(Refusals(), before + 1) << address;
     EXPECT_EQ(WebViewManager::CreateOrGetWebView().url(), "") << address;
     if (address == kAddresses.front()) Shot("CModuleMessageWebView-refused");

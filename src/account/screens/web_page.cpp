@@ -52,7 +52,7 @@ class MessageWebView : public QELSuperScene {
       ui::WebView& webView = WebViewManager::CreateOrGetWebView();
       webView.On(ui::kPageFinished, Bind(&MessageWebView::OnPageFinished));
       webView.On(ui::kPageMessage, Bind(&MessageWebView::OnPageMessage));
-      webView.On(ui::kPageRefused, Bind(&MessageWebView::GiveUp));
+      webView.On(ui::kPageRefused, Bind(&MessageWebView::Refused));
       webView.SetMessageSchemes({kPageMessageScheme});
     }
     SetVisible("backbtn", true);
@@ -72,10 +72,15 @@ class MessageWebView : public QELSuperScene {
     WebViewManager::CreateOrGetWebView().SetVisible(true);
   }
 
-  // Also at once, for an address that is no web page's.
   void GiveUp() {
-    RemoveTimer(Bind(&MessageWebView::GiveUp));
     SetPage("c1", "failed");
+    WebViewManager::RemoveWebView(false);
+  }
+
+  // At once, for an address that is no web page's.
+  void Refused() {
+    RemoveTimer(Bind(&MessageWebView::GiveUp));
+    SetPage("c1", "refused");
     WebViewManager::RemoveWebView(false);
   }
 

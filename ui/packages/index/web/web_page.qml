@@ -10,7 +10,8 @@ Page {
     backName: "backbtn"
     color: Theme.card
 
-    Controller { id: c1; name: "c1"; pages: ["loading", "shown", "failed"] }
+    // "refused": the address is no web page's, and nothing was loaded.
+    Controller { id: c1; name: "c1"; pages: ["loading", "shown", "failed", "refused"] }
 
     Stack {
         anchors.centerIn: parent
@@ -24,10 +25,10 @@ Page {
     EmptyState {
         width: Theme.contentWidth
         x: Theme.margin
-        visible: c1.page === "failed"
-        icon: "cloud_off"
+        visible: c1.page === "failed" || c1.page === "refused"
+        icon: c1.page === "refused" ? "link_off" : "cloud_off"
         tint: Theme.off
         text: "页面打不开"
-        hint: "请检查网络后返回重试"
+        hint: c1.page === "refused" ? "这个地址不是网页，不能在App里打开" : "请检查网络后返回重试"
     }
 }
