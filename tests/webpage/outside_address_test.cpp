@@ -26,7 +26,6 @@ const std::vector<std::string> kAddresses = {
     "about:blank",
     "chrome://gpu",
     "ftp://127.0.0.1/",
-    "",
 };
 
 class OutsideAddress : public WebJourney {
@@ -54,6 +53,14 @@ TEST_F(OutsideAddress, TheWebPageScreenShowsItsFailureAndLoadsNothing) {
     Tap("backbtn");
     EXPECT_EQ(Top(), "CModuleMainIndex");
   }
+
+  // No address at all, as the server may leave it, loads nothing either, and is nobody's fault to log.
+  const int before = Refusals();
+  CDataWebView::o().setUrl("");
+  Open(screen::CModuleMessageWebView, std::string());
+  EXPECT_TRUE(Shows("text:这个地址不是网页"));
+  EXPECT_EQ(Refusals(), before);
+  Tap("backbtn");
 
   // The app's own messages are no web page, and still reach it.
   const int& popped = Count(CDataConsts::WebViewPopBack);

@@ -139,7 +139,10 @@ void WebView::Load(std::string_view address) {
   const QUrl url(ToQt(address));
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || !(scheme == "http" || scheme == "https" || IsMessageScheme(frame, scheme))) {
-    CLog::Error("a web page refused, not http or https: \"" + scheme.left(32).toStdString() + ":\"");
+    // No address at all is no one's doing to report.
+    if (!address.empty()) {
+      CLog::Error("a web page refused, not http or https: \"" + scheme.left(32).toStdString() + ":\"");
+    }
     return DispatchEvent(kPageRefused, std::string(address));
   }
   Call(frame, "prepare");
