@@ -140,7 +140,8 @@ TEST_F(WebPage, EnteredAgainItStaysOneScreen) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
-// The engine keeps one jar of cookies for every view: a page finds those that it left, until a logout.
+// The views of one sign-in share one jar of cookies: a page finds those that it left, until a logout. A new
+// start of the app begins with none, though the engine lives on in the process.
 TEST_F(WebPage, ALogoutForgetsThePagesCookies) {
   SignIn();
   std::vector<std::string> seen;
@@ -162,7 +163,8 @@ TEST_F(WebPage, ALogoutForgetsThePagesCookies) {
   UntilScreen(screen::CModuleMainIndex);
   Visit();
   ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[1], "visited=1");  // The first may find one of an earlier test: the engine lives on.
+  EXPECT_EQ(seen[0], "");
+  EXPECT_EQ(seen[1], "visited=1");
   EXPECT_EQ(seen[2], "");
 }
 
