@@ -2,6 +2,7 @@
 // hands to a device on the home network.
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "account/model/web_page.h"
@@ -103,6 +104,11 @@ TEST_F(WebPage, ThePageFillsItsPlaceOnAScaledStage) {
   EXPECT_NEAR(page.y, 0, 1);
   EXPECT_NEAR(page.width, view.width(), 1);
   EXPECT_NEAR(page.height, view.height(), 1);
+
+  ui::Stage::o().SetContentScale(scale * 0.6);  // The window is made smaller still, with the page open.
+  ASSERT_TRUE(AwaitPage([&] { return std::abs(view.pageBounds().width - view.width()) <= 1; }, 2))
+      << view.pageBounds().width;
+  EXPECT_NEAR(view.pageBounds().height, view.height(), 1);
   ui::Stage::o().SetContentScale(scale);
 }
 

@@ -52,16 +52,14 @@ Item {
         return colon > 0 && schemes.indexOf(url.slice(0, colon).toLowerCase()) >= 0;
     }
 
-    // How much larger than the frame's own units a pixel of the window is: the stage's scale.
-    property real _scale: 1
-    function _measureScale() {
+    // How much larger than the frame's own units a pixel of the window is: the stage's scale. The binding
+    // reads every item above, so that it follows a scale or a parent that changes.
+    readonly property real _scale: {
         let scale = 1;
         for (let item = root; item; item = item.parent)
             scale *= item.scale;
-        _scale = scale > 0 ? scale : 1;
+        return scale > 0 ? scale : 1;
     }
-    onWindowChanged: _measureScale()
-    onWidthChanged: _measureScale()
 
     // Qt's web view sizes the engine's view inside it by its own size on the window, in the frame's units, so
     // that a stage scaled to the window would scale the page twice: it is made smaller by the stage's scale.
