@@ -29,6 +29,7 @@
 #include "bench/children.h"
 #include "bench/meter.h"
 #include "bench/session.h"
+#include "bench/window.h"
 #include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/core/screens.h"
@@ -715,34 +716,6 @@ void MeasurePushesAlone(const Home& home) {
   Pusher pusher(app.sim(), {});
   app.Settle();
   ReportPushCosts(app, pusher, home);
-}
-
-// What of the web engine this process holds: its libraries mapped, and its own processes beneath it.
-struct WebEngineTrace {
-  bool mapped = false;
-  int processes = 0;
-};
-
-WebEngineTrace TraceWebEngine() {
-  WebEngineTrace trace;
-  std::ifstream maps("/proc/self/maps");
-  for (std::string line; std::getline(maps, line);) {
-    if (line.find("WebEngine") != std::string::npos || line.find("WebView") != std::string::npos)
-      trace.mapped = true;
-  }
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string text;
-    if (!std::getline(stat, text)) continue;
-    // "pid (name) state ppid ...", where the name may hold blanks and brackets.
-    const std::size_t open = text.find('('), close = text.rfind(')');
-    if (open == std::string::npos || close == std::string::npos || close + 4 > text.size()) continue;
-    const std::string name = text.substr(open + 1, close - open - 1);
-    const long parent = std::strtol(text.c_str() + close + 4, nullptr, 10);
-    if (parent == getpid() && name.find("WebEngine") != std::string::npos) ++trace.processes;
-  }
-  return trace;
 }
 
 // The shop's tab opens the app's one web view on a page of the simulator's loopback server. Headless, the

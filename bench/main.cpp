@@ -15,6 +15,7 @@
 #include "bench/children.h"
 #include "bench/figures.h"
 #include "bench/meter.h"
+#include "bench/window.h"
 
 namespace domovane::bench {
 namespace {
@@ -183,6 +184,16 @@ int RunStart() {
   return 0;
 }
 
+// The web page in a real window alone.
+int RunWindow() {
+  const std::string folder = PrepareChildren();
+  Table table;
+  MeasureWindow(table);
+  table.Print();
+  std::filesystem::remove_all(folder);
+  return 0;
+}
+
 int RunAll() {
   const std::string folder = PrepareChildren();
   Table table;
@@ -200,6 +211,7 @@ int RunAll() {
       MeasurePhase(table, "large", {{kHomeInfo, "", "≤ 50 ms"}, {kScrolling, "", "≤ 8 ms"}});
   MeasurePhase(table, "web",
                {{"first open of the in-app web page", "", "≤ 300 ms, and nothing of it paid at start"}});
+  MeasureWindow(table);
   const char* const kPushes = "cost of one device push, 10,000 devices against 50";
   // The large home's child measures the small home too, in turns with its own.
   const auto& pushes = large.reports;
@@ -238,9 +250,14 @@ int RunAll() {
 
 int main(int argc, char** argv) {
   using namespace domovane::bench;
-  // A window that draws as it would on a screen, but into memory: a headless app draws only screenshots.
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  setenv("QT_QUICK_BACKEND", "software", 1);
+  // A window that draws as it would on a screen, but into memory: a headless app draws only screenshots. The
+  // children of the window's figures have a real window, on the display that the benchmark gives them.
+  const bool window =
+      argc >= 3 && std::strcmp(argv[1], "--child") == 0 && std::strncmp(argv[2], "window-", 7) == 0;
+  if (!window) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QUICK_BACKEND", "software", 1);
+  }
   // The web page's engine refuses its sandbox to root, as the journeys' does.
   if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
   try {
@@ -251,17 +268,24 @@ int main(int argc, char** argv) {
       if (std::strcmp(argv[2], "half") == 0 && argc == 4)
         return RunApp(argv[3], false, domovane::Features::Half);
       if (std::strcmp(argv[2], "phase") == 0 && argc == 4) return RunPhase(argv[3]);
+      if (std::strcmp(argv[2], "window-app") == 0 && argc == 5)
+        return RunWindowApp(argv[3], std::strcmp(argv[4], "1") == 0);
+      if (std::strcmp(argv[2], "window-bare") == 0 && argc == 4) return RunWindowBare(argv[3]);
+      if (std::strcmp(argv[2], "page-server") == 0 && argc == 4) return RunPageServer(argv[3]);
       return 2;
     }
     // Every panel's times, slowest first, to see which to work on.
     if (argc >= 2 && std::strcmp(argv[1], "--panels") == 0) return RunPanels({argv + 2, argv + argc});
     if (argc == 2 && std::strcmp(argv[1], "--start") == 0) return RunStart();
+    if (argc == 2 && std::strcmp(argv[1], "--window") == 0) return RunWindow();
     if (argc > 1) {
       fmt::print(
-          "Usage: domovane-bench [--panels [SCREEN...] | --start]\nRuns the app headless against the "
+          "Usage: domovane-bench [--panels [SCREEN...] | --start | --window]\nRuns the app headless against "
+          "the "
           "simulator and prints each figure beside its target; with --panels, only the tap to each panel, or "
           "to "
-          "the screens named, every panel's times; with --start, only the start-up and peak memory.\n");
+          "the screens named, every panel's times; with --start, only the start-up and peak memory; with "
+          "--window, only the first web page in a real window, on Xvfb.\n");
       return std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
     }
     return RunAll();
