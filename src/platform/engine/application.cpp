@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSurfaceFormat>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
@@ -75,14 +74,11 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 void PrepareQt(bool headless) {
   // The web view needs shared contexts, headless too, though nothing of it loads before the first page.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // The window has no multisampling: with a software GL it made every frame several times as dear, a web
+  // page's too. The kit's shapes, which need it to be smooth, have it in layers of their own.
   if (headless) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
-  } else {
-    // Shapes need multisampling to be smooth.
-    QSurfaceFormat format;
-    format.setSamples(4);
-    QSurfaceFormat::setDefaultFormat(format);
   }
   // The threaded render loop would bring an animation clock of its own.
   qputenv("QSG_RENDER_LOOP", "basic");

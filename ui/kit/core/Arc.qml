@@ -23,6 +23,12 @@ Group {
 
         sourceComponent: Component {
             Shape {
+                // Smooth in a multisampled layer of its own where Qt draws with a graphics API: the window
+                // has no multisampling, which a software GL pays for at every pixel of every frame.
+                layer.enabled: root.GraphicsInfo.api !== GraphicsInfo.Software
+                layer.samples: 4
+                layer.smooth: true
+
                 ShapePath {
                     strokeColor: root.color
                     strokeWidth: root.thickness

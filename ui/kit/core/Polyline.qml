@@ -21,6 +21,15 @@ Group {
 
         sourceComponent: Component {
             Shape {
+                // Smooth in a multisampled layer of its own where Qt draws with a graphics API: the window
+                // has no multisampling, which a software GL pays for at every pixel of every frame.
+                layer.enabled: root.GraphicsInfo.api !== GraphicsInfo.Software
+                layer.samples: 4
+                layer.smooth: true
+                // Round caps and joins reach half the stroke beyond the points.
+                layer.sourceRect: Qt.rect(-root.thickness, -root.thickness, width + 2 * root.thickness,
+                                          height + 2 * root.thickness)
+
                 ShapePath {
                     strokeColor: root.color
                     strokeWidth: root.thickness
