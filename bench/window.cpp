@@ -53,6 +53,24 @@ std::optional<std::string> FindProgram(const std::string& name) {
   return std::nullopt;
 }
 
+// Whether a process of the group `group` is still there.
+bool GroupLives(pid_t group) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc", error)) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string text;
+    if (!std::getline(stat, text)) continue;
+    // "pid (name) state ppid pgrp ...", where the name may hold blanks and brackets.
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(text.substr(close + 1));
+    std::string state;
+    long parent = 0, pgrp = 0;
+    if (fields >> state >> parent >> pgrp && pgrp == group) return true;
+  }
+  return false;
+}
+
 // A process of ours, in a process group of its own so that what it starts (the web engine's processes) ends
 // with it, speaking through its standard input and output.
 class Child {
@@ -96,8 +114,8 @@ class Child {
     if (_status < 0 && _pid > 0) {
       kill(-_pid, SIGKILL);
       waitpid(_pid, nullptr, 0);
-    } else if (_pid > 0) {
-      // What the child started and left behind.
+    } else if (_pid > 0 && GroupLives(_pid)) {
+      // What the child started and left behind, whose group keeps its number while they live.
       kill(-_pid, SIGKILL);
     }
     close(_output);
@@ -454,7 +472,8 @@ void MeasureWindow(Table& table) {
   try {
     const VirtualDisplay display(*xvfb);
     const std::vector<std::string> environment = WindowEnvironment(display.name(), kept);
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    // This program, even where a build has replaced its file since it started.
+    const std::string self = "/proc/self/exe";
     // The server of the bare window's page: the simulator alone, in a process of its own.
     Child server({self, "--child", "page-server", kept + "/server"}, environment);
     const auto url = server.Await(kPageUrl);

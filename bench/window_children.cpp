@@ -41,18 +41,20 @@ constexpr double kPatience = 30;
 // at rest: the last picture that the benchmark takes is the page's drawn content.
 constexpr double kRest = 1.5;
 
+// What came on the standard input after the last whole line.
+std::string pending;
+
 // The benchmark's next word, or an empty line when it said nothing in `seconds`. `wait` runs the loop in
 // between.
 template <typename Wait>
 std::string NextWord(double seconds, const Wait& wait) {
-  static std::string pending;
   const double until = NowSeconds() + seconds;
   while (NowSeconds() < until) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     if (poll(&input, 1, 0) > 0) {
       char buffer[256];
       const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-      if (got <= 0) return "quit";  // The benchmark has gone.
+      if (got <= 0) return kQuit;  // The benchmark has gone.
       pending.append(buffer, got);
     }
     if (const auto end = pending.find('\n'); end != std::string::npos) {
