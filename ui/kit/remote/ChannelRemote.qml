@@ -8,7 +8,7 @@ RemotePage {
     id: page
 
     // The keys after the power key in the top row.
-    default property alias keys: top.data
+    default property alias keys: top.keys
     // The keys of the tray before its channel and extra keys, each {name, icon, title}. A tray of those two
     // alone stays out of a trial, which offers neither.
     property var trayKeys: []
@@ -22,10 +22,8 @@ RemotePage {
         // As far as the arrows and rockers stay a finger wide.
         minScale: 0.67
 
-        Spread {
+        KeyTray {
             id: top
-
-            flush: true
 
             RemoteKey { name: "closeButton"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault
                         on: !selected && !page.trial }

@@ -17,9 +17,7 @@ RemotePage {
         // As far as the arrows and rockers stay a finger wide, to clear the trial bar.
         minScale: 0.67
 
-        Spread {
-            flush: true
-
+        KeyTray {
             RemoteKey { name: "n166"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault }
             RemoteKey { name: "n154"; icon: "eject"; title: "出仓" }
             RemoteKey { name: "n152"; icon: "dialpad"; title: "数字" }

@@ -13,22 +13,25 @@ RemotePage {
         name: "n140"
         visible: c1.page !== "extra"
         room: page.room
+        // As far as the arrows and rockers stay a finger wide, to clear the trial bar.
+        minScale: 0.67
 
-        Cells {
-            Key { name: "closeButton"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault; tinted: true }
-            Key { name: "muteButton"; icon: "volume_off"; title: "静音" }
-            Key { name: "extraButton"; icon: "more_horiz"; title: "更多" }
+        KeyTray {
+            RemoteKey { name: "closeButton"; icon: "power_settings_new"; title: "电源"; tint: Theme.fault }
+            RemoteKey { name: "homeButton"; icon: "home"; title: "主页" }
+            RemoteKey { name: "muteButton"; icon: "volume_off"; title: "静音" }
+            RemoteKey { name: "extraButton"; icon: "more_horiz"; title: "更多" }
         }
         DirectionPad {
+            size: Theme.remotePadSize
             upName: "upButton"; downName: "downButton"; leftName: "leftButton"; rightName: "rightButton"
             okName: "okButton"
         }
-        KeyTray {
-            RemoteKey { name: "homeButton"; icon: "home"; title: "主页" }
+        Spread {
             RemoteKey { name: "returnButton"; icon: "undo"; title: "返回" }
+            Rocker { width: 164; height: 288; title: "音量"; upName: "volUpButton"; downName: "volDownButton" }
             RemoteKey { name: "menuButton"; icon: "menu"; title: "菜单" }
         }
-        Stepper { minusName: "volDownButton"; plusName: "volUpButton"; caption: "音量"; size: 104 }
     }
     KeySheet { visible: c1.page === "extra"; height: page.room; listName: "extraList" }
 }

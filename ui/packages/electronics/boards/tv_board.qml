@@ -49,9 +49,7 @@ RemotePage {
         room: page.room - (notice.visible ? notice.height + Theme.gap : 0)
         minScale: 0.67
 
-        Spread {
-            flush: true
-
+        KeyTray {
             RemoteKey { name: "openButton"; icon: "power_settings_new"; title: "开机"; tint: Theme.good }
             RemoteKey { name: "closeButton"; icon: "power_settings_new"; title: "关机"; tint: Theme.fault }
             RemoteKey { name: "fixButton"; icon: "sync"; title: "状态校正" }
