@@ -72,20 +72,22 @@ HwCode CodeOfCell(int index) {
           .mboxcode = row >= 1 && row <= 10 && column < 3 ? MboxCode(command) : ""};
 }
 
-// A cell's look: a colour, a label, or both; the fourth column shows nothing.
+// A cell's look: a colour, a label, or both; the fourth column shows nothing. A colour also has a name, which
+// the cell shows beside its swatch, so that a key with no label still says which key it is.
 struct CellLook {
   const char* label = "";
   const char* rackLabel = nullptr;  // What "hanger_ir1" shows instead, where it differs.
   const char* color = nullptr;
+  const char* colorName = "";
 };
 
 constexpr CellLook kLooks[11][3] = {
     {{"开", ""}, {"关", ""}, {"停", ""}},
-    {{"R", nullptr, "#F1403D"}, {"G", nullptr, "#146C41"}, {"B", nullptr, "#37528C"}},
-    {{"", nullptr, "#F86F45"}, {"", nullptr, "#66A056"}, {"", nullptr, "#096DBF"}},
-    {{"", nullptr, "#F78E4D"}, {"", nullptr, "#57C0DE"}, {"", nullptr, "#974966"}},
-    {{"", nullptr, "#F6B660"}, {"", nullptr, "#0294C9"}, {"", nullptr, "#B33157"}},
-    {{"", nullptr, "#FCE932"}, {"", nullptr, "#035D87"}, {"", nullptr, "#D65163"}},
+    {{"R", nullptr, "#F1403D", "红"}, {"G", nullptr, "#146C41", "绿"}, {"B", nullptr, "#37528C", "蓝"}},
+    {{"", nullptr, "#F86F45", "橙红"}, {"", nullptr, "#66A056", "浅绿"}, {"", nullptr, "#096DBF", "宝蓝"}},
+    {{"", nullptr, "#F78E4D", "橙"}, {"", nullptr, "#57C0DE", "天蓝"}, {"", nullptr, "#974966", "紫红"}},
+    {{"", nullptr, "#F6B660", "杏黄"}, {"", nullptr, "#0294C9", "湖蓝"}, {"", nullptr, "#B33157", "玫红"}},
+    {{"", nullptr, "#FCE932", "黄"}, {"", nullptr, "#035D87", "深蓝"}, {"", nullptr, "#D65163", "粉红"}},
     {{"↑", "开/关"}, {"↑", ""}, {"↑", "照明"}},
     {{"↓", "消毒"}, {"↓", "风干"}, {"↓", "烘干"}},
     {{"DIY1", "上升"}, {"DIY2", "停止"}, {"DIY3", "下降"}},
@@ -123,6 +125,9 @@ class HwTestItem : public ui::Component {
     _text.SetText(rack ? look.rackLabel : look.label);
     _backGround.SetVisible(shown);
     Set("colored", look.color != nullptr);
+    Set("colorName", look.colorName);
+    // The first row writes nothing: it stands above the columns as their headings.
+    Set("heading", row == 0);
     if (look.color) _backGround.SetColor(ConvertToColor(look.color));
   }
 

@@ -1,4 +1,5 @@
-// One key of the infrared test remote: its colour or its label.
+// One key of the infrared test remote: a key of words, or a colour's swatch and name. The first row heads
+// the columns, and the fourth column shows nothing.
 import QtQuick
 import Kit
 
@@ -6,28 +7,58 @@ Widget {
     id: root
 
     property bool colored: false
+    property string colorName: ""
+    property bool heading: false
 
     Accessible.role: Accessible.Button
-    Accessible.name: label.text !== "" ? label.text : "红外按键"
+    Accessible.name: [label.text, colorName].filter(Boolean).join(" ") || "红外按键"
     width: (Theme.contentWidth - 2 * 12) / 3
-    height: 72
+    height: Theme.touch
 
-    Box {
+    // The code colours it, and hides it in the fourth column: the swatch takes its colour.
+    Group {
+        id: bg
+
+        property color color: Theme.card
+
         name: "bg"
         anchors.fill: parent
-        radius: 36
-        color: Theme.card
-        border.width: root.colored ? 0 : 1
-        border.color: Theme.track
-        opacity: root.pressed ? 0.7 : 1
+
+        Surface {
+            visible: !root.heading
+            radius: Theme.smallRadius
+            pressed: root.pressed
+        }
     }
 
-    Label {
-        id: label
-
-        name: "title"
+    Row {
         anchors.centerIn: parent
-        color: root.colored ? Theme.inverse : Theme.text
-        font.bold: true
+        visible: bg.visible
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.colored
+            width: 36
+            height: 36
+            radius: 18
+            color: bg.color
+        }
+        Label {
+            id: label
+
+            name: "title"
+            anchors.verticalCenter: parent.verticalCenter
+            leftPadding: root.colored && text !== "" ? 12 : 0
+            color: root.heading ? Theme.secondary : Theme.text
+            font.bold: true
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.colored
+            leftPadding: 12
+            text: root.colorName
+            color: label.text !== "" ? Theme.secondary : Theme.text
+            font.pixelSize: Theme.noteSize
+        }
     }
 }
