@@ -11,7 +11,7 @@ Widget {
     property bool heading: false
 
     Accessible.role: Accessible.Button
-    Accessible.name: [label.text, colorName].filter(Boolean).join(" ") || "红外按键"
+    Accessible.name: (label.text + " " + colorName).trim() || "红外按键"
     width: (Theme.contentWidth - 2 * 12) / 3
     height: Theme.touch
 
