@@ -12,6 +12,8 @@ Group {
     property alias unit: figure.unit
     property alias caption: figure.caption
     property alias captionName: figure.captionName
+    property alias blankCaption: figure.blankCaption
+    readonly property alias blank: figure.blank
     // The ring follows the number in `value` between these, unless `fill` is set or the code sets
     // it through `ringName`.
     property real min: 16

@@ -1,4 +1,6 @@
-// A large value with its unit, and a caption beneath.
+// A large value with its unit, and a caption beneath. A value of dashes alone, a reading not yet known or one
+// that the state has none of, stands as a light mark at half the size, with `blankCaption` beneath it where the
+// code sets no caption.
 import QtQuick
 import Kit
 
@@ -10,7 +12,10 @@ Group {
     property alias unit: suffix.text
     property alias caption: note.text
     property alias captionName: note.name
-    property alias color: figure.color
+    property color color: Theme.text
+    // Words for a value of dashes alone: why there is none.
+    property string blankCaption
+    readonly property bool blank: /^[-\s]+$/.test(value)
     property int size: Theme.heroSize
     // A value too long for this width is set smaller.
     property real maxWidth: Theme.contentWidth
@@ -35,8 +40,8 @@ Group {
         return pixels
     }
 
-    width: Math.max(_lineWidth, note.width)
-    height: figure.height + (caption ? note.height : 0)
+    width: Math.max(_lineWidth, note.width, blankNote.visible ? blankNote.width : 0)
+    height: figure.height + (caption ? note.height : blank && blankCaption ? blankNote.height : 0)
 
     Label {
         id: figure
@@ -47,10 +52,12 @@ Group {
         x: root.centered ? (root.width - root._lineWidth) / 2 : 0
         width: Math.min(natural.advanceWidth + 2, room)
         height: text ? root.size * 1.22 : 0
+        color: root.blank ? Theme.hint : root.color
+        verticalAlignment: root.blank ? Text.AlignVCenter : Text.AlignTop
         // A value too wide for its room is set at the largest whole size, down to a caption's, at which it fits,
         // as Qt's fitting would set it; Qt finds it by laying the text out at size after size, each a font
         // engine of its own, where the width at the figure's size, scaled, names it or its neighbour.
-        font.pixelSize: natural.advanceWidth <= room || room <= 0 ? root.size
+        font.pixelSize: natural.advanceWidth <= room || room <= 0 ? natural.font.pixelSize
                                                                    : root._fitted(text, room, natural.advanceWidth)
         elide: Text.ElideNone
 
@@ -58,7 +65,7 @@ Group {
             id: natural
 
             font.family: Theme.font
-            font.pixelSize: root.size
+            font.pixelSize: root.blank ? Math.round(root.size / 2) : root.size
             text: figure.text
         }
     }
@@ -86,5 +93,17 @@ Group {
         width: Math.min(implicitWidth, root.maxWidth)
         color: Theme.secondary
         font.pixelSize: root.size > Theme.figureSize ? Theme.bodySize : Theme.captionSize
+    }
+
+    Label {
+        id: blankNote
+
+        x: root.centered ? (root.width - width) / 2 : 4
+        y: figure.height
+        width: Math.min(implicitWidth, root.maxWidth)
+        visible: root.blank && !root.caption
+        text: root.blankCaption
+        color: Theme.secondary
+        font.pixelSize: note.font.pixelSize
     }
 }

@@ -81,11 +81,21 @@ RemotePage {
                 fill: 0
             }
             Row {
+                id: state
+
                 x: (parent.width - width) / 2
                 y: dial.size * 0.63
 
                 Label { text: !page.on ? "已关机" : c2.index > 0 ? page.mode.title + " · " : ""; color: Theme.secondary }
                 Label { name: "windtext"; visible: page.on; color: Theme.secondary }
+            }
+            // A mode whose code set gives no temperatures has none to show.
+            Caption {
+                x: (parent.width - width) / 2
+                y: state.y + state.height + 8
+                visible: page.on && dial.blank
+                text: "此模式不设温度"
+                color: Theme.hint
             }
         }
         Stepper { minusName: "minusButton"; plusName: "plusButton"; enabled: page.on; tint: dial.on ? dial.tint : Theme.off }

@@ -29,6 +29,7 @@ PanelPage {
                 value: "----"
                 unit: page.on ? "°" : ""
                 captionName: "curTemp"
+                blankCaption: "开机后可设定水温"
             }
             // Only a heater that runs is set; the code hides the keys while it is off.
             Stepper {
