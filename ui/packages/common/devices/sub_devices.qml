@@ -10,13 +10,19 @@ ListPage {
     rightName: "settingButton"
     rightIcon: "settings"
 
+    // The parent's own row alone: the room below it says what the page is for.
+    overlay: EmptyState {
+        x: Theme.margin
+        y: Theme.barBottom + Theme.gap + Theme.tallRowHeight
+        width: Theme.contentWidth
+        visible: root.list.count === 1
+        icon: "settings_remote"
+        tint: Theme.accent
+        text: "还没有子设备"
+        hint: "点下方按钮添加窗帘、晾衣架等，添加后可在这里遥控"
+    }
+
     footer: [
-        Note {
-            width: parent?.width ?? Theme.contentWidth
-            centered: true
-            text: "还没有子设备，点下方按钮添加窗帘、晾衣架等"
-            visible: root.list.count === 1
-        },
         Widget {
             name: "addBtn"
             width: parent?.width ?? Theme.contentWidth
