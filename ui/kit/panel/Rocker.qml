@@ -14,7 +14,9 @@ GroundBox {
 
     width: 212
     height: 348
-    radius: width / 2
+    // A hair short of a half circle: a ground painted as two halves leaves a seam between them on a board
+    // that shrinks its keys, where a strip between the halves has none.
+    radius: width / 2 - 2
     color: Theme.card
 
     IconButton {
