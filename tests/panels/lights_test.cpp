@@ -33,6 +33,23 @@ TEST_F(LightPanels, SwitchAndFollowTheDevice) {
   }
 }
 
+// A refused switch says why and keeps the state that the tap showed, until the device reports its own.
+TEST_F(LightPanels, ARefusedSwitchSaysWhyAndKeepsItsStateUntilTheDeviceReports) {
+  SignIn();
+  for (const char* id : {"ceiling-light", "bedside-lamp", "aquarium-pump"}) {
+    SCOPED_TRACE(id);
+    OpenDevice(id);
+    cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "remoteControll", .once = true});
+    Tap("switchButton");
+    Until("text=服务器繁忙，请稍后再试");
+    Wait(2);
+    EXPECT_TRUE(Shows("text:已关"));
+    Sim(fmt::format("device set {} status 1", id));
+    Until("text:已开");
+    Tap("back");
+  }
+}
+
 TEST_F(LightPanels, TheInfraredLightHasAPageOfExtraKeys) {
   SignIn();
   OpenDevice("bedside-lamp");
