@@ -15,8 +15,10 @@ TEST_F(FanExtraKeys, ShowNinePlacesUnderTheFansName) {
   EXPECT_EQ(TextOf("topbar_title"), "风扇");
   EXPECT_EQ(QELDirector::o().runningScene()->Child<ui::List>("n121").count(), 9);
   // Each place reads as the key of its place in the board, row by row.
-  for (const auto& [row, title] : {std::pair{"n121/0/title", "按键 1"}, {"n121/2/title", "按键 3"},
-                                   {"n121/3/title", "按键 4"}, {"n121/8/title", "按键 9"}}) {
+  for (const auto& [row, title] : {std::pair{"n121/0/title", "按键 1"},
+                                   {"n121/2/title", "按键 3"},
+                                   {"n121/3/title", "按键 4"},
+                                   {"n121/8/title", "按键 9"}}) {
     EXPECT_EQ(TextOf(row), title);
   }
   // The fan's panel is not open, so there is no device to ask for keys.
