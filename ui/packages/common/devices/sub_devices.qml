@@ -19,7 +19,7 @@ ListPage {
         icon: "settings_remote"
         tint: Theme.accent
         text: "还没有子设备"
-        hint: "点下方按钮添加窗帘、晾衣架等，添加后可在这里遥控"
+        hint: "点下方按钮添加，添加后的设备会列在这里"
     }
 
     footer: [
