@@ -16,6 +16,8 @@ Stack {
     IconDisc {
         id: disc
 
+        // Named, so that a toast keeps clear of the picture as of the words.
+        name: "emptyIcon"
         icon: "inbox"
         size: 200
     }
