@@ -58,6 +58,9 @@ TEST_F(InfraredTest, EachColumnWritesItsOperationAndTheFirstRowAndTheLastColumnW
   SignIn();
   OpenFor("living-curtain");
   EXPECT_EQ(TextOf("list/4/title"), "R");
+  // A colour key with no label of its own still says which key it is.
+  EXPECT_EQ(TextOf("list/8/title"), "");
+  EXPECT_TRUE(Shows("text=橙红"));
   Shot("CModuleHwTestView-curtain");
   TapCell(1);
   EXPECT_TRUE(Shows("text=请不要使用这一行"));
