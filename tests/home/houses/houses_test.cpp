@@ -79,6 +79,35 @@ TEST_F(Houses, ADirectAddHappensOnceAndAFailedOneLeavesAWayOut) {
   EXPECT_EQ(cloud().Requests("addHome").size(), 2U);
 }
 
+// A slow server outlasts the busy indicator: a second tap meanwhile makes or renames no house twice, and a
+// refusal leaves the page ready for another try.
+TEST_F(Houses, ASecondTapWhileAHouseGoesSendsNothing) {
+  SignIn();
+  TapRow("list_house", std::ssize(CDataMainData::o().currentHome()->GetGrids()));
+  UntilScreen(screen::CModuleOutDoor);
+  const std::pair<const char*, const char*> cases[] = {{"addHome", "addButton"}, {"editHome", "btn_ok"}};
+  for (const auto& [route, button] : cases) {
+    SCOPED_TRACE(route);
+    if (route == std::string("editHome")) {
+      Tap("editButton");
+      UntilScreen(screen::CModuleHomeChangeNameView);
+      Type("text_name", "老宅");
+    }
+    cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = route, .once = true, .seconds = 12});
+    cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = route, .once = true});
+    Tap(button);
+    EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+    Tap(button);  // Refused: the next goes, and is slow.
+    Wait(7);
+    Tap(button);
+    Wait(7);
+    EXPECT_EQ(cloud().Requests(route).size(), 2U);
+    EXPECT_EQ(Top(), "CModuleOutDoor");
+    Wait(3);
+  }
+  EXPECT_EQ(CDataMainData::o().homeInfos().size(), 3U);
+}
+
 TEST_F(Houses, ThePickersFillTheDraft) {
   SignIn();
   CommunityPtr taken;

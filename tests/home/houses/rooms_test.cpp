@@ -16,6 +16,24 @@ class Rooms : public Journey {
     Open(screen::CModuleRoomTypeView);
   }
 
+ public:
+  void ReachAddRoom() {
+    Tap("tableview/5");
+    Type("text_name", "茶室");
+  }
+  void ReachRename() {
+    Tap("tableview/1/n70");
+    Tap("btn_roomname");
+    Type("text_name", "起居室");
+  }
+  void ReachProperty() { Tap("tableview/2/n70"); }
+  void Confirm() { Tap("btn_ok"); }
+  void ConfirmDeletion() {
+    Tap("btn_delete");
+    if (Shows("confirmButton")) Tap("confirmButton");
+  }
+
+ protected:
   // What the name page says about a name; empty when it takes it.
   std::string Complaint(std::string_view name) {
     Type("text_name", name);
@@ -116,6 +134,39 @@ TEST_F(Rooms, AddsRenamesAndDeletesARoom) {
   Tap("tableview/1");
   EXPECT_EQ(chosen, "bedroom");
   EXPECT_EQ(Top(), "CModuleMainIndex");
+}
+
+// A slow server outlasts the busy indicator: a second tap meanwhile sends nothing more, and a refusal leaves
+// the page ready for another try.
+TEST_F(Rooms, ASecondTapWhileAnEditGoesSendsNothing) {
+  struct Case {
+    const char* route;
+    void (Rooms::*reach)();
+    void (Rooms::*send)();
+    const char* after;  // where the answer leaves the user
+  };
+  const Case cases[] = {
+      {"addGrid", &Rooms::ReachAddRoom, &Rooms::Confirm, "CModuleRoomTypeView"},
+      {"updateGridName", &Rooms::ReachRename, &Rooms::Confirm, "CModuleRoomPropertyView"},
+      {"removeGrid", &Rooms::ReachProperty, &Rooms::ConfirmDeletion, "CModuleRoomTypeView"},
+  };
+  OpenStructure();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    (this->*c.reach)();
+    cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = c.route, .once = true, .seconds = 12});
+    cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = c.route, .once = true});
+    (this->*c.send)();
+    EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+    (this->*c.send)();  // Refused: the next goes, and is slow.
+    Wait(7);
+    (this->*c.send)();
+    Wait(7);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 2U);
+    EXPECT_EQ(Top(), c.after) << "the page closes on its answer alone";
+    Wait(3);
+    if (Top() != "CModuleRoomTypeView") Tap("back_btn");
+  }
 }
 
 // A house without rooms offers to add one, on the page of the house's structure.

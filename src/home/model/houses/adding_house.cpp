@@ -28,6 +28,7 @@ JsonObject RoomCounts(const DModelCommunity& com) {
 }  // namespace
 
 void CDataAddingHouse::RequestAddingHouse(const DModelCommunity& com, Callback<> onFailure) {
+  if (std::exchange(_adding, true)) return;
   const CommunityPtr place = CDataCommunities::o().GetCommunity();
   JsonObject body{{"floorId", com.floorId},       {"floorName", com.floorName},
                   {"homeNumber", com.homeNumber}, {"storey", com.unit},
@@ -40,6 +41,7 @@ void CDataAddingHouse::RequestAddingHouse(const DModelCommunity& com, Callback<>
 }
 
 void CDataAddingHouse::RequestDefaultHouse(Callback<> onFailure) {
+  if (_adding) return;
   const RespUser& user = CDataAuth::o().Respuser();
   const std::string province = user.province.empty() ? kHomeProvince : user.province;
   const std::string city = user.city.empty() ? kHomeCity : user.city;
@@ -57,6 +59,7 @@ void CDataAddingHouse::RequestDefaultHouse(Callback<> onFailure) {
 
 void CDataAddingHouse::OnRemoteCommunity(const Callback<>& onFailure, const Json& reply) {
   CLog::Debug("=============onRemoteCommunity===============" + json::Write(reply));
+  _adding = false;
   const bool direct = std::exchange(CDataCommunities::o().directCreate, 0) == 1;
   if (!CNetReturn::Succeeded(reply)) return onFailure();
 

@@ -1,4 +1,6 @@
 // Has the server make a house from a draft. Raises KDataAddHomesSuc; the house arrives with the next push.
+// One house at a time: a tap while an add is on its way, once the busy indicator has given up on a slow
+// server, would make the same house twice.
 #pragma once
 
 #include "home/model/houses/communities.h"
@@ -15,6 +17,8 @@ class CDataAddingHouse : public CUserDataModule<CDataAddingHouse> {
 
  private:
   void OnRemoteCommunity(const Callback<>& onFailure, const Json& reply);
+
+  bool _adding = false;
 };
 
 }  // namespace domovane

@@ -12,8 +12,9 @@ namespace domovane {
 namespace {
 
 // The event comes first, so that the screen that waits for it is leaving when the toast shows.
-void EditRoom(std::string_view route, JsonObject body, OnSuccess success) {
-  const auto onReply = [success](const Json& reply) {
+void EditRoom(std::string_view route, JsonObject body, OnSuccess success, Callback<> answered) {
+  const auto onReply = [success, answered](const Json& reply) {
+    answered();
     if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
     Broadcast(success.event);
     Tips::Show(success.toast);
@@ -35,19 +36,19 @@ void CDataRoomType::DeleteLayer(const std::string& layerId) {
 }
 
 void CDataRoomType::AddRoom(const std::string& layerId, const std::string& gridType,
-                            const std::string& roomName) {
+                            const std::string& roomName, Callback<> answered) {
   EditRoom(CAppRequestUrlConfig::addGrid, {{"layerId", layerId}, {"name", roomName}, {"gridType", gridType}},
-           {CDataStringConsts::SHOW_ADD_ROOM_SUC, CDataConsts::KDataAddRoom});
+           {CDataStringConsts::SHOW_ADD_ROOM_SUC, CDataConsts::KDataAddRoom}, std::move(answered));
 }
 
-void CDataRoomType::UpdateRoom(const std::string& gridId, const std::string& name) {
+void CDataRoomType::UpdateRoom(const std::string& gridId, const std::string& name, Callback<> answered) {
   EditRoom(CAppRequestUrlConfig::updateGridName, {{"gridId", gridId}, {"name", name}},
-           {CDataStringConsts::SHOW_CHANGE_ROOM_SUC, CDataConsts::KDataUpdateRoom});
+           {CDataStringConsts::SHOW_CHANGE_ROOM_SUC, CDataConsts::KDataUpdateRoom}, std::move(answered));
 }
 
-void CDataRoomType::DeleteRoom(const std::string& homeGridId) {
+void CDataRoomType::DeleteRoom(const std::string& homeGridId, Callback<> answered) {
   EditRoom(CAppRequestUrlConfig::removeGrid, {{"homeGridId", homeGridId}},
-           {CDataStringConsts::SHOW_DEL_ROOM_SUC, CDataConsts::KDataDeleteRoom});
+           {CDataStringConsts::SHOW_DEL_ROOM_SUC, CDataConsts::KDataDeleteRoom}, std::move(answered));
 }
 
 }  // namespace domovane

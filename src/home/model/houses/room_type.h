@@ -15,10 +15,12 @@ class CDataRoomType : public CUserDataModule<CDataRoomType> {
   void AddLayer(int index, const std::string& layerName);
   void DeleteLayer(const std::string& layerId);
 
-  // On success these raise KDataAddRoom, KDataUpdateRoom and KDataDeleteRoom.
-  void AddRoom(const std::string& layerId, const std::string& gridType, const std::string& roomName);
-  void UpdateRoom(const std::string& gridId, const std::string& name);
-  void DeleteRoom(const std::string& homeGridId);
+  // On success these raise KDataAddRoom, KDataUpdateRoom and KDataDeleteRoom. `answered` runs first
+  // whatever the answer, so that the page that waits can take the next tap.
+  void AddRoom(const std::string& layerId, const std::string& gridType, const std::string& roomName,
+               Callback<> answered = {});
+  void UpdateRoom(const std::string& gridId, const std::string& name, Callback<> answered = {});
+  void DeleteRoom(const std::string& homeGridId, Callback<> answered = {});
 };
 
 }  // namespace domovane

@@ -1,5 +1,6 @@
 // The pages that name a floor, a room and a house.
 #include <limits>
+#include <optional>
 
 #include "framework/config/application_config.h"
 #include "framework/consts/string_consts.h"
@@ -48,6 +49,13 @@ class RoomNameView : public NameEditorView {
   RoomPtr roomInfo() const { return EnterParam<RoomPtr>(); }
   void Leave() { QELDirector::o().RemoveScene(this); }
 
+  // One name at a time: once the busy indicator has given up on a slow server, a second tap would add the
+  // room twice. Returns what the request calls with its answer, or nothing while one is on its way.
+  std::optional<Callback<>> Send() {
+    if (std::exchange(_sending, true)) return std::nullopt;
+    return Bind([this] { _sending = false; });
+  }
+
  private:
   void InitData() override {
     if (!roomInfo()) return CallInNextFrame(Bind(&RoomNameView::Leave));
@@ -60,6 +68,8 @@ class RoomNameView : public NameEditorView {
     const bool isNumber = std::ssize(name) == kNameLength && StringUtils::isNumeric(name);
     return isNumber ? "" : CDataStringConsts::schoolnamelength(kNameLength);
   }
+
+  bool _sending = false;
 };
 
 class AddRoomView : public RoomNameView {
@@ -68,7 +78,9 @@ class AddRoomView : public RoomNameView {
 
  private:
   void Submit(const std::string& name) override {
-    if (const RoomPtr room = roomInfo()) CDataRoomType::o().AddRoom(room->layer, room->gridType, name);
+    const RoomPtr room = roomInfo();
+    if (!room) return;
+    if (auto answered = Send()) CDataRoomType::o().AddRoom(room->layer, room->gridType, name, *answered);
   }
 };
 
@@ -80,7 +92,10 @@ class RoomChangeNameView : public RoomNameView {
   void Submit(const std::string& name) override {
     const RoomPtr room = roomInfo();
     if (!room) return;
-    if (name != room->name) return CDataRoomType::o().UpdateRoom(room->_id, name);
+    if (name != room->name) {
+      if (auto answered = Send()) CDataRoomType::o().UpdateRoom(room->_id, name, *answered);
+      return;
+    }
     Leave();
     Tips::Show("房间信息修改成功");
   }
@@ -95,12 +110,15 @@ class HomeChangeNameView : public NameEditorView {
     Prefill(house->floorName);
   }
 
+  // One at a time, as a room's name.
   void Submit(const std::string& name) override {
+    if (std::exchange(_sending, true)) return;
     Request("main.homeHandler.editHome", {{"homeId", _homeId}, {"name", name}},
             Bind(&HomeChangeNameView::OnReply), Busy::Shown);
   }
 
   void OnReply(const Json& reply) {
+    _sending = false;
     if (!CNetReturn::Succeeded(reply)) return;
     Screens::Remove(screen::CModuleHomeChangeNameView);
     Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
@@ -108,6 +126,7 @@ class HomeChangeNameView : public NameEditorView {
 
   // Should the house be deleted meanwhile, the one that takes its place must not get its name.
   std::string _homeId;
+  bool _sending = false;
 };
 
 }  // namespace

@@ -42,13 +42,19 @@ class RoomPropertyView : public QELSuperScene {
     InitData();
   }
 
+  // While a deletion is on its way, once the busy indicator has given up on a slow server, the room is not
+  // offered for deletion again.
   void AskToDelete() {
-    if (!_roomInfo) return;
-    QuestionDialog::PopWithMessage(CDataStringConsts::QUEST_DELETEROOM,
-                                   Bind([this] { CDataRoomType::o().DeleteRoom(_roomInfo->_id); }));
+    if (!_roomInfo || _deleting) return;
+    QuestionDialog::PopWithMessage(CDataStringConsts::QUEST_DELETEROOM, Bind([this] {
+                                     if (std::exchange(_deleting, true)) return;
+                                     CDataRoomType::o().DeleteRoom(_roomInfo->_id,
+                                                                   Bind([this] { _deleting = false; }));
+                                   }));
   }
 
   RoomPtr _roomInfo;
+  bool _deleting = false;
 };
 
 }  // namespace
