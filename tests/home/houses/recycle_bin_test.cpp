@@ -52,13 +52,20 @@ TEST_F(RecycleBin, RestoresAndDeletesAndSaysWhenItCannot) {
 
   Tap("tableview/1");
   EXPECT_FALSE(Shows("btn_reduction")) << "a set-top box cannot be restored";
+  cloud().faults().Add(
+      {.kind = Fault::Kind::Delay, .route = "removeRecycleDevice", .once = true, .seconds = 12});
   refuseOnce("removeRecycleDevice");
   Tap("btn_del");
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=" + refusal));
   Tap("btn_del");
   Tap("confirmButton");
+  // The server is slow, and outlasts the busy indicator: a second deletion meanwhile is not sent.
+  Wait(7);
+  Tap("btn_del");
+  Tap("confirmButton");
   Until("text=回收站是空的");
+  EXPECT_EQ(cloud().Requests("removeRecycleDevice").size(), 2U);
   Wait(3);  // The refusal's toast goes before the page is pictured.
   Shot("CModuleRecycleBinView-empty");
 }

@@ -29,12 +29,14 @@ void CDataRecycleBinView::GetRecycleDeviceList() {
 }
 
 void CDataRecycleBinView::DeleteDevice(const std::string& id) {
+  if (std::exchange(_takingOut, true)) return;
   Request(CAppRequestUrlConfig::removeRecycleDevice, {{"recycleDeviceId", id}},
           Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
 }
 
 void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
                                               const std::string& recycleDeviceId) {
+  if (std::exchange(_takingOut, true)) return;
   Request(CAppRequestUrlConfig::rebindRecycleDevice,
           {{"homeGridId", homeGridId}, {"recycleDeviceId", recycleDeviceId}},
           Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
@@ -48,6 +50,7 @@ void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
 }
 
 void CDataRecycleBinView::OnTakenOut(const Json& reply) {
+  _takingOut = false;
   if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
   GetRecycleDeviceList();
   Broadcast(CDataConsts::KDataRecycleDelete);

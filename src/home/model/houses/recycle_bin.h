@@ -50,6 +50,8 @@ class CDataRecycleBinView : public CUserDataModule<CDataRecycleBinView> {
   CDataRecycleBinView() : CUserDataModule("CDataRecycleBinView") {}
 
   void GetRecycleDeviceList();
+  // One device at a time: a tap while one goes, once the busy indicator has given up on a slow server, is
+  // not sent.
   void DeleteDevice(const std::string& id);
   void RebindRecycleDevice(const std::string& homeGridId, const std::string& recycleDeviceId);
 
@@ -65,6 +67,7 @@ class CDataRecycleBinView : public CUserDataModule<CDataRecycleBinView> {
 
   std::vector<RecycleItemPtr> _listData;
   std::string _listError;
+  bool _takingOut = false;
 };
 
 }  // namespace domovane
