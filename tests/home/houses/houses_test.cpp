@@ -85,7 +85,8 @@ TEST_F(Houses, ASecondTapWhileAHouseGoesSendsNothing) {
   SignIn();
   TapRow("list_house", std::ssize(CDataMainData::o().currentHome()->GetGrids()));
   UntilScreen(screen::CModuleOutDoor);
-  const std::pair<const char*, const char*> cases[] = {{"addHome", "addButton"}, {"editHome", "btn_ok"}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"addHome", "addButton"}, {"editHome", "btn_ok"}, {"removeHome", "deleteButton"}};
   for (const auto& [route, button] : cases) {
     SCOPED_TRACE(route);
     if (route == std::string("editHome")) {
@@ -93,19 +94,23 @@ TEST_F(Houses, ASecondTapWhileAHouseGoesSendsNothing) {
       UntilScreen(screen::CModuleHomeChangeNameView);
       Type("text_name", "老宅");
     }
+    const auto send = [&, button = button] {
+      Tap(button);
+      if (Shows("confirmButton")) Tap("confirmButton");
+    };
     cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = route, .once = true, .seconds = 12});
     cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = route, .once = true});
-    Tap(button);
+    send();
     EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
-    Tap(button);  // Refused: the next goes, and is slow.
+    send();  // Refused: the next goes, and is slow.
     Wait(7);
-    Tap(button);
+    send();
     Wait(7);
     EXPECT_EQ(cloud().Requests(route).size(), 2U);
     EXPECT_EQ(Top(), "CModuleOutDoor");
     Wait(3);
   }
-  EXPECT_EQ(CDataMainData::o().homeInfos().size(), 3U);
+  EXPECT_EQ(CDataMainData::o().homeInfos().size(), 2U) << "one house added, one deleted";
 }
 
 TEST_F(Houses, ThePickersFillTheDraft) {

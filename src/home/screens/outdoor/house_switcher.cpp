@@ -5,15 +5,16 @@
 #include "base/text.h"
 #include "framework/consts/data_consts.h"
 #include "framework/dialogs/dialogs.h"
+#include "framework/dialogs/tips.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/cache/weather.h"
 #include "home/model/consts.h"
 #include "home/model/houses/adding_house.h"
-#include "home/model/services/service_request.h"
 #include "home/screens/climate.h"
 #include "home/screens/outdoor/weather_sprite.h"
 #include "navigation/home.h"
+#include "net/net_return.h"
 
 namespace domovane {
 namespace {
@@ -109,13 +110,23 @@ class OutdoorView : public QELSuperScene {
     _isSwitchingHouse = false;
   }
 
+  // While a deletion is on its way, once the busy indicator has given up on a slow server, no house is
+  // offered for deletion: the one that goes is still shown until the server's next tree.
   void AskToDelete() {
     const HousePtr house = shownHouse();
-    if (!house) return;
-    QuestionDialog::PopWithMessage(
-        "确定要删除" + house->floorName + "吗?", Bind([id = house->_id] {
-          RequestThen("main.homeHandler.removeHome", {{"homeId", id}}, {.toast = "删除成功"});
-        }));
+    if (!house || _deleting) return;
+    QuestionDialog::PopWithMessage("确定要删除" + house->floorName + "吗?",
+                                   Bind(&OutdoorView::Delete, house->_id));
+  }
+
+  void Delete(const std::string& id) {
+    if (std::exchange(_deleting, true)) return;
+    Request("main.homeHandler.removeHome", {{"homeId", id}}, Bind(&OutdoorView::OnDeleted), Busy::Shown);
+  }
+
+  void OnDeleted(const Json& reply) {
+    _deleting = false;
+    if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Tips::Show("删除成功");
   }
 
   void RefreshHome(bool animate) {
@@ -184,6 +195,7 @@ class OutdoorView : public QELSuperScene {
   HouseList _homeListData;
   int _homeSelectedIndex = -1;
   bool _isSwitchingHouse = false;
+  bool _deleting = false;
   std::optional<int> _temperature;
   ui::Tween _count;
 };
