@@ -155,6 +155,33 @@ TEST_F(Houses, ThePickersFillTheDraft) {
   EXPECT_EQ(taken->floorId, "");
 }
 
+// The communities of an area left behind come late, and fill neither the list of the next area nor the draft.
+TEST_F(Houses, ALateListOfCommunitiesIsNotShownForAnotherArea) {
+  SignIn();
+  Open(screen::CModuleProvinces);
+  Tap("list/0");
+  Tap("list/0");
+  const std::string first = TextOf("list/0/title");
+  const std::string second = TextOf("list/1/title");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "getFloorList", .once = true, .seconds = 8});
+  Tap("list/0");
+  UntilScreen(screen::CModuleXq);
+  Wait(6);
+  Back();
+  Tap("list/1");
+  Until("list/0");
+  Wait(4);  // The first area's list arrives.
+  EXPECT_EQ(cloud().Requests("getFloorList").size(), 2U);
+  CommunityPtr taken;
+  CEventBus::o().AddEventListener(CDataConsts::KDataRefreshHomeInfo,
+                                  Bind([&] { taken = CDataCommunities::o().GetCommunity(); }));
+  Tap("list/0");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->county, second);
+  EXPECT_TRUE(taken->floorId.starts_with(second)) << taken->floorId << " lies in " << first;
+}
+
 TEST_F(Houses, TheStepsCheckTheirNumbersAndAddTheHouse) {
   SignIn();
   Open(screen::CModuleLayerSetting);

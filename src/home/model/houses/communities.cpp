@@ -63,17 +63,21 @@ void CDataCommunities::SettingRooms(std::string_view room, std::string_view hall
   draft.study = text::ToInt(study).value_or(0);
 }
 
+// Another area's communities, which the user could pick for this one, are not kept while its own come.
 void CDataCommunities::RequestCommunity(const std::string& areaName) {
+  if (std::exchange(_askedArea, areaName) != areaName) _userCommunities.clear();
   const JsonObject body{{"area", areaName}, {"pageSize", kPageForAll}};
   CLog::Debug(json::Write(body));
   CHttpManager::o().Request<UserCommunityList>(CAppRequestUrlConfig::httpFloorList, body,
-                                               Bind(&CDataCommunities::OnCommunity), HttpMethod::Post,
-                                               Busy::Shown);
+                                               Bind(&CDataCommunities::OnCommunity, areaName),
+                                               HttpMethod::Post, Busy::Shown);
 }
 
-void CDataCommunities::OnCommunity(const ResponseData<UserCommunityList>& reply) {
+// The list of an area that the user has left comes too late.
+void CDataCommunities::OnCommunity(const std::string& areaName,
+                                   const ResponseData<UserCommunityList>& reply) {
   CLog::Debug("===onCommunity===");
-  SetUserCommunities(reply.data);
+  if (areaName == _askedArea) SetUserCommunities(reply.data);
 }
 
 void CDataCommunities::SetUserCommunities(UserCommunityList communities) {

@@ -79,10 +79,11 @@ class CDataCommunities : public CUserDataModule<CDataCommunities> {
  private:
   void OnEnter(const Param&) override { GetCommunity(); }
   void OnExit() override { _community.reset(); }
-  void OnCommunity(const ResponseData<UserCommunityList>& reply);
+  void OnCommunity(const std::string& areaName, const ResponseData<UserCommunityList>& reply);
 
   CommunityPtr _community;
   UserCommunityList _userCommunities;
+  std::string _askedArea;  // The area whose communities are listed, or on their way.
 };
 
 }  // namespace domovane
