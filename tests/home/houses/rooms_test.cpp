@@ -32,6 +32,11 @@ class Rooms : public Journey {
     Tap("btn_delete");
     if (Shows("confirmButton")) Tap("confirmButton");
   }
+  void StayOnStructure() {}
+  void ConfirmFloorDeletion() {
+    Tap("tableview/0/layer/delete_layer_view");
+    Tap("confirmButton");
+  }
 
  protected:
   // What the name page says about a name; empty when it takes it.
@@ -149,6 +154,7 @@ TEST_F(Rooms, ASecondTapWhileAnEditGoesSendsNothing) {
       {"addGrid", &Rooms::ReachAddRoom, &Rooms::Confirm, "CModuleRoomTypeView"},
       {"updateGridName", &Rooms::ReachRename, &Rooms::Confirm, "CModuleRoomPropertyView"},
       {"removeGrid", &Rooms::ReachProperty, &Rooms::ConfirmDeletion, "CModuleRoomTypeView"},
+      {"removeLayer", &Rooms::StayOnStructure, &Rooms::ConfirmFloorDeletion, "CModuleRoomTypeView"},
   };
   OpenStructure();
   for (const Case& c : cases) {

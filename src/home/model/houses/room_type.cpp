@@ -31,8 +31,14 @@ void CDataRoomType::AddLayer(int index, const std::string& layerName) {
 }
 
 void CDataRoomType::DeleteLayer(const std::string& layerId) {
-  RequestThen(CAppRequestUrlConfig::removeLayer, {{"layerId", layerId}},
-              {.toast = CDataStringConsts::SHOW_DEL_LAYER_SUC});
+  if (!_deletingLayers.insert(layerId).second) return;
+  Request(CAppRequestUrlConfig::removeLayer, {{"layerId", layerId}},
+          Bind(&CDataRoomType::OnLayerDeleted, layerId), Busy::Shown);
+}
+
+void CDataRoomType::OnLayerDeleted(const std::string& layerId, const Json& reply) {
+  _deletingLayers.erase(layerId);
+  if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Tips::Show(CDataStringConsts::SHOW_DEL_LAYER_SUC);
 }
 
 void CDataRoomType::AddRoom(const std::string& layerId, const std::string& gridType,

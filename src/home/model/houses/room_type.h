@@ -2,6 +2,7 @@
 // changes with the server's next push.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "framework/store/data_module.h"
@@ -13,6 +14,7 @@ class CDataRoomType : public CUserDataModule<CDataRoomType> {
   CDataRoomType() : CUserDataModule("CDataRoomType") {}
 
   void AddLayer(int index, const std::string& layerName);
+  // A floor on its way out, once the busy indicator has given up on a slow server, is not asked for again.
   void DeleteLayer(const std::string& layerId);
 
   // On success these raise KDataAddRoom, KDataUpdateRoom and KDataDeleteRoom. `answered` runs first
@@ -21,6 +23,11 @@ class CDataRoomType : public CUserDataModule<CDataRoomType> {
                Callback<> answered = {});
   void UpdateRoom(const std::string& gridId, const std::string& name, Callback<> answered = {});
   void DeleteRoom(const std::string& homeGridId, Callback<> answered = {});
+
+ private:
+  void OnLayerDeleted(const std::string& layerId, const Json& reply);
+
+  std::set<std::string> _deletingLayers;
 };
 
 }  // namespace domovane
