@@ -18,13 +18,12 @@ constexpr char kAdded[] = "添加成功！";
 // Where "frequency" stands among a bridge's custom properties.
 constexpr std::size_t kFrequencyPlace = 3;
 
-void OnStudyList(const ResponseData<std::vector<std::shared_ptr<Study>>>& reply) {
-  if (!reply.ok()) return;
+std::vector<StudyData> StudyListOf(const std::vector<std::shared_ptr<Study>>& studies) {
   std::vector<StudyData> list;
-  for (const auto& study : reply.data) {
+  for (const auto& study : studies) {
     if (study) list.push_back({study->key, study});
   }
-  Broadcast(CDataConsts::KDataShenpinDataList, std::move(list));
+  return list;
 }
 
 void OnDeviceConfig(const Json& reply) {
@@ -75,8 +74,14 @@ void CDataVovive::SetProp(Text deviceId, Text name, PropValue val) {
 }
 
 void CDataVovive::GetDeviceStudyList(Text deviceId) {
-  Request<std::vector<std::shared_ptr<Study>>>(Routes::deviceStudyList, {{"deviceId", deviceId}},
-                                               &OnStudyList, Busy::Shown);
+  const auto onReply = [this, device = std::string(deviceId)](
+                           const ResponseData<std::vector<std::shared_ptr<Study>>>& reply) {
+    if (!reply.ok()) return;
+    _studyListDevice = device;
+    Broadcast(CDataConsts::KDataShenpinDataList, StudyListOf(reply.data));
+  };
+  Request<std::vector<std::shared_ptr<Study>>>(Routes::deviceStudyList, {{"deviceId", deviceId}}, Bind(onReply),
+                                               Busy::Shown);
 }
 
 void CDataVovive::getDeviceConfig(Text emodel) {

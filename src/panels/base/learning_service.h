@@ -30,6 +30,8 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
 
   // KDataShenpinDataList, std::vector<StudyData>. A failure is silent.
   void GetDeviceStudyList(Text deviceId);
+  // The device whose list was raised last, so that a list that comes late for another is known.
+  const std::string& studyListDevice() const { return _studyListDevice; }
 
   // KDataShenpinConfig, with a JsonObject from each frequency of such a bridge to its label.
   void getDeviceConfig(Text emodel);
@@ -46,6 +48,7 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
 
  private:
   std::string _errormsg;
+  std::string _studyListDevice;
 };
 
 }  // namespace domovane

@@ -9,11 +9,14 @@ namespace domovane {
 
 LearntCodeGate::LearntCodeGate() {
   AddGlobalEventListener(CDataConsts::KDataShenpinDataList, Bind([this](const EventContext& event) {
-                           _listStudy = event.Data<std::vector<StudyData>>();
+                           const std::string& device = CDataVovive::o().studyListDevice();
+                           if (_deviceId.empty() || device == _deviceId)
+                             _listStudy = event.Data<std::vector<StudyData>>();
                          }));
 }
 
 void LearntCodeGate::Fetch(const DModelMainDeviceInfo& device) {
+  _deviceId = device._id;
   if (!device._id.empty()) CDataVovive::o().GetDeviceStudyList(device._id);
 }
 

@@ -11,7 +11,7 @@ namespace domovane {
 
 class LearntCodeGate : Owner, EventCollection {
  public:
-  // From now on it takes every list of codes that arrives, whoever asked for it.
+  // From now on it takes every list of codes that arrives for its device, whoever asked for it.
   LearntCodeGate();
   ~LearntCodeGate() { RemoveAllGlobalEventListener(); }
 
@@ -22,6 +22,7 @@ class LearntCodeGate : Owner, EventCollection {
   bool Admit(std::string_view label, const DevicePtr& device) const;
 
  private:
+  std::string _deviceId;  // Empty until fetched, when any list counts.
   std::vector<StudyData> _listStudy;
 };
 

@@ -130,6 +130,29 @@ TEST_F(DryingRacks, AnInfraredRackHasAMoreKeyOnlyWhileItHasExtraKeys) {
   EXPECT_TRUE(Present("n82")) << "any extra key brings it back";
 }
 
+// The codes of a rack left behind, late, do not open the keys of the next one.
+TEST_F(DryingRacks, ALateListOfCodesOfTheRackLeftBehindIsDropped) {
+  SignIn();
+  ExtraKeys(R"({"code": 200, "data": []})");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "deviceStudyList", .once = true, .seconds = 8});
+  OpenPanel(screen::CModuleHander, "bridge-rack");
+  Wait(6);  // The busy indicator has given up by now.
+  Tap("back");
+  OpenPanel(screen::CModuleHander, "rack-ir");
+  EXPECT_EQ(cloud().LastRequest("deviceStudyList"), R"({"deviceId": "rack-ir"})"_json);
+  Wait(3);
+  cloud().ForgetRequests();
+  // The infrared rack has learnt nothing; the other one had learnt to go up.
+  EXPECT_EQ(SentBy("dianshan/n96"), "");
+  EXPECT_TRUE(Shows(kQuestion));
+  Tap("cancelButton");
+
+  // Its own list still counts, as after learning a key.
+  Tap("back");
+  OpenPanel(screen::CModuleHander, "bridge-rack");
+  EXPECT_EQ(SentBy("dianshan/n96"), "raiseUp=null");
+}
+
 TEST_F(DryingRacks, TheReviewCopyOnlyPretends) {
   SignIn();
   OpenPanel(screen::CModuleHander_BreniReview, "bridge-rack");
