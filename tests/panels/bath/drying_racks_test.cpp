@@ -369,6 +369,29 @@ TEST_F(DryingRacks, TheMorvelaRackIsAddedWithItsFamilyKeysAndARoom) {
   EXPECT_EQ(json::Text(body, "roomName"), "主卧") << "the first room of the table that no device names";
 }
 
+TEST_F(DryingRacks, ARefusedMorvelaRackSaysWhyAndTheFlowStaysClosed) {
+  SignIn({{"PACKAGE_NAME", "morvela"}});
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse,
+                        .route = "addSubDevice",
+                        .once = true,
+                        .text = "网关已满，无法添加"});
+  OpenDevice("radio-bridge");
+  UntilScreen(screen::CModuleVoviveInfoView);
+  const std::size_t racks = CDataMainData::o().GetDeviceByID("radio-bridge")->subDevices.size();
+  Tap("addBtn/addBtn");
+  Tap("duya");
+  Tap("confirmButton");
+  ASSERT_EQ(Top(), "CModuleSelectRoom");
+  Tap("confirmButton");
+  Until("text=网关已满，无法添加");
+  EXPECT_EQ(Top(), "CModuleVoviveInfoView");
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleMorvelaAddView1));
+  EXPECT_FALSE(Screens::IsOpen(screen::CModuleMorvelaAddView2));
+  EXPECT_EQ(cloud().Requests("addSubDevice").size(), 1u);
+  Wait(3);
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID("radio-bridge")->subDevices.size(), racks);
+}
+
 }  // namespace
 }  // namespace domovane
 
