@@ -1,3 +1,4 @@
+#include "framework/config/application_config.h"
 #include "framework/tools/time_convert.h"
 #include "platform/engine/clock.h"
 #include "tests/panels/bath/heater_journey.h"
@@ -106,8 +107,25 @@ TEST_F(WaterHeater, ARefusedStartSaysWhyAndLeavesThePanelAsTheDeviceIs) {
   cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "timingOpen", .once = true});
   Tap("timing/n0");
   PickTime(10, 0, 0);
+  EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
   EXPECT_EQ(PageOf("timing"), "off");
   EXPECT_EQ(Top(), "CModuleWaterHeater_ylds");
+}
+
+// For the store's reviewers the keys only pretend, though the temperature moves; a timed start is the server's.
+TEST_F(WaterHeater, InStoreReviewTheKeysPretendButATimedStartIsSent) {
+  OpenHeater(9, 0);
+  CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
+  EXPECT_EQ(SentBy("temperatureUp"), "");
+  EXPECT_TRUE(Shows("text=操作成功"));
+  EXPECT_EQ(TextOf("temperature"), "41.0");
+  EXPECT_EQ(SentBy("status/n1"), "");
+  EXPECT_EQ(PageOf("status"), "on");
+
+  Sim("device set water-heater status 0");
+  Tap("timing/n0");
+  PickTime(10, 0, 0);
+  EXPECT_EQ(json::Get(TimingSent(), "status"), "1");
 }
 
 TEST_F(WaterHeater, SenselessReportsShowDefaults) {
