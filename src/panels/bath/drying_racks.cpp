@@ -58,10 +58,13 @@ class HanderView : public ControlBaseView {
     }
     BindExtraKeys(kExtraKeys);
     AddGlobalEventListener(CDataConsts::KDataGetExtraKeys, Bind(&HanderView::_RefreshExtraKeys));
+    AddGlobalEventListener(CDataConsts::KDataHander, Bind(&HanderView::TakePower));
   }
 
   void OnLoadPanel() override {
-    if (!InTrial()) _gate.Fetch(*_data);
+    if (InTrial()) return;
+    _gate.Fetch(*_data);
+    TakePower();
   }
 
   // The extra keys are fetched anew each time the panel shows, as on return from the learning page.
@@ -72,7 +75,12 @@ class HanderView : public ControlBaseView {
   // The keys' own state is not reported: only the power key shows the state that the panel keeps.
   void Redraw() override {
     if (_data->e_model == "hanger_ir1" || _pretends) SetVisible(kMoreKey, false);
-    if (InTrial()) return;
+    if (!InTrial()) ShowPower();
+  }
+
+  // The power state starts from the record as the panel is given it. The house's news after that does not
+  // change it, so that a tap that asked to learn still turns the key the other way next time.
+  void TakePower() {
     _status = _data->GetProperty("status");
     ShowPower();
   }

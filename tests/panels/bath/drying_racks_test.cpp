@@ -98,10 +98,10 @@ TEST_F(DryingRacks, ALearntCodeRackSendsOnlyWhatItHasLearnt) {
   Tap("back");
   ASSERT_EQ(Top(), "CModuleHander");
   EXPECT_EQ(cloud().Requests("getExtraKeys").size(), 1u) << "fetched anew on showing again";
-  // The rack has since reported that it is on, so the key turns it off, and asks again.
+  // The key stayed off when it asked, so it turns the rack on, and then off again, which asks again.
+  EXPECT_EQ(SentBy("dianshan/n80"), R"(status="1")");
   EXPECT_EQ(SentBy("dianshan/n80"), "");
   Tap("cancelButton");
-  EXPECT_EQ(SentBy("dianshan/n80"), R"(status="1")");
 
   Tap("n82");
   Until("text=半高");
@@ -128,6 +128,24 @@ TEST_F(DryingRacks, AnInfraredRackHasAMoreKeyOnlyWhileItHasExtraKeys) {
   Tap("study");
   Tap("back");
   EXPECT_TRUE(Present("n82")) << "any extra key brings it back";
+}
+
+// The power key shows the state that the panel turned it to, also where its code was not learnt: the rack
+// reports nothing of itself, and the house's news, of this rack or of others, leaves the key alone.
+TEST_F(DryingRacks, ThePowerKeyKeepsItsOwnStateThroughTheHousesNews) {
+  SignIn();
+  ExtraKeys(R"({"code": 200, "data": []})");
+  OpenPanel(screen::CModuleHander, "bridge-rack");
+  EXPECT_EQ(SentBy("dianshan/n80"), R"(status="1")");
+  Wait(2);
+  EXPECT_EQ(PageOf("dianshan/n80"), "on");
+
+  // Off needs "关闭", which is not learnt; the key stays off all the same, so that the next tap turns it on.
+  EXPECT_EQ(SentBy("dianshan/n80"), "");
+  Tap("cancelButton");
+  Sim("device set rack-ir status 1");
+  EXPECT_EQ(PageOf("dianshan/n80"), "off");
+  EXPECT_EQ(SentBy("dianshan/n80"), R"(status="1")");
 }
 
 // The codes of a rack left behind, late, do not open the keys of the next one.
