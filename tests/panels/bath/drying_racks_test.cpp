@@ -142,6 +142,7 @@ TEST_F(DryingRacks, ThePowerKeyKeepsItsOwnStateThroughTheHousesNews) {
 
   // Off needs "关闭", which is not learnt; the key stays off all the same, so that the next tap turns it on.
   EXPECT_EQ(SentBy("dianshan/n80"), "");
+  Shot("CModuleHander-ask");
   Tap("cancelButton");
   Sim("device set rack-ir status 1");
   EXPECT_EQ(PageOf("dianshan/n80"), "off");

@@ -108,6 +108,7 @@ TEST_F(WaterHeater, ARefusedStartSaysWhyAndLeavesThePanelAsTheDeviceIs) {
   Tap("timing/n0");
   PickTime(10, 0, 0);
   EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+  Shot("CModuleWaterHeater_ylds-refused");
   EXPECT_EQ(PageOf("timing"), "off");
   EXPECT_EQ(Top(), "CModuleWaterHeater_ylds");
 }
@@ -119,6 +120,7 @@ TEST_F(WaterHeater, InStoreReviewTheKeysPretendButATimedStartIsSent) {
   EXPECT_EQ(SentBy("temperatureUp"), "");
   EXPECT_TRUE(Shows("text=操作成功"));
   EXPECT_EQ(TextOf("temperature"), "41.0");
+  Shot("CModuleWaterHeater_ylds-review");
   EXPECT_EQ(SentBy("status/n1"), "");
   EXPECT_EQ(PageOf("status"), "on");
 
