@@ -158,6 +158,7 @@ void PropertyPanelView::OnStep(int by) {
   if (!active) return;
   const PropertyStepper& stepper = *active;
   if (stepper.step != 0) return StepDecimal(stepper, by);
+  if (stepper.leavesRecord) return StepOwn(stepper, by);
   if (stepper.decimals < 0) {
     Step(stepper.property, by, stepper.whenMissing, stepper.pause);
   } else {
@@ -171,6 +172,17 @@ void PropertyPanelView::StepDecimal(const PropertyStepper& stepper, int by) {
   const double next = std::clamp(Reading(stepper) + by * stepper.step, static_cast<double>(stepper.lowest),
                                  static_cast<double>(stepper.highest));
   sender().SetLocalProperty(stepper.property, next);
+  sender().SendData(stepper.property, next);
+}
+
+// The record keeps what the device said, so a step that is refused never reaches the house's cache.
+void PropertyPanelView::StepOwn(const PropertyStepper& stepper, int by) {
+  const std::int64_t next = _ownValue.value_or(static_cast<std::int64_t>(Reading(stepper))) + by;
+  _ownValue = next;
+  ui::Component& parts = owner();
+  parts.SetText(stepper.text, fmt::format("{:.{}f}", static_cast<double>(next), stepper.decimals));
+  parts.SetVisible(stepper.up, next < stepper.highest);
+  parts.SetVisible(stepper.down, next > stepper.lowest);
   sender().SendData(stepper.property, next);
 }
 
@@ -197,6 +209,7 @@ void PropertyPanelView::ShowStepper(const PropertyStepper& idle) {
     parts.SetText(stepper.text, _data->GetProperty(stepper.property));
   } else {
     value = Reading(stepper);
+    if (stepper.leavesRecord) _ownValue = static_cast<std::int64_t>(value);
     parts.SetText(stepper.text, fmt::format("{:.{}f}", value, stepper.decimals));
   }
   parts.SetVisible(stepper.up, value < stepper.highest);

@@ -46,6 +46,9 @@ struct PropertyStepper {
   // text reads `whenIdle`.
   std::string_view onlyWhile;
   std::string_view whenIdle;
+  // Steps a number of the panel's own and sends each step at once, leaving the record as the device reported
+  // it; every redraw takes the reported value again. Needs `decimals` of zero or more and no `step`.
+  bool leavesRecord = false;
 };
 
 // A slider from 0 to 100 over a property's range, placed where the device reports it and sent as a whole
@@ -125,6 +128,7 @@ class PropertyPanelView final : public ControlBaseView {
   void Pick(const PropertyKey& key);
   void OnStep(int by);
   void StepDecimal(const PropertyStepper& stepper, int by);
+  void StepOwn(const PropertyStepper& stepper, int by);
   double Reading(const PropertyStepper& stepper) const;
   // The stepper that the keys work, or null while all are idle.
   const PropertyStepper* ActiveStepper() const;
@@ -141,6 +145,8 @@ class PropertyPanelView final : public ControlBaseView {
   void OpenHelp();
 
   const PropertyPanel _panel;
+  // The value that a stepper which leaves the record shows and steps from.
+  std::optional<std::int64_t> _ownValue;
 };
 
 }  // namespace domovane

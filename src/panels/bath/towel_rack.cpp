@@ -36,9 +36,9 @@ constexpr PropertyPanel TowelRackRemuView{
                                .lowest = std::numeric_limits<int>::min(),
                                .highest = std::numeric_limits<int>::max(),
                                .whenMissing = 38,
-                               .pause = 0,
                                .heldBack = false,
-                               .decimals = 0},
+                               .decimals = 0,
+                               .leavesRecord = true},
     .titledByDevice = true,
 };
 

@@ -75,5 +75,18 @@ TEST_F(TowelRack, TheTemperatureStepsFromTheLastChoiceUntilTheRackSaysOtherwise)
   EXPECT_EQ(SentBy("add"), "temperature=1");
 }
 
+// The panel steps its own number and leaves the rack's record alone: a step that the server refuses never
+// reaches the house.
+TEST_F(TowelRack, ARefusedStepLeavesTheHouseAsTheRackIs) {
+  SignIn();
+  OpenDevice("towel-rack");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "remoteControll", .once = true});
+  EXPECT_EQ(SentBy("add"), "temperature=46");
+  EXPECT_EQ(TextOf("temperature"), "46");
+  Until("text=服务器繁忙，请稍后再试");
+  Tap("back");
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID("towel-rack")->GetPropertyInt("temperature"), 45);
+}
+
 }  // namespace
 }  // namespace domovane
