@@ -74,14 +74,14 @@ void CDataVovive::SetProp(Text deviceId, Text name, PropValue val) {
 }
 
 void CDataVovive::GetDeviceStudyList(Text deviceId) {
-  const auto onReply = [this, device = std::string(deviceId)](
-                           const ResponseData<std::vector<std::shared_ptr<Study>>>& reply) {
-    if (!reply.ok()) return;
-    _studyListDevice = device;
-    Broadcast(CDataConsts::KDataShenpinDataList, StudyListOf(reply.data));
-  };
-  Request<std::vector<std::shared_ptr<Study>>>(Routes::deviceStudyList, {{"deviceId", deviceId}}, Bind(onReply),
-                                               Busy::Shown);
+  const auto onReply =
+      [this, device = std::string(deviceId)](const ResponseData<std::vector<std::shared_ptr<Study>>>& reply) {
+        if (!reply.ok()) return;
+        _studyListDevice = device;
+        Broadcast(CDataConsts::KDataShenpinDataList, StudyListOf(reply.data));
+      };
+  Request<std::vector<std::shared_ptr<Study>>>(Routes::deviceStudyList, {{"deviceId", deviceId}},
+                                               Bind(onReply), Busy::Shown);
 }
 
 void CDataVovive::getDeviceConfig(Text emodel) {

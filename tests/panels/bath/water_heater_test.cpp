@@ -113,7 +113,8 @@ TEST_F(WaterHeater, ARefusedStartSaysWhyAndLeavesThePanelAsTheDeviceIs) {
   EXPECT_EQ(Top(), "CModuleWaterHeater_ylds");
 }
 
-// For the store's reviewers the keys only pretend, though the temperature moves; a timed start is the server's.
+// For the store's reviewers the keys only pretend, though the temperature moves; a timed start is the
+// server's.
 TEST_F(WaterHeater, InStoreReviewTheKeysPretendButATimedStartIsSent) {
   OpenHeater(9, 0);
   CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
