@@ -158,6 +158,25 @@ TEST_F(CommonHeater, TheCustomTabListsRunsAndDeletesKeys) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// A custom key that the server will not run or delete says why, and stays in the list.
+TEST_F(CommonHeater, ARefusedCustomKeySaysWhyAndStays) {
+  SignIn();
+  OpenDevice("bath-heater");
+  Tap("n5");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "runStudy", .once = true, .text = "设备离线"});
+  Tap("n36/0/runButton");
+  EXPECT_TRUE(Shows("text=设备离线"));
+  Wait(3);
+
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "deleteStudyItem", .once = true});
+  Tap("n36/0/deleteButton");
+  Tap("confirmButton");
+  EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+  EXPECT_EQ(PageOf("customeCom"), "list");
+  EXPECT_EQ(TextOf("n36/0/title"), "预热键");
+}
+
 std::string Summary(const DModelStudy& key) {
   std::string text =
       fmt::format("{} {} {} [{}] [{}]", key.key, key.type, key.homeId, key.sentence, key.target);
