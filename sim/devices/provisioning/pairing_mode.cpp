@@ -22,7 +22,7 @@ constexpr double kLateZigbeeJoin = 70;  // Past the adding page's time-out.
 // In the order of the enumerations.
 const Words kKindNames = {"fitting", "hub", "device", "speaker", "unit"};
 const Words kFlawNames = {"none",      "deaf",  "closed",    "mute",    "hang-up", "garbage",
-                          "oversized", "split", "no-answer", "offline", "late",    "not-json"};
+                          "oversized", "split", "no-answer", "offline", "late",    "not-json", "line-end"};
 
 template <class Enum>
 Enum Named(const Words& names, const std::string& word) {

@@ -36,6 +36,7 @@ class PairingMode {
     Offline,    // never reaches the cloud
     Late,       // joins only after a long while
     NotJson,    // sends a frame whose text is no JSON
+    LineEnd,    // a speaker that ends its MAC with a line's end, which is still its MAC
   };
 
   explicit PairingMode(Simulator& sim) : _sim(sim) {}

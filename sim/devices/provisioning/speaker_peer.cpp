@@ -132,6 +132,10 @@ class SpeakerPeer : public Owner {
       _phone->Send(_mac + "\r\n\x01\xfe");
       return;
     }
+    if (_pairing.flaw == PairingMode::Flaw::LineEnd) {
+      _phone->Send(_mac + "\n");
+      return;
+    }
     if (_pairing.flaw != PairingMode::Flaw::Mute) _phone->Send(_mac);
   }
 
