@@ -126,6 +126,12 @@ void InstallPairingMode(Simulator& sim) {
                              pairing.kind = Named<PairingMode::Kind>(kKindNames, words[0]);
                              pairing.variant = words.size() > 1 ? words[1] : "";
                            });
+  sim.commands().AddAction("pairing along", "on|off",
+                           "whether the hardware does by itself what its user would, as in the window",
+                           [&pairing](const Words& words) {
+                             if (words[0] != "on" && words[0] != "off") throw Refusal{kBadRequest, "say on or off"};
+                             pairing.playsAlong = words[0] == "on";
+                           });
   sim.commands().AddAction(
       "pairing flaw", text::Join(kFlawNames, "|"), "what is wrong with it",
       [&pairing](const Words& words) { pairing.flaw = Named<PairingMode::Flaw>(kFlawNames, words[0]); });

@@ -46,6 +46,9 @@ class PairingMode {
   // a unit announces.
   std::string variant;
   Flaw flaw = Flaw::None;
+  // The hardware does by itself what its user would do when the app asks, as in the window: a Zigbee
+  // device that a page waits for is put into pairing mode. Off, only commands make it join.
+  bool playsAlong = false;
 
   std::optional<Credentials> heard;
   JsonObject handOver;
