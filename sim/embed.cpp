@@ -5,6 +5,7 @@
 #include "home/model/services/data_dev.h"
 #include "home/model/setup/setup_context.h"
 #include "navigation/adding.h"
+#include "navigation/speakers.h"
 #include "sim/devices/pairing.h"
 #include "sim/devices/provisioning/pairing_mode.h"
 #include "sim/phone/camera.h"
@@ -13,10 +14,20 @@
 namespace domovane::sim {
 namespace {
 
+constexpr double kSwitchingNetwork = 3;
+
 // What the user of the demo does when a page asks for the hardware in hand. The join page of one device,
-// entered with no device, waits for the model chosen on the add page to join the hub of the room's floor.
+// entered with no device, waits for the model chosen on the add page to join the hub of the room's floor;
+// the steps of a speaker's access point ask for the phone on the speaker's network, which the phone leaves
+// by itself once the speaker has gone.
 void PlayAlong(Simulator& simulator, const AnyScreenId& id, const std::any& param) {
-  if (!simulator.Get<PairingMode>().playsAlong || &id != &screen::CModuleAddSmartDeviceView) return;
+  if (!simulator.Get<PairingMode>().playsAlong) return;
+  if (&id == &screen::CModuleSoundBoxAPInit2View) {
+    return simulator.After(kSwitchingNetwork, [&simulator, ssid = CApplicationConfig::o().SOUNDBOX_AP_SSID] {
+      simulator.Command({"phone", "wifi", ssid});
+    });
+  }
+  if (&id != &screen::CModuleAddSmartDeviceView) return;
   const DevicePtr* again = std::any_cast<DevicePtr>(&param);
   const RoomPtr& room = CDataDev::o().currentRoom();
   if ((again && *again) || !room) return;  // A device that joins again is registered by its request.

@@ -74,6 +74,74 @@ TEST_F(WindowRoads, EachRoadOfTheAddPageEndsOnItsSuccessPage) {
        &screen::CModuleTerminalSVInitSucessView},
       {"V2 switch panel", "study", [this] { ScanSample(3); },
        &screen::CModuleControlLightAddSusView},
+      {"V2 unit", "balcony",
+       [this] {
+         ScanSample(2);
+         ConfirmWifi();
+         Tap("submit");
+         Tap("submit");
+       },
+       &screen::CModuleTerminalV2InitSucessView},
+      {"access point drying rack", "bathroom",
+       [this] {
+         Pick("晾衣架", "HLT 晾衣架");
+         ConfirmWifi();
+         Tap("submit");
+         Tap("text=去设置");
+         Tap("text=下一步");
+         Until("text:重新连接网络", 11);
+         Tap("text=去设置");
+         Tap("text=下一步");
+       },
+       &screen::CModulePlatformDeviceInitViewSuc},
+      {"radio bridge", "bedroom",
+       [this] {
+         Pick("射频遥控器");
+         ConfirmWifi();
+         Tap("submit");
+       },
+       &screen::CModulePlatformDeviceInitViewSuc},
+      {"speaker by sound wave", "study",
+       [this] {
+         Pick("智能音箱", "乐珀珀音箱");
+         ConfirmWifi();
+         Tap("submit");
+         Tap("submit");
+       },
+       &screen::CModuleSoundBoxVeskInitViewSuc},
+      {"speaker by its access point", "study",
+       [this] {
+         Pick("智能音箱", "智能语音音箱");
+         ConfirmWifi();
+         Tap("airsubmit");
+         Tap("submit");
+         UntilScreen(screen::CModuleSoundBoxAPInit2View);
+         Wait(11);
+         Tap("submit");
+         Tap("submit");
+         ASSERT_TRUE(WaitFor([] { return Shows("text=1秒后可点击下一步"); }, 11));
+         Wait(1.1);
+         Tap("submit");
+         Tap("submit");
+       },
+       &screen::CModuleSoundBoxInitViewSuc},
+      {"Zigbee plug from the search", "study", [this] { SearchAddPage("智能插座"); },
+       &screen::CModuleAddSmartDeviceSusView},
+      {"485 converter from the search", "reception",
+       [this] {
+         SearchAddPage("485转换器");
+         ConfirmWifi();
+         Tap("submit");
+       },
+       &screen::CModulePlatformDeviceInitViewSuc},
+      {"cloud lock from the search", "living",
+       [this] {
+         SearchAddPage("云端智能门锁");
+         Tap("btn_next");
+         Type("text", "Yy-2026");
+         Tap("btn_ok");
+       },
+       &screen::CModuleMainIndex},
   };
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -82,6 +150,22 @@ TEST_F(WindowRoads, EachRoadOfTheAddPageEndsOnItsSuccessPage) {
     UntilScreen(*road.success, kLongWait);
     GoHome();
   }
+}
+
+// The devices that join while a V2 hub listens, and a remote under the radio bridge, whose panel opens.
+TEST_F(WindowRoads, ABatchJoinsAndARemoteIsAddedUnderTheRadioBridge) {
+  OpenAddPage("study");
+  Tap("addBatch");
+  Tap("start");
+  Until("text=智能开关", 10);
+  Until("text=门磁", 10);
+  Tap("stop");
+  GoHome();
+
+  OpenDevice("radio-bridge");
+  Tap("addBtn/addBtn");
+  Tap("Window");
+  UntilScreen(screen::CModuleCurtains);
 }
 
 }  // namespace
