@@ -41,9 +41,8 @@ bool Embed(Simulator& simulator) {
   simulator.Get<Phone>().Attach(config.PLATFORM, config.CHANNEL_NAME);
   const bool serves = config.SERVER_ADDR.empty();
   simulator.Get<PhoneCamera>().Attach();
-  Screens::entered = simulator.Bind([&simulator](const AnyScreenId& id, const std::any& param) {
-    PlayAlong(simulator, id, param);
-  });
+  Screens::entered = simulator.Bind(
+      [&simulator](const AnyScreenId& id, const std::any& param) { PlayAlong(simulator, id, param); });
 
   JsonObject settings = simulator.Get<Phone>().settings();
   if (serves) Merge(settings, simulator.settings());

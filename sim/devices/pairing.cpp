@@ -99,8 +99,9 @@ class Joining {
     const int stops = _stops[hubId];
     _sim.After(kJoiningByItself, [this, &account, roomId, model, hubId, stops] {
       if (_stops[hubId] != stops || !account.homes().Find(Level::Room, roomId)) return;
-      const auto named = std::ranges::find_if(
-          kNewcomers, [&model](const Newcomer& newcomer) { return KindOfModel(newcomer.model) == KindOfModel(model); });
+      const auto named = std::ranges::find_if(kNewcomers, [&model](const Newcomer& newcomer) {
+        return KindOfModel(newcomer.model) == KindOfModel(model);
+      });
       const std::string name = named != std::end(kNewcomers) ? named->name : "未命名";
       Pair(_sim.cloud(), account, AddNewcomer(account.homes(), roomId, model, name, 1));
     });

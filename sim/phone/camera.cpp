@@ -29,8 +29,10 @@ struct Sample {
   const char* code;  // Empty for the person code, which is signed afresh for each scan.
 };
 constexpr Sample kSamples[] = {
-    {"新主控", "ID:A4CF13002077,TYPE:kvd-p050101"},   {"二代单元", "ID:A4CF130020A1,TYPE:kvd-q050101"},
-    {"V2 单元", "ID:A4CF130020B2,TYPE:kvd-q060101"},  {"V2 开关面板", "ID:A4CF130020C3,TYPE:kvd-r060201"},
+    {"新主控", "ID:A4CF13002077,TYPE:kvd-p050101"},
+    {"二代单元", "ID:A4CF130020A1,TYPE:kvd-q050101"},
+    {"V2 单元", "ID:A4CF130020B2,TYPE:kvd-q060101"},
+    {"V2 开关面板", "ID:A4CF130020C3,TYPE:kvd-r060201"},
     {"家人二维码", ""},
 };
 constexpr int kSampleCount = static_cast<int>(std::size(kSamples));
@@ -64,15 +66,16 @@ void PaintCard(QPainter& painter, const QRect& card, const std::string& code, co
   painter.drawText(QRect(card.x(), card.y() + titleHeight / 4, card.width(), titleHeight), Qt::AlignCenter,
                    QString::fromStdString(title));
   const int side = std::min(card.width(), card.height() - titleHeight) * 7 / 8;
-  const QRect place(card.x() + (card.width() - side) / 2, card.y() + titleHeight + (card.height() - titleHeight - side) / 2,
-                    side, side);
+  const QRect place(card.x() + (card.width() - side) / 2,
+                    card.y() + titleHeight + (card.height() - titleHeight - side) / 2, side, side);
   const ui::PicturePtr picture = qr::Encode(code.empty() ? title : code, side, side);
   if (!picture) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (sharp) {
     painter.drawImage(place, picture->image());
   } else {
-    const QImage blur = picture->image().scaled(kBlurSide, kBlurSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage blur =
+        picture->image().scaled(kBlurSide, kBlurSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.drawImage(place, blur);
   }
 }

@@ -1,5 +1,5 @@
-// The phone's live camera. It looks at a desk with a few sample labels on it, which a tap on its picture turns
-// it to one after the other, and at whatever label a command holds before it.
+// The phone's live camera. It looks at a desk with a few sample labels on it, which a tap on its picture
+// turns it to one after the other, and at whatever label a command holds before it.
 #pragma once
 
 #include <memory>

@@ -9,7 +9,8 @@ class Installer : public SetupJourney {
   void OpenWithPassword(const char* password) {
     SignIn();
     if (password) {
-      TableCenter::o().OtherTable.insert_or_assign("install_pwd", {.name = "install_pwd", .content = password});
+      TableCenter::o().OtherTable.insert_or_assign("install_pwd",
+                                                   {.name = "install_pwd", .content = password});
     } else {
       TableCenter::o().OtherTable.erase("install_pwd");
     }

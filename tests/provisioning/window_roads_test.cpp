@@ -3,19 +3,18 @@
 #include <functional>
 
 #include "navigation/adding.h"
-#include "navigation/provisioning.h"
 #include "navigation/panels.h"
+#include "navigation/provisioning.h"
 #include "navigation/speakers.h"
-#include "tests/support/setup_journey.h"
+#include "tests/support/setup_walks.h"
 
 namespace domovane {
 namespace {
 
-class WindowRoads : public SetupJourney {
+class WindowRoads : public SetupWalks {
  protected:
   void SetUp() override {
     Sim("pairing along on");  // What the window's simulator is told as it starts.
-    SignIn();
   }
 
   void Pick(std::string_view kind, std::string_view model = "") {
@@ -37,8 +36,8 @@ struct Road {
   const AnyScreenId* success;
 };
 
-
 TEST_F(WindowRoads, EachRoadOfTheAddPageEndsOnItsSuccessPage) {
+  SignIn();
   const Road roads[] = {
       {"Zigbee switch panel", "living", [this] { Pick("开关面板", "智能开关面板"); },
        &screen::CModuleAddSmartDeviceSusView},
@@ -72,8 +71,7 @@ TEST_F(WindowRoads, EachRoadOfTheAddPageEndsOnItsSuccessPage) {
          Tap("submit");
        },
        &screen::CModuleTerminalSVInitSucessView},
-      {"V2 switch panel", "study", [this] { ScanSample(3); },
-       &screen::CModuleControlLightAddSusView},
+      {"V2 switch panel", "study", [this] { ScanSample(3); }, &screen::CModuleControlLightAddSusView},
       {"V2 unit", "balcony",
        [this] {
          ScanSample(2);
@@ -154,6 +152,7 @@ TEST_F(WindowRoads, EachRoadOfTheAddPageEndsOnItsSuccessPage) {
 
 // The devices that join while a V2 hub listens, and a remote under the radio bridge, whose panel opens.
 TEST_F(WindowRoads, ABatchJoinsAndARemoteIsAddedUnderTheRadioBridge) {
+  SignIn();
   OpenAddPage("study");
   Tap("addBatch");
   Tap("start");
@@ -166,6 +165,28 @@ TEST_F(WindowRoads, ABatchJoinsAndARemoteIsAddedUnderTheRadioBridge) {
   Tap("addBtn/addBtn");
   Tap("Window");
   UntilScreen(screen::CModuleCurtains);
+}
+
+// Every floor of the demo has its hub, so a new hub goes to the first home of a new account.
+TEST_F(WindowRoads, ANewAccountsFirstHomeTakesTheNewHub) {
+  Start();
+  SignUp("13700137000", "newhome88");
+  Back();
+  Tap("btnAddHome");
+  UntilScreen(screen::CModuleMainIndex);
+  const std::string room = CDataMainData::o().currentHome()->GetGrids().at(0)->_id;
+  OpenAddPage(room);
+  ScanSample(0);
+  ConfirmWifi();
+  Tap("submit");
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, kLongWait);
+  const auto hub = [&] {
+    CDataMainData& cache = CDataMainData::o();
+    return cache.currentHome()->getCenterBoxByLayer(cache.GetRoomByID(room)->layer);
+  };
+  ASSERT_TRUE(hub());
+  EXPECT_TRUE(WaitFor([&] { return hub()->isOnline; }, 10));
 }
 
 }  // namespace

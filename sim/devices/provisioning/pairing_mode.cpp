@@ -21,8 +21,8 @@ constexpr double kLateZigbeeJoin = 70;  // Past the adding page's time-out.
 
 // In the order of the enumerations.
 const Words kKindNames = {"fitting", "hub", "device", "speaker", "unit"};
-const Words kFlawNames = {"none",      "deaf",  "closed",    "mute",    "hang-up", "garbage",
-                          "oversized", "split", "no-answer", "offline", "late",    "not-json", "line-end"};
+const Words kFlawNames = {"none",  "deaf",      "closed",  "mute", "hang-up",  "garbage", "oversized",
+                          "split", "no-answer", "offline", "late", "not-json", "line-end"};
 
 template <class Enum>
 Enum Named(const Words& names, const std::string& word) {
@@ -129,7 +129,8 @@ void InstallPairingMode(Simulator& sim) {
   sim.commands().AddAction("pairing along", "on|off",
                            "whether the hardware does by itself what its user would, as in the window",
                            [&pairing](const Words& words) {
-                             if (words[0] != "on" && words[0] != "off") throw Refusal{kBadRequest, "say on or off"};
+                             if (words[0] != "on" && words[0] != "off")
+                               throw Refusal{kBadRequest, "say on or off"};
                              pairing.playsAlong = words[0] == "on";
                            });
   sim.commands().AddAction(
