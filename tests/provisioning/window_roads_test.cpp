@@ -150,8 +150,9 @@ TEST_F(WindowRoads, EachRoadOfTheAddPageEndsOnItsSuccessPage) {
   }
 }
 
-// The devices that join while a V2 hub listens, and a remote under the radio bridge, whose panel opens.
-TEST_F(WindowRoads, ABatchJoinsAndARemoteIsAddedUnderTheRadioBridge) {
+// The devices that join while a V2 hub listens, a remote under the radio bridge, whose panel opens, and the
+// lounge's offline unit registered again from its help.
+TEST_F(WindowRoads, ABatchJoinsARemoteIsAddedAndAnOfflineUnitComesBack) {
   SignIn();
   OpenAddPage("study");
   Tap("addBatch");
@@ -165,6 +166,13 @@ TEST_F(WindowRoads, ABatchJoinsAndARemoteIsAddedUnderTheRadioBridge) {
   Tap("addBtn/addBtn");
   Tap("Window");
   UntilScreen(screen::CModuleCurtains);
+  GoHome();
+
+  OpenRoom("lounge");
+  Tap("com_terminal_offline");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleTerminalSVInitSucessView, kLongWait);
+  EXPECT_TRUE(CDataMainData::o().GetRoomByID("lounge")->terminal->isOnline);
 }
 
 // Every floor of the demo has its hub, so a new hub goes to the first home of a new account.
