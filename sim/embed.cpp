@@ -55,6 +55,7 @@ bool Embed(Simulator& simulator) {
 
 void ShowTheDemo(Simulator& simulator) {
   simulator.Command({"shop", "open"});
+  simulator.Command({"pairing", "along", "on"});
 }
 
 }  // namespace domovane::sim

@@ -15,8 +15,6 @@ int Run(const Options& options) {
   }
   Application application({});
   sim::Simulator simulator(options.dataDir);
-  // In the window nobody types the simulator's commands, so its hardware does what its user would.
-  simulator.Command({"pairing", "along", "on"});
   if (sim::Embed(simulator)) {
     sim::ShowTheDemo(simulator);
     fmt::print("Using the simulated cloud. Sign in as {} with the password {}.\n", sim::demo::kMobile,

@@ -6,6 +6,7 @@
 #include "navigation/panels.h"
 #include "navigation/provisioning.h"
 #include "navigation/speakers.h"
+#include "sim/embed.h"
 #include "tests/support/setup_walks.h"
 
 namespace domovane {
@@ -14,7 +15,7 @@ namespace {
 class WindowRoads : public SetupWalks {
  protected:
   void SetUp() override {
-    Sim("pairing along on");  // What the window's simulator is told as it starts.
+    sim::ShowTheDemo(sim());  // As the window's simulator is told as it starts.
   }
 
   void Pick(std::string_view kind, std::string_view model = "") {
