@@ -20,6 +20,9 @@ constexpr int kFramesToFocus = 4;
 constexpr int kBlurSide = 12;
 
 constexpr char kFamilyMobile[] = "13900139000";
+// What a person code looks like from afar, before it is signed.
+constexpr char kPersonCodeShape[] =
+    R"({"mobile":"13900139000","time":"0000000000000","sign":"0000000000000000"})";
 
 // The labels on the desk beside the phone, as a user of the demo finds them: a new hub, a unit of each
 // generation, a V2 switch panel and the person code of the family's other account. A tap on the picture
@@ -68,7 +71,7 @@ void PaintCard(QPainter& painter, const QRect& card, const std::string& code, co
   const int side = std::min(card.width(), card.height() - titleHeight) * 7 / 8;
   const QRect place(card.x() + (card.width() - side) / 2,
                     card.y() + titleHeight + (card.height() - titleHeight - side) / 2, side, side);
-  const ui::PicturePtr picture = qr::Encode(code.empty() ? title : code, side, side);
+  const ui::PicturePtr picture = qr::Encode(code.empty() ? kPersonCodeShape : code, side, side);
   if (!picture) return;
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (sharp) {

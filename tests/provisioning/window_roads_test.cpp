@@ -183,6 +183,7 @@ TEST_F(WindowRoads, ANewAccountsFirstHomeTakesTheNewHub) {
   Back();
   Tap("btnAddHome");
   UntilScreen(screen::CModuleMainIndex);
+  Tap("content/closeButton");  // the phone's notice of the texted code
   const std::string room = CDataMainData::o().currentHome()->GetGrids().at(0)->_id;
   OpenAddPage(room);
   ScanSample(0);
