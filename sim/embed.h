@@ -11,7 +11,8 @@ bool Embed(Simulator& simulator);
 
 // The window's demo, which has no console for `sim` commands: what the simulated servers answer there as they
 // would for the demo's edition, where the driver and the tests begin plainer and choose for themselves. The
-// edition has its shop (`sim shop closed` takes it away).
+// edition has its shop (`sim shop closed` takes it away), and the hardware does what its user would
+// (`sim pairing along off` leaves it to the commands).
 void ShowTheDemo(Simulator& simulator);
 
 }  // namespace domovane::sim

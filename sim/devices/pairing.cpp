@@ -12,6 +12,7 @@ namespace domovane::sim {
 namespace {
 
 constexpr double kPairingSeconds = 2;
+constexpr double kJoiningByItself = 5;  // Holding the device's key, and its joining.
 constexpr double kLateSeconds = 20;
 
 // How the next panel to register fares, as `sim panel register` sets it; each outcome but the usual serves
@@ -89,7 +90,25 @@ class Joining {
     AwaitNext(call.account(), hubId);
   }
 
+  // One device, joining while the app waits; a stop of its hub before then keeps it out.
+  void AwaitOne(Account& account, const std::string& roomId, const std::string& model) {
+    const std::optional<Place> room = account.homes().Find(Level::Room, roomId);
+    if (!room) return;
+    const std::string hubId = IdOf(json::Object(*room->floor, "centerBox"));
+    if (hubId.empty()) return;
+    const int stops = _stops[hubId];
+    _sim.After(kJoiningByItself, [this, &account, roomId, model, hubId, stops] {
+      if (_stops[hubId] != stops || !account.homes().Find(Level::Room, roomId)) return;
+      const auto named = std::ranges::find_if(kNewcomers, [&model](const Newcomer& newcomer) {
+        return KindOfModel(newcomer.model) == KindOfModel(model);
+      });
+      const std::string name = named != std::end(kNewcomers) ? named->name : "未命名";
+      Pair(_sim.cloud(), account, AddNewcomer(account.homes(), roomId, model, name, 1));
+    });
+  }
+
   void Stop(Call& call) {
+    ++_stops[call.Text("centerBoxId")];
     const auto run = _runs.find(call.Text("centerBoxId"));
     if (run == _runs.end() || !call.homes().Find(Level::Hub, run->first)) return;
     run->second.open = false;
@@ -131,6 +150,7 @@ class Joining {
 
   Simulator& _sim;
   std::map<std::string, Run> _runs;
+  std::map<std::string, int> _stops;  // By hub, how often the app has stopped its joining.
   int _lastRun = 0;
 };
 
@@ -146,6 +166,10 @@ void PairSoon(Simulator& sim, Account& account, const std::string& deviceId) {
   sim.After(outcome == Outcome::Late ? kLateSeconds : kPairingSeconds, [&sim, &account, deviceId, outcome] {
     Pair(sim.cloud(), account, deviceId, outcome == Outcome::Fail);
   });
+}
+
+void JoinByItself(Simulator& sim, const std::string& roomId, const std::string& model) {
+  if (!model.empty()) sim.Get<Joining>().AwaitOne(sim.account(), roomId, model);
 }
 
 void InstallPairing(Simulator& sim) {

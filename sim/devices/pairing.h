@@ -15,4 +15,9 @@ std::string KindOfModel(const std::string& model);
 // floor's hub is online then.
 void PairSoon(Simulator& sim, Account& account, const std::string& deviceId);
 
+// The user puts a new Zigbee device of `model` into pairing mode beside the hub of the room's floor, which
+// takes it a few seconds later into that room, unless the app stops the hub's joining first. A hub that is
+// offline then reports a failure.
+void JoinByItself(Simulator& sim, const std::string& roomId, const std::string& model);
+
 }  // namespace domovane::sim

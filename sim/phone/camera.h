@@ -1,4 +1,5 @@
-// The phone's live camera. It looks at a desk, and at whatever label is held before it.
+// The phone's live camera. It looks at a desk with a few sample labels on it, which a tap on its picture
+// turns it to one after the other, and at whatever label a command holds before it.
 #pragma once
 
 #include <memory>
@@ -18,8 +19,10 @@ class PhoneCamera {
   // Offers itself to an app that is about to start.
   void Attach();
 
-  // Holds the code of `text` before the camera until it next stops. Until this is first called, a new hub's
-  // label comes into view a few seconds into every scan, so that the app can be tried by hand.
+  // Holds the code of `text` before the camera until it next stops; after that it sees nothing. Until this
+  // is first called, each tap on the picture turns the camera to the next label on the desk (a new hub, a
+  // unit of each generation, a V2 switch panel and the family account's person code), which it reads once
+  // it has focused, so that the app can be tried by hand.
   void Show(std::string text);
   void SetState(State state);
   bool playing() const;

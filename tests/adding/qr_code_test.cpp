@@ -203,6 +203,41 @@ TEST_F(ScanPage, ACameraThatIsRefusedBrokenOrFacingTheUserGivesNoCode) {
   EXPECT_FALSE(Shows("content/messageText"));
 }
 
+// Untold, the camera looks at a desk of sample labels that it cannot read from afar; each tap turns it to the
+// next, which it reads once it has focused. The last is the family account's person code, signed as it turns.
+TEST_F(ScanPage, TheDesksLabelsAreReadOneATap) {
+  SignIn();
+  OpenScanner();
+  Wait(5);
+  EXPECT_THAT(_scanned, testing::IsEmpty()) << "too far to read";
+  Shot("CModuleMyQRCode-desk");
+  Tap("camera");
+  Tap("camera");
+  Wait(1);
+  EXPECT_THAT(_scanned, testing::IsEmpty()) << "still focusing";
+  Shot("CModuleMyQRCode-focusing");
+  EXPECT_TRUE(WaitFor([&] { return !_scanned.empty(); }));
+  EXPECT_THAT(_scanned, testing::ElementsAre("ID:A4CF130020A1,TYPE:kvd-q050101"));
+  Tap("back_btn");
+
+  OpenScanner();
+  for (int tap = 0; tap < 5; ++tap) Tap("camera");
+  EXPECT_TRUE(WaitFor([&] { return _scanned.size() == 2; }));
+  const Json person = json::Parse(_scanned.back()).value_or(Json());
+  EXPECT_EQ(json::Text(person, "mobile"), "13900139000");
+  EXPECT_FALSE(json::Text(person, "sign").empty());
+}
+
+// A label that the room has no place for closes the page with the reason.
+TEST_F(ScanPage, ALabelTurnedAwaySaysWhy) {
+  SignIn();
+  OpenAddPage("living");
+  Tap("codeButton");
+  Tap("camera");  // a new hub, on a floor that has one
+  EXPECT_TRUE(WaitFor([] { return Shows("text=当前楼层已经绑定过控制主控"); }));
+  EXPECT_EQ(Top(), "CModuleAddDevice");
+}
+
 TEST_F(QrCodes, TheEncoderDrawsACodeThatReadsBack) {
   const ui::PicturePtr code = CDataQRCode::Encode(R"({"mobile": "13800138000"})", 300, 300);
   ASSERT_TRUE(code);

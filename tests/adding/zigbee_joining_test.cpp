@@ -32,6 +32,37 @@ class ZigbeeJoining : public AddingJourney {
   std::size_t Stops() { return cloud().Requests("stopAddZigbeeSubDevice").size(); }
 };
 
+// As in the window, where the simulated device joins the page that waits for it: of the model chosen, in the
+// adding room, unless the hub's joining was stopped first; a hub that is offline then refuses it.
+TEST_F(ZigbeeJoining, InTheWindowTheChosenDeviceJoinsTheRoomUnlessStopped) {
+  Sim("pairing along on");
+  SignIn();
+  const auto joined = [] {
+    const DeviceRows rows = Room("kitchen")->getDevices();
+    return std::ranges::count_if(rows,
+                                 [](const auto& row) { return row.deviceInfo->e_model == "switchPanel_ha"; });
+  };
+  OpenAddPage("kitchen");
+  Tap("text=开关面板");
+  Tap("text=Zigbee 开关面板");
+  Back();
+  Tap("stopButton");
+  EXPECT_EQ(json::Text(cloud().LastRequest("stopAddZigbeeSubDevice"), "centerBoxId"), "hub-1");
+  Wait(10);
+  EXPECT_EQ(joined(), 0) << "stopped before it joined";
+
+  Tap("text=Zigbee 开关面板");
+  UntilScreen(screen::CModuleAddSmartDeviceSusView, 10);
+  EXPECT_EQ(joined(), 1);
+  Tap("submit");
+
+  Sim("device offline hub-1");
+  OpenAddPage("kitchen");
+  Tap("text=开关面板");
+  Tap("text=Zigbee 开关面板");  // A model of the list goes without the hub's test.
+  UntilScreen(screen::CModuleAddSmartDeviceFailView, 10);
+}
+
 TEST_F(ZigbeeJoining, ADeviceThatJoinsAgainIsRegisteredAndShowsSuccess) {
   SignIn();
   Open(screen::CModuleAddSmartDeviceView, Device("kettle-plug"));

@@ -8,9 +8,12 @@ class Installer : public SetupJourney {
  protected:
   void OpenWithPassword(const char* password) {
     SignIn();
-    if (password)
+    if (password) {
       TableCenter::o().OtherTable.insert_or_assign("install_pwd",
                                                    {.name = "install_pwd", .content = password});
+    } else {
+      TableCenter::o().OtherTable.erase("install_pwd");
+    }
     Open(screen::CModuleInstallerPwdView);
   }
 
@@ -58,6 +61,15 @@ TEST_F(Installer, TheDrawerLeadsThereThroughThePassword) {
   UntilScreen(screen::CModuleInstallerView);
   EXPECT_EQ(json::Write(cloud().LastRequest("getWifiChannelSuggest")), R"({"homeId":"home"})");
   EXPECT_EQ(TextOf("text_suggest"), "WIFI信道配置建议：1，6，11");
+}
+
+// The demo's own tables hold a password, so that the page can be opened in the window.
+TEST_F(Installer, TheDemosTablesOpenThePage) {
+  SignIn();
+  Tap("topbar_left");
+  Tap("installButton");
+  Enter("666888");
+  UntilScreen(screen::CModuleInstallerView);
 }
 
 TEST_F(Installer, WithoutAPasswordInTheTablesNothingOpens) {

@@ -58,6 +58,18 @@ TEST_F(Speaker, CallsThePhoneIsRegisteredAndComesOnline) {
   EXPECT_EQ(Top(), "CModuleSoundBoxInitView3");
 }
 
+// The first read is the MAC whole, without trimming: a line's end after it goes to the server, and to the
+// speaker, with it.
+TEST_F(Speaker, AMacThatEndsItsLineIsRegisteredAsItCame) {
+  Sim("pairing flaw line-end");
+  Configure();
+  const DevicePtr speaker = Added();
+  ASSERT_TRUE(speaker);
+  EXPECT_TRUE(speaker->serialno.ends_with("\n")) << speaker->serialno;
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "serialno"), speaker->serialno);
+  EXPECT_EQ(json::Text(hardware().handOver, "serialno"), speaker->serialno);
+}
+
 // The whole road from the home screen: the room's add page, the speaker's model, the Wi-Fi entry and the
 // choice of road.
 TEST_F(Speaker, TheAddPageLeadsAllTheWay) {

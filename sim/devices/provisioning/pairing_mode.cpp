@@ -21,8 +21,8 @@ constexpr double kLateZigbeeJoin = 70;  // Past the adding page's time-out.
 
 // In the order of the enumerations.
 const Words kKindNames = {"fitting", "hub", "device", "speaker", "unit"};
-const Words kFlawNames = {"none",      "deaf",  "closed",    "mute",    "hang-up", "garbage",
-                          "oversized", "split", "no-answer", "offline", "late",    "not-json"};
+const Words kFlawNames = {"none",  "deaf",      "closed",  "mute", "hang-up",  "garbage", "oversized",
+                          "split", "no-answer", "offline", "late", "not-json", "line-end"};
 
 template <class Enum>
 Enum Named(const Words& names, const std::string& word) {
@@ -125,6 +125,13 @@ void InstallPairingMode(Simulator& sim) {
                            "which hardware is in pairing mode", [&pairing](const Words& words) {
                              pairing.kind = Named<PairingMode::Kind>(kKindNames, words[0]);
                              pairing.variant = words.size() > 1 ? words[1] : "";
+                           });
+  sim.commands().AddAction("pairing along", "on|off",
+                           "whether the hardware does by itself what its user would, as in the window",
+                           [&pairing](const Words& words) {
+                             if (words[0] != "on" && words[0] != "off")
+                               throw Refusal{kBadRequest, "say on or off"};
+                             pairing.playsAlong = words[0] == "on";
                            });
   sim.commands().AddAction(
       "pairing flaw", text::Join(kFlawNames, "|"), "what is wrong with it",

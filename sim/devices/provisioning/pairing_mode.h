@@ -36,6 +36,7 @@ class PairingMode {
     Offline,    // never reaches the cloud
     Late,       // joins only after a long while
     NotJson,    // sends a frame whose text is no JSON
+    LineEnd,    // a speaker that ends its MAC with a line's end, which is still its MAC
   };
 
   explicit PairingMode(Simulator& sim) : _sim(sim) {}
@@ -45,6 +46,9 @@ class PairingMode {
   // a unit announces.
   std::string variant;
   Flaw flaw = Flaw::None;
+  // The hardware does by itself what its user would do when the app asks, as in the window: a Zigbee
+  // device that a page waits for is put into pairing mode. Off, only commands make it join.
+  bool playsAlong = false;
 
   std::optional<Credentials> heard;
   JsonObject handOver;

@@ -27,6 +27,7 @@ constexpr double kPlayTime = 4;         // One play of the sound wave.
 constexpr double kLateJoinTime = 70;    // Past the network screens' wait for its call.
 constexpr int kAccessPointPort = 4000;  // Where it hears the home network on its own network.
 constexpr int kAddressPort = 4001;      // Where it hears the phone's address on the home network.
+constexpr double kLeavingAccessPoint = 3;
 
 std::string Dotted(unsigned address) {
   return fmt::format("{}.{}.{}.{}", address & 255, address >> 8 & 255, address >> 16 & 255, address >> 24);
@@ -88,6 +89,7 @@ class SpeakerPeer : public Owner {
     _network = Credentials{json::Text(told, "ssid"), json::Text(told, "password")};
     _pairing.heard = _network;
     radio.Send({datagram.sender.host, kAccessPointPort}, R"({"wifikey":"ok"})");
+    if (_pairing.playsAlong) LeaveAccessPoint();
   }
 
  private:
@@ -104,6 +106,14 @@ class SpeakerPeer : public Owner {
   }
 
   void StopCalling() { Timers::o().Remove(Bind(&SpeakerPeer::CallPhone, std::string())); }
+
+  // Its own network goes as it joins the home's, and a phone that was on it falls back to the home's.
+  void LeaveAccessPoint() {
+    _sim.After(kLeavingAccessPoint, [this] {
+      Wifi& wifi = _sim.Get<Wifi>();
+      if (wifi.current() == kSpeakerAccessPoint) wifi.Join(wifi.home.ssid);
+    });
+  }
 
   // A speaker that has lost its network is the likeliest to be in pairing mode.
   std::string ChooseMac() {
@@ -130,6 +140,10 @@ class SpeakerPeer : public Owner {
     StopCalling();
     if (_pairing.flaw == PairingMode::Flaw::Garbage) {
       _phone->Send(_mac + "\r\n\x01\xfe");
+      return;
+    }
+    if (_pairing.flaw == PairingMode::Flaw::LineEnd) {
+      _phone->Send(_mac + "\n");
       return;
     }
     if (_pairing.flaw != PairingMode::Flaw::Mute) _phone->Send(_mac);

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/callback.h"
+
 namespace domovane {
 
 class QELDirector;
@@ -62,6 +64,10 @@ class Screens {
   static QELScene* View(const AnyScreenId& id);
   // The id that a view was entered by, if any.
   static const AnyScreenId* IdOf(const QELScene& view);
+
+  // Told of each screen that is entered, once it is; the simulator's embedding sets it, to play the part
+  // of the user who holds the hardware.
+  static inline Callback<const AnyScreenId&, const std::any&> entered;
 };
 
 }  // namespace domovane

@@ -56,6 +56,7 @@ void Screens::EnterAny(const AnyScreenId& id, const std::any& param, QELDirector
   } else {
     module->Enter(param);
   }
+  if (module) entered(id, param);
 }
 
 bool Screens::IsBound(const AnyScreenId& id) {

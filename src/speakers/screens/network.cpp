@@ -34,13 +34,15 @@ enum class Carrier {
 constexpr double kReplayPause = 1;  // Between two plays of the sound wave.
 constexpr std::size_t kLongestMac = 64;
 
-// A speaker's report is its MAC address alone. Anything else (a line's end, bytes that are no text) would be
-// registered as a serial number that no speaker answers to.
+// A speaker's report is its MAC address, taken whole as it came: a line's end after it belongs to it, and
+// goes to the server with it. Anything else (bytes that are no text, other characters) would be registered as
+// a serial number that no speaker answers to.
 bool IsMacText(const std::string& text) {
   const auto isMacCharacter = [](char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '-';
   };
-  return !text.empty() && text.size() <= kLongestMac && std::ranges::all_of(text, isMacCharacter);
+  const std::string_view mac = std::string_view(text).substr(0, text.find_last_not_of("\r\n") + 1);
+  return !mac.empty() && text.size() <= kLongestMac && std::ranges::all_of(mac, isMacCharacter);
 }
 
 class SpeakerNetworkView : public SetupProgressView {
