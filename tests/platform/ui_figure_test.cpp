@@ -18,7 +18,7 @@ const Fit kFits[] = {
     {.what = "a value just wider than its room", .value = "26", .room = 150},
     {.what = "a long number", .value = "1888", .room = 200},
     {.what = "a decimal", .value = "26.5", .room = 151},
-    {.what = "dashes", .value = "--", .room = 43},
+    {.what = "a negative value", .value = "-12", .room = 100},
     {.what = "a width that scales short of the size that fits", .value = "1888", .room = 273},
     {.what = "a value that fits at no size", .value = "12345678", .room = 40},
     {.what = "no room", .value = "26", .room = 0},

@@ -53,7 +53,6 @@ Group {
         width: Math.min(natural.advanceWidth + 2, room)
         height: text ? root.size * 1.22 : 0
         color: root.blank ? Theme.hint : root.color
-        verticalAlignment: root.blank ? Text.AlignVCenter : Text.AlignTop
         // A value too wide for its room is set at the largest whole size, down to a caption's, at which it fits,
         // as Qt's fitting would set it; Qt finds it by laying the text out at size after size, each a font
         // engine of its own, where the width at the figure's size, scaled, names it or its neighbour.
