@@ -84,15 +84,7 @@ class AirDuctedTimerView : public QELSuperScene {
     QuestionDialog::PopWithMessage("确定要删除该定时吗？", Bind(&AirDuctedTimerView::Delete, timer->_id));
   }
 
-  void Delete(const std::string& timerId) {
-    const auto onDeleted = [timerId](const Json& reply) {
-      if (!CNetReturn::Succeeded(reply)) return;
-      CDataAirDuctedTimer::o().DeleteSingleData(timerId);
-      Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
-    };
-    Request(CAppRequestUrlConfig::deleteAirconditionDuctedTiming,
-            {{"timerId", timerId}, {"deviceId", device()->_id}}, Unowned(onDeleted), Busy::Shown);
-  }
+  void Delete(const std::string& timerId) { CDataAirDuctedTimer::o().RequestDelete(timerId, device()->_id); }
 
   ui::List& _list = Child<ui::List>("list");
   std::vector<StudyPtr> _data;
