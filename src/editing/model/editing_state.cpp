@@ -228,7 +228,7 @@ void CDataVoiceStudy::AddTimer(JsonObject param, Callback<const StudyPtr&> keep)
     if (!CNetReturn::NotFailed(reply) || !reply.data.studyData) return;
     if (draft) draft->_id = reply.data.studyData->_id;
     keep(reply.data.studyData);
-    Broadcast(CDataConsts::KDataAirDutedTimerEdit);
+    Broadcast(CDataConsts::KDataAirDutedTimerEdit, draft);
   };
   Request<DModelStudyResp>(CAppRequestUrlConfig::setAirconditionDuctedTiming, std::move(param), Bind(onSaved),
                            Busy::Shown);

@@ -132,7 +132,10 @@ class AirDuctedTimerEdit : public StudyEditorView {
   }
 
   void InitEditorEvents() override {
-    AddGlobalEventListener(CDataConsts::KDataAirDutedTimerEdit, Bind([] {
+    // A save that answers late, once its editor has given way to another's, closes nothing.
+    AddGlobalEventListener(CDataConsts::KDataAirDutedTimerEdit, Bind([](const EventContext& saved) {
+                             const auto* draft = saved.DataIf<StudyPtr>();
+                             if (!draft || *draft != CDataVoiceStudy::o().GetStudyData()) return;
                              if (Screens::IsOnTop(screen::CModuleAirDuctedTimerEdit)) Screens::Pop();
                            }));
     AddGlobalEventListener(CDataConsts::KDataSelectTime, Bind([this](const EventContext& answer) {
