@@ -49,8 +49,11 @@ class DeviceUpdateView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataDeviceConsts::DeviceVersion, Bind(&DeviceUpdateView::OnVersion));
     AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateInfo, Bind(&DeviceUpdateView::OnProgress));
-    AddGlobalEventListener(CDataDeviceConsts::OnDeviceStartUpdate,
-                           Bind([this] { SetText(kCurrentLabel, "下载更新中：0%"); }));
+    AddGlobalEventListener(CDataDeviceConsts::OnDeviceStartUpdate, Bind([this](const EventContext& event) {
+                             const auto* started = event.DataIf<DModuleDeviceUpdateInfo>();
+                             if (started && started->deviceId == _id && started->type == type)
+                               SetText(kCurrentLabel, "下载更新中：0%");
+                           }));
     AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateFinish, Bind(&DeviceUpdateView::OnFinished));
     AddGlobalEventListener(CDataDeviceConsts::OnDeviceUpdateZigbeeFinish,
                            Bind(&DeviceUpdateView::OnFinished));

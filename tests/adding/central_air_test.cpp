@@ -3,6 +3,7 @@
 
 #include "framework/consts/data_consts.h"
 #include "home/model/cache/main_data.h"
+#include "navigation/provisioning.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -66,6 +67,29 @@ TEST_F(CentralAir, ALevelOutOfPlaceIsRefusedAndRaisesNothing) {
   EXPECT_TRUE(Shows("text=中央空调网关只能添加在485转换器下"));
   EXPECT_EQ(gateways + units, 0);
   EXPECT_EQ(Cached("reception-gateway")->subDevices.size(), 2u);
+}
+
+// The busy indicator gives up while the server is slow, and the add key is tapped again: one gateway.
+TEST_F(CentralAir, ASlowServerAddsOneGatewayHoweverOftenTheKeyIsTapped) {
+  SignIn();
+  OpenHouse("studio");
+  Tap("text=485转换器");
+  UntilScreen(screen::CModuleWifi485InfoView);
+  Tap("addBtn");
+  Tap("zhonghong");
+  UntilScreen(screen::CModuleZhongHongAddView);
+  Type("text_gateway", "7");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "addSubDevice", .once = true, .seconds = 8});
+  Tap("addBtn");
+  Wait(6);
+  Tap("addBtn");
+  UntilScreen(screen::CModuleWifi485InfoView);
+  Wait(3);
+  EXPECT_EQ(cloud().Requests("addSubDevice").size(), 1U);
+  int gateways = 0;
+  for (const DevicePtr& child : Cached("reception-485")->subDevices) gateways += child->IsGatewayZhonghong();
+  EXPECT_EQ(gateways, 2) << "the studio's own and the new one";
 }
 
 }  // namespace

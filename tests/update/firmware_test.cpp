@@ -24,5 +24,41 @@ TEST_F(Firmware, APartsPageIsReachedFromThePanelsInformationPage) {
   UntilScreen(screen::CModuleDeviceInfoView);
 }
 
+// The busy indicator gives up while the server is slow to start an update: the late answer starts the
+// label of its own part only, and a second confirmation meanwhile sends nothing more.
+TEST_F(Firmware, ASlowStartShowsOnItsOwnPartAndIsAskedOnce) {
+  SignIn();
+  Open(screen::CModuleDeviceInfoView, Cached("showroom-radio2"));
+  UntilScreen(screen::CModuleDeviceInfoView);
+  const auto slowStart = [&] {
+    Tap("currentVersion");
+    UntilScreen(screen::CModuleDeviceUpdate);
+    cloud().faults().Add(
+        {.kind = sim::Fault::Kind::Delay, .route = "updateDeviceVersion", .once = true, .seconds = 10});
+    Tap("btn_reset");
+    Tap("content/confirmButton");
+    Wait(6);
+  };
+
+  slowStart();
+  Tap("back_btn");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("currentWIFIVersion");
+  UntilScreen(screen::CModuleDeviceUpdate);
+  Wait(5);
+  EXPECT_EQ(TextOf("currentText"), "2.0.3");
+  Wait(8);  // The main firmware's update runs to its end.
+  Tap("back_btn");
+  UntilScreen(screen::CModuleDeviceInfoView);
+
+  cloud().ForgetRequests();
+  slowStart();
+  Tap("btn_reset");
+  Tap("content/confirmButton");
+  Wait(5);
+  EXPECT_EQ(cloud().Requests("updateDeviceVersion").size(), 1U);
+  EXPECT_THAT(TextOf("currentText"), testing::StartsWith("下载更新中："));
+}
+
 }  // namespace
 }  // namespace domovane

@@ -14,15 +14,6 @@ JsonObject SetProp(std::string_view name, std::string_view value) {
   return {{"name", name}, {"method", "set"}, {"value", value}};
 }
 
-// A failure shows its text as a tip and raises nothing, so the adding page stays open.
-Callback<const Json&> OnAdded(const char* event) {
-  return Unowned([event](const Json& reply) {
-    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
-    Tips::Show("添加成功！");
-    Broadcast(event);
-  });
-}
-
 }  // namespace
 
 void CDataCentralAir::AddWifi485(std::string_view serialno) {
@@ -36,20 +27,31 @@ void CDataCentralAir::AddWifi485(std::string_view serialno) {
 }
 
 void CDataCentralAir::AddControl(std::string_view parentDeviceId, std::string_view gateway) {
-  Request(CAppRequestUrlConfig::addSubDevice,
-          {{"e_model", "gateway_zhonghong"},
-           {"parentDeviceId", parentDeviceId},
-           {"props", JsonArray{SetProp("gateway", gateway)}}},
-          OnAdded(CDataConsts::KDataZhonghongAdd), Busy::Shown);
+  AddSub(CDataConsts::KDataZhonghongAdd, {{"e_model", "gateway_zhonghong"},
+                                          {"parentDeviceId", parentDeviceId},
+                                          {"props", JsonArray{SetProp("gateway", gateway)}}});
 }
 
 void CDataCentralAir::AddAir(std::string_view parentDeviceId, std::string_view inneraddr,
                              std::string_view outteraddr) {
-  Request(CAppRequestUrlConfig::addSubDevice,
-          {{"e_model", "aircondition_zhonghong"},
-           {"parentDeviceId", parentDeviceId},
-           {"props", JsonArray{SetProp("inneraddr", inneraddr), SetProp("outteraddr", outteraddr)}}},
-          OnAdded(CDataConsts::KDataZhonghongAirAdd), Busy::Shown);
+  AddSub(CDataConsts::KDataZhonghongAirAdd,
+         {{"e_model", "aircondition_zhonghong"},
+          {"parentDeviceId", parentDeviceId},
+          {"props", JsonArray{SetProp("inneraddr", inneraddr), SetProp("outteraddr", outteraddr)}}});
+}
+
+void CDataCentralAir::AddSub(const char* added, JsonObject body) {
+  if (!_adding.insert(added).second) return;
+  Request(CAppRequestUrlConfig::addSubDevice, std::move(body),
+          Bind(&CDataCentralAir::OnSubAdded, std::string(added)), Busy::Shown);
+}
+
+// A failure shows its text as a tip and raises nothing, so the adding page stays open.
+void CDataCentralAir::OnSubAdded(const std::string& added, const Json& reply) {
+  _adding.erase(added);
+  if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
+  Tips::Show("添加成功！");
+  Broadcast(added);
 }
 
 }  // namespace domovane

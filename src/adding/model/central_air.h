@@ -2,6 +2,9 @@
 // and the indoor units behind the gateway.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "framework/store/data_module.h"
 #include "navigation/records.h"
 
@@ -19,6 +22,15 @@ class CDataCentralAir : public CUserDataModule<CDataCentralAir> {
   void AddAir(std::string_view parentDeviceId, std::string_view inneraddr, std::string_view outteraddr);
 
   RoomPtr currentRoom;
+
+ private:
+  // One gateway and one unit at a time: while the server has yet to answer, a second tap on the page's add
+  // key would add the same device twice.
+  void AddSub(const char* added, JsonObject body);
+  void OnSubAdded(const std::string& added, const Json& reply);
+  void OnExit() override { _adding.clear(); }
+
+  std::set<std::string> _adding;  // The events of the adds on their way.
 };
 
 }  // namespace domovane

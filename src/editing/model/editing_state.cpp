@@ -222,11 +222,13 @@ void CDataVoiceStudy::AddKeyStudy(JsonObject param) {
 }
 
 void CDataVoiceStudy::AddTimer(JsonObject param, Callback<const StudyPtr&> keep) {
+  if (!BeginSave()) return;
   const auto onSaved = [draft = _studyData, keep](const SaveReply& reply) {
+    CDataVoiceStudy::o().EndSave();
     if (!CNetReturn::NotFailed(reply) || !reply.data.studyData) return;
     if (draft) draft->_id = reply.data.studyData->_id;
     keep(reply.data.studyData);
-    Broadcast(CDataConsts::KDataAirDutedTimerEdit);
+    Broadcast(CDataConsts::KDataAirDutedTimerEdit, draft);
   };
   Request<DModelStudyResp>(CAppRequestUrlConfig::setAirconditionDuctedTiming, std::move(param), Bind(onSaved),
                            Busy::Shown);

@@ -68,7 +68,7 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   // Saves a custom key, then raises KKeyStudyConfirm with the working copy.
   void AddKeyStudy(JsonObject param);
   // Saves a ducted air conditioner's timer, hands the stored record to `keep` and raises
-  // KDataAirDutedTimerEdit.
+  // KDataAirDutedTimerEdit with the record that was saved, a StudyPtr.
   void AddTimer(JsonObject param, Callback<const StudyPtr&> keep);
 
   static std::string doublestring(int d);

@@ -2,6 +2,8 @@
 
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
+#include "framework/consts/string_consts.h"
+#include "framework/dialogs/tips.h"
 #include "net/net_return.h"
 #include "panels/climate/ducted_timers.h"
 
@@ -29,6 +31,7 @@ void CDataAirDuctedTimer::OnEnter(const Param&) {
 void CDataAirDuctedTimer::OnExit() {
   _studyDic.clear();
   _deviceId.clear();
+  _deleting.clear();
 }
 
 void CDataAirDuctedTimer::requestList(const std::string& deviceId) {
@@ -70,6 +73,20 @@ void CDataAirDuctedTimer::DeleteSingleData(const std::string& studyId) {
   Dictionary timers = _studyDic;
   timers.erase(studyId);
   SetStudyDic(std::move(timers));
+}
+
+void CDataAirDuctedTimer::RequestDelete(const std::string& timerId, const std::string& deviceId) {
+  if (!_deleting.insert(timerId).second) return;
+  Request(CAppRequestUrlConfig::deleteAirconditionDuctedTiming,
+          {{"timerId", timerId}, {"deviceId", deviceId}}, Bind(&CDataAirDuctedTimer::OnDeleted, timerId),
+          Busy::Shown);
+}
+
+void CDataAirDuctedTimer::OnDeleted(const std::string& timerId, const Json& reply) {
+  _deleting.erase(timerId);
+  if (!CNetReturn::Succeeded(reply)) return;
+  DeleteSingleData(timerId);
+  Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
 }
 
 std::vector<StudyPtr> CDataAirDuctedTimer::GetListData() const {

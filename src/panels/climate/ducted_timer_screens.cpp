@@ -84,15 +84,7 @@ class AirDuctedTimerView : public QELSuperScene {
     QuestionDialog::PopWithMessage("确定要删除该定时吗？", Bind(&AirDuctedTimerView::Delete, timer->_id));
   }
 
-  void Delete(const std::string& timerId) {
-    const auto onDeleted = [timerId](const Json& reply) {
-      if (!CNetReturn::Succeeded(reply)) return;
-      CDataAirDuctedTimer::o().DeleteSingleData(timerId);
-      Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
-    };
-    Request(CAppRequestUrlConfig::deleteAirconditionDuctedTiming,
-            {{"timerId", timerId}, {"deviceId", device()->_id}}, Unowned(onDeleted), Busy::Shown);
-  }
+  void Delete(const std::string& timerId) { CDataAirDuctedTimer::o().RequestDelete(timerId, device()->_id); }
 
   ui::List& _list = Child<ui::List>("list");
   std::vector<StudyPtr> _data;
@@ -140,7 +132,10 @@ class AirDuctedTimerEdit : public StudyEditorView {
   }
 
   void InitEditorEvents() override {
-    AddGlobalEventListener(CDataConsts::KDataAirDutedTimerEdit, Bind([] {
+    // A save that answers late, once its editor has given way to another's, closes nothing.
+    AddGlobalEventListener(CDataConsts::KDataAirDutedTimerEdit, Bind([](const EventContext& saved) {
+                             const auto* draft = saved.DataIf<StudyPtr>();
+                             if (!draft || *draft != CDataVoiceStudy::o().GetStudyData()) return;
                              if (Screens::IsOnTop(screen::CModuleAirDuctedTimerEdit)) Screens::Pop();
                            }));
     AddGlobalEventListener(CDataConsts::KDataSelectTime, Bind([this](const EventContext& answer) {

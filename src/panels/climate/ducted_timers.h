@@ -1,6 +1,7 @@
 // The weekly timers of a ducted air conditioner, as the server lists them, kept for the signed-in user.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ class CDataAirDuctedTimer : public CUserDataModule<CDataAirDuctedTimer> {
   // The server's copy after a save. A timer without an id changes nothing.
   void SetSingleData(const StudyPtr& timer);
   void DeleteSingleData(const std::string& studyId);
+  // Asks the server to delete a timer, and removes it once the server has. Asked again before the server
+  // answers, it sends nothing more: the second answer could only refuse a timer already gone.
+  void RequestDelete(const std::string& timerId, const std::string& deviceId);
 
   std::vector<StudyPtr> GetListData() const;
   StudyPtr GetSingleData(const std::string& studyId) const { return _studyDic.Get(studyId); }
@@ -42,8 +46,11 @@ class CDataAirDuctedTimer : public CUserDataModule<CDataAirDuctedTimer> {
   void OnExit() override;
   void OnList(const std::string& deviceId, const ResponseData<DModelStudyList>& reply);
 
+  void OnDeleted(const std::string& timerId, const Json& reply);
+
   Dictionary _studyDic;
-  std::string _deviceId;  // Whose timers the store holds.
+  std::string _deviceId;            // Whose timers the store holds.
+  std::set<std::string> _deleting;  // Timers whose delete the server has yet to answer.
 };
 
 }  // namespace domovane

@@ -146,6 +146,85 @@ TEST_F(DuctedTimers, AListedTimerIsEditedInPlaceAndDeleted) {
   EXPECT_TRUE(Shows("text=您已经删除该操作"));
 }
 
+// The busy indicator gives up after a while, but a slow server still gets each save and each delete once.
+TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
+  SignIn();
+  StoreTimer("t1", 62, 30900);
+  StoreTimer("t2", 65, 0);
+  GoHome();
+  OpenHouse("studio");
+  Open(screen::CModuleAirDuctedTimer, Cached(kDucted));
+
+  Tap("text=周末  00:00");
+  Tap("week");
+  Tap("text=周一");
+  Tap("confirmButton");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "setAirconditionDuctedTiming", .once = true, .seconds = 8});
+  Tap("confirmButton");
+  Wait(6);
+  Tap("confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 1U);
+  EXPECT_EQ(Top(), "CModuleAirDuctedTimer");
+  EXPECT_TRUE(Shows("text=周日 周一 周六  00:00"));
+
+  // Once the save is answered, the next one goes out.
+  Tap("text=周日 周一 周六  00:00");
+  Tap("week");
+  Tap("text=周一");
+  Tap("confirmButton");
+  Tap("confirmButton");
+  EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 2U);
+  EXPECT_TRUE(Shows("text=周末  00:00"));
+
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
+                        .route = "deleteAirconditionDuctedTiming",
+                        .once = true,
+                        .seconds = 8});
+  Tap("list/0/deleteButton");
+  Tap("content/confirmButton");
+  Wait(6);
+  Tap("list/0/deleteButton");
+  Tap("content/confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("deleteAirconditionDuctedTiming").size(), 1U);
+  EXPECT_FALSE(Shows("text=周一到周五  08:35"));
+  EXPECT_EQ(Rows(), 2);
+}
+
+// A save that answers after its editor was left closes neither the next timer's editor nor its changes.
+TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorOpen) {
+  SignIn();
+  StoreTimer("t1", 62, 30900);
+  StoreTimer("t2", 65, 0);
+  GoHome();
+  OpenHouse("studio");
+  Open(screen::CModuleAirDuctedTimer, Cached(kDucted));
+
+  Tap("text=周末  00:00");
+  Tap("week");
+  Tap("text=周一");
+  Tap("confirmButton");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "setAirconditionDuctedTiming", .once = true, .seconds = 10});
+  Tap("confirmButton");
+  Wait(6);
+  Tap("back_btn");
+  Tap("content/confirmButton");
+  Tap("text=周一到周五  08:35");
+  Tap("week");
+  Tap("text=周六");
+  Tap("confirmButton");
+  Wait(5);
+  EXPECT_EQ(Top(), "CModuleAirDuctedTimerEdit");
+  EXPECT_EQ(TextOf("week/n7"), "周一 周二 周三 周四 周五 周六 ");
+  Tap("confirmButton");
+  EXPECT_EQ(Top(), "CModuleAirDuctedTimer");
+  EXPECT_TRUE(Shows("text=周日 周一 周六  00:00"));
+  EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 2U);
+}
+
 TEST_F(DuctedTimers, TenTimersLeaveNoAddRow) {
   SignIn();
   for (int timer = 0; timer < 9; ++timer) StoreTimer(fmt::format("t{}", timer), 127, timer * 60);

@@ -104,6 +104,36 @@ TEST_F(AirConditioner, ModelsDifferInWhatTheySendAndAsk) {
   EXPECT_THAT(cloud().Requests("getKuKongExtraData"), testing::IsEmpty());
 }
 
+// The ranges asked for a panel left behind, late, are not the next air conditioner's.
+TEST_F(AirConditioner, LateRangesOfAnotherCodeSetAreDropped) {
+  SignIn();
+  // A brand's last code set has single keys, and a temperature in every mode.
+  const std::string singleKeys = json::Text(
+      Sim(R"(device add living '{"e_type": "aircondition", "e_model": "aircondition_irkukong", "typeCode": "10104", "isInit": true, "isOnline": true}')"),
+      "id");
+  for (const char* state : {"mode 3", "temperature 26"})
+    Sim(fmt::format("device set {} {}", singleKeys, state));
+  Sim("device set living-ac mode 3");
+
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "getKuKongExtraData", .once = true, .seconds = 12});
+  OpenDevice("living-ac");
+  Wait(6);  // The busy indicator has given up, and the user goes on to the next.
+  OpenDevice(singleKeys);
+  EXPECT_EQ(cloud().LastRequest("getKuKongExtraData"), R"({"typeCode": "10104"})"_json);
+  EXPECT_EQ(TextOf("temperatureText"), "26");
+  Wait(4);
+  EXPECT_EQ(TextOf("temperatureText"), "26");
+
+  // Its own ranges, late, still count.
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "getKuKongExtraData", .once = true, .seconds = 8});
+  OpenDevice("living-ac");
+  EXPECT_EQ(TextOf("temperatureText"), "26");
+  Wait(9);
+  EXPECT_EQ(TextOf("temperatureText"), "--");
+}
+
 TEST_F(AirConditioner, ATrialSendsWhatItsCodeSetTakes) {
   SignIn();
   StartTrial(screen::CModuleAirCondition, "aircondition");

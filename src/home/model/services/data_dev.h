@@ -71,7 +71,9 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void RequestKKIrSateliteRidsList();
   void RequestgetKKServiceProviderRemote();
   void RequestgetKKIPTVRemoteList();
-  void GetKuKongTemprature(Text typeCode);  // KDataKuKongTemprature, DModelKKTempratureData
+  // KDataKuKongTemprature, DModelKKTempratureData, for the code set asked for last only: a late answer for
+  // one left behind would give the panel on screen another remote's ranges.
+  void GetKuKongTemprature(Text typeCode);
 
   // Test codes, sent by the room's unit: KDataSendTestIrCode.
   void SendTestingModel(const DModelModelList& model);
@@ -121,9 +123,11 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::string _irCode;
   std::string _parentDeviceId;
   DevicePtr _soundboxInfo;
+  std::string _rangesAsked;  // The code set whose ranges were asked for last.
 
   void OnEnter(const Param& param) override;
   void OnExit() override;
+  void OnRanges(const std::string& typeCode, const ResponseData<DModelKKTempratureData>& reply);
 
   JsonObject NewDevice(JsonObject body) const;
   JsonObject NewRemote(JsonObject body, Text typeCode, Text typeName, Text emodel) const;

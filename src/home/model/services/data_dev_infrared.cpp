@@ -77,8 +77,14 @@ void CDataDev::RequestgetKKIPTVRemoteList() {
 }
 
 void CDataDev::GetKuKongTemprature(Text typeCode) {
-  RequestAndRaise<DModelKKTempratureData>(Routes::getKuKongExtraData, {{"typeCode", typeCode}},
-                                          CDataConsts::KDataKuKongTemprature);
+  _rangesAsked = typeCode;
+  Request<DModelKKTempratureData>(Routes::getKuKongExtraData, {{"typeCode", typeCode}},
+                                  Bind(&CDataDev::OnRanges, std::string(typeCode)), Busy::Shown);
+}
+
+void CDataDev::OnRanges(const std::string& typeCode, const ResponseData<DModelKKTempratureData>& reply) {
+  if (typeCode != _rangesAsked) return;
+  if (CNetReturn::SucceededOrToast(reply)) Broadcast(CDataConsts::KDataKuKongTemprature, reply.data);
 }
 
 Json CDataDev::UnitId() const {

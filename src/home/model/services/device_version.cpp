@@ -61,13 +61,21 @@ void CDataDeviceVersion::OnVersion(const std::string& deviceId,
 }
 
 void CDataDeviceVersion::updateDevice(const std::string& deviceId, const std::string& type) {
+  PartKey part{deviceId, type};
+  if (!_starting.insert(part).second) return;
   Request(CAppRequestUrlConfig::updatedevice, {{"deviceId", deviceId}, {"type", type}},
-          Bind(&CDataDeviceVersion::OnUpdateStarted), Busy::Shown);
+          Bind(&CDataDeviceVersion::OnUpdateStarted, std::move(part)), Busy::Shown);
 }
 
-void CDataDeviceVersion::OnUpdateStarted(const Json& reply) {
+// The answer names its part, since the page that asked may have given way to another's.
+void CDataDeviceVersion::OnUpdateStarted(const PartKey& part, const Json& reply) {
+  _starting.erase(part);
   const ResponseStatus status(reply);
-  if (status.ok()) return Broadcast(CDataDeviceConsts::OnDeviceStartUpdate);
+  if (status.ok()) {
+    return Broadcast(
+        CDataDeviceConsts::OnDeviceStartUpdate,
+        DModuleDeviceUpdateInfo{.deviceId = part.first, .type = part.second, .status = Info::kDownloading});
+  }
   if (status.code == kRefused) CNetReturn::Succeeded(reply);
 }
 

@@ -5,12 +5,13 @@
 //   OnDeviceUpdateInfo          DModuleDeviceUpdateInfo, each progress push
 //   OnDeviceUpdateFinish        DModuleDeviceUpdateInfo, a "main" part that has taken its new firmware
 //   OnDeviceUpdateZigbeeFinish  DModuleDeviceUpdateInfo, any other part that has
-//   OnDeviceStartUpdate         the server has begun an update
+//   OnDeviceStartUpdate         DModuleDeviceUpdateInfo, the part whose update the server has begun
 #pragma once
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,7 +79,8 @@ class CDataDeviceVersion : public CUserDataModule<CDataDeviceVersion> {
   CDataDeviceVersion() : CUserDataModule("CDataDeviceVersion") {}
 
   void getDeviceVersion(const std::string& deviceId);
-  // Starts an update of one part. A refusal with code 400 shows the server's text.
+  // Starts an update of one part. A refusal with code 400 shows the server's text. Asked again for the same
+  // part before the server has answered, it sends nothing more.
   void updateDevice(const std::string& deviceId, const std::string& type);
 
   // The last answer, whichever device it was about; null until one came.
@@ -94,12 +96,14 @@ class CDataDeviceVersion : public CUserDataModule<CDataDeviceVersion> {
   using PartKey = std::pair<std::string, std::string>;  // The device and the part.
 
   void OnEnter(const Param&) override;
+  void OnExit() override { _starting.clear(); }
   void OnVersion(const std::string& deviceId, const ResponseData<DModelDeviceVersion>& reply);
-  void OnUpdateStarted(const Json& reply);
+  void OnUpdateStarted(const PartKey& part, const Json& reply);
   void OnPush(const Json& body);
 
   DeviceVersionPtr _deviceVersion;
   std::map<PartKey, Tracker> _trackers;
+  std::set<PartKey> _starting;  // Updates asked for whose answer has yet to come.
 };
 
 }  // namespace domovane
