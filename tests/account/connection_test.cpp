@@ -125,6 +125,15 @@ TEST_F(Connection, AProvisioningFlowGetsASignalInPlaceOfTheDialog) {
   Wait(1);
   EXPECT_EQ(signals, 1);
   EXPECT_FALSE(Shows(kLost));
+
+  // A flow that got back on is done with the signal: a later loss is the user's to see.
+  cloud().SetReachable(true);
+  CModuleConnectServer::o().ConnectForInitDevice();
+  ASSERT_TRUE(WaitFor([&] { return cloud().Requests("auth").size() == 1; }));
+  Wait(1);
+  cloud().SetReachable(false);
+  Until(kLost);
+  EXPECT_EQ(signals, 1);
 }
 
 TEST_F(Connection, ALoginThatGetsNoVerdictEndsInOneDialogAndKeepsThePassword) {

@@ -1,6 +1,7 @@
 // The HTTP clients against the simulated cloud.
 #include <filesystem>
 
+#include "framework/dialogs/loading_view.h"
 #include "net/http_manager.h"
 #include "net/https_forms.h"
 #include "net/image_uploader.h"
@@ -62,6 +63,15 @@ TEST_F(Http, EachReplyShapeHasItsOwnFailures) {
   EXPECT_EQ(camera("gone").msg, "HTTP 404");
   EXPECT_EQ(camera("page").code, "202");
   EXPECT_EQ(camera("echo").code, "200");
+
+  // A server that takes the request and never answers is given up on, so that no caller waits for ever.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "echo", .once = true});
+  Json unanswered;
+  CHttpManager::o().Request("echo", {}, Bind([&](const Json& reply) { unanswered = reply; }),
+                            HttpMethod::Post, Busy::Shown);
+  EXPECT_TRUE(WaitFor([&] { return !unanswered.is_null(); }, 40));
+  EXPECT_EQ(unanswered, R"({"code": 203, "codetxt": "Request timeout"})"_json);
+  EXPECT_EQ(LoadingView::showCount(), 0);
 }
 
 TEST_F(Http, AFormToAThirdPartyReportsOnlyAnAnswer) {
