@@ -173,6 +173,53 @@ TEST_F(HubList, PagesOfUnitsAndHubsOfEachKind) {
   EXPECT_EQ(SetupContext::o().homeGridId(), "kitchen");
 }
 
+// A slow server, with the busy indicator given up after its five seconds: an answer stays with the page that
+// asked for it, and an unbind is sent once however often it is confirmed.
+TEST_F(HubList, LateAnswersStayWithWhatAskedForThem) {
+  using sim::Fault;
+  sim().homes().Unit("unit-cinema")["ssid"] = "Cinema-5G";
+  OpenList();
+
+  // The hub's network comes after its page has been left for the cinema's unit.
+  cloud().faults().Add(
+      {.kind = Fault::Kind::Delay, .route = "getCenterBoxOrTerminal", .once = true, .seconds = 8});
+  ScrollUntil("tableview", "tableview/7");
+  TapRow("tableview", 7);
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  Wait(6);
+  Tap("back_btn");
+  ScrollUntil("tableview", "tableview/8");
+  TapRow("tableview", 8);
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  EXPECT_TRUE(WaitFor([] { return TextOf("text_wifi") == "Cinema-5G"; }));
+  Wait(4);
+  EXPECT_EQ(TextOf("text_wifi"), "Cinema-5G") << "the hub's late network is not the cinema unit's";
+  EXPECT_EQ(cloud().Requests("getCenterBoxOrTerminal").size(), 2U);
+
+  // Confirmed again while the first is on its way, the unbind is not sent twice; its answer closes the page.
+  cloud().faults().Add({.kind = Fault::Kind::Delay, .route = "removeTerminal", .once = true, .seconds = 8});
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap("btn_del");
+    Tap("content/confirmButton");
+    if (tap == 0) Wait(6);
+  }
+  EXPECT_TRUE(WaitFor([] { return Top() == "CModuleCenterBoxTerminalView" && Shows("tableview"); }));
+  EXPECT_EQ(cloud().Requests("removeTerminal").size(), 1U);
+
+  // An unbind asked on the list and answered late leaves the page entered since open.
+  cloud().faults().Add({.kind = Fault::Kind::Delay, .route = "removeTerminal", .once = true, .seconds = 8});
+  ScrollUntil("tableview", "tableview/2");
+  Tap("tableview/2/btn_unbind");
+  Tap("content/confirmButton");
+  Wait(6);
+  TapRow("tableview", 3);
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  Wait(3);
+  EXPECT_FALSE(CDataMainData::o().GetRoomByID("living")->terminal);
+  EXPECT_EQ(Top(), "CModuleCenterBoxPropertyView") << "the living room's unbind is not the bedroom's";
+  EXPECT_EQ(TextOf("com_type/text_type"), "主卧");
+}
+
 }  // namespace
 }  // namespace domovane
 

@@ -38,15 +38,6 @@ JsonObject WithTypedWifi(JsonObject body) {
   return body;
 }
 
-void Unbind(std::string_view route, JsonObject body, const std::string& what, std::string_view event) {
-  const auto onReply = [what, event](const Json& reply) {
-    const bool done = ResponseStatus(reply).ok();
-    Tips::Show("解绑" + what + (done ? "成功" : "失败"));
-    if (done) Broadcast(event);
-  };
-  EventCollection::Request(route, std::move(body), Unowned(onReply), Busy::Shown);
-}
-
 }  // namespace
 
 void CDataQelDevice::RequestQRCodeBandCenterBox(int type, Text serialno, Text deviceType) {
@@ -84,13 +75,17 @@ void CDataQelDevice::ReRegisterTerminal(Text terminalId, Text ssid, Text passwd)
 }
 
 void CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
-  const auto onReply = [](const ResponseData<DModelDeviceWifiInfo>& reply) {
+  // Only the last question is answered: the page that asked an earlier one has been left, and its network
+  // would show on the page that asked since.
+  const int ask = ++_wifiAsks;
+  const auto onReply = [this, ask](const ResponseData<DModelDeviceWifiInfo>& reply) {
+    if (ask != _wifiAsks) return;
     if (!CNetReturn::SucceededOrToast(reply)) return;
     const std::string& ssid = reply.data.ssid;
     Broadcast(CDataConsts::KDataGetCenterBoxOrTerminalWifi, ssid.empty() ? std::any() : std::any(ssid));
   };
   Request<DModelDeviceWifiInfo>(Url::getCenterBoxOrTerminalWifi, {{"type", type}, {"serialno", serialno}},
-                                onReply, Busy::Shown);
+                                Bind(onReply), Busy::Shown);
 }
 
 void CDataQelDevice::SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd) {
@@ -126,11 +121,25 @@ void CDataQelDevice::AddPlatformDevicePrev() {
 }
 
 void CDataCenterBoxTernimal::DeleteTernimal(const std::string& terminalId) {
-  Unbind(Url::removeTerminal, {{"terminalId", terminalId}}, "单元", CDataConsts::KDataDeleteTerminal);
+  Unbind(Url::removeTerminal, "terminalId", terminalId, "单元", CDataConsts::KDataDeleteTerminal);
 }
 
 void CDataCenterBoxTernimal::DeleteCenterBox(const std::string& centerBoxId) {
-  Unbind(Url::removeCenterBox, {{"centerBoxId", centerBoxId}}, "主控", CDataConsts::KDataDeleteCenterBox);
+  Unbind(Url::removeCenterBox, "centerBoxId", centerBoxId, "主控", CDataConsts::KDataDeleteCenterBox);
+}
+
+// One unbind of a piece of hardware at a time: asked again while the first is on its way, once the busy
+// indicator has given up on a slow server, the second would be refused after the first's success.
+void CDataCenterBoxTernimal::Unbind(std::string_view route, std::string_view key, const std::string& id,
+                                    const std::string& what, std::string_view event) {
+  if (!_unbinding.insert(id).second) return;
+  const auto onReply = [id, what, event](const Json& reply) {
+    CDataCenterBoxTernimal::o()._unbinding.erase(id);
+    const bool done = ResponseStatus(reply).ok();
+    Tips::Show("解绑" + what + (done ? "成功" : "失败"));
+    if (done) Broadcast(event, id);
+  };
+  EventCollection::Request(route, {{std::string(key), id}}, Unowned(onReply), Busy::Shown);
 }
 
 }  // namespace domovane

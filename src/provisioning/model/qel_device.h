@@ -2,7 +2,9 @@
 // the event named beside it; a failure's event carries the text to show, as a std::string.
 #pragma once
 
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "framework/store/data_module.h"
 #include "provisioning/model/records.h"
@@ -44,14 +46,24 @@ class CDataQelDevice : public CUserDataModule<CDataQelDevice> {
                                 const JsonArray& props);
   // KDataAddPlatformDevicePrev with a DModelPlatformDevicePrevInfo, or KDataAddPlatformDevicePrevErr.
   void AddPlatformDevicePrev();
+
+ private:
+  int _wifiAsks = 0;  // Questions for a network's name so far.
 };
 
 class CDataCenterBoxTernimal : public CUserDataModule<CDataCenterBoxTernimal> {
  public:
   CDataCenterBoxTernimal() : CUserDataModule("CDataCenterBoxTernimal") {}
 
+  // Each event carries the id that was unbound, as a std::string. An id already on its way is not sent again.
   void DeleteTernimal(const std::string& terminalId);    // KDataDeleteTerminal
   void DeleteCenterBox(const std::string& centerBoxId);  // KDataDeleteCenterBox
+
+ private:
+  void Unbind(std::string_view route, std::string_view key, const std::string& id, const std::string& what,
+              std::string_view event);
+
+  std::set<std::string> _unbinding;  // Ids whose unbind is on its way.
 };
 
 }  // namespace domovane

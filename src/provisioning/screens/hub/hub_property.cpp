@@ -56,8 +56,19 @@ class CenterBoxPropertyView : public QELSuperScene {
                              const std::string* ssid = event.DataIf<std::string>();
                              _wifiText.SetText(ssid ? *ssid : "");
                            }));
-    AddGlobalEventListener(CDataConsts::KDataDeleteCenterBox, Bind([] { Screens::Pop(); }));
-    AddGlobalEventListener(CDataConsts::KDataDeleteTerminal, Bind([] { Screens::Pop(); }));
+    // Only this page's own unbind closes it: a late one asked elsewhere leaves it open.
+    if (info.level == Row::LEVEL_TERMINAL) {
+      if (info.roomInfo && info.roomInfo->terminal) _unbindsMe = info.roomInfo->terminal->_id;
+    } else if (info.centerbox) {
+      _unbindsMe = info.centerbox->_id;
+    }
+    const auto closeOnMine = Bind([this](const EventContext& event) {
+      const std::string* id = event.DataIf<std::string>();
+      if (id && !_unbindsMe.empty() && *id == _unbindsMe) Screens::Pop();
+    });
+    AddGlobalEventListener(info.level == Row::LEVEL_TERMINAL ? CDataConsts::KDataDeleteTerminal
+                                                             : CDataConsts::KDataDeleteCenterBox,
+                           closeOnMine);
   }
 
   void InitView() override {
@@ -204,6 +215,7 @@ class CenterBoxPropertyView : public QELSuperScene {
 
   Row info;
   std::string _id;
+  std::string _unbindsMe;  // The id whose unbind closes the page.
   bool needUpdate = false;
   DModelDeviceVersion deviceVersion;
   ui::Text& _wifiText = Child<ui::Text>("text_wifi");
