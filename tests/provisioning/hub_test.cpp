@@ -175,9 +175,9 @@ TEST_F(HubSetup, TheOtherBindingsSendTheirBodiesAndPostTheirOutcomes) {
       {[&] { service.ReRegisterTerminal("unit-study", "", "p"); }, "reRegisterTerminal",
        R"({"terminalId":"unit-study"})", "KDataAddDeviceTerminal+"},
       {[&] { unbinding.DeleteTernimal("unit-study"); }, "removeTerminal", R"({"terminalId":"unit-study"})",
-       "KDataDeleteTerminal"},
+       "KDataDeleteTerminal+"},
       {[&] { unbinding.DeleteCenterBox("hub-2"); }, "removeCenterBox", R"({"centerBoxId":"hub-2"})",
-       "KDataDeleteCenterBox"},
+       "KDataDeleteCenterBox+"},
   };
   for (const auto& [operation, route, body, event] : cases) {
     events.clear();
