@@ -214,6 +214,39 @@ TEST_F(CentralAir, AGatewayThatAnswersLateRefusesOrNeverAnswersSaysSo) {
   EXPECT_TRUE(WaitFor([&] { return gateways() == before + 1; }));
 }
 
+// Tapped again on a slow bus, once the busy indicator has given up, a gateway or an indoor unit is added
+// once.
+TEST_F(CentralAir, ASecondTapOnASlowBusAddsNothingMore) {
+  struct Case {
+    const ScreenId<std::string>* page;
+    std::string parent;
+    std::vector<std::string> inputs;
+  };
+  const Case cases[] = {
+      {&screen::CModuleZhongHongAddView, "reception-485", {"text_gateway"}},
+      {&screen::CModuleZhongHongAirconditionView, "reception-gateway", {"text_inneraddr", "text_outteraddr"}},
+  };
+  SignIn();
+  OpenHouse("studio");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parent);
+    const auto children = [&] { return CDataMainData::o().GetDeviceByID(c.parent)->subDevices.size(); };
+    const std::size_t before = children();
+    const std::size_t sent = cloud().Requests("addSubDevice").size();
+    Open(*c.page, c.parent);
+    for (const std::string& input : c.inputs) Type(input, "07");
+    sim().Command({"bus", "gateway", "late"});
+    Tap("addBtn");
+    Wait(6);
+    EXPECT_EQ(LoadingView::showCount(), 0);
+    Tap("addBtn");
+    EXPECT_TRUE(WaitFor([&] { return children() == before + 1; }, 6));
+    Wait(3);
+    EXPECT_EQ(cloud().Requests("addSubDevice").size(), sent + 1);
+    EXPECT_EQ(children(), before + 1);
+  }
+}
+
 // The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the
 // phone.
 TEST_F(CentralAir, ReviewersAddIndoorUnitsOnThePhone) {
