@@ -216,5 +216,24 @@ TEST_F(Duer, AListThatFindsNothingSearchesAgainOnATap) {
   EXPECT_THAT(phone().Calls("disableBLE"), testing::SizeIs(1));
 }
 
+// A server that answers after the user has left a set-up, and started it again, ends nothing of the new one:
+// the speaker of the new one has not been heard of yet.
+TEST_F(Duer, ALateAnswerForAPageThatWasLeftEndsNoOther) {
+  Begin(SetupType::TYPE_DUER_ADD);
+  CDataDuer::o().SetBleDevice({.bleDeviceName = "小度", .mac = "A1", .bluetoothDevice = {.mAddress = "A1"}});
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addDevice", .once = true, .seconds = 10});
+  Open(screen::CModuleDuerInitView3, SetupType::TYPE_DUER_ADD);
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addDevice").empty(); }, 10));
+  Wait(6);  // The busy indicator has given up.
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  Sim("pairing flaw mute");  // The speaker of the new set-up says nothing.
+  Open(screen::CModuleDuerInitView3, SetupType::TYPE_DUER_ADD);
+  Wait(6);  // Past the late answer.
+  EXPECT_EQ(Top(), "CModuleDuerInitView3");
+  EXPECT_EQ(ListPage(screen::CModuleDuerInitView3), "configuring");
+  EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
+}
+
 }  // namespace
 }  // namespace domovane

@@ -41,15 +41,21 @@ void CDataDuer::AddSoundBox(Text deviceId, Text accessToken) {
                   {"e_model", "soundBox_baidu"},
                   {"serialno", deviceId},
                   {"props", TokenProps(accessToken)}};
-  EventCollection::Request<DModelDeviceId>(Url::adddevice, std::move(body), Unowned(OnAdded), Busy::Shown);
+  Request(Url::adddevice, std::move(body));
 }
 
 // The first key ends in a blank, as the server reads it.
 void CDataDuer::Reset(Text serialno, Text accessToken) {
   JsonObject body{
       {"deviceId ", data() ? data()->_id : ""}, {"serialno", serialno}, {"props", TokenProps(accessToken)}};
-  EventCollection::Request<DModelDeviceId>(Url::rejoinNetwork, std::move(body), Unowned(OnAdded),
-                                           Busy::Shown);
+  Request(Url::rejoinNetwork, std::move(body));
+}
+
+void CDataDuer::Request(std::string_view route, JsonObject body) {
+  const auto onReply = [this, round = _round](const ResponseData<DModelDeviceId>& reply) {
+    if (round == _round) OnAdded(reply);
+  };
+  EventCollection::Request<DModelDeviceId>(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 }  // namespace domovane

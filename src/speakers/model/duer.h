@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/record.h"
 #include "framework/store/data_module.h"
@@ -53,6 +54,8 @@ class CDataDuer : public CUserDataModule<CDataDuer> {
   static void StartBleConfig(const DModelDuerBleDevice& bleDevice);
   void AddSoundBox(Text deviceId, Text accessToken);
   void Reset(Text serialno, Text accessToken);
+  // A set-up that starts hears no answer to a request of one that the user has left.
+  void ForgetRequests() { ++_round; }
 
   // The room of a new speaker, and the speaker put on a network again: the screen that starts the set-up
   // sets them in SetupContext.
@@ -65,8 +68,10 @@ class CDataDuer : public CUserDataModule<CDataDuer> {
 
  private:
   static JsonArray TokenProps(Text accessToken);
+  void Request(std::string_view route, JsonObject body);
 
   DModelDuerBleDevice _bleDevice;
+  int _round = 0;
 };
 
 }  // namespace domovane

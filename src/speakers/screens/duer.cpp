@@ -106,6 +106,8 @@ class DuerInitView3 : public SetupProgressView {
 
   void InitData() override {
     _type = EnterParam<SetupType>();
+    // A server that answers late for a page that was left would end this one.
+    CDataDuer::o().ForgetRequests();
     SetPage("c1", "configuring");
     CDataDuer::StartBleConfig(CDataDuer::o().bleDevice());
     StartProgress(kPace);
