@@ -151,6 +151,27 @@ TEST_F(SpeakerRoads, TheBluetoothRoadTellsThePickedSpeaker) {
   ExpectQuietNetwork();
 }
 
+// A server that registers a speaker after the user has left its set-up, and started another, tells the new
+// one nothing: no speaker has called it yet.
+TEST_F(SpeakerRoads, ALateRegistrationForAScreenThatWasLeftEndsNoOther) {
+  CDataWifiInit::o().SetNetwork(kSsid, kPassword);
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addDevice", .once = true, .seconds = 10});
+  const auto open = [&] {
+    Open(screen::CModuleSoundBoxInitView31,
+         {.type = SetupType::TYPE_SOUNDBOX_ADD, .address = "4C:A1:61:00:2B:07"});
+  };
+  open();
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addDevice").empty(); }, 20));
+  Wait(6);  // The busy indicator has given up.
+  Tap("back_btn");
+  Sim("pairing flaw deaf");  // The speaker of the new set-up does not hear the network.
+  open();
+  Wait(6);  // Past the late answer.
+  EXPECT_FALSE(Shows("text=等待音箱上线......"));
+  EXPECT_FALSE(Screens::View(screen::CModuleSoundBoxInitView31)->Child("submit").enabled());
+  EXPECT_EQ(CDataSoundBox::o()._id, "");
+}
+
 // The phone's own scan lists each address once, under the first text that named it; the picked speaker is
 // told the network.
 TEST_F(SpeakerRoads, ThePhonesScanListsEachSpeakerOnceAndThePickedOneIsTold) {

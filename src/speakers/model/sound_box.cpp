@@ -19,7 +19,8 @@ void SoundBoxService::AddSoundBox(Text serialno) {
                   {"deviceType", "soundBox"},
                   {"serialno", serialno}};
   if (!_model.empty()) body["e_model"] = _model;
-  const auto onReply = [this, serialno](const ResponseData<DModelDeviceId>& reply) {
+  const auto onReply = [this, serialno, round = _round](const ResponseData<DModelDeviceId>& reply) {
+    if (round != _round) return;
     if (!reply.ok() || reply.data.deviceId.empty()) {
       // A success that names no device is the server's fault, whatever its text says.
       error = reply.ok() ? "服务器异常" : reply.errorText();

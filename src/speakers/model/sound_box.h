@@ -40,8 +40,11 @@ class SoundBoxService {
   static void RequestSlience(Text deviceid, int silenceStart, int silenceEnd);
   static void RequestUserBinder(Text deviceid, bool userBind);
 
-  // A set-up that starts has added no speaker yet.
-  void ForgetAdded() { _id.clear(); }
+  // A set-up that starts has added no speaker yet, and hears no answer to an add of one that was left.
+  void ForgetAdded() {
+    _id.clear();
+    ++_round;
+  }
 
   // Where a new speaker goes, and the speaker that is put on a network again: SetupContext holds both, and
   // the screen that starts the set-up sets them there.
@@ -58,6 +61,7 @@ class SoundBoxService {
  private:
   SpeakerKind _kind;
   std::string_view _model;  // Empty leaves it to the server.
+  int _round = 0;           // Of the set-up that asks.
 };
 
 class CDataSoundBox : public CUserDataModule<CDataSoundBox>, public SoundBoxService {
