@@ -132,6 +132,24 @@ TEST_F(BluetoothSource, ARefusedCommandSaysWhyAndTheEmptyStateSearchesAgain) {
   EXPECT_EQ(Top(), "CModuleSoundBoxBlueToothView");
 }
 
+// The server takes a choice after the user has left its page and opened the search again: the new page stays,
+// since nothing has been chosen on it.
+TEST_F(BluetoothSource, ALateAcceptanceForAPageThatWasLeftClosesNoOther) {
+  Search();
+  Until("text=搜索完成");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "appToSoundBox", .once = true, .seconds = 10});
+  TapRow("list", 1);
+  Wait(6);  // The busy indicator has given up.
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+  Search();
+  Wait(6);  // Past the late acceptance.
+  EXPECT_EQ(Top(), "CModuleSoundBoxBlueToothView");
+  TapRow("list", 0);  // Its own choice closes it.
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+}
+
 TEST_F(BluetoothSource, WithoutASpeakerThePageReturnsAtOnce) {
   Open(screen::CModuleDeviceInfoView, CDataMainData::o().GetDeviceByID(kSpeaker));
   Open(screen::CModuleSoundBoxBlueToothView, nullptr);

@@ -27,7 +27,10 @@ class SoundBoxBlueToothView : public BluetoothList<DModelBluetoothDevice> {
 
   void OnInitList() override {
     AddNetListener(CNetMsgConsts::onSoundBoxMsg, Bind(&SoundBoxBlueToothView::OnReport));
-    AddGlobalEventListener(CEventConsts::KSelectBlueDevice, Bind([] { Screens::Pop(); }));
+    // The acceptance of a choice made on a page that the user has left closes nothing.
+    AddGlobalEventListener(CEventConsts::KSelectBlueDevice, Bind([this] {
+                             if (_chosen) Screens::Pop();
+                           }));
   }
 
   // Without a speaker there is nothing to search with.
@@ -43,6 +46,7 @@ class SoundBoxBlueToothView : public BluetoothList<DModelBluetoothDevice> {
   }
 
   void OnRowTapped(int index) override {
+    _chosen = true;
     CDataSoundBox::selectBluetooth(blueDevices[index].address, _data->_id);
   }
 
@@ -65,6 +69,7 @@ class SoundBoxBlueToothView : public BluetoothList<DModelBluetoothDevice> {
   }
 
   DevicePtr _data;
+  bool _chosen = false;  // A device has been chosen here.
 };
 
 // Connect opens the search; disconnect tells the speaker to let its source go, and awaits no answer.
