@@ -76,6 +76,26 @@ TEST_F(QuietHours, APeriodAcrossMidnightIsShownChangedAndSentOnConfirm) {
   EXPECT_EQ(speaker->props->at("silenceEnd"), Json(25380));
 }
 
+// The server takes a period after the user has left its page and opened it again: the new page's own refused
+// period is not shown as taken.
+TEST_F(QuietHours, ALateAcceptanceForAPageThatWasLeftClosesNoOther) {
+  OpenFrom(kShowroom, "fuckoff");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "remoteControll", .once = true, .seconds = 10});
+  Tap("confirmButton");
+  Wait(6);  // The busy indicator has given up.
+  Tap("back_btn");
+  Tap("fuckoff");
+  UntilScreen(screen::CModuleSoundBoxFuckoff);
+  Refuse("remoteControll", "音箱不在线");
+  Tap("confirmButton");
+  Until("text=音箱不在线");
+  Wait(5);  // Past the late acceptance.
+  EXPECT_EQ(Top(), "CModuleSoundBoxFuckoff");
+  Tap("confirmButton");  // Its own acceptance closes it.
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+}
+
 TEST_F(QuietHours, SwitchedOnItStartsAtMidnightToSixAndSwitchedOffItSendsNone) {
   OpenFrom(kStudy, "fuckoff");
   EXPECT_EQ(Layout(), "off");

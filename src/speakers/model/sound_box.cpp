@@ -7,6 +7,7 @@
 #include "home/model/records/home_tree.h"
 #include "home/model/services/service_request.h"
 #include "lan/tcp_servers.h"
+#include "net/net_return.h"
 #include "provisioning/model/hand_over.h"
 #include "speakers/model/consts.h"
 
@@ -63,13 +64,20 @@ void SoundBoxService::stopBluetooth(Text deviceId) {
 
 void SoundBoxService::RequestSlience(Text deviceid, int silenceStart, int silenceEnd) {
   const JsonArray props{Operation("silenceStart", silenceStart), Operation("silenceEnd", silenceEnd)};
-  RequestThen(Url::remoteControll, CommandBody(deviceid, props),
-              {.event = CDataConsts::KDataSoundBoxSlience});
+  RequestSetting(Url::remoteControll, CommandBody(deviceid, props));
 }
 
 void SoundBoxService::RequestUserBinder(Text deviceid, bool userBind) {
-  RequestThen(Url::soundboxUseBind, {{"deviceId", deviceid}, {"useBind", userBind}},
-              {.event = CDataConsts::KDataSoundBoxSlience});
+  RequestSetting(Url::soundboxUseBind, {{"deviceId", deviceid}, {"useBind", userBind}});
+}
+
+// A refusal says why wherever the user is now; an acceptance is news for the page that sent it only.
+void SoundBoxService::RequestSetting(std::string_view route, JsonObject body) {
+  const auto onReply = [round = _settingsRound](const Json& reply) {
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
+    if (round == _settingsRound) Broadcast(CDataConsts::KDataSoundBoxSlience);
+  };
+  EventCollection::Request(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 }  // namespace domovane

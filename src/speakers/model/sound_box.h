@@ -39,6 +39,8 @@ class SoundBoxService {
   // Both raise KDataSoundBoxSlience. The quiet hours are in seconds after midnight; -1 for both is none.
   static void RequestSlience(Text deviceid, int silenceStart, int silenceEnd);
   static void RequestUserBinder(Text deviceid, bool userBind);
+  // A settings page that opens hears no acceptance of a change sent from one that the user has left.
+  static void ForgetSettings() { ++_settingsRound; }
 
   // A set-up that starts has added no speaker yet, and hears no answer to an add of one that was left.
   void ForgetAdded() {
@@ -59,6 +61,9 @@ class SoundBoxService {
   SoundBoxService(SpeakerKind kind, std::string_view model) : _kind(kind), _model(model) {}
 
  private:
+  static void RequestSetting(std::string_view route, JsonObject body);
+
+  static inline int _settingsRound = 0;
   SpeakerKind _kind;
   std::string_view _model;  // Empty leaves it to the server.
   int _round = 0;           // Of the set-up that asks.

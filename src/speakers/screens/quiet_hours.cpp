@@ -64,7 +64,10 @@ class SoundBoxFuckoffView : public QELSuperScene {
     OnClick("confirmButton", Bind(&SoundBoxFuckoffView::Confirm));
   }
 
-  void InitData() override { dataRefresh(); }
+  void InitData() override {
+    CDataSoundBox::ForgetSettings();
+    dataRefresh();
+  }
 
   bool singleWake() const { return type == Param::kSingleWake; }
 
