@@ -126,6 +126,14 @@ TEST_F(SpeakerRoads, TheStartAndInstructionPagesLeadOn) {
   EXPECT_EQ(told[0].Text(1), kPassword);
   UntilScreen(screen::CModuleSoundBoxInitViewSuc, 40);
   EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
+
+  // With no choice behind it, back from the network screen is the instruction page.
+  GoHome();
+  Open(screen::CModuleSoundBoxInitView2, SetupType::TYPE_SOUNDBOX_ADD);
+  Tap("submit");
+  UntilScreen(screen::CModuleSoundBoxInitView3);
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleSoundBoxInitView2");
 }
 
 // Told over Bluetooth, once, the speaker is registered at once after its call.
@@ -196,6 +204,30 @@ TEST_F(SpeakerRoads, ThePhonesScanListsEachSpeakerOnceAndThePickedOneIsTold) {
   EXPECT_THAT(phone().Calls("cancleBluetoothScan"), testing::Not(IsEmpty()));
   EXPECT_EQ(phone().Calls("sendContentByBluetooth").at(0).Text(0), "4C:A1:61:00:2B:07");
   UntilScreen(screen::CModuleSoundBoxInitViewSuc, 60);
+}
+
+// A failed Bluetooth set-up has no choice page behind it: trying again, or going back, leads to the list of
+// the phone's scan, and from there home.
+TEST_F(SpeakerRoads, AFailedBluetoothSetUpLeadsBackToTheScan) {
+  CDataWifiInit::o().SetNetwork(kSsid, kPassword);
+  Sim("pairing flaw garbage");  // A report that is no MAC address.
+  for (const char* key : {"tryAgain", "back_btn"}) {
+    SCOPED_TRACE(key);
+    Open(screen::CModuleSoundBoxInitViewblue, SetupType::TYPE_SOUNDBOX_ADD);
+    Until("text=小维音箱@4C:A1:61:00:2B:07", 5);
+    Tap("text=小维音箱@4C:A1:61:00:2B:07");
+    UntilScreen(screen::CModuleSoundBoxInitViewFail, 30);
+    EXPECT_EQ(TextOf("error"), "配网失败");
+    Tap(key);
+    EXPECT_EQ(Top(), "CModuleSoundBoxInitViewblue");
+    Tap("back_btn");
+    EXPECT_EQ(Top(), "CModuleMainIndex");
+  }
+  Open(screen::CModuleSoundBoxInitView31,
+       {.type = SetupType::TYPE_SOUNDBOX_ADD, .address = "4C:A1:61:00:2B:07"});
+  UntilScreen(screen::CModuleSoundBoxInitViewFail, 30);
+  Tap("back_btn");  // Entered from nowhere, it goes home.
+  EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
 TEST_F(SpeakerRoads, AScanThatHearsNothingOffersAnother) {

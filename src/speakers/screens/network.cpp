@@ -237,8 +237,9 @@ SoundBoxService& VeskSpeaker() {
   return CDataSoundBoxVesk::o();
 }
 
+// The instruction page leads here with no choice behind it: then back is one screen.
 void BackToChoice() {
-  Screens::PopTo(screen::CModuleSoundBoxInitChoseView);
+  if (!Screens::PopTo(screen::CModuleSoundBoxInitChoseView)) Screens::Pop();
 }
 
 // Each row is named after the view that the system gives that road.

@@ -11,8 +11,11 @@ namespace {
 constexpr char kPackage[] = "electronics-soundbox";
 constexpr char kVeskPackage[] = "electronics-soundboxvesk";
 
+// The Bluetooth road starts from the phone's scan, and has no choice behind it.
 void BackToChoice() {
-  Screens::PopTo(screen::CModuleSoundBoxInitChoseView);
+  if (Screens::PopTo(screen::CModuleSoundBoxInitChoseView)) return;
+  if (Screens::PopTo(screen::CModuleSoundBoxInitViewblue)) return;
+  GoHome();
 }
 
 void BySmartLink(SetupType type) {
