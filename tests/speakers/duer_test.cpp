@@ -216,6 +216,27 @@ TEST_F(Duer, AListThatFindsNothingSearchesAgainOnATap) {
   EXPECT_THAT(phone().Calls("disableBLE"), testing::SizeIs(1));
 }
 
+// However the server fails the add, the failure page says why, and Bluetooth goes off.
+TEST_F(Duer, AFailedAddSaysWhy) {
+  Begin(SetupType::TYPE_DUER_ADD);
+  CDataDuer::o().SetBleDevice({.bleDeviceName = "小度", .mac = "A1", .bluetoothDevice = {.mAddress = "A1"}});
+  const std::pair<sim::Fault, const char*> cases[] = {
+      {{.kind = sim::Fault::Kind::Refuse, .route = "addDevice", .once = true, .text = "房间已满"},
+       "房间已满"},
+      {{.kind = sim::Fault::Kind::Refuse, .route = "addDevice", .once = true, .text = ""}, "服务器异常"},
+      {{.kind = sim::Fault::Kind::Silent, .route = "addDevice", .once = true}, "您的网络不稳定，请重试!"},
+  };
+  for (const auto& [fault, reason] : cases) {
+    SCOPED_TRACE(reason);
+    const std::size_t off = phone().Calls("disableBLE").size();
+    cloud().faults().Add(fault);
+    Open(screen::CModuleDuerInitView3, SetupType::TYPE_DUER_ADD);
+    EXPECT_EQ(Failure(30), reason);
+    EXPECT_EQ(phone().Calls("disableBLE").size(), off + 1);
+    GoHome();
+  }
+}
+
 // A server that answers after the user has left a set-up, and started it again, ends nothing of the new one:
 // the speaker of the new one has not been heard of yet.
 TEST_F(Duer, ALateAnswerForAPageThatWasLeftEndsNoOther) {
