@@ -232,6 +232,7 @@ TEST_F(Duer, AFailedAddSaysWhy) {
     cloud().faults().Add(fault);
     Open(screen::CModuleDuerInitView3, SetupType::TYPE_DUER_ADD);
     EXPECT_EQ(Failure(30), reason);
+    if (fault.kind == sim::Fault::Kind::Silent) Shot("CModuleDuerInitViewFail-silent");
     EXPECT_EQ(phone().Calls("disableBLE").size(), off + 1);
     GoHome();
   }
