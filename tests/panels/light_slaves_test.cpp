@@ -31,6 +31,31 @@ TEST_F(LightSlaves, AMasterListsItselfAndItsSlavesAndUnbindsThemAll) {
   EXPECT_EQ(Cached("study-spots")->GetProperty("master"), "");
 }
 
+// One unbind at a time: a second tap while a slow server has the first, after the busy indicator has given
+// up, sends nothing more, so that its success closes the list once and the page beneath stays. A refused
+// unbind leaves the list open, and its button works again.
+TEST_F(LightSlaves, AnUnbindOnItsWaySendsNothingMoreAndARefusalFreesTheButton) {
+  SignIn();
+  Open(screen::CModuleDeviceInfoView, Cached("study-ceiling"));
+  Open(screen::CModuleLightSlaveListView, Cached("study-ceiling"));
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "unbindLight", .once = true});
+  Tap("btn_unbindlight");
+  Wait(1);
+  EXPECT_EQ(Top(), "CModuleLightSlaveListView");
+  EXPECT_EQ(TextOf("list/1/deviceName"), "书房吊灯 副控");
+
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "unbindLight", .once = true, .seconds = 10});
+  Tap("btn_unbindlight");
+  Wait(6);
+  Tap("btn_unbindlight");
+  UntilScreen(screen::CModuleDeviceInfoView, 15);
+  Wait(2);
+  EXPECT_EQ(cloud().Requests("unbindLight").size(), 2U) << "the refused one and one more";
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+  EXPECT_EQ(Cached("study-spots")->GetProperty("master"), "");
+}
+
 TEST_F(LightSlaves, ASlaveListsItsMasterAndAGoneSlaveSaysSo) {
   SignIn();
   Cached("study-spots")->SetProperty("slave", "gone-light");

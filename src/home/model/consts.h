@@ -35,6 +35,8 @@ inline constexpr char KDataControlLightAddSucess[] = "KDataControlLightAddSucess
 inline constexpr char KDataSmartDeviceAddFail[] = "KDataSmartDeviceAddFail";
 inline constexpr char KDataBindLightSucess[] = "KDataBindLightSucess";
 inline constexpr char KDataUnBindLightSucess[] = "KDataUnBindLightSucess";
+// An unbind that did not go through, whatever the reason; the toast has said why.
+inline constexpr char KDataUnBindLightFail[] = "KDataUnBindLightFail";
 inline constexpr char KDataRecycleData[] = "KDataRecycleData";
 inline constexpr char KDataRecycleDelete[] = "KDataRecycleDelete";
 inline constexpr char KDataGetSwitchBindList[] = "KDataGetSwitchBindList";

@@ -1,6 +1,8 @@
 // The lights that switch together with a light: its master and the master's slaves. The binding itself is
 // made by the device information page beneath, which hears the light chosen in the picker.
 
+#include <utility>
+
 #include "base/text.h"
 #include "framework/consts/data_consts.h"
 #include "framework/scene/scene_module.h"
@@ -77,11 +79,12 @@ class LightSlaveListView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::KDataBindLightSucess, Bind([] { Screens::Pop(); }));
     AddGlobalEventListener(CDataConsts::KDataUnBindLightSucess, Bind([] { Screens::Pop(); }));
+    AddGlobalEventListener(CDataConsts::KDataUnBindLightFail, Bind([this] { _unbinding = false; }));
   }
 
   void InitView() override {
     OnClick("back_btn", Screens::Pop);
-    OnClick("btn_unbindlight", Bind([this] { CDataDev::o().UnBindLight(_data->_id); }));
+    OnClick("btn_unbindlight", Bind(&LightSlaveListView::Unbind));
     OnClick("btn_bindlight", Bind(&LightSlaveListView::ChooseMaster));
     _list.SetProvider(Bind([](int index) { return std::string(index == 0 ? kMasterRow : kSlaveRow); }));
     _list.SetRenderer(Bind(&LightSlaveListView::DrawRow));
@@ -107,6 +110,13 @@ class LightSlaveListView : public QELSuperScene {
     row.As<LightSlaveitem>().RefreshWithData(device);
   }
 
+  // One unbind at a time: a second tap while a slow server has the first, once the busy indicator has given
+  // up, would only ask again for what is already on its way.
+  void Unbind() {
+    if (std::exchange(_unbinding, true)) return;
+    CDataDev::o().UnBindLight(_data->_id);
+  }
+
   // Lights of the same model on the same floor; the information page beneath binds the one chosen.
   void ChooseMaster() {
     DeviceFilter filter{.e_model_list = std::vector{_data->e_model},
@@ -121,6 +131,7 @@ class LightSlaveListView : public QELSuperScene {
   std::string _slave;
   std::vector<std::string> _slavelist;
   DeviceList _deviceList;
+  bool _unbinding = false;  // Sent, and waiting for the server.
   ui::List& _list = Child<ui::List>("list");
 };
 

@@ -60,7 +60,12 @@ void CDataDev::BindLight(Text masterID, Text slaveID) {
 }
 
 void CDataDev::UnBindLight(Text lightID) {
-  RequestThen(Routes::unbindLight, {{"lightID", lightID}}, {.event = CDataConsts::KDataUnBindLightSucess});
+  const auto onReply = [](const Json& reply) {
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply)))
+      return Broadcast(CDataConsts::KDataUnBindLightFail);
+    Broadcast(CDataConsts::KDataUnBindLightSucess);
+  };
+  Request(Routes::unbindLight, {{"lightID", lightID}}, Unowned(onReply), Busy::Shown);
 }
 
 void CDataDev::GetLightBindingPanel(Text lightId) {
