@@ -214,8 +214,10 @@ void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply
 }
 
 void CDataVoiceStudy::AddKeyStudy(JsonObject param) {
+  if (!BeginSave()) return;
   param["currentHomeId"] = CDataMainData::o().currentHomeId();
-  Request(CAppRequestUrlConfig::study, std::move(param), Bind([draft = _studyData](const Json& reply) {
+  Request(CAppRequestUrlConfig::study, std::move(param), Bind([this, draft = _studyData](const Json& reply) {
+            EndSave();
             if (CNetReturn::Succeeded(reply)) Broadcast(CEventConsts::KKeyStudyConfirm, draft);
           }),
           Busy::Shown);

@@ -211,6 +211,23 @@ TEST_F(CustomKeyEditor, LimitsAreAddedOnTheActionPageAndShownReadOnlyOnTheEditPa
   EXPECT_EQ(CDataVoiceStudy::o().editItem(), nullptr);
 }
 
+// A slow server outlasts the busy indicator: a second tap on save meanwhile stores no second key.
+TEST_F(CustomKeyEditor, ASecondTapWhileASaveIsOnItsWayStoresNoSecondKey) {
+  SignIn();
+  OpenPresets();
+  Tap("n41");
+  ASSERT_EQ(Top(), "CModuleCustomButtonEditView");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "main.userHandler.study", .once = true, .seconds = 10});
+  Tap("confirmButton");
+  Wait(6);
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleYuba, 15);
+  Wait(2);
+  EXPECT_EQ(cloud().Requests("main.userHandler.study").size(), 1U);
+  EXPECT_EQ(Top(), "CModuleYuba");
+}
+
 TEST_F(CustomKeyEditor, APresetIsEditedOnItsOwnPageAndAsksBeforeChangesAreDropped) {
   SignIn();
   OpenPresets();
