@@ -107,6 +107,11 @@ TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {
   Sim("learn fail 信号太弱");
   Until("text=信号太弱");
   Tap("back");
+  // Any success, whichever device it names, leaves the next failure without the last one's reason.
+  Report({{"code", 200}, {"deviceId", "other"}});
+  Report({{"code", 500}, {"deviceId", "blind"}});
+  Until("text=没有收到遥控器的信号");
+  Tap("back");
   Sent();
   Tap("hw");
   EXPECT_THAT(Sent(), ElementsAre(R"(type=1 extKey="open")"));

@@ -83,13 +83,17 @@ class VovivePressStduyView : public QELSuperScene {
     Start(OnV2Unit() && !_inSecondStep ? CDataVovive::kLearnOnV2 : CDataVovive::kRepeat);
   }
 
+  // A success clears the last failure's reason, whichever device it names; anything else counts only for
+  // this attempt's device.
   void OnResult(const Json& push) {
+    if (!Listening()) return;
     const bool namesDevice = json::Has(push, "deviceId");
-    if (!Listening() || (namesDevice && json::Text(push, "deviceId") != _param.deviceId)) return;
-
+    const bool ours = !namesDevice || json::Text(push, "deviceId") == _param.deviceId;
     const int code = json::Int(push, "code");
+    if (code == ResponseStatus::kSuccess) CDataVovive::o().SetErrorMessage("");
+    if (!ours) return;
+
     if (code == ResponseStatus::kSuccess) {
-      CDataVovive::o().SetErrorMessage("");
       if (namesDevice && json::Get(push, "studyKey").is_string()) Succeed();
     } else if (code == kPressAgain) {
       SetText("v2MsgShow", json::Text(push, "msgShow"));
