@@ -30,6 +30,11 @@ void DeleteCustomKey(const std::string& studyId) {
 
 }  // namespace
 
+// Never entered, so its listener lasts as long as it does.
+CDataCustomButton::CDataCustomButton() : CUserDataModule("CDataCustomButton") {
+  AddGlobalEventListener(CDataConsts::KDataUserLoginOut, Bind([this] { listData.clear(); }));
+}
+
 void CDataCustomButton::SetlistData(std::vector<StudyPtr> list) {
   std::erase(list, nullptr);
   listData = std::move(list);

@@ -9,10 +9,10 @@
 
 namespace domovane {
 
-// The keys of the device whose list arrived last.
+// The keys of the device whose list arrived last, until the user logs out.
 class CDataCustomButton : public CUserDataModule<CDataCustomButton> {
  public:
-  CDataCustomButton() : CUserDataModule("CDataCustomButton") {}
+  CDataCustomButton();
 
   void SetlistData(std::vector<StudyPtr> list);
   // Whether another key already has this one's name.

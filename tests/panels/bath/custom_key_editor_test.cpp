@@ -1,5 +1,8 @@
 // The editor of a bath heater's custom keys: naming, long-press binding, actions, their order, and the save.
 #include "editing/model/editing_state.h"
+#include "framework/consts/data_consts.h"
+#include "navigation/account.h"
+#include "panels/base/custom_keys.h"
 #include "tests/panels/bath/heater_journey.h"
 
 namespace domovane {
@@ -226,6 +229,18 @@ TEST_F(CustomKeyEditor, ASecondTapWhileASaveIsOnItsWayStoresNoSecondKey) {
   Wait(2);
   EXPECT_EQ(cloud().Requests("main.userHandler.study").size(), 1U);
   EXPECT_EQ(Top(), "CModuleYuba");
+}
+
+// The names and long presses in use are the signed-in user's: the next account's keys are not checked
+// against them.
+TEST_F(CustomKeyEditor, ALogoutForgetsTheKeysInUse) {
+  SignIn();
+  OpenPresets();
+  ASSERT_TRUE(CDataCustomButton::o().IsContains({.sentence = "预热"}));
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  EXPECT_FALSE(CDataCustomButton::o().IsContains({.sentence = "预热"}));
+  EXPECT_TRUE(CDataCustomButton::o().getLongPressKeyUsed().empty());
 }
 
 TEST_F(CustomKeyEditor, APresetIsEditedOnItsOwnPageAndAsksBeforeChangesAreDropped) {
