@@ -124,6 +124,21 @@ TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {
   EXPECT_EQ(Top(), "CModuleVoviveStduySucView");
 }
 
+// The keys of a device left behind, late, are not shown as the next device's.
+TEST_F(CodeLearning, ALateListOfTheDeviceLeftBehindIsNotTheNextOnes) {
+  sim().homes().AddDevice("living", Remote("blind", "curtain", "_sp"));
+  SignIn();
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "deviceStudyList", .once = true, .seconds = 8});
+  Open(screen::CModuleVoviveStudyView, Cached("blind"));
+  Wait(6);  // The busy indicator has given up by now.
+  Tap("back");
+  Open(screen::CModuleVoviveStudyView, Cached("bedroom-sheer"));
+  Wait(3);
+  EXPECT_TRUE(Shows("text=停"));
+  EXPECT_FALSE(Shows("text:未学习")) << "every key of this curtain is learnt";
+}
+
 TEST_F(CodeLearning, InfraredKeysAreLearntThroughASpeakerOrAUnit) {
   sim().homes().AddSubDevice("study-speaker", Remote("under-speaker", "television", "_ir1"));
   sim().homes().AddDevice("living", Remote("under-unit", "television", "_ir1"));

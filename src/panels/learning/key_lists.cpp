@@ -60,7 +60,9 @@ class KeyListView : public QELSuperScene {
  private:
   void InitEvent() final {
     AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&KeyListView::Fetch));
+    // A list that comes late for a device left behind is not this one's.
     AddGlobalEventListener(CDataConsts::KDataShenpinDataList, Bind([this](const EventContext& event) {
+                             if (CDataVovive::o().studyListDevice() != _data->_id) return;
                              ShowKeys(event.Data<std::vector<StudyData>>());
                            }));
   }
