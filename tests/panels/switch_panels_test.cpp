@@ -64,6 +64,26 @@ TEST_F(SwitchPanels, AV2PanelSwitchesAKeyAndRedrawsFromThePush) {
   Shot("CModuleControlLightV2View-offline");
 }
 
+// The key list of a panel left behind, late, names the keys of no other panel, on the panel itself or on
+// its binding page.
+TEST_F(SwitchPanels, AKeyListForAPanelLeftBehindFillsNoOther) {
+  SignIn();
+  const std::pair<const ScreenId<DevicePtr>*, const char*> kPages[] = {
+      {&screen::CModuleControlLightV2View, "control/text1"}, {&screen::CModuleControlLightEditView, "text1"}};
+  for (const auto& [page, name] : kPages) {
+    SCOPED_TRACE(name);
+    cloud().faults().Add(
+        {.kind = sim::Fault::Kind::Delay, .route = "getSwitchBindList", .once = true, .seconds = 8});
+    Open(*page, Cached("living-switch"));
+    Wait(6);  // The busy indicator has given up by now.
+    Tap("back_btn");
+    Open(*page, Cached("kitchen-switch"));
+    Wait(3);
+    EXPECT_EQ(TextOf(name), "吸顶灯");
+    Tap("back_btn");
+  }
+}
+
 TEST_F(SwitchPanels, APanelOfSwitchType3HasStripsWithNames) {
   SignIn();
   OpenDevice("study-switch");

@@ -124,8 +124,9 @@ class ControlLightV2View : public SwitchPanelPage {
 
   void _OnUpdateHouse() { CDataDev::o().GetSwitchBindList(conrtolLight->_id); }
 
-  // Whichever page asked, the list replaces the one held.
+  // Whichever page asked, the list replaces the one held, unless it came late for another panel.
   void _HandleSwitchBIndList(const EventContext& event) {
+    if (CDataDev::o().switchBindListPanel() != conrtolLight->_id) return;
     const auto* list = event.DataIf<std::vector<DModelSwitchLight>>();
     _listLights = list ? std::optional(*list) : std::nullopt;
     _RefreshData();

@@ -146,8 +146,9 @@ class ControlLightEditView : public QELSuperScene {
 
   void InitData() override { CDataDev::o().GetSwitchBindList(conrtolLight->_id); }
 
-  // Whichever page asked, the list replaces the one held.
+  // Whichever page asked, the list replaces the one held, unless it came late for another panel.
   void _HandleSwitchBIndList(const EventContext& event) {
+    if (CDataDev::o().switchBindListPanel() != conrtolLight->_id) return;
     _listLights.clear();
     if (const auto* list = event.DataIf<std::vector<DModelSwitchLight>>()) {
       for (const DModelSwitchLight& key : *list)

@@ -45,9 +45,12 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void RegisterControlLight(Text controlLightId);
   void TestLight(const DModelMainDeviceInfo& device, Text lightsControlId, int count);
   void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess
-  void UnBindLight(Text lightID);               // KDataUnBindLightSucess
+  void UnBindLight(Text lightID);               // KDataUnBindLightSucess, else KDataUnBindLightFail
   void GetLightBindingPanel(Text lightId);      // KDataGetLightBindList, std::vector<DModelSwitchPanel>
   void GetSwitchBindList(Text switchID);        // KDataGetSwitchBindList, std::vector<DModelSwitchLight>
+  // The panel whose key list was raised last, since the event does not say, so that a list that comes late
+  // for a panel left behind is known.
+  const std::string& switchBindListPanel() const { return _switchBindListPanel; }
   void BindSwitchToLight(Text switchID, int switchIndex, Text lightID);
   void UnbindSwitchToLight(Text switchID, int switchIndex, Text lightID);
   void HandleSwitch(Text switchID, int switchIndex, const PropValue& value);
@@ -124,6 +127,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::string _parentDeviceId;
   DevicePtr _soundboxInfo;
   std::string _rangesAsked;  // The code set whose ranges were asked for last.
+  std::string _switchBindListPanel;
 
   void OnEnter(const Param& param) override;
   void OnExit() override;

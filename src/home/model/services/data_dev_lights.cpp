@@ -74,8 +74,14 @@ void CDataDev::GetLightBindingPanel(Text lightId) {
 }
 
 void CDataDev::GetSwitchBindList(Text switchID) {
-  RequestAndRaise<std::vector<DModelSwitchLight>>(Routes::getSwitchBindList, {{"switchID", switchID}},
-                                                  CDataConsts::KDataGetSwitchBindList);
+  const auto onReply =
+      [this, panel = std::string(switchID)](const ResponseData<std::vector<DModelSwitchLight>>& reply) {
+        if (!CNetReturn::SucceededOrToast(reply)) return;
+        _switchBindListPanel = panel;
+        Broadcast(CDataConsts::KDataGetSwitchBindList, reply.data);
+      };
+  Request<std::vector<DModelSwitchLight>>(Routes::getSwitchBindList, {{"switchID", switchID}}, Bind(onReply),
+                                          Busy::Shown);
 }
 
 void CDataDev::BindSwitchToLight(Text switchID, int switchIndex, Text lightID) {
