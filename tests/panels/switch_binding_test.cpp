@@ -150,5 +150,19 @@ TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
             R"({"switchID": "gone-switch", "switchIndex": 2, "lightID": "study-spots"})"_json);
 }
 
+// The keys of a light left behind, late, are not listed as those of the next light.
+TEST_F(SwitchBinding, AKeyListForALightLeftBehindFillsNoOther) {
+  SignIn();
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Delay, .route = "getLightBindList", .once = true, .seconds = 8});
+  Open(screen::CModuleControlLightEdit3View, Cached("study-spots"));
+  Wait(6);  // The busy indicator has given up by now.
+  Tap("back_btn");
+  Open(screen::CModuleControlLightEdit3View, Cached("kitchen-light"));
+  Wait(3);
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_EQ(TextOf("list/0/text_switch_name"), "厨房开关-开关1");
+}
+
 }  // namespace
 }  // namespace domovane

@@ -283,7 +283,9 @@ class ControlLightEdit3View : public QELSuperScene {
 
   void refresh() { ShowHead(*this, _data->GetController().GetImgUrl(), _data->getName(), _data->homeGrid); }
 
+  // A list that comes late for a light left behind is not this one's.
   void _OnCallBackBindSelect(const EventContext& event) {
+    if (CDataDev::o().lightBindListLight() != _data->_id) return;
     const auto* list = event.DataIf<std::vector<DModelSwitchPanel>>();
     _dataList = list ? std::optional(*list) : std::nullopt;
     if (_dataList) _list.SetCount(static_cast<int>(_dataList->size()) + 1);

@@ -47,7 +47,9 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess
   void UnBindLight(Text lightID);               // KDataUnBindLightSucess, else KDataUnBindLightFail
   void GetLightBindingPanel(Text lightId);      // KDataGetLightBindList, std::vector<DModelSwitchPanel>
-  void GetSwitchBindList(Text switchID);        // KDataGetSwitchBindList, std::vector<DModelSwitchLight>
+  // The light whose keys were raised last, as the panel's are below.
+  const std::string& lightBindListLight() const { return _lightBindListLight; }
+  void GetSwitchBindList(Text switchID);  // KDataGetSwitchBindList, std::vector<DModelSwitchLight>
   // The panel whose key list was raised last, since the event does not say, so that a list that comes late
   // for a panel left behind is known.
   const std::string& switchBindListPanel() const { return _switchBindListPanel; }
@@ -128,6 +130,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   DevicePtr _soundboxInfo;
   std::string _rangesAsked;  // The code set whose ranges were asked for last.
   std::string _switchBindListPanel;
+  std::string _lightBindListLight;
 
   void OnEnter(const Param& param) override;
   void OnExit() override;

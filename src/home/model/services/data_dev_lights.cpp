@@ -69,8 +69,14 @@ void CDataDev::UnBindLight(Text lightID) {
 }
 
 void CDataDev::GetLightBindingPanel(Text lightId) {
-  RequestAndRaise<std::vector<DModelSwitchPanel>>(Routes::getLightBindList, {{"lightId", lightId}},
-                                                  CDataConsts::KDataGetLightBindList);
+  const auto onReply =
+      [this, light = std::string(lightId)](const ResponseData<std::vector<DModelSwitchPanel>>& reply) {
+        if (!CNetReturn::SucceededOrToast(reply)) return;
+        _lightBindListLight = light;
+        Broadcast(CDataConsts::KDataGetLightBindList, reply.data);
+      };
+  Request<std::vector<DModelSwitchPanel>>(Routes::getLightBindList, {{"lightId", lightId}}, Bind(onReply),
+                                          Busy::Shown);
 }
 
 void CDataDev::GetSwitchBindList(Text switchID) {
