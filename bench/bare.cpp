@@ -11,17 +11,6 @@
 #include "bench/meter.h"
 
 namespace domovane::bench {
-namespace {
-
-constexpr char kBareWindow[] = R"(
-import QtQuick
-Window {
-  width: 750; height: 1334; visible: true; color: "white"
-  Text { anchors.centerIn: parent; text: "欢迎回家"; font.pixelSize: 40 }
-}
-)";
-
-}  // namespace
 
 int RunBare() {
   // As the app runs.

@@ -290,23 +290,6 @@ void ReturnHome(Session& app) {
   app.Settle();
 }
 
-// Qt's web view of the page on the stage, once the page's frame has made it.
-QObject* PageView() {
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    auto* quick = qobject_cast<QQuickWindow*>(window);
-    std::vector<QQuickItem*> items;
-    if (quick) items.push_back(quick->contentItem());
-    while (!items.empty()) {
-      QQuickItem* item = items.back();
-      items.pop_back();
-      if (item->property("primitive").toString() == ui::WebView::kPrimitive.data())
-        return item->property("_view").value<QObject*>();
-      for (QQuickItem* child : item->childItems()) items.push_back(child);
-    }
-  }
-  return nullptr;
-}
-
 // A screen's page is loaded by its engine in real time, on threads and in a process of its own, where an
 // opening's frames pass on the app's stepped clock in a few milliseconds: an opening waits for its page as a
 // person would, so that every opening of a web page loads it whole, and not only those that a quick machine
@@ -315,7 +298,8 @@ void AwaitPage() {
   constexpr double kPatience = 5;
   const double until = NowSeconds() + kPatience;
   while (NowSeconds() < until) {
-    QObject* view = PageView();
+    QQuickItem* frame = PageFrame();
+    QObject* view = frame ? frame->property("_view").value<QObject*>() : nullptr;
     // A screen with no address for its page (an edition without a shop) loads nothing.
     if (!view || view->property("url").toUrl().isEmpty()) return;
     if (view->property("loadProgress").toInt() == 100 && !view->property("loading").toBool()) return;

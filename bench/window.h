@@ -7,6 +7,8 @@
 
 #include "bench/figures.h"
 
+class QQuickItem;
+
 namespace domovane::bench {
 
 // What a window's child tells the benchmark, one "NAME VALUE" line each.
@@ -36,6 +38,8 @@ struct WebEngineTrace {
   int processes = 0;
 };
 WebEngineTrace TraceWebEngine();
+// The web frame on the app's stage, whose `_view` is Qt's web view once the frame has made it.
+QQuickItem* PageFrame();
 // The X window of the process's one Qt Quick window.
 unsigned long TheWindowId();
 

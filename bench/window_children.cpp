@@ -85,24 +85,8 @@ bool Loaded(const QObject& view) {
          !view.property("loading").toBool();
 }
 
-// The app's web frame on the stage, and Qt's web view in it once it is made.
-QQuickItem* AppFrame() {
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    auto* quick = qobject_cast<QQuickWindow*>(window);
-    std::vector<QQuickItem*> items;
-    if (quick) items.push_back(quick->contentItem());
-    while (!items.empty()) {
-      QQuickItem* item = items.back();
-      items.pop_back();
-      if (item->property("primitive").toString() == ui::WebView::kPrimitive.data()) return item;
-      for (QQuickItem* child : item->childItems()) items.push_back(child);
-    }
-  }
-  return nullptr;
-}
-
 QObject* AppView() {
-  QQuickItem* frame = AppFrame();
+  QQuickItem* frame = PageFrame();
   return frame ? frame->property("_view").value<QObject*>() : nullptr;
 }
 
@@ -170,7 +154,7 @@ int RunWindowApp(const std::string& dataDir, bool signIn) {
     while (NowSeconds() < until && !(AppView() && Loaded(*AppView()))) application.RunFor(0.01);
     if (!AppView() || !Loaded(*AppView())) return 1;
     application.RunFor(kRest);
-    ReportRect(*AppFrame());
+    ReportRect(*PageFrame());
     ReportText(kAtRest, "1");
     const std::string word = NextWord(kPatience, [&] { application.RunFor(0.02); });
     if (word != kAgain) break;
@@ -185,16 +169,9 @@ int RunWindowApp(const std::string& dataDir, bool signIn) {
 
 namespace {
 
-// A window as plain as Qt's own examples make one: Qt's web view filling a window, made and given its address
-// at once. Until then the window shows a line of text, so that it is on the screen, and has drawn, before the
-// page is asked for, as the app's window has.
-constexpr char kBareWebWindow[] = R"(
-import QtQuick
-Window {
-  width: 750; height: 1334; visible: true; color: "white"
-  Text { anchors.centerIn: parent; text: "欢迎回家"; font.pixelSize: 40 }
-}
-)";
+// Qt's web view filling the bare window, made and given its address at once. Until then the window shows its
+// line of text, so that it is on the screen, and has drawn, before the page is asked for, as the app's window
+// has.
 constexpr char kBareWebView[] = R"(
 import QtWebView
 WebView { anchors.fill: parent }
@@ -214,7 +191,7 @@ int RunWindowBare(const std::string& url) {
   QGuiApplication application(count, values);
   QQmlEngine engine;
   QQmlComponent component(&engine);
-  component.setData(kBareWebWindow, QUrl());
+  component.setData(kBareWindow, QUrl());
   std::unique_ptr<QObject> made(component.create());
   auto* window = qobject_cast<QQuickWindow*>(made.get());
   if (!window) {
@@ -268,6 +245,21 @@ int RunPageServer(const std::string& dataDir) {
   ReportText(kPageUrl, simulator.cloud().HttpUrl("pages/shop.html"));
   NextWord(10 * 60, [&] { application.RunFor(0.02); });
   return 0;
+}
+
+QQuickItem* PageFrame() {
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    std::vector<QQuickItem*> items;
+    if (quick) items.push_back(quick->contentItem());
+    while (!items.empty()) {
+      QQuickItem* item = items.back();
+      items.pop_back();
+      if (item->property("primitive").toString() == ui::WebView::kPrimitive.data()) return item;
+      for (QQuickItem* child : item->childItems()) items.push_back(child);
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace domovane::bench

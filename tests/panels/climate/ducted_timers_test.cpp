@@ -33,6 +33,16 @@ class DuctedTimers : public PanelJourney {
             id, weekday, starttime, deviceId)));
   }
 
+  // The timer list of the studio's air conditioner, with a weekday timer at 08:35 and a weekend one at 00:00.
+  void OpenTwoStoredTimers() {
+    SignIn();
+    StoreTimer("t1", 62, 30900);
+    StoreTimer("t2", 65, 0);
+    GoHome();
+    OpenHouse("studio");
+    Open(screen::CModuleAirDuctedTimer, Cached(kDucted));
+  }
+
   // The user's way, from the air conditioner's panel and its information page, for a device of the home.
   void OpenTimers(const std::string& deviceId = kDucted) {
     SignIn();
@@ -100,12 +110,7 @@ TEST_F(DuctedTimers, ANewTimerTakesItsDaysTimeAndActionAndIsListed) {
 }
 
 TEST_F(DuctedTimers, AListedTimerIsEditedInPlaceAndDeleted) {
-  SignIn();
-  StoreTimer("t1", 62, 30900);
-  StoreTimer("t2", 65, 0);
-  GoHome();
-  OpenHouse("studio");
-  Open(screen::CModuleAirDuctedTimer, Cached(kDucted));
+  OpenTwoStoredTimers();
   EXPECT_TRUE(Shows("text=周一到周五  08:35"));
   EXPECT_TRUE(Shows("text=周末  00:00"));
 
@@ -148,12 +153,7 @@ TEST_F(DuctedTimers, AListedTimerIsEditedInPlaceAndDeleted) {
 
 // The busy indicator gives up after a while, but a slow server still gets each save and each delete once.
 TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
-  SignIn();
-  StoreTimer("t1", 62, 30900);
-  StoreTimer("t2", 65, 0);
-  GoHome();
-  OpenHouse("studio");
-  Open(screen::CModuleAirDuctedTimer, Cached(kDucted));
+  OpenTwoStoredTimers();
 
   Tap("text=周末  00:00");
   Tap("week");
@@ -195,12 +195,7 @@ TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
 
 // A save that answers after its editor was left closes neither the next timer's editor nor its changes.
 TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorOpen) {
-  SignIn();
-  StoreTimer("t1", 62, 30900);
-  StoreTimer("t2", 65, 0);
-  GoHome();
-  OpenHouse("studio");
-  Open(screen::CModuleAirDuctedTimer, Cached(kDucted));
+  OpenTwoStoredTimers();
 
   Tap("text=周末  00:00");
   Tap("week");
