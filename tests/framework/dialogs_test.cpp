@@ -282,6 +282,45 @@ TEST_F(Widgets, ASwipeReportsItsDirectionAndATapNothing) {
   EXPECT_THAT(heard, ElementsAre("right", "left"));
 }
 
+// A screen comes up below a toast with a large number where the toast stands, a list row just under the
+// number, and panes that leave no room clear of them: the toast gives way to the panes, never to the
+// number or the row.
+TEST_F(Widgets, AToastMovesOffTheNumberAndRowsOfAScreenThatComesUpBelowIt) {
+  const auto covers = [](const ui::Rect& a, const ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  QELRootNode::o().normalLayer().SetVisible(false);
+  Tips::Show("频道列表还未匹配，请先匹配!");
+  Wait(0.5);
+  const ui::Rect toast = Driver::Find("text:频道列表还未匹配")->rect;
+  const double width = QELRootNode::o().width();
+  const double height = QELRootNode::o().height();
+  for (const auto& [name, top, bottom] : {std::tuple("upper", 0.0, toast.y / 2),
+                                          {"middle", toast.y / 2, toast.y - 40},
+                                          {"lower", toast.y - 40, height}}) {
+    auto& pane = holder.AddChild(std::make_shared<ui::Component>());
+    pane.SetName(name);
+    pane.SetPosition(0, top);
+    pane.SetSize(width, bottom - top);
+  }
+  auto& number = holder.AddChild(std::make_shared<ui::Text>());
+  number.SetFontSize(120);
+  number.SetText("1");
+  number.SetPosition(toast.x + toast.width / 2 - number.textWidth() / 2, toast.y - 30);
+  number.SetSize(number.textWidth(), toast.height + 40);
+  auto& rows = holder.AddChild(std::make_shared<ui::List>());
+  rows.SetName("rows");
+  rows.SetPosition(0, toast.y + toast.height + 30);
+  rows.SetSize(width, 200);
+  rows.AddRow("ui://common/选择蓝牙文字按钮").SetSize(width, 160);
+  Wait(0.5);
+  Shot("Tips-moved");
+  const ui::Rect moved = Driver::Find("text:频道列表还未匹配")->rect;
+  EXPECT_FALSE(covers(moved, Driver::Find("text=1")->rect)) << "the number";
+  EXPECT_FALSE(covers(moved, Driver::Find("rows/0")->rect)) << "the row";
+  QELRootNode::o().normalLayer().SetVisible(true);
+}
+
 TEST_F(Widgets, ThePullHeaderFollowsItsHeightUntilItRefreshes) {
   auto& header = holder.AddChild(ui::Create<ListHeader>("common", "ListHeader"));
   const double design = header.sourceHeight();

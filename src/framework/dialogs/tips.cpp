@@ -79,11 +79,13 @@ bool Overlap(double start, double end, double otherStart, double otherEnd) {
   return start < otherEnd && otherStart < end;
 }
 
-// What the toasts keep clear of, on the stage: the controls of what lies below them, then also its texts
-// and named pictures.
+// What the toasts keep clear of, on the stage: the controls of what lies below them, then also its texts,
+// then also the rows of its lists, then also its named pictures and panes.
 struct Obstacles {
   std::vector<ui::Rect> controls;
-  std::vector<ui::Rect> shown;
+  std::vector<ui::Rect> texts;
+  std::vector<ui::Rect> rows;
+  std::vector<ui::Rect> named;
 };
 
 bool IsToast(const std::string& path) {
@@ -100,8 +102,12 @@ Obstacles Survey(const ui::Rect& room) {
     if (!Overlap(seen.y, seen.y + seen.height, room.y, room.y + room.height)) continue;
     if (shown.hasClickHandler || shown.input) {
       found.controls.push_back(seen);
-    } else if (!shown.text.empty() || shown.named) {
-      found.shown.push_back(seen);
+    } else if (shown.row) {
+      found.rows.push_back(seen);
+    } else if (!shown.text.empty()) {
+      found.texts.push_back(seen);
+    } else if (shown.named) {
+      found.named.push_back(seen);
     }
   }
   return found;
@@ -142,8 +148,10 @@ struct Column {
 };
 
 // Lays the toasts out one above another, the newest lowest, at the place nearest to their usual one that
-// covers no control and, where it can, no text of the screen below. `fresh` is there at once, the others
-// glide. With `settled`, toasts that cover nothing they could keep clear of stay where they are.
+// covers no control and, where it can, no text, no list row and nothing named of the screen below: a
+// pane that leaves no room clear of it gives way first, then the rows, whose texts are still kept clear.
+// `fresh` is there at once, the others glide. With `settled`, toasts that cover nothing they could keep clear
+// of stay where they are.
 void Arrange(const std::vector<std::shared_ptr<TipsWindow>>& toasts, const TipsWindow* fresh, bool settled) {
   if (toasts.empty()) return;
   Column column;
@@ -156,14 +164,15 @@ void Arrange(const std::vector<std::shared_ptr<TipsWindow>>& toasts, const TipsW
   const ui::Rect room = toasts.back()->room();
   const double usual = toasts.back()->usualBottom() - column.height;
   const Obstacles obstacles = Survey(room);
-  const Tiers all{&obstacles.controls, &obstacles.shown};
-  const Tiers controls{&obstacles.controls};
-  std::optional<double> top = column.FreeTop(usual, room, all);
-  if (settled) {
-    const double now = toasts.front()->pill().y;
-    if (column.ClearAt(now, room, all) || (!top && column.ClearAt(now, room, controls))) return;
+  std::optional<double> top;
+  const auto& [controls, texts, rows, named] = obstacles;
+  for (const Tiers& avoid : {Tiers{&controls, &texts, &rows, &named}, Tiers{&controls, &texts, &rows},
+                             Tiers{&controls, &texts}, Tiers{&controls}}) {
+    top = column.FreeTop(usual, room, avoid);
+    if (!top) continue;
+    if (settled && column.ClearAt(toasts.front()->pill().y, room, avoid)) return;
+    break;
   }
-  if (!top) top = column.FreeTop(usual, room, controls);
   double y = top.value_or(usual);
   for (const auto& toast : toasts) {
     toast->PlaceAt(y, toast.get() != fresh);
