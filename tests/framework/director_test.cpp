@@ -147,6 +147,35 @@ TEST_F(Director, AScreenEnteredWhileItSlidesAwayGetsAFreshView) {
   EXPECT_FALSE(Screens::IsOpen(TestScreen));
 }
 
+// Entered again while other screens cover it, a screen opens afresh for its new parameter: the earlier copy
+// goes from the stack, and the screens above it stay in their order.
+TEST_F(Director, AScreenEnteredAgainWhileCoveredReplacesItsEarlierCopy) {
+  BindScreen<Scene>(TestScreen);
+  Screens::Enter(TestScreen, "first");
+  Settle();
+  const auto first = Screens::View(TestScreen)->Shared<Scene>();
+  const auto cover = Push("cover");
+
+  Screens::Enter(TestScreen, "second");
+  Settle();
+  const auto second = Screens::View(TestScreen)->Shared<Scene>();
+  EXPECT_TRUE(first->isDisposed());
+  ASSERT_NE(second, first);
+  EXPECT_EQ(second->name(), "second");
+  EXPECT_EQ(TakeEvents(),
+            "first hidden, first removed, first disposed, cover recedes, second comes, cover hidden, "
+            "second init, second shown");
+  const auto& stack = director().sceneStack();
+  ASSERT_EQ(stack.size(), 3U);
+  EXPECT_EQ(stack[1], cover);
+  EXPECT_EQ(stack[2], second);
+
+  Screens::Pop();
+  Settle();
+  EXPECT_FALSE(Screens::IsOpen(TestScreen));
+  EXPECT_EQ(director().runningScene(), cover.get());
+}
+
 TEST_F(Director, ScreensFollowTheWindowsShape) {
   const auto scene = Push("a");
   for (const auto& [width, height, stageHeight] : {std::tuple(375, 850, 1700), {1600, 1200, 1194}}) {

@@ -144,6 +144,13 @@ void SceneModuleBase::OnEnter(const Param& param) {
   // A screen that is still sliding away, perhaps this very one, must exit its modules before we enter ours.
   QELDirector& director = _director ? *_director : QELDirector::o();
   if (director.runningScene() != view()) director.FinishChange();
+  // A view that other screens cover shows what it was first opened with, and its steps ran for that: the
+  // earlier copy is taken out of the stack, which exits this module, and the screen opens afresh. The running
+  // one, entered again by a second tap, only takes the new parameter.
+  if (_view && _view.get() != director.runningScene() &&
+      std::ranges::any_of(director.sceneStack(), [this](const auto& held) { return held == _view; })) {
+    director.RemoveScene(view());
+  }
   _director = &director;
   CreateView();
   _view->SetEnterParam(param);

@@ -188,5 +188,27 @@ TEST_F(BrandHeaters, ARowCanPickFromAListAndStepWithoutAPause) {
   EXPECT_EQ(SentBy("text=确定"), R"(timing="30")");
 }
 
+// A heater's panel that lies under its settings and is opened again for a second heater of the model shows
+// that heater and commands it, and the back key leaves it for the first heater's settings.
+TEST_F(BrandHeaters, APanelOpenedAgainWhileCoveredShowsAndCommandsTheNewHeater) {
+  SignIn();
+  const std::string second = OpenNew("mcl", {{"light", "1"}, {"blow", "0"}});
+  OpenDevice("bath-mcl");
+  EXPECT_EQ(PageOf("owner/light"), "off");
+  Tap("settingButton");
+  ASSERT_NE(Top(), "CModuleBathHeater_mcl");
+  const std::string settings = Top();
+
+  Open(screen::CModuleBathHeater_mcl, {.data = CDataMainData::o().GetDeviceByID(second)->ShallowCopy()});
+  EXPECT_EQ(Top(), "CModuleBathHeater_mcl");
+  EXPECT_EQ(PageOf("owner/light"), "on");
+  Tap("light/n1");
+  EXPECT_EQ(json::Text(cloud().LastRequest("remoteControll"), "deviceId"), second);
+  EXPECT_EQ(Sent(), R"(light="0")");
+
+  Tap("back");
+  EXPECT_EQ(Top(), settings);
+}
+
 }  // namespace
 }  // namespace domovane
