@@ -202,6 +202,7 @@ TEST_F(BrandHeaters, APanelOpenedAgainWhileCoveredShowsAndCommandsTheNewHeater) 
   Open(screen::CModuleBathHeater_mcl, {.data = CDataMainData::o().GetDeviceByID(second)->ShallowCopy()});
   EXPECT_EQ(Top(), "CModuleBathHeater_mcl");
   EXPECT_EQ(PageOf("owner/light"), "on");
+  Shot("CModuleBathHeater_mcl-again");
   Tap("light/n1");
   EXPECT_EQ(json::Text(cloud().LastRequest("remoteControll"), "deviceId"), second);
   EXPECT_EQ(Sent(), R"(light="0")");
