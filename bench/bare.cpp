@@ -12,6 +12,21 @@
 
 namespace domovane::bench {
 
+QQuickWindow* MakeBareWindow(QQmlEngine& engine) {
+  QQmlComponent component(&engine);
+  component.setData(R"(
+import QtQuick
+Window {
+  width: 750; height: 1334; visible: true; color: "white"
+  Text { anchors.centerIn: parent; text: "欢迎回家"; font.pixelSize: 40 }
+}
+)",
+                    QUrl());
+  auto* window = qobject_cast<QQuickWindow*>(component.create());
+  if (!window) fmt::print(stderr, "{}\n", component.errorString().toStdString());
+  return window;
+}
+
 int RunBare() {
   // As the app runs.
   qputenv("QSG_RENDER_LOOP", "basic");
@@ -20,15 +35,10 @@ int RunBare() {
   char* values[] = {name, nullptr};
   QGuiApplication application(count, values);
   QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(kBareWindow, QUrl());
-  std::unique_ptr<QObject> window(component.create());
-  if (!window) {
-    fmt::print(stderr, "{}\n", component.errorString().toStdString());
-    return 1;
-  }
+  const std::unique_ptr<QQuickWindow> window(MakeBareWindow(engine));
+  if (!window) return 1;
   bool first = true;
-  QObject::connect(qobject_cast<QQuickWindow*>(window.get()), &QQuickWindow::frameSwapped, [&] {
+  QObject::connect(window.get(), &QQuickWindow::frameSwapped, [&] {
     if (!std::exchange(first, false)) return;
     Report(kFirstFrame, NowSeconds());
     // A few more frames' time, then what it took.

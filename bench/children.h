@@ -10,6 +10,9 @@
 #include "bench/figures.h"
 #include "platform/engine/application.h"
 
+class QQmlEngine;
+class QQuickWindow;
+
 namespace domovane::bench {
 
 inline constexpr char kFirstFrame[] = "first-frame";                // NowSeconds() at the first frame shown
@@ -26,14 +29,9 @@ inline constexpr char kSmallPushCost[] = "small-push-cost";
 inline constexpr char kSmallPushCostOnScreen[] = "small-push-cost-on-screen";
 inline constexpr char kSmallPushCostOffScreen[] = "small-push-cost-off-screen";
 
-// The bare window: a line of Chinese text in a window of the app's size, as plain as Qt's own examples.
-inline constexpr char kBareWindow[] = R"(
-import QtQuick
-Window {
-  width: 750; height: 1334; visible: true; color: "white"
-  Text { anchors.centerIn: parent; text: "欢迎回家"; font.pixelSize: 40 }
-}
-)";
+// The bare window: a line of Chinese text in a window of the app's size, as plain as Qt's own examples, made
+// in the caller's engine; null, with Qt's words on standard error, where it cannot be made.
+QQuickWindow* MakeBareWindow(QQmlEngine& engine);
 
 // The app's window: a phone's, on the offscreen platform that main() sets.
 inline const Application::Options kWindow{.width = 750, .height = 1334};

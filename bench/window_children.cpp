@@ -190,14 +190,9 @@ int RunWindowBare(const std::string& url) {
   char* values[] = {name, nullptr};
   QGuiApplication application(count, values);
   QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(kBareWindow, QUrl());
-  std::unique_ptr<QObject> made(component.create());
-  auto* window = qobject_cast<QQuickWindow*>(made.get());
-  if (!window) {
-    fmt::print(stderr, "{}\n", component.errorString().toStdString());
-    return 1;
-  }
+  const std::unique_ptr<QQuickWindow> made(MakeBareWindow(engine));
+  QQuickWindow* window = made.get();
+  if (!window) return 1;
   bool drawn = false;
   QObject::connect(window, &QQuickWindow::frameSwapped, [&] { drawn = true; });
   const auto RunFor = [](double seconds) {

@@ -72,15 +72,9 @@ TEST_F(CentralAir, ALevelOutOfPlaceIsRefusedAndRaisesNothing) {
 // The busy indicator gives up while the server is slow, and the add key is tapped again: one gateway.
 TEST_F(CentralAir, ASlowServerAddsOneGatewayHoweverOftenTheKeyIsTapped) {
   SignIn();
-  OpenHouse("studio");
-  Tap("text=485转换器");
-  UntilScreen(screen::CModuleWifi485InfoView);
-  Tap("addBtn");
-  Tap("zhonghong");
-  UntilScreen(screen::CModuleZhongHongAddView);
+  OpenGatewayAdding();
   Type("text_gateway", "7");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "addSubDevice", .once = true, .seconds = 8});
+  DelayOnce("addSubDevice", 8);
   Tap("addBtn");
   Wait(6);
   Tap("addBtn");

@@ -136,10 +136,7 @@ TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
                "props": [{"name": "status", "value": "1", "nameDesc": "开关", "valueDesc": "打开"}]}]})"_json);
   SignIn();
   Tap("tab_4");
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
-                        .route = "getHumanDetectionTriggerProps",
-                        .once = true,
-                        .seconds = 8});
+  DelayOnce("getHumanDetectionTriggerProps", 8);
   Tap("text:30分钟无人移动");
   EXPECT_EQ(Top(), "CModuleBodySensor");
   // Until the conditions come it reads by its own label, with nothing to tap below.
@@ -188,10 +185,7 @@ TEST_F(Linkages, ABrightnessConditionAsksUnlessASensorTellsLight) {
 // Until the conditions come the lists stay empty, so nothing can be picked; their answer, however late,
 // takes back no change made meanwhile.
 TEST_F(Linkages, ALateConditionListIsWaitedForAndClearsNoChange) {
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
-                        .route = "getHumanDetectionTriggerProps",
-                        .once = true,
-                        .seconds = 8});
+  DelayOnce("getHumanDetectionTriggerProps", 8);
   OpenNewLinkage();
   Wait(6);  // The busy indicator has given up.
   EXPECT_EQ(Top(), "CModuleBodySensor");
@@ -215,10 +209,7 @@ TEST_F(Linkages, ALateConditionListIsWaitedForAndClearsNoChange) {
   EXPECT_EQ(Top(), "CModuleVoiceStudyChoose");
 
   // Opened again with the answer late, and left before it: nothing to ask.
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
-                        .route = "getHumanDetectionTriggerProps",
-                        .once = true,
-                        .seconds = 8});
+  DelayOnce("getHumanDetectionTriggerProps", 8);
   Tap("addBodySensor");
   Wait(6);
   Tap("backButton");
@@ -238,7 +229,7 @@ TEST_F(Linkages, ASlowSaveIsSentOnce) {
   AllowLog("study");
   Tap("confirmButton");
   EXPECT_EQ(Top(), "CModuleBodySensor");
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "study", .once = true, .seconds = 8});
+  DelayOnce("study", 8);
   Wait(3);
   Tap("confirmButton");
   Wait(6);  // The busy indicator has given up, the answer has not come.

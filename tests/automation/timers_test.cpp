@@ -59,7 +59,7 @@ TEST_F(Timers, ANewDailyTimerIsSetSavedAndListed) {
   EXPECT_EQ(Top(), "CModuleSiderbarTimingEdit");
   EXPECT_EQ(TextOf("n72/n7"), "07:05:00");
   // Late, it is sent once however often the button is tapped.
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addTiming", .once = true, .seconds = 8});
+  DelayOnce("addTiming", 8);
   Tap("n53");
   Wait(6);
   Tap("n53");
@@ -230,7 +230,7 @@ TEST_F(Timers, DamagedTimersStillListAndOpen) {
 TEST_F(Timers, ALateListOfTheHomeLeftBehindIsDropped) {
   OpenList();
   EXPECT_TRUE(Shows("text=每周五 20:30"));
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "timingList", .once = true, .seconds = 8});
+  DelayOnce("timingList", 8);
   Tap("tab_3");
   Back();  // Leaving the chat asks for the list again.
   CDataMainData::o().switchHouse("studio");

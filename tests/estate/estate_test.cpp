@@ -185,7 +185,7 @@ TEST_F(Estate, WithoutATokenTheListsGoBareAndAnUnknownSessionLogsInAgain) {
 // A logout while the estate's login is on its way: its late answer is the last user's, and the next user's
 // requests never carry that token, nor see what the last user wrote.
 TEST_F(Estate, ALoginAnsweredAfterALogoutIsNotTheNextUsers) {
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "login.do", .once = true, .seconds = 6});
+  DelayOnce("login.do", 6);
   Start({{"PACKAGE_NAME", "dabrine"}, {"IS_APPSTORE_REWVIEW", true}});
   SubmitLogin(kMobile, kPassword);
   At(screen::CModuleEstateMainView);
@@ -440,8 +440,7 @@ TEST_F(Estate, AFailedSendSaysSoAndKeepsTheText) {
 TEST_F(Estate, ASecondTapWhileAFeedbackGoesFilesItOnce) {
   OpenAsReviewer();
   OpenService("物业反馈", screen::CmoduleEstateAnswerView);
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "user/property/addfeeback.do", .once = true, .seconds = 12});
+  DelayOnce("user/property/addfeeback.do", 12);
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Refuse, .route = "user/property/addfeeback.do", .once = true});
   Type("input", "地库照明太暗");
@@ -459,7 +458,7 @@ TEST_F(Estate, ASecondTapWhileAFeedbackGoesFilesItOnce) {
 TEST_F(Estate, EachPhotoKeepsItsOwnUpload) {
   OpenAsReviewer();
   OpenService("物业反馈", screen::CmoduleEstateAnswerView);
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "upload", .once = true, .seconds = 3});
+  DelayOnce("upload", 3);
   Broadcast(CDataConsts::KDataAddPic, std::string("not asked for"));
   EXPECT_EQ(CDataEstateAnswer::o().listPic().size(), 1U);
   CDataEstateAnswer& answer = CDataEstateAnswer::o();
@@ -529,8 +528,7 @@ TEST_F(Estate, ALateThreadStaysOutOfTheNextOne) {
   Open(screen::CModuleEstateMyAnswerView);
   At(screen::CModuleEstateMyAnswerView);
   ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 2; }));
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "feebackdateil.do", .once = true, .seconds = 6});
+  DelayOnce("feebackdateil.do", 6);
   TapRow("tableview", 0);  // the one not answered yet, slow
   At(screen::CModuleEstateAnswerDetailView);
   Back();

@@ -131,12 +131,7 @@ class Walk : public SetupWalks {
 
   // The central air's bridge takes a gateway, and the gateway an indoor unit.
   void AddGateway() {
-    OpenHouse("studio");
-    Tap("text=485转换器");
-    UntilScreen(screen::CModuleWifi485InfoView);
-    Tap("addBtn");
-    Tap("zhonghong");
-    UntilScreen(screen::CModuleZhongHongAddView);
+    OpenGatewayAdding();
     Type("text_gateway", "2");
     Tap("addBtn");
     UntilScreen(screen::CModuleWifi485InfoView);

@@ -233,8 +233,7 @@ TEST_F(LockPasswords, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
   Tap("btn_normal");
   UntilScreen(screen::CModuleSmartLockAddPwdViewV2);
   Fill({{"text_name", "邻居"}, {"text_pwd", "8642097"}, {"text_pwd2", "8642097"}});
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "addPassword", .once = true, .seconds = 10});
+  DelayOnce("addPassword", 10);
   Tap("btn_ok");
   Wait(6);
   Tap("btn_ok");
@@ -243,8 +242,7 @@ TEST_F(LockPasswords, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
 
   Tap("text=【普通】家人");
   UntilScreen(screen::CModuleSmartLockEditPwdView);
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "lockPassword", .once = true, .seconds = 10});
+  DelayOnce("lockPassword", 10);
   Tap("btn_lock");
   Wait(6);
   Tap("btn_lock");

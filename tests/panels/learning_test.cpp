@@ -128,8 +128,7 @@ TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {
 TEST_F(CodeLearning, ALateListOfTheDeviceLeftBehindIsNotTheNextOnes) {
   sim().homes().AddDevice("living", Remote("blind", "curtain", "_sp"));
   SignIn();
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "deviceStudyList", .once = true, .seconds = 8});
+  DelayOnce("deviceStudyList", 8);
   Open(screen::CModuleVoviveStudyView, Cached("blind"));
   Wait(6);  // The busy indicator has given up by now.
   Tap("back");

@@ -44,8 +44,7 @@ TEST_F(LightSlaves, AnUnbindOnItsWaySendsNothingMoreAndARefusalFreesTheButton) {
   EXPECT_EQ(Top(), "CModuleLightSlaveListView");
   EXPECT_EQ(TextOf("list/1/deviceName"), "书房吊灯 副控");
 
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "unbindLight", .once = true, .seconds = 10});
+  DelayOnce("unbindLight", 10);
   Tap("btn_unbindlight");
   Wait(6);
   Tap("btn_unbindlight");

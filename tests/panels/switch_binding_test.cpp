@@ -153,8 +153,7 @@ TEST_F(SwitchBinding, ALightShowsTheKeysThatDriveIt) {
 // The keys of a light left behind, late, are not listed as those of the next light.
 TEST_F(SwitchBinding, AKeyListForALightLeftBehindFillsNoOther) {
   SignIn();
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "getLightBindList", .once = true, .seconds = 8});
+  DelayOnce("getLightBindList", 8);
   Open(screen::CModuleControlLightEdit3View, Cached("study-spots"));
   Wait(6);  // The busy indicator has given up by now.
   Tap("back_btn");

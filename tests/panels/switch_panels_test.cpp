@@ -72,8 +72,7 @@ TEST_F(SwitchPanels, AKeyListForAPanelLeftBehindFillsNoOther) {
       {&screen::CModuleControlLightV2View, "control/text1"}, {&screen::CModuleControlLightEditView, "text1"}};
   for (const auto& [page, name] : kPages) {
     SCOPED_TRACE(name);
-    cloud().faults().Add(
-        {.kind = sim::Fault::Kind::Delay, .route = "getSwitchBindList", .once = true, .seconds = 8});
+    DelayOnce("getSwitchBindList", 8);
     Open(*page, Cached("living-switch"));
     Wait(6);  // The busy indicator has given up by now.
     Tap("back_btn");

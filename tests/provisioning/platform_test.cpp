@@ -35,19 +35,6 @@ class PlatformDevice : public SetupJourney {
     ConfirmWifi();
   }
 
-  // From the first access-point page to the start of the broadcast.
-  void JoinAccessPoint() {
-    Tap("submit");
-    Tap("text=去设置");
-    Tap("text=下一步");
-  }
-
-  void ReturnHome() {
-    Until("text:重新连接网络", 11);
-    Tap("text=去设置");
-    Tap("text=下一步");
-  }
-
   void Succeed() {
     UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
     Tap("submit");
@@ -86,7 +73,7 @@ TEST_F(PlatformDevice, TheAddPageLeadsAllTheWay) {
   Tap("airsubmit");
   UntilScreen(screen::CModulePlatformDeviceAPInitView);
   JoinAccessPoint();
-  ReturnHome();
+  ReturnFromAccessPoint();
   Succeed();
   EXPECT_EQ(json::Text(cloud().LastRequest("addPlatformDevice"), "homeGridId"), "bathroom");
 }
@@ -212,15 +199,12 @@ TEST_F(PlatformDevice, AKnownDeviceMayBeOnlineBeforeTheHandOver) {
     SCOPED_TRACE(ap ? "access point" : "smart-config");
     Sim("pairing flaw offline");
     cloud().ForgetRequests();
-    cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
-                          .route = "getPlatformDeviceInitConfig",
-                          .once = true,
-                          .seconds = 3});
+    DelayOnce("getPlatformDeviceInitConfig", 3);
     Reconnect("bath-heater");
     if (ap) {
       Tap("airsubmit");
       JoinAccessPoint();
-      ReturnHome();
+      ReturnFromAccessPoint();
     } else {
       Tap("submit");
     }
@@ -243,7 +227,7 @@ TEST_F(PlatformDevice, TheAccessPointRoadHandsOverAReservedIdentity) {
   EXPECT_THAT(cloud().Requests("addPlatformDevicePrev"), SizeIs(2));
   EXPECT_FALSE(CNetManager::o().isConnected());
   Shot("CModulePlatformDeviceAPInit2View-return");
-  ReturnHome();
+  ReturnFromAccessPoint();
   Succeed();
 
   const DevicePtr device = HandedDevice();
@@ -267,11 +251,10 @@ TEST_F(PlatformDevice, OnTheAccessPointRoadTheDeviceMayBeOnlineBeforeTheRegistra
   SignIn();
   Sim("pairing device hanger_hlt");
   Sim("pairing flaw offline");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "addPlatformDevice", .once = true, .seconds = 3});
+  DelayOnce("addPlatformDevice", 3);
   Add("hanger_hlt");
   JoinAccessPoint();
-  ReturnHome();
+  ReturnFromAccessPoint();
   WaitFor([&] { return !cloud().Requests("addPlatformDevice").empty(); }, kLongWait);
   const std::string id = json::Text(cloud().LastRequest("addPlatformDevice"), "deviceId");
   ASSERT_FALSE(id.empty());

@@ -85,12 +85,8 @@ TEST_F(WindowRoads, EachRoadOfTheAddPageEndsOnItsSuccessPage) {
        [this] {
          Pick("晾衣架", "HLT 晾衣架");
          ConfirmWifi();
-         Tap("submit");
-         Tap("text=去设置");
-         Tap("text=下一步");
-         Until("text:重新连接网络", 11);
-         Tap("text=去设置");
-         Tap("text=下一步");
+         JoinAccessPoint();
+         ReturnFromAccessPoint();
        },
        &screen::CModulePlatformDeviceInitViewSuc},
       {"radio bridge", "bedroom",

@@ -137,8 +137,7 @@ TEST_F(BluetoothSource, ARefusedCommandSaysWhyAndTheEmptyStateSearchesAgain) {
 TEST_F(BluetoothSource, ALateAcceptanceForAPageThatWasLeftClosesNoOther) {
   Search();
   Until("text=搜索完成");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "appToSoundBox", .once = true, .seconds = 10});
+  DelayOnce("appToSoundBox", 10);
   TapRow("list", 1);
   Wait(6);  // The busy indicator has given up.
   Tap("back_btn");

@@ -243,7 +243,7 @@ TEST_F(Duer, AFailedAddSaysWhy) {
 TEST_F(Duer, ALateAnswerForAPageThatWasLeftEndsNoOther) {
   Begin(SetupType::TYPE_DUER_ADD);
   CDataDuer::o().SetBleDevice({.bleDeviceName = "小度", .mac = "A1", .bluetoothDevice = {.mAddress = "A1"}});
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addDevice", .once = true, .seconds = 10});
+  DelayOnce("addDevice", 10);
   Open(screen::CModuleDuerInitView3, SetupType::TYPE_DUER_ADD);
   ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addDevice").empty(); }, 10));
   Wait(6);  // The busy indicator has given up.

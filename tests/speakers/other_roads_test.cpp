@@ -163,7 +163,7 @@ TEST_F(SpeakerRoads, TheBluetoothRoadTellsThePickedSpeaker) {
 // one nothing: no speaker has called it yet.
 TEST_F(SpeakerRoads, ALateRegistrationForAScreenThatWasLeftEndsNoOther) {
   CDataWifiInit::o().SetNetwork(kSsid, kPassword);
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addDevice", .once = true, .seconds = 10});
+  DelayOnce("addDevice", 10);
   const auto open = [&] {
     Open(screen::CModuleSoundBoxInitView31,
          {.type = SetupType::TYPE_SOUNDBOX_ADD, .address = "4C:A1:61:00:2B:07"});

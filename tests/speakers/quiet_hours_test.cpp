@@ -80,8 +80,7 @@ TEST_F(QuietHours, APeriodAcrossMidnightIsShownChangedAndSentOnConfirm) {
 // period is not shown as taken.
 TEST_F(QuietHours, ALateAcceptanceForAPageThatWasLeftClosesNoOther) {
   OpenFrom(kShowroom, "fuckoff");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "remoteControll", .once = true, .seconds = 10});
+  DelayOnce("remoteControll", 10);
   Tap("confirmButton");
   Wait(6);  // The busy indicator has given up.
   Tap("back_btn");

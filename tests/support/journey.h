@@ -80,6 +80,8 @@ class Journey : public testing::Test, public Driver, public Owner {
   // The device's panel (checked to be `panel` where one is given), and from its settings key its information
   // page, where its settings are.
   void OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel = nullptr);
+  // The studio's 485 bridge, from its row, to the page that adds a central-air gateway to it.
+  void OpenGatewayAdding();
   // The ducted air conditioner's weekly timers, from its panel's settings.
   void OpenDuctedTimers(const std::string& deviceId);
   // A new skill's page, from the commands' tab.
@@ -105,6 +107,12 @@ class Journey : public testing::Test, public Driver, public Owner {
   // The simulator exists before Start(), so that a test can prepare it.
   sim::Simulator& sim();
   sim::Cloud& cloud() { return sim().cloud(); }
+  // The cloud answers the next request of `route` `seconds` late: longer than the busy indicator waits, the
+  // user can act again before the answer.
+  void DelayOnce(std::string route, double seconds) {
+    cloud().faults().Add(
+        {.kind = sim::Fault::Kind::Delay, .route = std::move(route), .once = true, .seconds = seconds});
+  }
   // A `sim` command, such as Sim("device offline hub-1"), followed by time for its pushes to arrive.
   JsonObject Sim(std::string_view command);
   const std::string& dataDir() const { return _dataDir; }

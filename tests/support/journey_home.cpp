@@ -6,6 +6,7 @@
 #include "navigation/automation.h"
 #include "navigation/home.h"
 #include "navigation/panels.h"
+#include "navigation/provisioning.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -106,6 +107,15 @@ void Journey::OpenDeviceSettings(const std::string& deviceId, const AnyScreenId*
   if (panel) UntilScreen(*panel);
   Tap("settingButton");
   UntilScreen(screen::CModuleDeviceInfoView);
+}
+
+void Journey::OpenGatewayAdding() {
+  OpenHouse("studio");
+  Tap("text=485转换器");
+  UntilScreen(screen::CModuleWifi485InfoView);
+  Tap("addBtn");
+  Tap("zhonghong");
+  UntilScreen(screen::CModuleZhongHongAddView);
 }
 
 void Journey::OpenDuctedTimers(const std::string& deviceId) {

@@ -42,6 +42,18 @@ class SetupJourney : public Journey {
   void ScanZigbeeUnit();
   // A hub on a cable, from its type page to the page that scans its code.
   void PassCabledHubPages();
+  // A platform device on its own access point: from the first page to the start of the broadcast, with the
+  // phone sent to the device's network, and then back to the home's network once the broadcast is done.
+  void JoinAccessPoint() {
+    Tap("submit");
+    Tap("text=去设置");
+    Tap("text=下一步");
+  }
+  void ReturnFromAccessPoint() {
+    Until("text:重新连接网络", 11);
+    Tap("text=去设置");
+    Tap("text=下一步");
+  }
 
   // As text, so that the order of the keys counts.
   std::string Sent(std::string_view route) { return json::Write(cloud().LastRequest(route)); }

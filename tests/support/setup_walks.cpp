@@ -61,12 +61,8 @@ void SetupWalks::AddBySmartConfig() {
 void SetupWalks::AddByAccessPoint() {
   Sim("pairing device hanger_hlt");
   OpenWifiDevice("hanger_hlt");
-  Tap("submit");
-  Tap("text=去设置");
-  Tap("text=下一步");
-  Until("text:重新连接网络", 11);
-  Tap("text=去设置");
-  Tap("text=下一步");
+  JoinAccessPoint();
+  ReturnFromAccessPoint();
   UntilScreen(screen::CModulePlatformDeviceInitViewSuc, 20);
   Keep(CDataMainData::o().GetDeviceByID(json::Text(hardware().handOver, "deviceid"))->deviceKey);
   Tap("submit");

@@ -33,8 +33,7 @@ TEST_F(Firmware, ASlowStartShowsOnItsOwnPartAndIsAskedOnce) {
   const auto slowStart = [&] {
     Tap("currentVersion");
     UntilScreen(screen::CModuleDeviceUpdate);
-    cloud().faults().Add(
-        {.kind = sim::Fault::Kind::Delay, .route = "updateDeviceVersion", .once = true, .seconds = 10});
+    DelayOnce("updateDeviceVersion", 10);
     Tap("btn_reset");
     Tap("content/confirmButton");
     Wait(6);

@@ -48,8 +48,7 @@ TEST_F(ActionPickers, AnAirConditionersSettingAlsoSwitchesItOn) {
 // A device left before its instructions came never lends them to the next one.
 TEST_F(ActionPickers, ALateListStaysWithItsOwnDevice) {
   OpenNewCommand();
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "deviceInstList", .once = true, .seconds = 8});
+  DelayOnce("deviceInstList", 8);
   ChooseDevice("客厅", "空调");
   Wait(6);
   Back();

@@ -125,8 +125,7 @@ TEST_F(Chat, AHistoryThatArrivesWhileABubbleTypesLetsTheNextOneInAfterwards) {
   OpenChat();
   for (int said = 0; said < 15; ++said) Say("你好");
   Back();
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "userWordsConfirmList", .once = true, .seconds = 1.5});
+  DelayOnce("userWordsConfirmList", 1.5);
   Tap("tab_3");
   Sim("assistant say 从前有座山，山里有座庙，庙里有个老和尚在给小和尚讲故事，讲的是从前有座山，山里有座庙。");
   Sim("assistant say 第二句");
@@ -289,7 +288,7 @@ TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
   Shot("CModuleVoice-learning");
 
   // Tapped again while the server is slow, it opens one editor, which the late answer leaves alone.
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "findStudy", .once = true, .seconds = 20});
+  DelayOnce("findStudy", 20);
   Tap("list/2/slide/n0/studyButton");
   Wait(6);
   Tap("list/2/slide/n0/studyButton");

@@ -45,7 +45,7 @@ TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=落地灯"));
   // Refused, it can be saved again; late, it is sent once however often the button is tapped.
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "study", .once = true, .seconds = 8});
+  DelayOnce("study", 8);
   Tap("confirmButton");
   Wait(6);
   Tap("confirmButton");
@@ -136,7 +136,7 @@ TEST_F(Commands, TheListDeletesAndFollowsTheHouse) {
   EXPECT_EQ(cloud().LastRequest("deleteStudyItem"), R"({"studyId": "study-hot"})"_json);
 
   // The list of the home left behind, late, does not fill the next one's.
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "studyList", .once = true, .seconds = 8});
+  DelayOnce("studyList", 8);
   Tap("tab_3");
   UntilScreen(screen::CModuleVoice);
   Back();

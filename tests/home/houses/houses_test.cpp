@@ -98,7 +98,7 @@ TEST_F(Houses, ASecondTapWhileAHouseGoesSendsNothing) {
       Tap(button);
       if (Shows("confirmButton")) Tap("confirmButton");
     };
-    cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = route, .once = true, .seconds = 12});
+    DelayOnce(route, 12);
     cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = route, .once = true});
     send();
     EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
@@ -163,8 +163,7 @@ TEST_F(Houses, ALateListOfCommunitiesIsNotShownForAnotherArea) {
   Tap("list/0");
   const std::string first = TextOf("list/0/title");
   const std::string second = TextOf("list/1/title");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "getFloorList", .once = true, .seconds = 8});
+  DelayOnce("getFloorList", 8);
   Tap("list/0");
   UntilScreen(screen::CModuleXq);
   Wait(6);

@@ -160,7 +160,7 @@ TEST_F(Rooms, ASecondTapWhileAnEditGoesSendsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
     (this->*c.reach)();
-    cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = c.route, .once = true, .seconds = 12});
+    DelayOnce(c.route, 12);
     cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = c.route, .once = true});
     (this->*c.send)();
     EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));

@@ -220,8 +220,7 @@ TEST_F(CustomKeyEditor, ASecondTapWhileASaveIsOnItsWayStoresNoSecondKey) {
   OpenPresets();
   Tap("n41");
   ASSERT_EQ(Top(), "CModuleCustomButtonEditView");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "main.userHandler.study", .once = true, .seconds = 10});
+  DelayOnce("main.userHandler.study", 10);
   Tap("confirmButton");
   Wait(6);
   Tap("confirmButton");

@@ -153,8 +153,7 @@ TEST_F(DryingRacks, ThePowerKeyKeepsItsOwnStateThroughTheHousesNews) {
 TEST_F(DryingRacks, ALateListOfCodesOfTheRackLeftBehindIsDropped) {
   SignIn();
   ExtraKeys(R"({"code": 200, "data": []})");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "deviceStudyList", .once = true, .seconds = 8});
+  DelayOnce("deviceStudyList", 8);
   OpenPanel(screen::CModuleHander, "bridge-rack");
   Wait(6);  // The busy indicator has given up by now.
   Tap("back");

@@ -33,6 +33,14 @@ class DuctedTimers : public PanelJourney {
             id, weekday, starttime, deviceId)));
   }
 
+  // In the list: opens the timer of that text in its editor and ticks or unticks one day of its week.
+  void ToggleDay(const std::string& timer, const std::string& day) {
+    Tap("text=" + timer);
+    Tap("week");
+    Tap("text=" + day);
+    Tap("confirmButton");
+  }
+
   // The timer list of the studio's air conditioner, with a weekday timer at 08:35 and a weekend one at 00:00.
   void OpenTwoStoredTimers() {
     SignIn();
@@ -119,19 +127,13 @@ TEST_F(DuctedTimers, AListedTimerIsEditedInPlaceAndDeleted) {
   // Leaving at once asks nothing; leaving after a choice asks first.
   Tap("back_btn");
   EXPECT_EQ(Top(), "CModuleAirDuctedTimer");
-  Tap("text=周末  00:00");
-  Tap("week");
-  Tap("text=周一");
-  Tap("confirmButton");
+  ToggleDay("周末  00:00", "周一");
   Tap("back_btn");
   EXPECT_TRUE(Shows("text=点击返回后，您的修改将不会保存。是否要直接返回？"));
   Tap("content/confirmButton");
   EXPECT_TRUE(Shows("text=周末  00:00"));
 
-  Tap("text=周末  00:00");
-  Tap("week");
-  Tap("text=周一");
-  Tap("confirmButton");
+  ToggleDay("周末  00:00", "周一");
   Tap("confirmButton");
   EXPECT_EQ(json::Text(json::Object(cloud().LastRequest("setAirconditionDuctedTiming"), "studyData"), "_id"),
             "t2");
@@ -155,12 +157,8 @@ TEST_F(DuctedTimers, AListedTimerIsEditedInPlaceAndDeleted) {
 TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
   OpenTwoStoredTimers();
 
-  Tap("text=周末  00:00");
-  Tap("week");
-  Tap("text=周一");
-  Tap("confirmButton");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "setAirconditionDuctedTiming", .once = true, .seconds = 8});
+  ToggleDay("周末  00:00", "周一");
+  DelayOnce("setAirconditionDuctedTiming", 8);
   Tap("confirmButton");
   Wait(6);
   Tap("confirmButton");
@@ -170,18 +168,12 @@ TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
   EXPECT_TRUE(Shows("text=周日 周一 周六  00:00"));
 
   // Once the save is answered, the next one goes out.
-  Tap("text=周日 周一 周六  00:00");
-  Tap("week");
-  Tap("text=周一");
-  Tap("confirmButton");
+  ToggleDay("周日 周一 周六  00:00", "周一");
   Tap("confirmButton");
   EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 2U);
   EXPECT_TRUE(Shows("text=周末  00:00"));
 
-  cloud().faults().Add({.kind = sim::Fault::Kind::Delay,
-                        .route = "deleteAirconditionDuctedTiming",
-                        .once = true,
-                        .seconds = 8});
+  DelayOnce("deleteAirconditionDuctedTiming", 8);
   Tap("list/0/deleteButton");
   Tap("content/confirmButton");
   Wait(6);
@@ -197,20 +189,13 @@ TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
 TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorOpen) {
   OpenTwoStoredTimers();
 
-  Tap("text=周末  00:00");
-  Tap("week");
-  Tap("text=周一");
-  Tap("confirmButton");
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "setAirconditionDuctedTiming", .once = true, .seconds = 10});
+  ToggleDay("周末  00:00", "周一");
+  DelayOnce("setAirconditionDuctedTiming", 10);
   Tap("confirmButton");
   Wait(6);
   Tap("back_btn");
   Tap("content/confirmButton");
-  Tap("text=周一到周五  08:35");
-  Tap("week");
-  Tap("text=周六");
-  Tap("confirmButton");
+  ToggleDay("周一到周五  08:35", "周六");
   Wait(5);
   EXPECT_EQ(Top(), "CModuleAirDuctedTimerEdit");
   EXPECT_EQ(TextOf("week/n7"), "周一 周二 周三 周四 周五 周六 ");

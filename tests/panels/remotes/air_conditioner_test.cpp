@@ -115,8 +115,7 @@ TEST_F(AirConditioner, LateRangesOfAnotherCodeSetAreDropped) {
     Sim(fmt::format("device set {} {}", singleKeys, state));
   Sim("device set living-ac mode 3");
 
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "getKuKongExtraData", .once = true, .seconds = 12});
+  DelayOnce("getKuKongExtraData", 12);
   OpenDevice("living-ac");
   Wait(6);  // The busy indicator has given up, and the user goes on to the next.
   OpenDevice(singleKeys);
@@ -126,8 +125,7 @@ TEST_F(AirConditioner, LateRangesOfAnotherCodeSetAreDropped) {
   EXPECT_EQ(TextOf("temperatureText"), "26");
 
   // Its own ranges, late, still count.
-  cloud().faults().Add(
-      {.kind = sim::Fault::Kind::Delay, .route = "getKuKongExtraData", .once = true, .seconds = 8});
+  DelayOnce("getKuKongExtraData", 8);
   OpenDevice("living-ac");
   EXPECT_EQ(TextOf("temperatureText"), "26");
   Wait(9);
