@@ -4,6 +4,7 @@
 // house cache; the server's pushes do that.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,9 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void GetAddZigbeeStatus(Text centerBoxId);  // KDataAddZigbeeStatus, DModelAddZigbeeList
   void StopAddZigbeeSubDevice(Text centerBoxId);
 
+  // The lists of the code library below are raised for the last question asked of each event only: a list
+  // that comes late, for a screen left behind, would fill the one on screen since with another kind's
+  // brands or another brand's code sets.
   // The brands of `type`: KDataBrandDataLoad, std::vector<DModelBrandList>.
   void RequestKKDeviceBrandList();
   void RequestgetKKIPTVList();
@@ -128,13 +132,17 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::string _irCode;
   std::string _parentDeviceId;
   DevicePtr _soundboxInfo;
-  std::string _rangesAsked;  // The code set whose ranges were asked for last.
+  std::string _rangesAsked;                           // The code set whose ranges were asked for last.
+  std::map<std::string, int, std::less<>> _listAsks;  // How many times each list's event was asked for.
   std::string _switchBindListPanel;
   std::string _lightBindListLight;
 
   void OnEnter(const Param& param) override;
   void OnExit() override;
   void OnRanges(const std::string& typeCode, const ResponseData<DModelKKTempratureData>& reply);
+  // Asks for a list of T and raises `event` with `make(the list)`, if nothing has asked for `event` since.
+  template <class T, class Make>
+  void RequestList(std::string_view route, JsonObject body, std::string_view event, Make make);
 
   JsonObject NewDevice(JsonObject body) const;
   JsonObject NewRemote(JsonObject body, Text typeCode, Text typeName, Text emodel) const;

@@ -15,65 +15,77 @@ using Routes = CAppRequestUrlConfig;
 using Brands = std::vector<DModelKKBrand>;
 using RemoteIds = std::vector<std::string>;
 
-void OnBrands(const ResponseData<Brands>& reply) {
-  if (CNetReturn::SucceededOrToast(reply))
-    Broadcast(CDataConsts::KDataBrandDataLoad, GroupBrands(reply.data));
+Brands FromOlderBrands(const std::vector<DModelBrand>& older) {
+  Brands brands;
+  for (const DModelBrand& brand : older) brands.push_back({.brandName = brand.name, .pinyin = brand.pinyin});
+  return brands;
 }
 
-void OnOlderBrands(const ResponseData<std::vector<DModelBrand>>& reply) {
-  if (!CNetReturn::SucceededOrToast(reply)) return;
-  Brands brands;
-  for (const DModelBrand& brand : reply.data)
-    brands.push_back({.brandName = brand.name, .pinyin = brand.pinyin});
-  Broadcast(CDataConsts::KDataBrandDataLoad, GroupBrands(brands));
+template <class T>
+T AsGiven(const T& list) {
+  return list;
 }
 
 }  // namespace
 
+template <class T, class Make>
+void CDataDev::RequestList(std::string_view route, JsonObject body, std::string_view event, Make make) {
+  const auto last = _listAsks.try_emplace(std::string(event), 0).first;
+  const auto onReply = [last, ask = ++last->second, make](const ResponseData<T>& reply) {
+    if (ask != last->second || !CNetReturn::SucceededOrToast(reply)) return;
+    Broadcast(last->first, make(reply.data));
+  };
+  Request<T>(route, std::move(body), Bind(onReply), Busy::Shown);
+}
+
 void CDataDev::RequestKKDeviceBrandList() {
-  Request<Brands>(Routes::getKKDeviceBrand, {{"deviceType", _type}}, &OnBrands, Busy::Shown);
+  RequestList<Brands>(Routes::getKKDeviceBrand, {{"deviceType", _type}}, CDataConsts::KDataBrandDataLoad,
+                      &GroupBrands);
 }
 
 void CDataDev::RequestgetKKIPTVList() {
-  Request<Brands>(Routes::getKKIPTV, {{"deviceType", _type}}, &OnBrands, Busy::Shown);
+  RequestList<Brands>(Routes::getKKIPTV, {{"deviceType", _type}}, CDataConsts::KDataBrandDataLoad,
+                      &GroupBrands);
 }
 
 void CDataDev::RequestEBrankList() {
-  Request<std::vector<DModelBrand>>(Routes::getDeviceBrands, {{"type", _type}}, &OnOlderBrands, Busy::Shown);
+  RequestList<std::vector<DModelBrand>>(
+      Routes::getDeviceBrands, {{"type", _type}}, CDataConsts::KDataBrandDataLoad,
+      [](const auto& older) { return GroupBrands(FromOlderBrands(older)); });
 }
 
 void CDataDev::RequestKKServicProvider(Text cityName) {
   using Providers = std::vector<DModelProvider>;
-  const auto onReply = [this](const ResponseData<Providers>& reply) {
-    if (!CNetReturn::SucceededOrToast(reply)) return;
-    Providers providers = reply.data;
+  const auto withOthers = [this](Providers providers) {
     if (_type == "setTopBox") {
       providers.push_back({.spName = "IPTV(电信、联通、移动)"});
       providers.push_back({.spName = "卫星电视机顶盒（户户通）"});
     }
-    Broadcast(CDataConsts::KDataSetTopBoxBrandDataLoad, providers);
+    return providers;
   };
-  Request<Providers>(Routes::getKKServicProvider, {{"cityName", cityName}}, Bind(onReply), Busy::Shown);
+  RequestList<Providers>(Routes::getKKServicProvider, {{"cityName", cityName}},
+                         CDataConsts::KDataSetTopBoxBrandDataLoad, withOthers);
 }
 
 void CDataDev::RequestKKDeviceBrandRemoteList() {
-  RequestAndRaise<std::vector<DModelKKRemoteList>>(Routes::getKKDeviceBrandRemote,
-                                                   {{"deviceType", _type}, {"brandId", _brandId}},
-                                                   CDataConsts::KDataDeviceModels);
+  using Remotes = std::vector<DModelKKRemoteList>;
+  RequestList<Remotes>(Routes::getKKDeviceBrandRemote, {{"deviceType", _type}, {"brandId", _brandId}},
+                       CDataConsts::KDataDeviceModels, &AsGiven<Remotes>);
 }
 
 void CDataDev::RequestKKIrSateliteRidsList() {
-  RequestAndRaise<RemoteIds>(Routes::getKKIrSateliteRids, {}, CDataConsts::KDataDeviceModels);
+  RequestList<RemoteIds>(Routes::getKKIrSateliteRids, {}, CDataConsts::KDataDeviceModels,
+                         &AsGiven<RemoteIds>);
 }
 
 void CDataDev::RequestgetKKServiceProviderRemote() {
-  RequestAndRaise<RemoteIds>(Routes::getKKServiceProviderRemote, {{"spId", _brandId}},
-                             CDataConsts::KDataDeviceModels);
+  RequestList<RemoteIds>(Routes::getKKServiceProviderRemote, {{"spId", _brandId}},
+                         CDataConsts::KDataDeviceModels, &AsGiven<RemoteIds>);
 }
 
 void CDataDev::RequestgetKKIPTVRemoteList() {
-  RequestAndRaise<RemoteIds>(Routes::getKKIPTVRemote, {{"brandId", _brandId}},
-                             CDataConsts::KDataDeviceModels);
+  RequestList<RemoteIds>(Routes::getKKIPTVRemote, {{"brandId", _brandId}}, CDataConsts::KDataDeviceModels,
+                         &AsGiven<RemoteIds>);
 }
 
 void CDataDev::GetKuKongTemprature(Text typeCode) {
