@@ -213,7 +213,8 @@ TEST_F(ControllersTest, AddParentScansForWhatIsMissing) {
   EXPECT_EQ(AddParent("lone-unit"), "hub attic loft");
   EXPECT_EQ(AddParent("loft-plug"), "hub attic loft");
   EXPECT_EQ(AddParent("bare-tv"), "unit ground bare");
-  EXPECT_EQ(AddParent("old-panel"), "unit ground bare");
+  EXPECT_EQ(AddParent("old-panel"), "unit ground bare")
+      << "a first-generation panel that needs a unit binds one: its floor has a hub already";
   EXPECT_EQ(AddParent("tv"), "nothing");
 }
 

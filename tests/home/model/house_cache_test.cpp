@@ -253,7 +253,7 @@ TEST_F(HouseCacheTest, EachHouseKeepsItsOwnWeather) {
   server().Push("onWeatherRealTime", R"({"weather": [{"homeId": "a", "temp": "1"}, {"homeId": "b"}]})"_json);
   server().Push("onWeatherRealTime", R"({"weather": [{"homeId": "a", "temp": "2"}]})"_json);
   EXPECT_TRUE(Weather("b"));
-  EXPECT_FALSE(Weather("c"));
+  EXPECT_FALSE(Weather("c")) << "the report asked for last belongs to another house, maybe in another city";
 
   Relaunch();
   EXPECT_EQ(Weather("a")->temp, "2");
