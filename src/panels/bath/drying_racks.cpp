@@ -74,13 +74,15 @@ class HanderView : public ControlBaseView {
 
   // The keys' own state is not reported: only the power key shows the state that the panel keeps.
   void Redraw() override {
-    if (_data->e_model == "hanger_ir1" || _pretends) SetVisible(kMoreKey, false);
     if (!InTrial()) ShowPower();
   }
 
   // The power state starts from the record as the panel is given it. The house's news after that does not
-  // change it, so that a tap that asked to learn still turns the key the other way next time.
+  // change it, so that a tap that asked to learn still turns the key the other way next time. An infrared
+  // rack starts without its more key, until its extra keys say otherwise; the house's news leaves the key
+  // as they left it.
   void TakePower() {
+    if (_data->e_model == "hanger_ir1") SetVisible(kMoreKey, false);
     _status = _data->GetProperty("status");
     ShowPower();
   }

@@ -70,6 +70,10 @@ std::int64_t Now() {
   return TimeConvert::GetTimeStamp(TimeConvert::Now());
 }
 
+bool Together(std::int64_t one, std::int64_t other) {
+  return std::abs(one - other) < 1000;
+}
+
 class YubaViewold : public ControlBaseView {
   void OnInitPanel() override {
     AddGlobalEventListener(CEventConsts::KDeviceKeyStudyList, Bind(&YubaViewold::TakeCustomKeys));
@@ -169,20 +173,25 @@ class YubaViewold : public ControlBaseView {
       if (!HeldWithTheOtherHeat(kind)) CDataYuba::o().SendData("longPress", longPress);
     });
     if (kind == Cell::Heat1 || kind == Cell::Heat2) {
-      std::int64_t& began = kind == Cell::Heat1 ? _weakPressed : _strongPressed;
-      key.onPress = Bind([&began] { began = Now(); });
-      key.onRelease = Bind([&began] { began = 0; });
+      Press& own = kind == Cell::Heat1 ? _weak : _strong;
+      key.onPress = Bind([&own] { own = {.began = Now()}; });
+      key.onRelease = Bind([&own] { own = {}; });
     }
     return key;
   }
 
-  // Both heat keys held together are no long press of either.
+  // Both heat keys held together are no long press of either: the first to expire waits for the other,
+  // and the other's finds both held and forgets the pair.
   bool HeldWithTheOtherHeat(Cell kind) {
     if (kind != Cell::Heat1 && kind != Cell::Heat2) return false;
-    const std::int64_t own = kind == Cell::Heat1 ? _weakPressed : _strongPressed;
-    const std::int64_t other = kind == Cell::Heat1 ? _strongPressed : _weakPressed;
-    if (own == 0 || other == 0 || std::abs(own - other) >= 1000) return false;
-    _weakPressed = _strongPressed = 0;
+    Press& own = kind == Cell::Heat1 ? _weak : _strong;
+    Press& other = kind == Cell::Heat1 ? _strong : _weak;
+    own.held = Now();
+    if (!Together(own.began, other.began)) {
+      own = {};
+      return false;
+    }
+    if (Together(own.held, other.held)) own = other = {};
     return true;
   }
 
@@ -220,8 +229,13 @@ class YubaViewold : public ControlBaseView {
   std::vector<Cell> _cells;
   std::vector<StudyPtr> _customKeys;
   bool _oldFirmware = false;
-  std::int64_t _weakPressed = 0;
-  std::int64_t _strongPressed = 0;
+  // When a heat key went down, and when it had been held long enough, in milliseconds; 0 is not yet.
+  struct Press {
+    std::int64_t began = 0;
+    std::int64_t held = 0;
+  };
+  Press _weak;
+  Press _strong;
 };
 
 }  // namespace

@@ -72,6 +72,8 @@ TEST_F(BrandHeaters, KeysThatAreNoToggles) {
   EXPECT_EQ(row(), "off off off off");
 }
 
+// A step still waiting for its pause as the panel closes goes out then: dropped, the heater would never be
+// told the temperature that the panel wrote back into the house.
 TEST_F(BrandHeaters, AStepperSendsOnceTheTapsPauseOrThePanelCloses) {
   const struct {
     std::string id;

@@ -128,6 +128,11 @@ TEST_F(DryingRacks, AnInfraredRackHasAMoreKeyOnlyWhileItHasExtraKeys) {
   Tap("study");
   Tap("back");
   EXPECT_TRUE(Present("n82")) << "any extra key brings it back";
+  Sim("device set rack-ir status 1");
+  EXPECT_TRUE(Present("n82")) << "the house's news leaves it";
+  Tap("n82");
+  Sent();  // What the learning page sent.
+  EXPECT_EQ(SentBy("text=半高"), R"(extKey="half")");
 }
 
 // The power key shows the state that the panel turned it to, also where its code was not learnt: the rack

@@ -35,6 +35,21 @@ TEST_F(OldHeater, AnOldFirmwareHasNoLockAndItsKeysTapHoldOrDoNothingBetween) {
   EXPECT_FALSE(Shows("text=童锁"));
 }
 
+// Both heat keys held together are no long press of either, whichever expires first.
+TEST_F(OldHeater, HoldingBothHeatKeysSendsNothing) {
+  SignIn();
+  OpenOld("bath-sorvik");
+  ui::List& grid = Screens::View(screen::YubaViewold)->Child<ui::List>("thecontent/thelist");
+  for (const auto& [apart, sent] : {std::pair{0.3, ""}, {1.5, R"(longPress="heat1" longPress="heat2")"}}) {
+    grid.RowAt(0)->DispatchEvent(ui::kTouchBegin);
+    Wait(apart);
+    grid.RowAt(1)->DispatchEvent(ui::kTouchBegin);
+    Wait(3.5);
+    for (const int cell : {0, 1}) grid.RowAt(cell)->DispatchEvent(ui::kTouchEnd);
+    EXPECT_EQ(Sent(), sent) << apart;
+  }
+}
+
 TEST_F(OldHeater, ANewerNuvrelHeaterStopsLocksAndAddsACustomKey) {
   SignIn();
   OpenOld("bath-heater");

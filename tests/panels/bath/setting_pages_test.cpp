@@ -67,6 +67,8 @@ TEST_F(SettingPages, TheSwingAngleReadsAndWritesItsPackedFormForTheEnteredHeater
   EXPECT_EQ(LastSent(), R"(bath-yongqi swingwindAngle="0064054c04ae016400")");
 }
 
+// An angle beyond 16 bits is refused rather than cut to its low bits: 65536 would reach the heater as 0,
+// an angle that nobody typed.
 TEST_F(SettingPages, AnAngleThatIsNoWholeNumberOf16BitsIsRefusedAndThePageStays) {
   SignIn();
   OpenFor(screen::CModuleSwingwindAngle, {{"swingwindAngle", "01d0084c05ae016400"}});

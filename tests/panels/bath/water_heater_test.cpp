@@ -154,5 +154,22 @@ TEST_F(WaterHeater, AHeaterRemovedWhileItsPanelIsOpenLeavesItUsable) {
   EXPECT_EQ(CDataMainData::o().GetDeviceByID("water-heater"), nullptr);
 }
 
+// The answer to a timed start matters even once the panel has closed: a refusal still says why.
+TEST_F(WaterHeater, ARefusalThatComesAfterThePanelClosedStillSaysWhy) {
+  OpenHeater(9, 0);
+  Tap("status/n1");
+  Tap("timing/n0");
+  PickTime(10, 0, 0);
+  ASSERT_EQ(PageOf("timing"), "on");
+  cloud().Override("timingOpen", JsonObject{{"code", 500}, {"codetxt", "热水器未响应"}});
+  DelayOnce("timingOpen", 8);
+  Tap("timing/n1");
+  Wait(6);
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  Wait(3);
+  EXPECT_TRUE(Shows("text=热水器未响应"));
+}
+
 }  // namespace
 }  // namespace domovane
