@@ -1,12 +1,18 @@
 // The timer list, the timer editor and the pickers of its repeat kind, date and time.
+#include <functional>
+
 #include "automation/model/consts.h"
 #include "automation/model/timing.h"
 #include "automation/model/timing_text.h"
 #include "editing/model/editing_state.h"
+#include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/tools/time_convert.h"
 #include "home/model/cache/main_data.h"
+#include "navigation/account.h"
+#include "navigation/home.h"
 #include "platform/engine/clock.h"
+#include "sim/demo/demo.h"
 #include "tests/automation/timer_journey.h"
 
 namespace domovane {
@@ -239,6 +245,35 @@ TEST_F(Timers, ALateListOfTheHomeLeftBehindIsDropped) {
   Wait(9);
   EXPECT_FALSE(Shows("text=每周五 20:30"));
   EXPECT_TRUE(CDataTiming::o().timingList.empty());
+}
+
+// A tab that the server has refused shows no timers of the account or the house left behind: opening one of
+// those would save it into this house.
+TEST_F(Timers, TheTimersOfTheAccountOrHouseLeftBehindGoWhenTheServerRefuses) {
+  const std::pair<const char*, std::function<void()>> leavings[] = {
+      {"a logout",
+       [this] {
+         Broadcast(CDataConsts::KDataUserLoginOut);
+         UntilScreen(screen::CModuleLogin);
+         SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
+         UntilScreen(screen::CModuleMainIndex);
+         Tap("tab_2");
+       }},
+      {"another house", [] { CDataMainData::o().switchHouse("studio"); }},
+  };
+  OpenList();
+  AllowLog("timingList");
+  for (const auto& [leaving, leave] : leavings) {
+    Tap("tab_1");
+    Tap("tab_2");
+    ASSERT_TRUE(Shows("text=每周五 20:30")) << leaving;
+    cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "timingList"});
+    leave();
+    AfterAction();
+    EXPECT_FALSE(Shows("text=每周五 20:30")) << leaving;
+    EXPECT_FALSE(Shows("list/0/deleteButton")) << leaving;
+    cloud().faults().Clear();
+  }
 }
 
 TEST_F(Timers, TheBroadcastTimeIsTheNextSuchMomentByThePhone) {

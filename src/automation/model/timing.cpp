@@ -50,6 +50,9 @@ void CDataTiming::OnExit() {
 
 void CDataTiming::GetTimingList() {
   const std::string homeId = CDataMainData::o().currentHomeId();
+  // Another house's timers, or another account's, are no list of this one, whatever the server answers.
+  if (homeId != _listedHomeId) timingList.clear();
+  _listedHomeId = homeId;
   Request<std::vector<TimingPtr>>(CAppRequestUrlConfig::getTimingList, {{"homeId", homeId}},
                                   Bind(&CDataTiming::OnList, homeId), Busy::Shown);
 }

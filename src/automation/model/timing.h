@@ -80,6 +80,7 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
   void OnExit() override;
   void OnList(const std::string& homeId, const ResponseData<std::vector<TimingPtr>>& reply);
 
+  std::string _listedHomeId;  // The house that timingList belongs to.
   int _newCount = 0;
   TimingPtr _editModel;
   TimingPtr _originalModel;  // The timer as saved, to compare the copy with.
