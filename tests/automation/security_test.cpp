@@ -44,7 +44,13 @@ TEST_F(Security, AModeOfOnesOwnIsAddedSwitchedAndDeleted) {
   EXPECT_FALSE(Shows("com_error"));
   Type("text_name", "客厅设防");
   Shot("CModuleAddSecurityModel");
+  // Late, it adds one mode however often the button is tapped.
+  DelayOnce("addDetection", 8);
   Tap("btn_ok");
+  Wait(6);
+  Tap("btn_ok");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("addDetection").size(), 1U);
   EXPECT_EQ(cloud().LastRequest("addDetection"), R"({"name": "客厅设防"})"_json);
   EXPECT_EQ(Top(), "CModuleSecurity");
   const DetectionModePtr added = ModeNamed("客厅设防");

@@ -1,6 +1,7 @@
 #include "automation/model/security.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
@@ -57,8 +58,11 @@ void CDataOtherDector::OnChanged(const Json& reply) {
   if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataDetectionMode);
 }
 
+// One at a time: a second tap while the server has yet to answer would add the mode twice.
 void CDataOtherDector::ReqAddDetection(const std::string& name) {
-  Request(CAppRequestUrlConfig::addDetection, {{"name", name}}, Bind([](const Json& reply) {
+  if (std::exchange(_adding, true)) return;
+  Request(CAppRequestUrlConfig::addDetection, {{"name", name}}, Bind([this](const Json& reply) {
+            _adding = false;
             if (CNetReturn::SucceededOrToast(ResponseStatus(reply)))
               Broadcast(CDataConsts::KDataAddDetection);
           }),
@@ -83,6 +87,7 @@ void CDataOtherDector::ReqSetting(const DetectionMode& modelData, Callback<> don
 }
 
 void CDataOtherDector::OnExit() {
+  _adding = false;
   _dectorDevice.clear();
   SecurityModes::o().Clear();
 }

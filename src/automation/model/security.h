@@ -38,7 +38,8 @@ class CDataOtherDector : public CUserDataModule<CDataOtherDector> {
   // A refusal says why and redraws the list as the server last pushed it.
   void ReqSwitch(const std::string& id, bool open);
   void ReqDeleteDetection(const std::string& id);
-  // Raises KDataAddDetection once the server has taken it; the list follows as a push.
+  // Raises KDataAddDetection once the server has taken it; the list follows as a push. While one waits for
+  // its answer, another is not sent.
   void ReqAddDetection(const std::string& name);
   void ReqSwitchStaus(const std::string& excludeId, bool ison);
   // Sends the detectors that are switched off, then runs `done`.
@@ -49,6 +50,7 @@ class CDataOtherDector : public CUserDataModule<CDataOtherDector> {
   void OnChanged(const Json& reply);
 
   std::vector<ExcludeDevice> _dectorDevice;
+  bool _adding = false;  // An added mode waits for the server's answer.
 };
 
 }  // namespace domovane
