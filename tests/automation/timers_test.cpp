@@ -108,6 +108,19 @@ TEST_F(Timers, AListedTimerIsChangedInPlaceAndDeleted) {
   }
   EXPECT_EQ(cloud().LastRequest("deleteTiming"), R"({"timingID": "timer-wake"})"_json);
   EXPECT_TRUE(Shows("text=您已经删除该操作"));
+
+  // Late, a timer is deleted once however often its delete is confirmed, and nothing says it was not there.
+  Wait(3);
+  DelayOnce("deleteTiming", 8);
+  Tap("list/0/deleteButton");
+  Tap("content/confirmButton");
+  Wait(6);
+  Tap("list/0/deleteButton");
+  Tap("content/confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("deleteTiming").size(), 3U);
+  EXPECT_FALSE(Shows("text=该定时已不存在"));
+  EXPECT_TRUE(Shows("text=您已经删除该操作"));
 }
 
 TEST_F(Timers, LeavingAsksOnceAPickerHasBeenOpened) {

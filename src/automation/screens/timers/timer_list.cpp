@@ -39,7 +39,10 @@ void OpenTimer(const TimingPtr& timer) {
 }
 
 void DeleteTimer(const std::string& timingId) {
-  const auto onDeleted = [](const Json& reply) {
+  // A second tap while the server has yet to answer would delete it again, and be told that it is gone.
+  if (!CDataTiming::o().BeginDelete(timingId)) return;
+  const auto onDeleted = [timingId](const Json& reply) {
+    CDataTiming::o().EndDelete(timingId);
     if (!CNetReturn::Succeeded(reply)) return;
     Broadcast(CEventConsts::KDeleteTimingSuc);
     Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
