@@ -68,8 +68,17 @@ TEST_F(Security, AModeOfOnesOwnIsAddedSwitchedAndDeleted) {
   EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
   EXPECT_TRUE(ModeNamed("外出设防模式")->opened);
 
+  // Late, it is deleted once however often the delete is confirmed, and nothing says it was not there.
+  Wait(3);
+  DelayOnce("deleteDetection", 8);
   Tap("list/2/deleteButton");
   Tap("content/confirmButton");
+  Wait(6);
+  Tap("list/2/deleteButton");
+  Tap("content/confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("deleteDetection").size(), 1U);
+  EXPECT_FALSE(Shows("text=该设防模式已被删除"));
   EXPECT_FALSE(ModeNamed("客厅设防"));
   EXPECT_FALSE(Shows("text=客厅设防"));
 }

@@ -48,8 +48,13 @@ void CDataOtherDector::ReqSwitch(const std::string& id, bool open) {
           Bind(&CDataOtherDector::OnChanged), Busy::Shown);
 }
 
+// A second tap while the server has yet to answer would delete the mode again, and be told that it is gone.
 void CDataOtherDector::ReqDeleteDetection(const std::string& id) {
-  Request(CAppRequestUrlConfig::deleteDetection, {{"detectionId", id}}, Bind(&CDataOtherDector::OnChanged),
+  if (!_deleting.insert(id).second) return;
+  Request(CAppRequestUrlConfig::deleteDetection, {{"detectionId", id}}, Bind([this, id](const Json& reply) {
+            _deleting.erase(id);
+            OnChanged(reply);
+          }),
           Busy::Shown);
 }
 
@@ -88,6 +93,7 @@ void CDataOtherDector::ReqSetting(const DetectionMode& modelData, Callback<> don
 
 void CDataOtherDector::OnExit() {
   _adding = false;
+  _deleting.clear();
   _dectorDevice.clear();
   SecurityModes::o().Clear();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,8 @@ class CDataOtherDector : public CUserDataModule<CDataOtherDector> {
   const std::vector<ExcludeDevice>& getAllDectorDevice(const DetectionMode& data);
   const std::vector<ExcludeDevice>& dectorDevice() const { return _dectorDevice; }
 
-  // A refusal says why and redraws the list as the server last pushed it.
+  // A refusal says why and redraws the list as the server last pushed it. A mode that is being deleted is not
+  // deleted again until the server has answered.
   void ReqSwitch(const std::string& id, bool open);
   void ReqDeleteDetection(const std::string& id);
   // Raises KDataAddDetection once the server has taken it; the list follows as a push. While one waits for
@@ -51,6 +53,7 @@ class CDataOtherDector : public CUserDataModule<CDataOtherDector> {
 
   std::vector<ExcludeDevice> _dectorDevice;
   bool _adding = false;  // An added mode waits for the server's answer.
+  std::set<std::string> _deleting;
 };
 
 }  // namespace domovane
