@@ -123,6 +123,23 @@ TEST_F(Timers, AListedTimerIsChangedInPlaceAndDeleted) {
   EXPECT_TRUE(Shows("text=您已经删除该操作"));
 }
 
+// A save answered after its editor was left neither closes the editor open now nor ends its own save.
+TEST_F(Timers, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextEditorOpen) {
+  OpenList();
+  Tap("text=每周五 20:30");
+  DelayOnce("editTiming", 12);
+  Tap("n53");
+  Wait(6);
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  Tap("n87");
+  AddLampAction();
+  Wait(7);
+  EXPECT_EQ(Top(), "CModuleSiderbarTimingEdit");
+  EXPECT_FALSE(CDataVoiceStudy::o().GetStudyData()->items.empty());
+  EXPECT_EQ(cloud().Requests("editTiming").size(), 1U);
+}
+
 TEST_F(Timers, LeavingAsksOnceAPickerHasBeenOpened) {
   OpenList();
   Tap("n87");
