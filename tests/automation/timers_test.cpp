@@ -123,7 +123,7 @@ TEST_F(Timers, AListedTimerIsChangedInPlaceAndDeleted) {
   EXPECT_TRUE(Shows("text=您已经删除该操作"));
 }
 
-// A save answered after its editor was left neither closes the editor open now nor ends its own save.
+// A save answered after its editor was left does not close the editor open now, with what it holds.
 TEST_F(Timers, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextEditorOpen) {
   OpenList();
   Tap("text=每周五 20:30");
