@@ -44,7 +44,13 @@ TEST_F(Security, AModeOfOnesOwnIsAddedSwitchedAndDeleted) {
   EXPECT_FALSE(Shows("com_error"));
   Type("text_name", "客厅设防");
   Shot("CModuleAddSecurityModel");
+  // Late, it adds one mode however often the button is tapped.
+  DelayOnce("addDetection", 8);
   Tap("btn_ok");
+  Wait(6);
+  Tap("btn_ok");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("addDetection").size(), 1U);
   EXPECT_EQ(cloud().LastRequest("addDetection"), R"({"name": "客厅设防"})"_json);
   EXPECT_EQ(Top(), "CModuleSecurity");
   const DetectionModePtr added = ModeNamed("客厅设防");
@@ -62,8 +68,17 @@ TEST_F(Security, AModeOfOnesOwnIsAddedSwitchedAndDeleted) {
   EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
   EXPECT_TRUE(ModeNamed("外出设防模式")->opened);
 
+  // Late, it is deleted once however often the delete is confirmed, and nothing says it was not there.
+  Wait(3);
+  DelayOnce("deleteDetection", 8);
   Tap("list/2/deleteButton");
   Tap("content/confirmButton");
+  Wait(6);
+  Tap("list/2/deleteButton");
+  Tap("content/confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("deleteDetection").size(), 1U);
+  EXPECT_FALSE(Shows("text=该设防模式已被删除"));
   EXPECT_FALSE(ModeNamed("客厅设防"));
   EXPECT_FALSE(Shows("text=客厅设防"));
 }

@@ -1,12 +1,18 @@
 // The timer list, the timer editor and the pickers of its repeat kind, date and time.
+#include <functional>
+
 #include "automation/model/consts.h"
 #include "automation/model/timing.h"
 #include "automation/model/timing_text.h"
 #include "editing/model/editing_state.h"
+#include "framework/consts/data_consts.h"
 #include "framework/core/event_bus.h"
 #include "framework/tools/time_convert.h"
 #include "home/model/cache/main_data.h"
+#include "navigation/account.h"
+#include "navigation/home.h"
 #include "platform/engine/clock.h"
+#include "sim/demo/demo.h"
 #include "tests/automation/timer_journey.h"
 
 namespace domovane {
@@ -102,6 +108,36 @@ TEST_F(Timers, AListedTimerIsChangedInPlaceAndDeleted) {
   }
   EXPECT_EQ(cloud().LastRequest("deleteTiming"), R"({"timingID": "timer-wake"})"_json);
   EXPECT_TRUE(Shows("text=您已经删除该操作"));
+
+  // Late, a timer is deleted once however often its delete is confirmed, and nothing says it was not there.
+  Wait(3);
+  DelayOnce("deleteTiming", 8);
+  Tap("list/0/deleteButton");
+  Tap("content/confirmButton");
+  Wait(6);
+  Tap("list/0/deleteButton");
+  Tap("content/confirmButton");
+  Wait(4);
+  EXPECT_EQ(cloud().Requests("deleteTiming").size(), 3U);
+  EXPECT_FALSE(Shows("text=该定时已不存在"));
+  EXPECT_TRUE(Shows("text=您已经删除该操作"));
+}
+
+// A save answered after its editor was left does not close the editor open now, with what it holds.
+TEST_F(Timers, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextEditorOpen) {
+  OpenList();
+  Tap("text=每周五 20:30");
+  DelayOnce("editTiming", 12);
+  Tap("n53");
+  Wait(6);
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  Tap("n87");
+  AddLampAction();
+  Wait(7);
+  EXPECT_EQ(Top(), "CModuleSiderbarTimingEdit");
+  EXPECT_FALSE(CDataVoiceStudy::o().GetStudyData()->items.empty());
+  EXPECT_EQ(cloud().Requests("editTiming").size(), 1U);
 }
 
 TEST_F(Timers, LeavingAsksOnceAPickerHasBeenOpened) {
@@ -239,6 +275,35 @@ TEST_F(Timers, ALateListOfTheHomeLeftBehindIsDropped) {
   Wait(9);
   EXPECT_FALSE(Shows("text=每周五 20:30"));
   EXPECT_TRUE(CDataTiming::o().timingList.empty());
+}
+
+// A tab that the server has refused shows no timers of the account or the house left behind: opening one of
+// those would save it into this house.
+TEST_F(Timers, TheTimersOfTheAccountOrHouseLeftBehindGoWhenTheServerRefuses) {
+  const std::pair<const char*, std::function<void()>> leavings[] = {
+      {"a logout",
+       [this] {
+         Broadcast(CDataConsts::KDataUserLoginOut);
+         UntilScreen(screen::CModuleLogin);
+         SubmitLogin(sim::demo::kMobile, sim::demo::kPassword);
+         UntilScreen(screen::CModuleMainIndex);
+         Tap("tab_2");
+       }},
+      {"another house", [] { CDataMainData::o().switchHouse("studio"); }},
+  };
+  OpenList();
+  AllowLog("timingList");
+  for (const auto& [leaving, leave] : leavings) {
+    Tap("tab_1");
+    Tap("tab_2");
+    ASSERT_TRUE(Shows("text=每周五 20:30")) << leaving;
+    cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "timingList"});
+    leave();
+    AfterAction();
+    EXPECT_FALSE(Shows("text=每周五 20:30")) << leaving;
+    EXPECT_FALSE(Shows("list/0/deleteButton")) << leaving;
+    cloud().faults().Clear();
+  }
 }
 
 TEST_F(Timers, TheBroadcastTimeIsTheNextSuchMomentByThePhone) {

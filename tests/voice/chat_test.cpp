@@ -319,6 +319,26 @@ TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// The editor opens over the chat that asked: a look-up answered after that chat closed opens none over the
+// next.
+TEST_F(Chat, ALookUpAnsweredAfterTheChatClosedOpensNoEditor) {
+  OpenChat();
+  Tap("studyButton");
+  Wait(1);
+  DelayOnce("findStudy", 10);
+  Tap("list/2/slide/n0/studyButton");
+  Wait(6);
+  Back();
+  Wait(1);
+  Back();
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  Tap("tab_3");
+  UntilScreen(screen::CModuleVoice);
+  Wait(6);
+  EXPECT_EQ(cloud().Requests("findStudy").size(), 1U);
+  EXPECT_EQ(Top(), "CModuleVoice");
+}
+
 TEST(ChatText, ServerTagsBecomeMarkupAndTheRestIsEscaped) {
   const struct {
     std::string_view server, markup, spoken;

@@ -1,6 +1,7 @@
 #include "automation/model/security.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
@@ -47,8 +48,13 @@ void CDataOtherDector::ReqSwitch(const std::string& id, bool open) {
           Bind(&CDataOtherDector::OnChanged), Busy::Shown);
 }
 
+// A second tap while the server has yet to answer would delete the mode again, and be told that it is gone.
 void CDataOtherDector::ReqDeleteDetection(const std::string& id) {
-  Request(CAppRequestUrlConfig::deleteDetection, {{"detectionId", id}}, Bind(&CDataOtherDector::OnChanged),
+  if (!_deleting.insert(id).second) return;
+  Request(CAppRequestUrlConfig::deleteDetection, {{"detectionId", id}}, Bind([this, id](const Json& reply) {
+            _deleting.erase(id);
+            OnChanged(reply);
+          }),
           Busy::Shown);
 }
 
@@ -57,8 +63,11 @@ void CDataOtherDector::OnChanged(const Json& reply) {
   if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataDetectionMode);
 }
 
+// One at a time: a second tap while the server has yet to answer would add the mode twice.
 void CDataOtherDector::ReqAddDetection(const std::string& name) {
-  Request(CAppRequestUrlConfig::addDetection, {{"name", name}}, Bind([](const Json& reply) {
+  if (std::exchange(_adding, true)) return;
+  Request(CAppRequestUrlConfig::addDetection, {{"name", name}}, Bind([this](const Json& reply) {
+            _adding = false;
             if (CNetReturn::SucceededOrToast(ResponseStatus(reply)))
               Broadcast(CDataConsts::KDataAddDetection);
           }),
@@ -83,6 +92,8 @@ void CDataOtherDector::ReqSetting(const DetectionMode& modelData, Callback<> don
 }
 
 void CDataOtherDector::OnExit() {
+  _adding = false;
+  _deleting.clear();
   _dectorDevice.clear();
   SecurityModes::o().Clear();
 }

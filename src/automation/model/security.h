@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,12 @@ class CDataOtherDector : public CUserDataModule<CDataOtherDector> {
   const std::vector<ExcludeDevice>& getAllDectorDevice(const DetectionMode& data);
   const std::vector<ExcludeDevice>& dectorDevice() const { return _dectorDevice; }
 
-  // A refusal says why and redraws the list as the server last pushed it.
+  // A refusal says why and redraws the list as the server last pushed it. A mode that is being deleted is not
+  // deleted again until the server has answered.
   void ReqSwitch(const std::string& id, bool open);
   void ReqDeleteDetection(const std::string& id);
-  // Raises KDataAddDetection once the server has taken it; the list follows as a push.
+  // Raises KDataAddDetection once the server has taken it; the list follows as a push. While one waits for
+  // its answer, another is not sent.
   void ReqAddDetection(const std::string& name);
   void ReqSwitchStaus(const std::string& excludeId, bool ison);
   // Sends the detectors that are switched off, then runs `done`.
@@ -49,6 +52,8 @@ class CDataOtherDector : public CUserDataModule<CDataOtherDector> {
   void OnChanged(const Json& reply);
 
   std::vector<ExcludeDevice> _dectorDevice;
+  bool _adding = false;  // An added mode waits for the server's answer.
+  std::set<std::string> _deleting;
 };
 
 }  // namespace domovane

@@ -50,6 +50,9 @@ void CDataTiming::OnExit() {
 
 void CDataTiming::GetTimingList() {
   const std::string homeId = CDataMainData::o().currentHomeId();
+  // Another house's timers, or another account's, are no list of this one, whatever the server answers.
+  if (homeId != _listedHomeId) timingList.clear();
+  _listedHomeId = homeId;
   Request<std::vector<TimingPtr>>(CAppRequestUrlConfig::getTimingList, {{"homeId", homeId}},
                                   Bind(&CDataTiming::OnList, homeId), Busy::Shown);
 }
@@ -106,11 +109,16 @@ void CDataTiming::EditTiming() {
   timingData["studyData"] = std::move(*study);
   const std::string_view route =
       _editModel->_id.empty() ? CAppRequestUrlConfig::addTimingInfo : CAppRequestUrlConfig::editTimingInfo;
-  const auto onSaved = [](const Json& reply) {
-    CDataVoiceStudy::o().EndSave();
-    if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataEditTimingSuccess);
+  // An answer that comes once the user has left this edit is not the save of the one open now, which it would
+  // close: the list alone learns of it.
+  const auto onSaved = [edit = _editModel](const Json& reply) {
+    const bool open = CDataTiming::o().editModel() == edit;
+    if (open) CDataVoiceStudy::o().EndSave();
+    if (!CNetReturn::Succeeded(reply)) return;
+    if (!open) return CDataTiming::o().GetTimingList();
+    Broadcast(CDataConsts::KDataEditTimingSuccess);
   };
-  Request(route, {{"timingData", std::move(timingData)}}, onSaved, Busy::Shown);
+  Request(route, {{"timingData", std::move(timingData)}}, Unowned(onSaved), Busy::Shown);
 }
 
 std::optional<JsonObject> CDataTiming::handleData() {

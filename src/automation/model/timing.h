@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
   // The record to save with the timer, or nothing when it has no action left.
   std::optional<JsonObject> handleData();
 
+  // One delete of a timer at a time: false while the server has yet to answer the last one.
+  bool BeginDelete(const std::string& timingId) { return _deleting.insert(timingId).second; }
+  void EndDelete(const std::string& timingId) { _deleting.erase(timingId); }
+
   // "一" to "日" for 1 to 7.
   static std::string GetChDay(int day);
   // 1 to 7 for "Mon" to "Sun".
@@ -80,6 +85,8 @@ class CDataTiming : public CUserDataModule<CDataTiming> {
   void OnExit() override;
   void OnList(const std::string& homeId, const ResponseData<std::vector<TimingPtr>>& reply);
 
+  std::string _listedHomeId;  // The house that timingList belongs to.
+  std::set<std::string> _deleting;
   int _newCount = 0;
   TimingPtr _editModel;
   TimingPtr _originalModel;  // The timer as saved, to compare the copy with.

@@ -84,10 +84,11 @@ void CDataVoice::OnHistory(const ResponseData<DModelVoiceData>& reply) {
 
 void CDataVoice::getLearningData(const std::string& sentence) {
   Request(CAppRequestUrlConfig::findStudy, {{"sentence", sentence}},
-          Bind(&CDataVoice::OnStudyFound, sentence), Busy::Shown);
+          Bind(&CDataVoice::OnStudyFound, sentence, ++_lookupsAsked), Busy::Shown);
 }
 
-void CDataVoice::OnStudyFound(const std::string& sentence, const Json& reply) {
+void CDataVoice::OnStudyFound(const std::string& sentence, int lookup, const Json& reply) {
+  _lookupAnswered = lookup;
   _studyData = CNetReturn::Succeeded(reply) ? EditParamOf(sentence, reply) : StudyEditParam();
   Broadcast(CDataConsts::KDataFindStudy, _studyData);
 }

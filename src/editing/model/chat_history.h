@@ -73,14 +73,19 @@ class CDataVoice : public CUserDataModule<CDataVoice> {
   void getLearningData(const std::string& sentence);
   // What to open the command editor with after the last look-up.
   const StudyEditParam& studyData() const { return _studyData; }
+  // Look-ups are numbered from 1 as they are asked: the last one asked, and the one that studyData() answers.
+  int lookupsAsked() const { return _lookupsAsked; }
+  int lookupAnswered() const { return _lookupAnswered; }
 
  private:
   void OnExit() override { _voiceData.clear(); }
   void OnHistory(const ResponseData<DModelVoiceData>& reply);
-  void OnStudyFound(const std::string& sentence, const Json& reply);
+  void OnStudyFound(const std::string& sentence, int lookup, const Json& reply);
 
   ChatHistory _voiceData;
   StudyEditParam _studyData;
+  int _lookupsAsked = 0;
+  int _lookupAnswered = 0;
 };
 
 }  // namespace domovane

@@ -101,6 +101,7 @@ class VoiceView : public QELSuperScene {
   }
 
   void InitData() override {
+    _lookupsBefore = CDataVoice::o().lookupsAsked();
     _list.SetCount(0);
     CDataVoice::o().UserWordsHistory();
   }
@@ -181,8 +182,10 @@ class VoiceView : public QELSuperScene {
   }
 
   // An answer that comes once the user has moved on, or a second one for a second tap, opens nothing: one
-  // editor at a time, over the chat alone.
+  // editor at a time, over the chat alone, and only for a sentence that this chat asked about, not one of a
+  // chat that was closed before the server answered.
   void onFindStudy() {
+    if (CDataVoice::o().lookupAnswered() <= _lookupsBefore) return;
     if (Screens::IsOnTop(screen::CModuleVoice))
       Screens::Enter(screen::CModuleVoiceStudy, CDataVoice::o().studyData());
   }
@@ -318,6 +321,7 @@ class VoiceView : public QELSuperScene {
   WaveSprite& _waveSprite = Child<WaveSprite>("wave");
   std::shared_ptr<VoiceTipsView> _tipsView;
   std::vector<Bubble> _bubbles;
+  int _lookupsBefore = 0;  // The look-ups asked before this chat opened.
 };
 
 // Leaving the chat has the lists that it may have changed ask the server again.

@@ -39,7 +39,10 @@ void OpenTimer(const TimingPtr& timer) {
 }
 
 void DeleteTimer(const std::string& timingId) {
-  const auto onDeleted = [](const Json& reply) {
+  // A second tap while the server has yet to answer would delete it again, and be told that it is gone.
+  if (!CDataTiming::o().BeginDelete(timingId)) return;
+  const auto onDeleted = [timingId](const Json& reply) {
+    CDataTiming::o().EndDelete(timingId);
     if (!CNetReturn::Succeeded(reply)) return;
     Broadcast(CEventConsts::KDeleteTimingSuc);
     Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
@@ -85,11 +88,15 @@ class SiderbarTimingItem : public QELSprite {
 class SiderbarTimingView : public QELSubScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::KDataTimingRefresh, Bind(&SiderbarTimingView::Redraw));
-    // The tab stays while another house is chosen, and must then show that one's timers.
-    for (const char* reload :
-         {CEventConsts::KDeleteTimingSuc, CDataConsts::KDataVoiceExit, CDataConsts::KDataSwitchHouse}) {
+    for (const char* reload : {CEventConsts::KDeleteTimingSuc, CDataConsts::KDataVoiceExit}) {
       AddGlobalEventListener(reload, Bind([] { CDataTiming::o().GetTimingList(); }));
     }
+    // The tab stays while another house is chosen, and must then show that one's timers: none of the house
+    // left, even when the server does not answer.
+    AddGlobalEventListener(CDataConsts::KDataSwitchHouse, Bind([this] {
+                             ShowTimers({});
+                             CDataTiming::o().GetTimingList();
+                           }));
     AddGlobalEventListener(CEventConsts::KTimingClickEvent,
                            Bind([](const EventContext& event) { OpenTimer(event.Data<TimingPtr>()); }));
     AddGlobalEventListener(CEventConsts::KTimingAddClickEvent, Unowned(OpenNewTimer));
@@ -97,14 +104,14 @@ class SiderbarTimingView : public QELSubScene {
 
   void InitView() override {
     _list.SetVirtual();
-    _list.SetProvider(Bind([](int index) {
-      return ui::ItemUrl(kPackage, index == std::ssize(timers()) ? SiderbarTimingAddItem : kTimerRow);
+    _list.SetProvider(Bind([this](int index) {
+      return ui::ItemUrl(kPackage, index == std::ssize(_timers) ? SiderbarTimingAddItem : kTimerRow);
     }));
-    _list.SetRenderer(Bind([](ui::Component& row, int index) {
-      if (index < std::ssize(timers())) row.As<SiderbarTimingItem>().RefreshWithData(timers()[index]);
+    _list.SetRenderer(Bind([this](ui::Component& row, int index) {
+      if (index < std::ssize(_timers)) row.As<SiderbarTimingItem>().RefreshWithData(_timers[index]);
     }));
-    _list.OnItemClick(Bind([](int index) {
-      if (index == std::ssize(timers())) Broadcast(CEventConsts::KTimingAddClickEvent);
+    _list.OnItemClick(Bind([this](int index) {
+      if (index == std::ssize(_timers)) Broadcast(CEventConsts::KTimingAddClickEvent);
     }));
     _list.SetCount(1);
     OnClick(kNewTimerKey, OpenNewTimer);
@@ -116,15 +123,18 @@ class SiderbarTimingView : public QELSubScene {
     CDataTiming::o().HasRead();
   }
 
-  static const std::vector<TimingPtr>& timers() { return CDataTiming::o().timingList; }
+  void Redraw() { ShowTimers(CDataTiming::o().timingList); }
 
-  void Redraw() {
-    const int count = static_cast<int>(timers().size()) + 1;
+  void ShowTimers(std::vector<TimingPtr> timers) {
+    _timers = std::move(timers);
+    const int count = static_cast<int>(_timers.size()) + 1;
     SetPage("c1", count != 1 ? "list" : "empty");
     _list.SetCount(count);
   }
 
   ui::List& _list = Child<ui::List>("list");
+  // The rows as the server last listed them for this tab; until then only the row that adds one.
+  std::vector<TimingPtr> _timers;
 };
 
 }  // namespace
