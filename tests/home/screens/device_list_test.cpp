@@ -485,23 +485,37 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
   EXPECT_EQ(ParamAs<DevicePtr>(*information), lock);
 }
 
-// A row's arrow promises a screen: one without a switch has it when a tap opens something, and a sensor,
-// whose tap opens nothing, has none.
+// A row's arrow and its press promise a screen: a row without a switch has them when a tap opens something,
+// and a sensor, whose tap opens nothing, has neither; a row with a switch opens its panel.
 TEST_F(DeviceListJourney, OnlyARowThatOpensSomethingHasAnArrow) {
   SignIn();
   OpenRoom("bedroom");
-  const auto arrowOf = [&](const std::string& name) {
+  const auto rowOf = [&](const std::string& name) -> ui::Component* {
     ScrollUntil("list_device", "text=" + name);
     ui::List& rows = List("list_device");
     for (int index = 0; index < rows.count(); ++index) {
       auto* row = rows.RowAt(index);
-      if (row && row->Child("text_name").text() == name) return row->Child("icon_arrow").visible();
+      if (row && row->Child("text_name").text() == name) return row;
     }
-    ADD_FAILURE() << name << " has no row";
-    return false;
+    return nullptr;
   };
-  EXPECT_FALSE(arrowOf("人体感应器"));
-  EXPECT_TRUE(arrowOf("温控床"));
+  struct Case {
+    std::string name;
+    bool opens;
+  };
+  for (const auto& [name, opens] :
+       {Case{"人体感应器", false}, Case{"温控床", true}, Case{"卧室开关", true}}) {
+    SCOPED_TRACE(name);
+    ui::Component* row = rowOf(name);
+    ASSERT_NE(row, nullptr);
+    if (!row->Child("btn_open").visible()) EXPECT_EQ(row->Child("icon_arrow").visible(), opens);
+    const ui::Point at = Find("text=" + name)->visible.center();
+    ui::inspect::Press(at);
+    Frame();
+    EXPECT_EQ(row->Child("ground").Get("pressed") == true, opens);
+    ui::inspect::Release({at.x, at.y + 600});  // Off the row, so that it is no tap.
+    Frame();
+  }
   Shot("CModuleMainDeviceListView-sensor");
   Tap("text=人体感应器");
   EXPECT_EQ(Top(), "CModuleMainIndex");

@@ -5,6 +5,8 @@ import QtQuick
 import Kit
 
 Ground {
+    // Named, the code can find it, as a test does to see whether a press is drawn.
+    property string name
     property color base: Theme.card
     property bool pressed: false
 

@@ -90,10 +90,12 @@ void MainDeviceListDeviceItem::RefreshWithData(const DModelMainDeviceItem& row, 
 
 void MainDeviceListDeviceItem::DrawSwitch() {
   const DeviceControllerBase& rules = deviceInfo()->GetController();
+  // A press and an arrow promise a screen, which a row that opens nothing does not have.
+  const bool opens = OpensDeviceScreen(deviceItem);
+  content().Set("opens", opens);
   if (!rules.HasOpenButton()) {
     content().setStatus(1, false);
-    // The arrow promises a screen, which a row that opens nothing does not have.
-    return content().arrowImage.SetVisible(OpensDeviceScreen(deviceItem));
+    return content().arrowImage.SetVisible(opens);
   }
   // The echo of an earlier tap must not undo one that is yet to be sent.
   const bool on = _unsentTap.value_or(deviceInfo()->GetPropertyInt("status", -1) != 0);

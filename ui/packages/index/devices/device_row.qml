@@ -6,6 +6,8 @@ Widget {
     id: root
 
     readonly property bool picking: c1.page === "pick"
+    // Whether a tap leads anywhere, which the code says; a picker's row always does.
+    property bool opens: true
     readonly property bool troubled: offline.text !== "" || c2.page === "unregister"
     readonly property real indent: c1.page === "two" ? 48 : c1.page === "three" ? 96 : 0
     readonly property real textX: disc.x + disc.width + Theme.gap
@@ -20,7 +22,7 @@ Widget {
     Controller { id: c1; name: "c1"; pages: ["main", "two", "three", "sub", "pick"] }
     Controller { id: c2; name: "c2"; pages: ["normal", "unregister"] }
 
-    Surface { pressed: root.pressed && !toggle.pressed }
+    Surface { name: "ground"; pressed: root.pressed && !toggle.pressed && (root.opens || root.picking) }
 
     Icon {
         x: root.indent - 26
