@@ -257,5 +257,21 @@ TEST_F(Duer, ALateAnswerForAPageThatWasLeftEndsNoOther) {
   EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
 }
 
+// The speaker's own network too: an add that the server answers late, for a page that the user has left,
+// neither succeeds nor fails the page that he opened again.
+TEST_F(Duer, ALateAnswerForAnAccessPointPageThatWasLeftEndsNoOther) {
+  ToAccessPoint();
+  DelayOnce("addDevice", 30);
+  Sim("duer report");
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addDevice").empty(); }, 10));
+  Wait(6);  // The busy indicator has given up.
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleDuerInitView1");
+  Tap("submit");
+  UntilScreen(screen::CModuleDuerInitApView);
+  Wait(30);  // Past the late answer, and past the request's own time-out.
+  EXPECT_EQ(Top(), "CModuleDuerInitApView");
+}
+
 }  // namespace
 }  // namespace domovane
