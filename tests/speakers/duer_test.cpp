@@ -64,6 +64,8 @@ TEST_F(Duer, AnIphoneAddsTheSpeakerFromItsOwnNetwork) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// A report with an empty id names no speaker as much as one without: registering it would put a speaker
+// under an empty serial number in the room, which no speaker answers to, and tell the user that it worked.
 TEST_F(Duer, AReportThatNamesNoSpeakerFailsAndSendsNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"deviceid": ""})", "配网失败"},
