@@ -106,6 +106,20 @@ TEST_F(Duer, ASpeakerOnANewNetworkIsBoundToItsNewIdentity) {
   EXPECT_EQ(CDataMainData::o().GetDeviceByID("showroom-speaker")->serialno, "duer-77");
 }
 
+// Bound to an empty id, the speaker's record would lose the serial number by which the server reaches it.
+TEST_F(Duer, ASpeakerOnANewNetworkIsNotBoundToAnEmptyIdentity) {
+  SignIn({{"PLATFORM", "iOS"}});
+  const DevicePtr speaker = CDataMainData::o().GetDeviceByID("showroom-speaker");
+  const std::string serialno = speaker->serialno;
+  SetupContext::o().SetSpeaker(SpeakerKind::Duer, {CDataMainData::o().GetRoomByID("showroom"), speaker});
+  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_RESET);
+  Tap("submit");
+  Sim(R"(duer report '{"deviceid": "", "errorTxt": "音箱未响应"}')");
+  EXPECT_EQ(Failure(), "音箱未响应");
+  EXPECT_THAT(cloud().Requests("rejoinNetwork"), IsEmpty());
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID("showroom-speaker")->serialno, serialno);
+}
+
 TEST_F(Duer, EitherBackKeyBringsTheServerBack) {
   for (const bool byKey : {false, true}) {
     SCOPED_TRACE(byKey ? "the phone's back key" : "the page's back key");
