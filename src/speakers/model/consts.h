@@ -6,6 +6,8 @@ namespace domovane::CDataConsts {
 
 // Voice commands and speakers
 inline constexpr char KDataSoundBoxSlience[] = "KDataSoundBoxSlience";
+// A change of a speaker's settings that the server refused, or never answered.
+inline constexpr char KDataSoundBoxSettingRefused[] = "KDataSoundBoxSettingRefused";
 
 }  // namespace domovane::CDataConsts
 

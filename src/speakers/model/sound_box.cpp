@@ -71,11 +71,12 @@ void SoundBoxService::RequestUserBinder(Text deviceid, bool userBind) {
   RequestSetting(Url::soundboxUseBind, {{"deviceId", deviceid}, {"useBind", userBind}});
 }
 
-// A refusal says why wherever the user is now; an acceptance is news for the page that sent it only.
+// A refusal says why wherever the user is now; either answer is news for the page that sent it only.
 void SoundBoxService::RequestSetting(std::string_view route, JsonObject body) {
   const auto onReply = [round = _settingsRound](const Json& reply) {
-    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
-    if (round == _settingsRound) Broadcast(CDataConsts::KDataSoundBoxSlience);
+    const bool accepted = CNetReturn::SucceededOrToast(ResponseStatus(reply));
+    if (round != _settingsRound) return;
+    Broadcast(accepted ? CDataConsts::KDataSoundBoxSlience : CDataConsts::KDataSoundBoxSettingRefused);
   };
   EventCollection::Request(route, std::move(body), Unowned(onReply), Busy::Shown);
 }

@@ -36,7 +36,8 @@ class SoundBoxService {
   static void selectBluetooth(Text bluetoothAddress, Text deviceId);  // KSelectBlueDevice
   static void stopBluetooth(Text deviceId);
 
-  // Both raise KDataSoundBoxSlience. The quiet hours are in seconds after midnight; -1 for both is none.
+  // Both raise KDataSoundBoxSlience, or KDataSoundBoxSettingRefused. The quiet hours are in seconds after
+  // midnight; -1 for both is none.
   static void RequestSlience(Text deviceid, int silenceStart, int silenceEnd);
   static void RequestUserBinder(Text deviceid, bool userBind);
   // A settings page that opens hears no acceptance of a change sent from one that the user has left.
