@@ -17,5 +17,7 @@ namespace domovane::CEventConsts {
 inline constexpr char SmartLinkSuccess[] = "SmartLinkSuccess";
 inline constexpr char SmartLinkFail[] = "SmartLinkFail";
 inline constexpr char KSelectBlueDevice[] = "KSelectBlueDevice";
+// The server refused a choice of a speaker's Bluetooth source, or never answered it.
+inline constexpr char KSelectBlueDeviceRefused[] = "KSelectBlueDeviceRefused";
 
 }  // namespace domovane::CEventConsts

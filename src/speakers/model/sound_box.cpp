@@ -44,10 +44,16 @@ void SoundBoxService::SocketSend(Text serialno, Text pwd) {
   Broadcast(CEventConsts::SmartLinkSuccess);
 }
 
+// The answer to a choice of a source is news either way, for the page that waits for it.
 void SoundBoxService::SendToSoundBox(const JsonObject& command, Text deviceId) {
-  const bool selects = json::Int(command, "type") == TYPE_SELECT_BLUETOOTH;
-  RequestThen(Url::appToSoundBox, {{"data", command}, {"deviceId", deviceId}},
-              {.event = selects ? CEventConsts::KSelectBlueDevice : ""});
+  JsonObject body{{"data", command}, {"deviceId", deviceId}};
+  if (json::Int(command, "type") != TYPE_SELECT_BLUETOOTH)
+    return RequestThen(Url::appToSoundBox, std::move(body));
+  const auto onReply = [](const Json& reply) {
+    const bool accepted = CNetReturn::SucceededOrToast(ResponseStatus(reply));
+    Broadcast(accepted ? CEventConsts::KSelectBlueDevice : CEventConsts::KSelectBlueDeviceRefused);
+  };
+  EventCollection::Request(Url::appToSoundBox, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 void SoundBoxService::startSearchBluetooth(Text deviceId) {

@@ -33,7 +33,8 @@ class SoundBoxService {
 
   static void SendToSoundBox(const JsonObject& command, Text deviceId);
   static void startSearchBluetooth(Text deviceId);
-  static void selectBluetooth(Text bluetoothAddress, Text deviceId);  // KSelectBlueDevice
+  // KSelectBlueDevice, or KSelectBlueDeviceRefused.
+  static void selectBluetooth(Text bluetoothAddress, Text deviceId);
   static void stopBluetooth(Text deviceId);
 
   // Both raise KDataSoundBoxSlience, or KDataSoundBoxSettingRefused. The quiet hours are in seconds after
