@@ -97,6 +97,8 @@ TEST_F(Duer, ASpeakerOnANewNetworkIsBoundToItsNewIdentity) {
   Tap("submit");
   Sim(R"(duer report '{"qelback": "1"}')");  // Back to the first step.
   EXPECT_THAT(cloud().Requests("rejoinNetwork"), IsEmpty());
+  // With its key, which a report hides: without it the user could only go back.
+  EXPECT_TRUE(Shows("submit"));
   EXPECT_EQ(TextOf("submit"), "下一步");
   Sim(R"(duer report '{"deviceid": "duer-77"}')");
   UntilScreen(screen::CModuleDuerInitViewSuc, 10);
