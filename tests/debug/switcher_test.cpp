@@ -92,6 +92,27 @@ TEST_F(ServerSwitcher, TestDevicesGoToTheFirstRoomOfTheFirstFloor) {
   EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "serialno"), "robot_001");
 }
 
+// A slow server outlasts the busy indicator: a second tap of the same key meanwhile adds nothing more,
+// another key still adds its own device, and once the answer is in the key adds again.
+TEST_F(ServerSwitcher, ATestDeviceOnItsWayIsNotAddedAgain) {
+  Open();
+  DelayOnce("addDevice", 10);
+  Tap("btnwif");
+  Wait(6);
+  Tap("btnwif");
+  Tap("screen");
+  Wait(5);  // Past the late answer.
+  const auto serials = [this] {
+    std::vector<std::string> sent;
+    for (const JsonObject& request : cloud().Requests("addDevice"))
+      sent.push_back(json::Text(request, "serialno"));
+    return sent;
+  };
+  EXPECT_THAT(serials(), testing::UnorderedElementsAre("mirror_002", "screen_001"));
+  Tap("btnwif");
+  EXPECT_THAT(serials(), testing::UnorderedElementsAre("mirror_002", "screen_001", "mirror_002"));
+}
+
 TEST_F(ServerSwitcher, ShowsTheLastPhotoAndItsSize) {
   Open();
   const std::vector<std::uint8_t> grey(16 * 16, 128);

@@ -42,6 +42,8 @@ TEST_F(SpeakerAccessPoint, TakesThePhoneToTheSpeakerAndBack) {
   Shot("CModuleSoundBoxAPInit2View");
   EXPECT_FALSE(CNetManager::o().isConnected());
   Tap("submit");
+  // The confirmation names the network that the user was just sent to: any other name would have him look
+  // for a network that no speaker opens.
   EXPECT_EQ(TextOf("hintText"), "确认已经连接网络 \n\"jlaqfdsdyprzmqb\" \n点击\"下一步\"");
   Tap("submit");  // Still at home.
   EXPECT_EQ(TextOf("hintText"), "网络连接错误,\n请连接网络\"jlaqfdsdyprzmqb\" \n ");

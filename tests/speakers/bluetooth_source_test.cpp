@@ -149,6 +149,34 @@ TEST_F(BluetoothSource, ALateAcceptanceForAPageThatWasLeftClosesNoOther) {
   EXPECT_EQ(Top(), "CModuleDeviceInfoView");
 }
 
+// A slow server outlasts the busy indicator: another tap meanwhile chooses nothing more. A refusal lets the
+// user choose again.
+TEST_F(BluetoothSource, ATapWhileAChoiceIsOnItsWaySendsNothingMore) {
+  Search();
+  Until("text=搜索完成");
+  const auto selects = [this] {
+    std::size_t sent = 0;
+    for (const JsonObject& request : cloud().Requests("appToSoundBox")) {
+      sent += json::Int(json::Object(request).at("data"), "type") == 1002 ? 1 : 0;
+    }
+    return sent;
+  };
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "appToSoundBox", .once = true, .text = "音箱忙"});
+  TapRow("list", 0);
+  Until("text=音箱忙");
+  EXPECT_EQ(Top(), "CModuleSoundBoxBlueToothView");
+  DelayOnce("appToSoundBox", 10);
+  TapRow("list", 1);
+  const Json chosen = Command();
+  Wait(6);  // The busy indicator has given up.
+  TapRow("list", 2);
+  EXPECT_EQ(selects(), 2U);
+  UntilScreen(screen::CModuleDeviceInfoView, 10);
+  EXPECT_EQ(Command(), chosen);
+  EXPECT_EQ(selects(), 2U);
+}
+
 TEST_F(BluetoothSource, WithoutASpeakerThePageReturnsAtOnce) {
   Open(screen::CModuleDeviceInfoView, CDataMainData::o().GetDeviceByID(kSpeaker));
   Open(screen::CModuleSoundBoxBlueToothView, nullptr);

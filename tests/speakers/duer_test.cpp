@@ -64,6 +64,8 @@ TEST_F(Duer, AnIphoneAddsTheSpeakerFromItsOwnNetwork) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// A report with an empty id names no speaker as much as one without: registering it would put a speaker
+// under an empty serial number in the room, which no speaker answers to, and tell the user that it worked.
 TEST_F(Duer, AReportThatNamesNoSpeakerFailsAndSendsNothing) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"deviceid": ""})", "配网失败"},
@@ -95,6 +97,8 @@ TEST_F(Duer, ASpeakerOnANewNetworkIsBoundToItsNewIdentity) {
   Tap("submit");
   Sim(R"(duer report '{"qelback": "1"}')");  // Back to the first step.
   EXPECT_THAT(cloud().Requests("rejoinNetwork"), IsEmpty());
+  // With its key, which a report hides: without it the user could only go back.
+  EXPECT_TRUE(Shows("submit"));
   EXPECT_EQ(TextOf("submit"), "下一步");
   Sim(R"(duer report '{"deviceid": "duer-77"}')");
   UntilScreen(screen::CModuleDuerInitViewSuc, 10);
@@ -102,6 +106,20 @@ TEST_F(Duer, ASpeakerOnANewNetworkIsBoundToItsNewIdentity) {
       Sent("rejoinNetwork"),
       R"({"deviceId ":"showroom-speaker","serialno":"duer-77","props":[{"name":"accessToken","method":"set","value":""}]})");
   EXPECT_EQ(CDataMainData::o().GetDeviceByID("showroom-speaker")->serialno, "duer-77");
+}
+
+// Bound to an empty id, the speaker's record would lose the serial number by which the server reaches it.
+TEST_F(Duer, ASpeakerOnANewNetworkIsNotBoundToAnEmptyIdentity) {
+  SignIn({{"PLATFORM", "iOS"}});
+  const DevicePtr speaker = CDataMainData::o().GetDeviceByID("showroom-speaker");
+  const std::string serialno = speaker->serialno;
+  SetupContext::o().SetSpeaker(SpeakerKind::Duer, {CDataMainData::o().GetRoomByID("showroom"), speaker});
+  Open(screen::CModuleDuerInitView1, SetupType::TYPE_DUER_RESET);
+  Tap("submit");
+  Sim(R"(duer report '{"deviceid": "", "errorTxt": "音箱未响应"}')");
+  EXPECT_EQ(Failure(), "音箱未响应");
+  EXPECT_THAT(cloud().Requests("rejoinNetwork"), IsEmpty());
+  EXPECT_EQ(CDataMainData::o().GetDeviceByID("showroom-speaker")->serialno, serialno);
 }
 
 TEST_F(Duer, EitherBackKeyBringsTheServerBack) {
@@ -255,6 +273,22 @@ TEST_F(Duer, ALateAnswerForAPageThatWasLeftEndsNoOther) {
   EXPECT_EQ(Top(), "CModuleDuerInitView3");
   EXPECT_EQ(ListPage(screen::CModuleDuerInitView3), "configuring");
   EXPECT_THAT(cloud().Requests("addDevice"), testing::SizeIs(1));
+}
+
+// The speaker's own network too: an add that the server answers late, for a page that the user has left,
+// neither succeeds nor fails the page that he opened again.
+TEST_F(Duer, ALateAnswerForAnAccessPointPageThatWasLeftEndsNoOther) {
+  ToAccessPoint();
+  DelayOnce("addDevice", 30);
+  Sim("duer report");
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addDevice").empty(); }, 10));
+  Wait(6);  // The busy indicator has given up.
+  Tap("back_btn");
+  EXPECT_EQ(Top(), "CModuleDuerInitView1");
+  Tap("submit");
+  UntilScreen(screen::CModuleDuerInitApView);
+  Wait(30);  // Past the late answer, and past the request's own time-out.
+  EXPECT_EQ(Top(), "CModuleDuerInitApView");
 }
 
 }  // namespace

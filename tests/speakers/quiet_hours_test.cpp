@@ -95,6 +95,35 @@ TEST_F(QuietHours, ALateAcceptanceForAPageThatWasLeftClosesNoOther) {
   EXPECT_EQ(Top(), "CModuleDeviceInfoView");
 }
 
+// A slow server outlasts the busy indicator: a second tap meanwhile sends nothing more, on either kind of
+// page, and the answer frees the page for the next change.
+TEST_F(QuietHours, ASecondTapWhileTheServerIsSlowSendsNothingMore) {
+  const struct {
+    const char* row;
+    const char* key;
+    const char* route;
+  } cases[] = {{"fuckoff", "confirmButton", "remoteControll"}, {"n84", "selBtn", "soundboxUseBind"}};
+  for (const auto& [row, key, route] : cases) {
+    SCOPED_TRACE(route);
+    OpenFrom(kShowroom, row);
+    const std::size_t before = cloud().Requests(route).size();
+    DelayOnce(route, 10);
+    Tap(key);
+    Wait(6);  // The busy indicator has given up.
+    Tap(key);
+    Wait(5);  // Past the answer.
+    EXPECT_EQ(cloud().Requests(route).size(), before + 1);
+    if (std::string(route) == "soundboxUseBind") {
+      Refuse(route, "设置失败");
+      Tap(key);
+      Until("text=设置失败");
+      Tap(key);  // A refusal frees the switch too.
+      EXPECT_EQ(cloud().Requests(route).size(), before + 3);
+    }
+    GoHome();
+  }
+}
+
 TEST_F(QuietHours, SwitchedOnItStartsAtMidnightToSixAndSwitchedOffItSendsNone) {
   OpenFrom(kStudy, "fuckoff");
   EXPECT_EQ(Layout(), "off");

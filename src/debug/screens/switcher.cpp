@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "account/model/auth.h"
 #include "account/model/web_page.h"
 #include "base/log.h"
@@ -102,21 +104,30 @@ class CDataRobotData : public CUserDataModule<CDataRobotData> {
  public:
   CDataRobotData() : CUserDataModule("CDataRobot") {}
 
+  // One add of a device at a time: a second tap while the first is on its way, once the busy indicator has
+  // given up on a slow server, would add the same test device twice. Every request is answered, with the
+  // network's code at its time-out, so the key comes back.
   void AddRobot(const std::string& serialno, const std::string& deviceType) {
     const HousePtr home = CDataMainData::o().currentHome();
     if (!home || home->layers.empty() || home->layers.front()->homeGrids.empty()) return;
+    if (!_adding.insert(serialno).second) return;
     Request(CAppRequestUrlConfig::adddevice,
             {{"homeGridId", home->layers.front()->homeGrids.front()->_id},
              {"deviceType", deviceType},
              {"serialno", serialno},
              {"deviceKey", serialno}},
-            Bind([](const Json& reply) {
-              if (CNetReturn::Succeeded(reply, {.error = false}) && json::Object(reply).contains("data")) {
-                Tips::Show("添加成功");
-              }
-            }),
-            Busy::Shown);
+            Bind(&CDataRobotData::OnAdded, serialno), Busy::Shown);
   }
+
+ private:
+  void OnAdded(const std::string& serialno, const Json& reply) {
+    _adding.erase(serialno);
+    if (CNetReturn::Succeeded(reply, {.error = false}) && json::Object(reply).contains("data")) {
+      Tips::Show("添加成功");
+    }
+  }
+
+  std::set<std::string> _adding;  // The serial numbers of the adds on their way.
 };
 
 class SwitcherView : public QELSuperScene {

@@ -6,6 +6,8 @@ namespace domovane::CDataConsts {
 
 // Voice commands and speakers
 inline constexpr char KDataSoundBoxSlience[] = "KDataSoundBoxSlience";
+// A change of a speaker's settings that the server refused, or never answered.
+inline constexpr char KDataSoundBoxSettingRefused[] = "KDataSoundBoxSettingRefused";
 
 }  // namespace domovane::CDataConsts
 
@@ -15,5 +17,7 @@ namespace domovane::CEventConsts {
 inline constexpr char SmartLinkSuccess[] = "SmartLinkSuccess";
 inline constexpr char SmartLinkFail[] = "SmartLinkFail";
 inline constexpr char KSelectBlueDevice[] = "KSelectBlueDevice";
+// The server refused a choice of a speaker's Bluetooth source, or never answered it.
+inline constexpr char KSelectBlueDeviceRefused[] = "KSelectBlueDeviceRefused";
 
 }  // namespace domovane::CEventConsts

@@ -44,10 +44,16 @@ void SoundBoxService::SocketSend(Text serialno, Text pwd) {
   Broadcast(CEventConsts::SmartLinkSuccess);
 }
 
+// The answer to a choice of a source is news either way, for the page that waits for it.
 void SoundBoxService::SendToSoundBox(const JsonObject& command, Text deviceId) {
-  const bool selects = json::Int(command, "type") == TYPE_SELECT_BLUETOOTH;
-  RequestThen(Url::appToSoundBox, {{"data", command}, {"deviceId", deviceId}},
-              {.event = selects ? CEventConsts::KSelectBlueDevice : ""});
+  JsonObject body{{"data", command}, {"deviceId", deviceId}};
+  if (json::Int(command, "type") != TYPE_SELECT_BLUETOOTH)
+    return RequestThen(Url::appToSoundBox, std::move(body));
+  const auto onReply = [](const Json& reply) {
+    const bool accepted = CNetReturn::SucceededOrToast(ResponseStatus(reply));
+    Broadcast(accepted ? CEventConsts::KSelectBlueDevice : CEventConsts::KSelectBlueDeviceRefused);
+  };
+  EventCollection::Request(Url::appToSoundBox, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 void SoundBoxService::startSearchBluetooth(Text deviceId) {
@@ -71,11 +77,12 @@ void SoundBoxService::RequestUserBinder(Text deviceid, bool userBind) {
   RequestSetting(Url::soundboxUseBind, {{"deviceId", deviceid}, {"useBind", userBind}});
 }
 
-// A refusal says why wherever the user is now; an acceptance is news for the page that sent it only.
+// A refusal says why wherever the user is now; either answer is news for the page that sent it only.
 void SoundBoxService::RequestSetting(std::string_view route, JsonObject body) {
   const auto onReply = [round = _settingsRound](const Json& reply) {
-    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
-    if (round == _settingsRound) Broadcast(CDataConsts::KDataSoundBoxSlience);
+    const bool accepted = CNetReturn::SucceededOrToast(ResponseStatus(reply));
+    if (round != _settingsRound) return;
+    Broadcast(accepted ? CDataConsts::KDataSoundBoxSlience : CDataConsts::KDataSoundBoxSettingRefused);
   };
   EventCollection::Request(route, std::move(body), Unowned(onReply), Busy::Shown);
 }

@@ -33,10 +33,12 @@ class SoundBoxService {
 
   static void SendToSoundBox(const JsonObject& command, Text deviceId);
   static void startSearchBluetooth(Text deviceId);
-  static void selectBluetooth(Text bluetoothAddress, Text deviceId);  // KSelectBlueDevice
+  // KSelectBlueDevice, or KSelectBlueDeviceRefused.
+  static void selectBluetooth(Text bluetoothAddress, Text deviceId);
   static void stopBluetooth(Text deviceId);
 
-  // Both raise KDataSoundBoxSlience. The quiet hours are in seconds after midnight; -1 for both is none.
+  // Both raise KDataSoundBoxSlience, or KDataSoundBoxSettingRefused. The quiet hours are in seconds after
+  // midnight; -1 for both is none.
   static void RequestSlience(Text deviceid, int silenceStart, int silenceEnd);
   static void RequestUserBinder(Text deviceid, bool userBind);
   // A settings page that opens hears no acceptance of a change sent from one that the user has left.

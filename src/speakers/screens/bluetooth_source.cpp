@@ -1,6 +1,8 @@
 // A maker speaker's Bluetooth source: the pop-up of its information page connects or disconnects, and the
 // search page lists what the speaker finds near it and tells it which one to play from. The speaker does
 // the searching; the app sends its commands through the server and lists its reports.
+#include <utility>
+
 #include "base/json.h"
 #include "framework/consts/event_consts.h"
 #include "framework/consts/net_msg_consts.h"
@@ -31,6 +33,7 @@ class SoundBoxBlueToothView : public BluetoothList<DModelBluetoothDevice> {
     AddGlobalEventListener(CEventConsts::KSelectBlueDevice, Bind([this] {
                              if (_chosen) Screens::Pop();
                            }));
+    AddGlobalEventListener(CEventConsts::KSelectBlueDeviceRefused, Bind([this] { _selecting = false; }));
   }
 
   // Without a speaker there is nothing to search with.
@@ -45,7 +48,10 @@ class SoundBoxBlueToothView : public BluetoothList<DModelBluetoothDevice> {
     row.As<SoundBoxBlueToothItemView>().RefreshView(blueDevices[index]);
   }
 
+  // One choice at a time: a tap while the last one is on its way, once the busy indicator has given up on a
+  // slow server, sends nothing. Every request is answered, at the latest by its time-out.
   void OnRowTapped(int index) override {
+    if (std::exchange(_selecting, true)) return;
     _chosen = true;
     CDataSoundBox::selectBluetooth(blueDevices[index].address, _data->_id);
   }
@@ -69,7 +75,8 @@ class SoundBoxBlueToothView : public BluetoothList<DModelBluetoothDevice> {
   }
 
   DevicePtr _data;
-  bool _chosen = false;  // A device has been chosen here.
+  bool _chosen = false;     // A device has been chosen here.
+  bool _selecting = false;  // That choice is on its way.
 };
 
 // Connect opens the search; disconnect tells the speaker to let its source go, and awaits no answer.

@@ -233,7 +233,11 @@ class DuerInitApView : public QELSuperScene {
     CDataDuer::o().AddSoundBox(id, "");
   }
 
-  void InitData() override { _nextText = text("submit"); }
+  void InitData() override {
+    _nextText = text("submit");
+    // A server that answers late for a page that was left, or that never answers it, would end this one.
+    CDataDuer::o().ForgetRequests();
+  }
 
   SetupType _type = SetupType::None;
   int _step = 0;

@@ -1,6 +1,8 @@
 // A maker speaker's do-not-disturb period, or its single-wake switch: one page, two kinds. The period is
 // sent only on confirm, and the page closes once the server takes it; the switch is sent at each tap. Either
 // way the page draws from the cached record, which the speaker's status pushes keep current.
+#include <utility>
+
 #include "base/json.h"
 #include "framework/config/application_config.h"
 #include "framework/consts/net_msg_consts.h"
@@ -53,6 +55,7 @@ class SoundBoxFuckoffView : public QELSuperScene {
   void InitEvent() override {
     AddNetListener(CNetMsgConsts::onDeviceStatusData, Bind(&SoundBoxFuckoffView::OnDeviceData));
     AddGlobalEventListener(CDataConsts::KDataSoundBoxSlience, Bind(&SoundBoxFuckoffView::OnAccepted));
+    AddGlobalEventListener(CDataConsts::KDataSoundBoxSettingRefused, Bind([this] { _sending = false; }));
   }
 
   void InitView() override {
@@ -128,7 +131,7 @@ class SoundBoxFuckoffView : public QELSuperScene {
   void OnSwitch() {
     if (singleWake()) {
       // The switch follows the speaker's next report, not the tap.
-      if (_data) CDataSoundBox::RequestUserBinder(_data->_id, switchoff == 0);
+      if (_data && Sending()) CDataSoundBox::RequestUserBinder(_data->_id, switchoff == 0);
       return;
     }
     const bool on = switchoff == 0;
@@ -144,11 +147,16 @@ class SoundBoxFuckoffView : public QELSuperScene {
     const bool on = switchoff == 1;
     const int silenceStart = on ? SecondsOf(_startHour, _startMin) : kNone;
     const int silenceEnd = on ? SecondsOf(_endHour, _endMin) : kNone;
-    if (_data) CDataSoundBox::RequestSlience(_data->_id, silenceStart, silenceEnd);
+    if (_data && Sending()) CDataSoundBox::RequestSlience(_data->_id, silenceStart, silenceEnd);
   }
+
+  // One change at a time: a second tap while the first is on its way, once the busy indicator has given up
+  // on a slow server, would send it again. Every request is answered, at the latest by its time-out.
+  bool Sending() { return !std::exchange(_sending, true); }
 
   // The answer to a single-wake change leaves the page as it is.
   void OnAccepted() {
+    _sending = false;
     if (submitBtn == 1) Screens::Pop();
   }
 
@@ -158,6 +166,7 @@ class SoundBoxFuckoffView : public QELSuperScene {
   int endTMins = 0;
   int switchoff = 0;
   int submitBtn = 0;
+  bool _sending = false;  // A change is on its way to the server.
   Wheel& _startHour = Child<Wheel>("wheels/startHour");
   Wheel& _startMin = Child<Wheel>("wheels/startMin");
   Wheel& _endHour = Child<Wheel>("wheels/endHour");
