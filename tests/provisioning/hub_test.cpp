@@ -10,8 +10,12 @@
 namespace domovane {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
+using testing::SizeIs;
 
 class HubSetup : public SetupJourney {
  protected:
@@ -137,6 +141,23 @@ TEST_F(HubSetup, SoDoARefusalATakenPortAndAWrongPassword) {
   Sim("phone home-wifi Home-2.4G another");
   Configure();
   EXPECT_EQ(Failure(), "主控没有连上网络");
+}
+
+// The server never answers the first page's binding; the user leaves and starts again. The time-out that
+// ends the first request belongs to the page that was left, and the second page goes on to its own end.
+TEST_F(HubSetup, ALateFailureOfAPageThatWasLeftEndsNoLaterPage) {
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "addCenterBox", .once = true});
+  Configure();
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addCenterBox").empty(); }, kLongWait));
+  Wait(6);
+  Back();
+  EXPECT_EQ(Top(), "CModuleCenterBoxReset");
+  DelayOnce("addCenterBox", 10);
+  Tap("submit");
+  UntilScreen(screen::CModuleMainIndex, 20);
+  EXPECT_THAT(log(), Not(Contains(HasSubstr("进入模块 CModuleCenterBoxInitFailView"))));
+  EXPECT_THAT(cloud().Requests("addCenterBox"), SizeIs(2));
+  EXPECT_TRUE(WaitFor([] { return hub() && hub()->isOnline; }));
 }
 
 TEST_F(HubSetup, LeavingStopsTheRun) {

@@ -19,18 +19,7 @@ namespace {
 using Url = CAppRequestUrlConfig;
 
 // What a success does with the reply's record.
-enum class Record { Ignored, Optional, Required };
-
-template <class T = Json>
-void RequestBinding(std::string_view route, JsonObject body, std::string_view success,
-                    std::string_view failure, Record record = Record::Ignored) {
-  const auto onReply = [=](const ResponseData<T>& reply) {
-    if (!reply.ok() || (record == Record::Required && !reply.hasData))
-      return Broadcast(failure, reply.errorText());
-    Broadcast(success, record != Record::Ignored && reply.hasData ? std::any(reply.data) : std::any());
-  };
-  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), Busy::Shown);
-}
+enum Record { Ignored, Optional, Required };
 
 JsonObject WithTypedWifi(JsonObject body) {
   body["ssid"] = CDataWifiInit::o().username();
@@ -40,11 +29,23 @@ JsonObject WithTypedWifi(JsonObject body) {
 
 }  // namespace
 
+template <class T>
+void CDataQelDevice::RequestBinding(std::string_view route, JsonObject body, std::string_view success,
+                                    std::string_view failure, int record) {
+  const int ask = ++o()._bindings;
+  const auto onReply = [=](const ResponseData<T>& reply) {
+    if (ask != o()._bindings) return;
+    if (!reply.ok() || (record == Required && !reply.hasData)) return Broadcast(failure, reply.errorText());
+    Broadcast(success, record != Ignored && reply.hasData ? std::any(reply.data) : std::any());
+  };
+  EventCollection::Request<T>(route, std::move(body), Unowned(onReply), Busy::Shown);
+}
+
 void CDataQelDevice::RequestQRCodeBandCenterBox(int type, Text serialno, Text deviceType) {
   const JsonObject body{
       {"serialno", serialno}, {"layerId", SetupContext::o().layerId()}, {"deviceType", deviceType}};
-  RequestBinding(Url::addCenterBox, type == kOverWifi ? WithTypedWifi(body) : body,
-                 CDataConsts::KDataAddDeviceCenterBox, CEventConsts::SmartConfigFail);
+  RequestBinding<Json>(Url::addCenterBox, type == kOverWifi ? WithTypedWifi(body) : body,
+                       CDataConsts::KDataAddDeviceCenterBox, CEventConsts::SmartConfigFail, Ignored);
 }
 
 void CDataQelDevice::RequestQRCodeBandTerminal(Text serialno, Text repairCode, Text deviceType) {
@@ -53,8 +54,8 @@ void CDataQelDevice::RequestQRCodeBandTerminal(Text serialno, Text repairCode, T
                         {"deviceType", deviceType},
                         {"homeGridId", SetupContext::o().homeGridId()},
                         {"type", "01"}};
-  RequestBinding(Url::addTerminal, WithTypedWifi(body), CDataConsts::KDataAddDeviceTerminal,
-                 CDataConsts::KDataAddDeviceTerminalFail);
+  RequestBinding<Json>(Url::addTerminal, WithTypedWifi(body), CDataConsts::KDataAddDeviceTerminal,
+                       CDataConsts::KDataAddDeviceTerminalFail, Ignored);
 }
 
 void CDataQelDevice::AddTerminalV2(Text wifiMAC, Text zigbeeMAC, Text repairCode) {
@@ -64,14 +65,14 @@ void CDataQelDevice::AddTerminalV2(Text wifiMAC, Text zigbeeMAC, Text repairCode
                         {"repairCode", repairCode}};
   RequestBinding<DModelCenterboxV2>(Url::addTerminalV2, WithTypedWifi(body),
                                     CDataConsts::KDataAddDeviceCenterBox,
-                                    CDataConsts::KDataAddDeviceCenterBoxFail, Record::Required);
+                                    CDataConsts::KDataAddDeviceCenterBoxFail, Required);
 }
 
 void CDataQelDevice::ReRegisterTerminal(Text terminalId, Text ssid, Text passwd) {
   JsonObject body{{"terminalId", terminalId}};
   if (!ssid.empty()) body.insert({{"ssid", ssid}, {"passwd", passwd}});
   RequestBinding<DModelCenterboxV2>(Url::reRegisterTerminal, body, CDataConsts::KDataAddDeviceTerminal,
-                                    CDataConsts::KDataAddDeviceTerminalFail, Record::Optional);
+                                    CDataConsts::KDataAddDeviceTerminalFail, Optional);
 }
 
 void CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
@@ -111,13 +112,13 @@ void CDataQelDevice::RequestAddPlatformDevice(Text e_model, Text serialno, Text 
   if (!deviceNameType.empty()) body["deviceNameType"] = deviceNameType;
   if (!props.empty()) body["props"] = props;
   RequestBinding<DevicePtr>(Url::addPlatformDevice, body, CDataConsts::KDataAddPlatformDevice,
-                            CEventConsts::SmartConfigFail, Record::Required);
+                            CEventConsts::SmartConfigFail, Required);
 }
 
 void CDataQelDevice::AddPlatformDevicePrev() {
   RequestBinding<DModelPlatformDevicePrevInfo>(Url::addPlatformDevicePrev, {},
                                                CDataConsts::KDataAddPlatformDevicePrev,
-                                               CDataConsts::KDataAddPlatformDevicePrevErr, Record::Required);
+                                               CDataConsts::KDataAddPlatformDevicePrevErr, Required);
 }
 
 void CDataCenterBoxTernimal::DeleteTernimal(const std::string& terminalId) {

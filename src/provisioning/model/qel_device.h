@@ -47,8 +47,17 @@ class CDataQelDevice : public CUserDataModule<CDataQelDevice> {
   // KDataAddPlatformDevicePrev with a DModelPlatformDevicePrevInfo, or KDataAddPlatformDevicePrevErr.
   void AddPlatformDevicePrev();
 
+  // The bindings on their way are answered to nobody: the page that asked has gone, and a page that starts a
+  // set-up now would take their answers, a time-out's failure above all, for its own.
+  void ForgetBindings() { ++_bindings; }
+
  private:
+  template <class T>
+  static void RequestBinding(std::string_view route, JsonObject body, std::string_view success,
+                             std::string_view failure, int record);
+
   int _wifiAsks = 0;  // Questions for a network's name so far.
+  int _bindings = 0;  // Bindings asked for so far; only the last one's answer is posted.
 };
 
 class CDataCenterBoxTernimal : public CUserDataModule<CDataCenterBoxTernimal> {

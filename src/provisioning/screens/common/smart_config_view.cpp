@@ -7,11 +7,14 @@
 #include "framework/consts/event_consts.h"
 #include "lan/tcp_manager.h"
 #include "lan/tcp_servers.h"
+#include "provisioning/model/qel_device.h"
 #include "provisioning/model/wifi_init.h"
 
 namespace domovane {
 
 void SmartConfigView::InitEvent() {
+  // A binding asked by a page that was left would end this one with its answer.
+  CDataQelDevice::o().ForgetBindings();
   AddGlobalEventListener(CEventConsts::SmartConfigSuccess, Bind(&SmartConfigView::_smartConfigSuccess));
   AddGlobalEventListener(CEventConsts::SmartConfigFail, Bind(&SmartConfigView::_smartConfigFail));
   AddGlobalEventListener(CEventConsts::TCPFail, Bind(&SmartConfigView::_tcpFail));
