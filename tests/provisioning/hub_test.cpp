@@ -120,6 +120,10 @@ TEST_F(HubSetup, BrokenHardwareEndsOnTheFailurePage) {
     Configure();
     EXPECT_EQ(Failure(), "设备连接失败") << flaw;
   }
+  // New Wi-Fi for a hub is stored under the floor's hub, and this floor has none any more: nothing to name.
+  Configure(SetupType::TYPE_CENTERBOX_RESET);
+  EXPECT_EQ(Failure(), "当前楼层没有绑定主控");
+  EXPECT_THAT(cloud().Requests("preserveWif"), IsEmpty());
   Sim("pairing hub 12");
   Configure();
   EXPECT_EQ(Failure(), "此设备不是主控");
