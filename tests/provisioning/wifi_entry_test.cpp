@@ -103,6 +103,12 @@ TEST_F(WifiEntry, AFirstGenerationUnitMustJoinItsHubsNetwork) {
   ReturnAfter("phone calls");
   EXPECT_FALSE(Shows("wifi_error"));
   EXPECT_TRUE(canGoOn());
+
+  // No network is named by nothing: a hub whose network the server does not know holds nobody back.
+  cloud().Override("getCenterBoxOrTerminal", R"({"code": 200, "data": {"ssid": ""}})"_json);
+  ReturnAfter("phone wifi Guest");
+  EXPECT_FALSE(Shows("wifi_error"));
+  EXPECT_TRUE(canGoOn());
 }
 
 }  // namespace
