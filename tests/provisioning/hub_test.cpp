@@ -148,20 +148,29 @@ TEST_F(HubSetup, SoDoARefusalATakenPortAndAWrongPassword) {
 }
 
 // The server never answers the first page's binding; the user leaves and starts again. The time-out that
-// ends the first request belongs to the page that was left, and the second page goes on to its own end.
+// ends the first request belongs to the page that was left, whether it comes while the second page's own
+// binding is on its way or while that page is still putting the hub on the network.
 TEST_F(HubSetup, ALateFailureOfAPageThatWasLeftEndsNoLaterPage) {
-  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "addCenterBox", .once = true});
-  Configure();
-  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addCenterBox").empty(); }, kLongWait));
-  Wait(6);
-  Back();
-  EXPECT_EQ(Top(), "CModuleCenterBoxReset");
-  DelayOnce("addCenterBox", 10);
-  Tap("submit");
-  UntilScreen(screen::CModuleMainIndex, 20);
+  sim().homes().Take(sim::Level::Hub, "hub-2");
+  const struct {
+    double leftAfter;
+    const char* floor;
+  } cases[] = {{6, "floor-1"}, {13, "floor-2"}};
+  for (const auto& [leftAfter, floor] : cases) {
+    cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "addCenterBox", .once = true});
+    Configure(SetupType::TYPE_CENTERBOX_ADD, floor);
+    ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addCenterBox").empty(); }, kLongWait));
+    Wait(leftAfter);
+    Back();
+    EXPECT_EQ(Top(), "CModuleCenterBoxReset");
+    DelayOnce("addCenterBox", 10);
+    Tap("submit");
+    UntilScreen(screen::CModuleMainIndex, 30);
+    EXPECT_TRUE(WaitFor([&] { return hub(floor) && hub(floor)->isOnline; })) << floor;
+    EXPECT_THAT(cloud().Requests("addCenterBox"), SizeIs(2)) << floor;
+    cloud().ForgetRequests();
+  }
   EXPECT_THAT(log(), Not(Contains(HasSubstr("进入模块 CModuleCenterBoxInitFailView"))));
-  EXPECT_THAT(cloud().Requests("addCenterBox"), SizeIs(2));
-  EXPECT_TRUE(WaitFor([] { return hub() && hub()->isOnline; }));
 }
 
 TEST_F(HubSetup, LeavingStopsTheRun) {
