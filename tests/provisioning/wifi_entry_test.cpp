@@ -1,6 +1,7 @@
 #include "account/model/auth.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/setup/setup_context.h"
+#include "navigation/provisioning.h"
 #include "tests/support/setup_journey.h"
 
 namespace domovane {
@@ -109,6 +110,45 @@ TEST_F(WifiEntry, AFirstGenerationUnitMustJoinItsHubsNetwork) {
   ReturnAfter("phone wifi Guest");
   EXPECT_FALSE(Shows("wifi_error"));
   EXPECT_TRUE(canGoOn());
+}
+
+// A hardware's page asks the server for the network that it keeps, and the Wi-Fi entry above it asks for the
+// floor's hub: each name is for the page that asked. A hub's slow answer, come after the user went on to put
+// the hub on another network, holds nothing back there; and the hub's network that a unit's Wi-Fi entry asks
+// for is not shown as the unit's on its page below.
+TEST_F(WifiEntry, ANetworkNameIsForThePageThatAskedForIt) {
+  sim().homes().Hub("hub-1")["deviceType"] = "01";
+  sim().homes().Hub("hub-1")["ssid"] = "Old-Router";
+  sim().homes().Unit("unit-living")["deviceType"] = "02";
+  sim().homes().Unit("unit-living")["ssid"] = "Living-Router";
+  SignIn();
+  Open(screen::CModuleCenterBoxTerminalView);
+
+  DelayOnce("getCenterBoxOrTerminal", 8);
+  TapRow("tableview", 1);
+  UntilScreen(screen::CModuleCenterBoxPropertyView);
+  Wait(6);
+  Tap("btn_reset");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleWifiInitView);
+  Wait(4);
+  EXPECT_FALSE(Shows("wifi_error"));
+  EXPECT_TRUE(canGoOn());
+  Back();
+  Back();
+  EXPECT_EQ(TextOf("text_wifi"), "Old-Router") << "the hub's page has its answer";
+  Back();
+
+  TapRow("tableview", 2);
+  EXPECT_TRUE(WaitFor([] { return TextOf("text_wifi") == "Living-Router"; }));
+  Tap("btn_reset");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleWifiInitView);
+  EXPECT_TRUE(WaitFor([] { return Shows("wifi_error"); })) << "the unit must join its hub's network";
+  Back();
+  Back();
+  EXPECT_EQ(Top(), "CModuleCenterBoxPropertyView");
+  EXPECT_EQ(TextOf("text_wifi"), "Living-Router");
 }
 
 }  // namespace

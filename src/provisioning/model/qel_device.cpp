@@ -75,7 +75,7 @@ void CDataQelDevice::ReRegisterTerminal(Text terminalId, Text ssid, Text passwd)
                                     CDataConsts::KDataAddDeviceTerminalFail, Optional);
 }
 
-void CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
+int CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
   // Only the last question is answered: the page that asked an earlier one has been left, and its network
   // would show on the page that asked since.
   const int ask = ++_wifiAsks;
@@ -87,6 +87,7 @@ void CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
   };
   Request<DModelDeviceWifiInfo>(Url::getCenterBoxOrTerminalWifi, {{"type", type}, {"serialno", serialno}},
                                 Bind(onReply), Busy::Shown);
+  return ask;
 }
 
 void CDataQelDevice::SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd) {

@@ -34,8 +34,11 @@ class CDataQelDevice : public CUserDataModule<CDataQelDevice> {
   // Without `ssid` the unit keeps its network.
   void ReRegisterTerminal(Text terminalId, Text ssid = {}, Text passwd = {});
 
-  // KDataGetCenterBoxOrTerminalWifi with the network's name if there is one, or a toast.
-  void GetCenterBoxOrTerminalWifi(Text type, Text serialno);
+  // KDataGetCenterBoxOrTerminalWifi with the network's name if there is one, or a toast. Only the last
+  // question is answered; its number is returned, so that a page takes no answer to another's question.
+  int GetCenterBoxOrTerminalWifi(Text type, Text serialno);
+  // The answer posted now is to question `ask`.
+  bool IsAnswering(int ask) const { return ask != 0 && ask == _wifiAsks; }
   // KDataSetCenterBoxOrTerminalWifi, or a toast.
   void SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd);
   void clearCenterBox(Text centerBoxId);

@@ -165,10 +165,13 @@ class WifiInitView : public QELSuperScene {
   void AskHubNetwork() {
     const LayerPtr floor = CDataMainData::o().GetLayerByID(_layId);
     if (!floor || !floor->centerBox) return;
-    CDataQelDevice::o().GetCenterBoxOrTerminalWifi(CDataQelDevice::kCenterBox, floor->centerBox->serialno);
+    _hubAsk = CDataQelDevice::o().GetCenterBoxOrTerminalWifi(CDataQelDevice::kCenterBox,
+                                                             floor->centerBox->serialno);
   }
 
+  // The page below may have asked for the network of its own hardware.
   void OnHubNetwork(const EventContext& event) {
+    if (!CDataQelDevice::o().IsAnswering(_hubAsk)) return;
     const std::string* hubNetwork = event.DataIf<std::string>();
     const bool differs = hubNetwork && *hubNetwork != _wifi.text();
     SetText("wifi_error", "Wi-Fi必须和主控终端一致！");
@@ -196,6 +199,7 @@ class WifiInitView : public QELSuperScene {
   Road _road{};
   std::string _layId;
   bool _manual = false;  // The user chose to type the network's name.
+  int _hubAsk = 0;       // The last question for the hub's network.
   std::weak_ptr<QuestionDialog> _needLocationDialog;
 };
 

@@ -51,8 +51,10 @@ constexpr std::array<VersionRow, 2> kParts{
 class CenterBoxPropertyView : public QELSuperScene {
   void InitEvent() override {
     info = EnterParam<Row>();
+    // A Wi-Fi entry above may have asked for the network of the floor's hub.
     AddGlobalEventListener(CDataConsts::KDataGetCenterBoxOrTerminalWifi,
                            Bind([this](const EventContext& event) {
+                             if (!CDataQelDevice::o().IsAnswering(_wifiAsk)) return;
                              const std::string* ssid = event.DataIf<std::string>();
                              _wifiText.SetText(ssid ? *ssid : "");
                            }));
@@ -120,14 +122,15 @@ class CenterBoxPropertyView : public QELSuperScene {
         SetPage("c2", "hide");
         ShowVersions(false);
       } else {
-        CDataQelDevice::o().GetCenterBoxOrTerminalWifi(CDataQelDevice::kTerminal, unit->serialno);
+        _wifiAsk = CDataQelDevice::o().GetCenterBoxOrTerminalWifi(CDataQelDevice::kTerminal, unit->serialno);
         ShowVersions(true);
       }
     } else {
       ShowKind(kHubIcon, "控制主控", info.layerInfo->name);
       if (!info.centerbox) return Unbound();
       SetPage("c1", "normal");
-      CDataQelDevice::o().GetCenterBoxOrTerminalWifi(CDataQelDevice::kCenterBox, info.centerbox->serialno);
+      _wifiAsk = CDataQelDevice::o().GetCenterBoxOrTerminalWifi(CDataQelDevice::kCenterBox,
+                                                                info.centerbox->serialno);
       if (info.centerbox->isV2()) {
         ShowKind(kUnitIcon, "控制单元", info.roomInfo ? info.roomInfo->name : "");
         if (info.roomInfo && info.roomInfo->terminal) _id = info.roomInfo->terminal->_id;
@@ -216,6 +219,7 @@ class CenterBoxPropertyView : public QELSuperScene {
   Row info;
   std::string _id;
   std::string _unbindsMe;  // The id whose unbind closes the page.
+  int _wifiAsk = 0;        // The last question for its network.
   bool needUpdate = false;
   DModelDeviceVersion deviceVersion;
   ui::Text& _wifiText = Child<ui::Text>("text_wifi");
