@@ -116,6 +116,7 @@ TEST_F(QrCodes, ACodeOfAnotherShapeOrForAnotherHubIsTurnedAway) {
       {&CDataQRCode::QRControlLight, "ID:S,TYPE:kvd-r060101", "floor-2", "balcony", "二维码参数错误!"},
       {&CDataQRCode::QRControlLight, "ID:S,TYPE", "floor-1", "kitchen", "二维码参数错误!"},
       {&CDataQRCode::QRWifi485, "ID:Box01", "floor-1", "kitchen", "二维码参数错误!"},
+      {&CDataQRCode::QRWifi485, "ID: ,TYPE:X", "floor-1", "kitchen", "二维码参数错误!"},  // No box to add.
   };
   for (const Case& code : cases) {
     EXPECT_EQ(Parse(code.parser, code.text, code.floor, code.room), "") << code.text;
