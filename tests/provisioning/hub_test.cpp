@@ -173,6 +173,23 @@ TEST_F(HubSetup, ALateFailureOfAPageThatWasLeftEndsNoLaterPage) {
   EXPECT_THAT(log(), Not(Contains(HasSubstr("进入模块 CModuleCenterBoxInitFailView"))));
 }
 
+// So does the late acceptance of new Wi-Fi for a bound hub: the next page's own refusal stands, and it stays.
+TEST_F(HubSetup, ALateAcceptanceOfAPageThatWasLeftEndsNoLaterPage) {
+  Sim("device offline hub-studio");
+  DelayOnce("preserveWif", 12);
+  Configure(SetupType::TYPE_CENTERBOX_RESET, "studio-floor");
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("preserveWif").empty(); }, kLongWait));
+  Wait(6);
+  Back();
+  Refuse("preserveWif", "主控正忙");
+  Tap("submit");
+  Until("text=主控正忙", kLongWait);
+  Wait(8);
+  EXPECT_EQ(Top(), "CModuleCenterBoxInitView3sv");
+  EXPECT_THAT(hardware().handOver, IsEmpty());
+  EXPECT_THAT(cloud().Requests("preserveWif"), SizeIs(2));
+}
+
 TEST_F(HubSetup, LeavingStopsTheRun) {
   Configure();
   Back();

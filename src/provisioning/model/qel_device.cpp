@@ -7,7 +7,6 @@
 #include "home/model/records/device.h"
 #include "home/model/records/home_tree.h"
 #include "home/model/services/data_dev.h"
-#include "home/model/services/service_request.h"
 #include "home/model/setup/setup_context.h"
 #include "net/net_return.h"
 #include "provisioning/model/consts.h"
@@ -90,10 +89,16 @@ int CDataQelDevice::GetCenterBoxOrTerminalWifi(Text type, Text serialno) {
   return ask;
 }
 
+// New Wi-Fi for bound hardware is answered as a binding is: only the last one, to the page that asked.
 void CDataQelDevice::SetCenterBoxOrTerminalWifi(Text type, Text serialno, Text wifi, Text passwd) {
-  RequestThen(Url::setCenterBoxOrTerminalWifi,
-              {{"type", type}, {"serialno", serialno}, {"ssid", wifi}, {"passwd", passwd}},
-              {.event = CDataConsts::KDataSetCenterBoxOrTerminalWifi});
+  const int ask = ++_bindings;
+  const auto onReply = [ask](const Json& reply) {
+    if (ask != o()._bindings || !CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
+    Broadcast(CDataConsts::KDataSetCenterBoxOrTerminalWifi);
+  };
+  EventCollection::Request(Url::setCenterBoxOrTerminalWifi,
+                           {{"type", type}, {"serialno", serialno}, {"ssid", wifi}, {"passwd", passwd}},
+                           Unowned(onReply), Busy::Shown);
 }
 
 void CDataQelDevice::clearCenterBox(Text centerBoxId) {

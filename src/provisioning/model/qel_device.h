@@ -50,8 +50,9 @@ class CDataQelDevice : public CUserDataModule<CDataQelDevice> {
   // KDataAddPlatformDevicePrev with a DModelPlatformDevicePrevInfo, or KDataAddPlatformDevicePrevErr.
   void AddPlatformDevicePrev();
 
-  // The bindings on their way are answered to nobody: the page that asked has gone, and a page that starts a
-  // set-up now would take their answers, a time-out's failure above all, for its own.
+  // The bindings on their way, and new Wi-Fi for bound hardware, are answered to nobody: the page that asked
+  // has gone, and a page that starts a set-up now would take their answers, a time-out's failure above all,
+  // for its own.
   void ForgetBindings() { ++_bindings; }
 
  private:
@@ -60,7 +61,7 @@ class CDataQelDevice : public CUserDataModule<CDataQelDevice> {
                              std::string_view failure, int record);
 
   int _wifiAsks = 0;  // Questions for a network's name so far.
-  int _bindings = 0;  // Bindings asked for so far; only the last one's answer is posted.
+  int _bindings = 0;  // Bindings and new Wi-Fi asked for so far; only the last one's answer is posted.
 };
 
 class CDataCenterBoxTernimal : public CUserDataModule<CDataCenterBoxTernimal> {
