@@ -155,6 +155,23 @@ TEST_F(PlatformDevice, EachFailureSaysWhyAndLeadsBackToTheChoice) {
   }
 }
 
+// The server never answers a registration; the user goes back to the choice and tries again. The time-out
+// that ends the first belongs to the page that was left.
+TEST_F(PlatformDevice, ALateFailureOfAPageThatWasLeftEndsNoLaterPage) {
+  SignIn();
+  Add("fan_yongqi");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "addPlatformDevice", .once = true});
+  Tap("submit");
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addPlatformDevice").empty(); }, kLongWait));
+  Wait(6);
+  Back();
+  ASSERT_EQ(Top(), "CModulePlatformDeviceChoseView");
+  DelayOnce("addPlatformDevice", 10);
+  Tap("submit");
+  Succeed();
+  EXPECT_THAT(log(), Not(Contains(HasSubstr("进入模块 CModulePlatformDeviceInitFailView"))));
+}
+
 TEST_F(PlatformDevice, ALongWaitOffersThePasswordAndTheOtherRoad) {
   SignIn();
   Sim("phone home-wifi '[b]{2}' other");
