@@ -114,7 +114,8 @@ TEST_F(WaterHeater, ARefusedStartSaysWhyAndLeavesThePanelAsTheDeviceIs) {
 }
 
 // One timed start at a time: a tap while a slow server has the last one, once the busy indicator has given
-// up, neither opens the picker again nor sends a second start or cancel.
+// up, neither opens the picker again nor sends a second start or cancel; a start never answered does not keep
+// the key from working.
 TEST_F(WaterHeater, ATimedStartOnItsWayIsNotSentAgain) {
   OpenHeater(9, 0);
   Tap("status/n1");
@@ -137,7 +138,11 @@ TEST_F(WaterHeater, ATimedStartOnItsWayIsNotSentAgain) {
   EXPECT_EQ(cloud().Requests("timingOpen").size(), 2U) << "the start and one cancel";
   EXPECT_EQ(PageOf("timing"), "off");
 
-  // Answered, the key works again.
+  // Answered, or never answered once the wait for it has run out, the key works again.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "timingOpen", .once = true});
+  Tap("timing/n0");
+  PickTime(11, 0, 0);
+  Wait(16);
   Tap("timing/n0");
   EXPECT_EQ(Top(), "CModuleSiderbarTimingSetTime");
 }
