@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "automation/model/consts.h"
 #include "base/text.h"
@@ -216,8 +218,10 @@ void PropertyPanelView::ShowStepper(const PropertyStepper& idle) {
   parts.SetVisible(stepper.down, value > stepper.lowest);
 }
 
-// A set start is cancelled at once; otherwise the user picks its time first.
+// A set start is cancelled at once; otherwise the user picks its time first. While one is on its way a
+// tap does nothing: a slow server still has it, and the busy indicator may have given up waiting.
 void PropertyPanelView::OnTimedStart() {
+  if (*_timedStartOnItsWay) return;
   if (_data->GetProperty("timing").empty())
     return Screens::Enter(screen::CModuleSiderbarTimingSetTime, {.broadcast = true});
   SendTimedStart(0, "0");
@@ -231,12 +235,17 @@ void PropertyPanelView::OnTimeChosen(const EventContext& event) {
 // The device's record tells whether it took: the reply only matters when it fails, even after the panel
 // has closed.
 void PropertyPanelView::SendTimedStart(std::int64_t time, std::string_view status) {
+  if (std::exchange(*_timedStartOnItsWay, true)) return;
+  const auto onReply = [onItsWay = _timedStartOnItsWay](const Json& reply) {
+    *onItsWay = false;
+    CNetReturn::ToastFailure(reply);
+  };
   Request(CAppRequestUrlConfig::timingOpen,
           {{"deviceId", _data->_id},
            {"time", time},
            {"status", status},
            {"homeId", CDataMainData::o().currentHomeId()}},
-          &CNetReturn::ToastFailure, Busy::Shown);
+          Unowned(onReply), Busy::Shown);
 }
 
 // "将为您于明日07:30:00开机": the day is named when the start is not today by the server's clock.

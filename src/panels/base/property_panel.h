@@ -9,6 +9,8 @@
 // panel's own, and a page of extra keys. A key's own columns do the rest (see PropertyKey).
 #pragma once
 
+#include <memory>
+
 #include "panels/base/control_base_view.h"
 #include "panels/base/property_key.h"
 
@@ -147,6 +149,8 @@ class PropertyPanelView final : public ControlBaseView {
   const PropertyPanel _panel;
   // The value that a stepper which leaves the record shows and steps from.
   std::optional<std::int64_t> _ownValue;
+  // A timed start sent and not yet answered. Its reply may come after the panel has closed.
+  std::shared_ptr<bool> _timedStartOnItsWay = std::make_shared<bool>(false);
 };
 
 }  // namespace domovane

@@ -136,12 +136,14 @@ CDataStoveMars::CDataStoveMars() : CDataControlBase({"CDataStoveMars", CDataCons
 
 void CDataStoveMars::getDeviceConfig() {
   Request(CAppRequestUrlConfig::getDeviceConfig, {{"e_model", _controlData->e_model}},
-          Bind(&CDataStoveMars::OnConfig), Busy::Shown);
+          Bind(&CDataStoveMars::OnConfig, _controlData->_id), Busy::Shown);
 }
 
-// A reply that lacks a list has none: an earlier model's rows must not come back.
-void CDataStoveMars::OnConfig(const Json& reply) {
+// A reply that lacks a list has none: an earlier model's rows must not come back. Nor may a late reply for
+// a stove that the user has left fill the panel of the one open now.
+void CDataStoveMars::OnConfig(const std::string& deviceId, const Json& reply) {
   if (!CNetReturn::Succeeded(reply)) return;
+  if (!_controlData || _controlData->_id != deviceId) return;
   const JsonObject& properties = json::Object(json::Get(reply, "data"), "properties");
   _requires = ReadDescriptions(properties, "requires");
   _customs = ReadDescriptions(properties, "customs");

@@ -30,7 +30,7 @@ class CDataStoveMars : public CDataControlBase<CDataStoveMars> {
 
  private:
   void ExitData() override { _pending.clear(); }
-  void OnConfig(const Json& reply);
+  void OnConfig(const std::string& deviceId, const Json& reply);
   void _RealSendData() override;
 
   Descriptions _requires;

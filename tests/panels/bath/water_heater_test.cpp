@@ -113,6 +113,40 @@ TEST_F(WaterHeater, ARefusedStartSaysWhyAndLeavesThePanelAsTheDeviceIs) {
   EXPECT_EQ(Top(), "CModuleWaterHeater_ylds");
 }
 
+// One timed start at a time: a tap while a slow server has the last one, once the busy indicator has given
+// up, neither opens the picker again nor sends a second start or cancel; a start never answered does not keep
+// the key from working.
+TEST_F(WaterHeater, ATimedStartOnItsWayIsNotSentAgain) {
+  OpenHeater(9, 0);
+  Tap("status/n1");
+  cloud().ForgetRequests();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "timingOpen", .once = true, .seconds = 10});
+  Tap("timing/n0");
+  PickTime(10, 0, 0);
+  Wait(6);
+  Tap("timing/n0");
+  EXPECT_EQ(Top(), "CModuleWaterHeater_ylds") << "no second picker";
+  Wait(6);
+  EXPECT_EQ(cloud().Requests("timingOpen").size(), 1U);
+  EXPECT_EQ(PageOf("timing"), "on");
+
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "timingOpen", .once = true, .seconds = 10});
+  Tap("timing/n1");
+  Wait(6);
+  Tap("timing/n1");
+  Wait(6);
+  EXPECT_EQ(cloud().Requests("timingOpen").size(), 2U) << "the start and one cancel";
+  EXPECT_EQ(PageOf("timing"), "off");
+
+  // Answered, or never answered once the wait for it has run out, the key works again.
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "timingOpen", .once = true});
+  Tap("timing/n0");
+  PickTime(11, 0, 0);
+  Wait(16);
+  Tap("timing/n0");
+  EXPECT_EQ(Top(), "CModuleSiderbarTimingSetTime");
+}
+
 // For the store's reviewers the keys only pretend, though the temperature moves; a timed start is the
 // server's.
 TEST_F(WaterHeater, InStoreReviewTheKeysPretendButATimedStartIsSent) {

@@ -74,5 +74,25 @@ TEST_F(Stove, ADamagedOrRefusedDescriptionLeavesNoRowsOfAnotherModel) {
   EXPECT_FALSE(Shows("list/0"));
 }
 
+// The description asked for a stove that the user has left, answered late, builds no rows on the panel of
+// another stove, whose own was refused.
+TEST_F(Stove, ALateDescriptionOfAStoveLeftFillsNoOtherStovesPanel) {
+  SignIn();
+  DelayOnce("getDeviceConfig", 10);
+  OpenDevice("kitchen-stove");
+  Wait(6);
+  Tap("back");
+
+  const JsonObject added =
+      Sim(R"(device add kitchen '{"e_type": "stove", "e_model": "stove_venus", "props": {"fire": "1"}}')");
+  GoHome();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getDeviceConfig", .once = true});
+  OpenDevice(json::Text(added, "id"));
+  Wait(6);
+  EXPECT_EQ(cloud().Requests("getDeviceConfig").size(), 2U);
+  EXPECT_TRUE(Shows("text=暂时读不到这台灶具的功能"));
+  EXPECT_FALSE(Shows("list/0"));
+}
+
 }  // namespace
 }  // namespace domovane

@@ -223,6 +223,48 @@ TEST_F(KeyPads, ATrialKeepsItsOwnTogglesAndItsLayout) {
   EXPECT_EQ(Try("text=快门"), "P_KEY=null");
 }
 
+// A power key that sends the whole state sends the first of a run of presses at once and the state after the
+// last when the throttle's window ends, or at once when the panel is left first. A refused state keeps the
+// power that the user chose until the device's next report, and says why.
+TEST_F(KeyPads, APowerStateWaitsOutTheThrottleAndARefusalKeepsTheChoice) {
+  struct Case {
+    const char* device;
+    const char* power;
+    bool showsState;
+  };
+  SignIn();
+  for (const Case& c :
+       {Case{"study-fan", "dianshan/n80", true}, Case{"bedroom-cleaner", "n62/switchButton", false},
+        Case{"cinema-dvd", "n177/n166", true}}) {
+    SCOPED_TRACE(c.device);
+    OpenDevice(c.device);
+    Sim(fmt::format("device set {} status 0", c.device));
+    cloud().ForgetRequests();
+    for (int press = 0; press < 3; ++press) Tap(c.power);
+    Wait(0.4);
+    EXPECT_EQ(Sent(), "status=1; status=1") << "the first at once, the last when the window ends";
+
+    Wait(1);
+    Tap(c.power);
+    Tap(c.power);
+    Tap("back");
+    EXPECT_EQ(Sent(), "status=0; status=1") << "the pending state as the panel is left";
+    EXPECT_EQ(Cached(c.device)->GetProperty("status"), "1");
+
+    OpenDevice(c.device);
+    Sim(fmt::format("device set {} status 0", c.device));
+    cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "remoteControll", .once = true});
+    Tap(c.power);
+    EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+    if (c.showsState) EXPECT_TRUE(Part(c.power).selected());
+    Tap("back");
+    EXPECT_EQ(Cached(c.device)->GetProperty("status"), "1") << "the choice, written back";
+    Sim(fmt::format("device set {} status 0", c.device));
+    EXPECT_EQ(Cached(c.device)->GetProperty("status"), "0") << "until the device reports";
+    Wait(3);
+  }
+}
+
 TEST_F(KeyPads, TheBoardFollowsTheStageHeight) {
   SignIn();
   OpenDevice("bedroom-cleaner");
