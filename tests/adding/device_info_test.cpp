@@ -7,6 +7,7 @@
 #include "navigation/lock.h"
 #include "navigation/speakers.h"
 #include "navigation/update.h"
+#include "platform/ui/inspect.h"
 #include "sim/records.h"
 #include "tests/adding/adding_journey.h"
 
@@ -366,6 +367,76 @@ TEST_F(DeviceInfo, ALightBindsToItsMasterAndUnbinds) {
   Wait(0.5);
   EXPECT_EQ(cloud().LastRequest("bindLight"),
             R"({"masterID": "reception-spots", "slaveID": "reception-sign"})"_json);
+}
+
+// A row darkens under a finger only where its tap leads somewhere, as it points only there: the brand and
+// model, a parent row without parent or children, a version that no update page takes, a set-top box's
+// parent row without a parent, and the rows of a parent's list only show.
+TEST_F(DeviceInfo, OnlyARowThatLeadsSomewhereDarkensUnderAFinger) {
+  // Whether a finger on `target` darkens its row's `ground`; it leaves off the row, so that it taps nothing.
+  const auto darkens = [&](std::string_view target, ui::Object& ground) {
+    const std::optional<ui::inspect::Shown> shown = Find(target);
+    if (!shown) {
+      ADD_FAILURE() << target << " is not shown";
+      return false;
+    }
+    const ui::Point at = shown->visible.center();
+    ui::inspect::Press(at);
+    Frame();
+    const bool pressed = ground.Get("pressed") == true;
+    ui::inspect::Release({at.x, at.y + 600});
+    Wait(0.5);
+    return pressed;
+  };
+  const auto groundOf = [](const AnyScreenId& page, const char* row) -> ui::Object& {
+    return Screens::View(page)->Child(std::string(row) + "/ground");
+  };
+  struct Case {
+    const char* device;
+    const char* row;
+    bool leads;
+  };
+  const Case cases[] = {
+      {"bath-pinge", "btn_devicename", true},     {"bath-pinge", "btn_pinpai", false},
+      {"bath-pinge", "equipmentType", false},     {"bath-pinge", "currentVersion", false},
+      {"bath-pinge", "currentWIFIVersion", true}, {"lone-light", "btn_parent", false},
+      {"kitchen-light", "btn_parent", true},
+  };
+  const std::string lone = sim::IdOf(sim().homes().AddDevice(
+      "living",
+      R"({"e_name": "台灯", "e_type": "light", "e_model": "light_sorvik", "props": {}})"_json.as_object()));
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.device) + " " + c.row);
+    OpenInfo(std::string(c.device) == "lone-light" ? lone : c.device);
+    EXPECT_EQ(darkens(c.row, groundOf(screen::CModuleDeviceInfoView, c.row)), c.leads);
+    EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+    Close();
+  }
+
+  OpenInfo("kitchen-light");
+  Tap("btn_parent");
+  UntilScreen(screen::CModuleDeviceParentInfo);
+  ui::List& list = Screens::View(screen::CModuleDeviceParentInfo)->Child<ui::List>("list");
+  for (const std::string name : {"厨房开关", "吸顶灯"}) {
+    SCOPED_TRACE(name);
+    ui::Component* row = nullptr;
+    for (int index = 0; index < list.count(); ++index) {
+      if (list.RowAt(index) && list.RowAt(index)->Child("deviceName").text() == name) row = list.RowAt(index);
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(darkens("text=" + name, row->Child("ground")));
+  }
+  Tap("back_btn");
+  Close();
+
+  Open(screen::CModuleSubDeviceView, Cached("living-stb"));
+  UntilScreen(screen::CModuleSubDeviceView);
+  for (const auto& [row, leads] :
+       {std::pair{"btn_parent", false}, {"btn_pinpai", false}, {"btn_channel", true}}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(darkens(row, groundOf(screen::CModuleSubDeviceView, row)), leads);
+  }
 }
 
 // A rack that learns through its room's unit says so where the room has none.

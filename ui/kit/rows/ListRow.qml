@@ -23,16 +23,20 @@ Button {
     property alias centred: face.centred
     property bool on: selected
     property color color: Theme.card
+    // Whether a tap leads anywhere: a row that only shows something neither darkens nor clicks.
+    property bool tappable: true
 
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.description: subtitle
     width: parent?.width ?? Theme.contentWidth
+    sound: tappable
     height: disc ? Theme.tallRowHeight : Theme.rowHeight
 
     Surface {
+        name: "ground"
         base: root.color
-        pressed: root.pressed
+        pressed: root.pressed && root.tappable
     }
 
     RowFace {

@@ -378,8 +378,10 @@ class DeviceInfoView : public QELSuperScene {
     }
     SetText("btn_parent/status", status);
     SetVisible("btn_parent", shown);
-    Child("btn_parent")
-        .Set("accessory", _isNoneParent ? "" : "chevron");  // Without either, it leads nowhere.
+    // Without either, it leads nowhere, and neither points nor darkens.
+    ui::Object& row = Child("btn_parent");
+    row.Set("accessory", _isNoneParent ? "" : "chevron");
+    row.Set("tappable", !_isNoneParent);
   }
 
   // The speaker's and the lock's settings, and the motor; each falls back to its off state.
@@ -491,6 +493,7 @@ class DeviceInfoView : public QELSuperScene {
       SetVisible(line.row, true);
       ShowVersionTitle(*this, line);
       Child(line.row).Set("accessory", line.devicetype ? "chevron" : "");
+      Child(line.row).Set("tappable", line.devicetype != nullptr);
     }
     ShowVersions();
   }

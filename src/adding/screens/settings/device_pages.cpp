@@ -193,6 +193,7 @@ class DeviceParentInfoView : public QELSuperScene {
   // The rows only show here, so they point nowhere.
   void DrawRow(ui::Component& row, int index) {
     row.Set("accessory", "");
+    row.Set("tappable", false);
     DrawParentRow(row, index, _parentDevice, _subDeviceList);
   }
 
@@ -274,8 +275,10 @@ class SubDeviceView : public QELSuperScene {
       _isNoneParent = true;
     }
     SetPage("c1", apart ? "apart" : "together");
-    Child("btn_parent")
-        .Set("accessory", _isNoneParent ? "" : "chevron");  // Without either, it leads nowhere.
+    // Without either, it leads nowhere, and neither points nor darkens.
+    ui::Object& row = Child("btn_parent");
+    row.Set("accessory", _isNoneParent ? "" : "chevron");
+    row.Set("tappable", !_isNoneParent);
 
     const auto [floor, room] = PlaceOf(box);
     SetIcon("iconLoader", DeviceManager::GetDeviceImgByType(box.e_type, 0));

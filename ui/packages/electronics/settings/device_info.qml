@@ -24,9 +24,9 @@ ScrollPage {
         RowCard {
             ListRow { name: "btn_devicename"; icon: "edit"; title: "设备名称" }
             ListRow { name: "btn_devicePosition"; icon: "sell"; title: "房间标签"; valueName: "status" }
-            ListRow { name: "btn_pinpai"; icon: "badge"; title: "品牌"; valueName: "status"; accessory: "" }
+            ListRow { name: "btn_pinpai"; icon: "badge"; title: "品牌"; valueName: "status"; accessory: ""; tappable: false }
             ListRow { name: "deviccetype"; icon: "category"; title: "设备类型"; valueName: "status" }
-            ListRow { name: "equipmentType"; icon: "qr_code_2"; title: "产品型号"; valueName: "status"; accessory: "" }
+            ListRow { name: "equipmentType"; icon: "qr_code_2"; title: "产品型号"; valueName: "status"; accessory: ""; tappable: false }
             ListRow { name: "btn_parent"; icon: "account_tree"; title: "父子设备"; valueName: "status" }
         }
 

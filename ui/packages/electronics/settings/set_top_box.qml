@@ -14,7 +14,7 @@ ScrollPage {
     RowCard {
         ListRow { name: "btn_devicename"; icon: "edit"; title: "设备名称" }
         ListRow { name: "btn_devicePosition"; icon: "meeting_room"; title: "所在房间"; valueName: "status" }
-        ListRow { name: "btn_pinpai"; icon: "badge"; title: "品牌"; valueName: "status"; accessory: "" }
+        ListRow { name: "btn_pinpai"; icon: "badge"; title: "品牌"; valueName: "status"; accessory: ""; tappable: false }
         ListRow {
             name: "btn_parent"
             icon: "account_tree"
