@@ -33,6 +33,8 @@ TEST_F(Assets, APackageStaysUntilItsLastHolderLetsGo) {
   EXPECT_THROW(CAssetManager::CreateObject("nowhere", "main"), ui::Error);
 }
 
+// A module that made no view took no hold, so its exit lets go of nothing: letting go of a hold it never took
+// would take the package away from under the screen that does hold it, whose parts could then not be made.
 TEST_F(Assets, AScreenModuleLetsGoOnlyOfWhatItsViewTook) {
   Start();
   CAssetManager& assets = CAssetManager::o();
