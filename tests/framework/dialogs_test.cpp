@@ -131,6 +131,8 @@ TEST_F(Dialogs, AToastStaysThreeSecondsAndBlocksNothing) {
   EXPECT_FALSE(Shows("text:操作成功"));
 }
 
+// Two toasts of the same words would lie exactly on top of each other, the pane darker for each; renewing the
+// one that is up keeps the words up as long as the later toast would, and shows them once.
 TEST_F(Dialogs, TheSameWordsAgainRenewTheirToastInsteadOfAddingOne) {
   const auto shown = [] {
     return std::ranges::count(ui::inspect::Tree(), std::string("操作成功"), &ui::inspect::Shown::text);
