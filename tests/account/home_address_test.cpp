@@ -1,5 +1,7 @@
 // The address of the current home, the school's one name for all its homes, and the help and feedback for
 // a device that cannot be reached.
+#include "framework/consts/data_consts.h"
+#include "framework/core/event_bus.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/records/home_tree.h"
 #include "navigation/account.h"
@@ -91,6 +93,35 @@ TEST_F(HomeAddress, TheSchoolNameIsSavedOnlyWhenChanged) {
   Tap("btn_ok");
   EXPECT_TRUE(Shows("text=学校名称修改成功"));
   EXPECT_TRUE(cloud().Requests("setFullHomesName").empty());
+}
+
+// A saved name is asked for again as its page closes, and an answer that comes once the page has gone is
+// dropped: it never shows on the page of the next account, whose own answer may not come.
+TEST_F(HomeAddress, TheSchoolNameOfOneAccountNeverShowsForTheNext) {
+  SignIn({{"PACKAGE_NAME", "vostra"}});
+  OpenSchoolName(*this);
+  Wait(1);
+  Type("text_name", "湖畔小学");
+  DelayOnce("getFullHomesName", 2);
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex);
+  Wait(3);
+  EXPECT_EQ(cloud().Requests("getFullHomesName").size(), 2U);
+
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  Sim("account add 13700137000 newcomer1");
+  SubmitLogin("13700137000", "newcomer1");
+  UntilScreen(screen::CModuleSwicthAccountTypeView);
+  Tap("btnAddHome");
+  UntilScreen(screen::CModuleMainIndex);
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getFullHomesName", .once = true});
+  OpenSchoolName(*this);
+  UntilScreen(screen::CModuleSchoolChangeNameView);
+  Wait(1);
+  EXPECT_EQ(TextOf("text_name"), "");
+  Tap("btn_ok");
+  EXPECT_FALSE(Shows("text=学校名称修改成功")) << "no name is no unchanged name";
 }
 
 TEST_F(HomeAddress, FaultHelpSetsUpAgainOrSendsFeedback) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "framework/consts/event_consts.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
@@ -48,6 +50,46 @@ TEST_F(DeviceSettings, RenamesADeviceWithinEightCharacters) {
             R"({"deviceId": "ceiling-light", "newName": "餐厅吊灯"})"_json);
   UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(TextOf("deviceName"), "餐厅吊灯") << "the house push brings the new name";
+}
+
+// A slow server outlasts the busy indicator, and the user taps again before the answer: the device is renamed
+// and deleted once, and a refusal leaves the page to be used again.
+TEST_F(DeviceSettings, ARenameOrADeleteOnItsWayIsNotSentAgain) {
+  SignIn();
+  OpenDeviceSettings("ceiling-light");
+  const std::pair<const char*, std::function<void()>> edits[] = {
+      {"updateDeviceName",
+       [this] {
+         if (!Screens::IsOnTop(screen::CModuleDeviceUpdNameView)) return;
+         Type("text_name", "餐厅吊灯");
+         Tap("btn_ok");
+       }},
+      {"removeDevices",
+       [this] {
+         if (!Screens::IsOnTop(screen::CModuleDeviceInfoView)) return;
+         Tap("btn_delete");
+         Tap("content/confirmButton");
+       }},
+  };
+  for (const auto& [route, send] : edits) {
+    SCOPED_TRACE(route);
+    if (route == std::string_view("updateDeviceName")) {
+      Tap("btn_devicename");
+      UntilScreen(screen::CModuleDeviceUpdNameView);
+    }
+    cloud().ForgetRequests();
+    cloud().faults().Add({.kind = Fault::Kind::Refuse, .route = route, .once = true});
+    send();
+    Wait(3.5);
+    DelayOnce(route, 8);
+    send();
+    Wait(6);
+    send();
+    Wait(5);
+    EXPECT_EQ(cloud().Requests(route).size(), 2U);
+  }
+  EXPECT_TRUE(Screens::IsOnTop(screen::CModuleMainIndex));
+  EXPECT_EQ(Cached("ceiling-light"), nullptr);
 }
 
 // The room label's page closes whatever the server says; a refusal says why, and "无" sends null.

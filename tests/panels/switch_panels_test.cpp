@@ -129,6 +129,27 @@ TEST_F(SwitchPanels, AKeyOfAV1PanelNamesItsLightWhileItBlinks) {
   EXPECT_EQ(TextOf("control/text2"), "壁灯");
 }
 
+// A slow server outlasts the busy indicator: a second tap before the answer names the light no second time,
+// and a refused name leaves the page to be mended.
+TEST_F(SwitchPanels, ALightsNameOnItsWayIsNotSentAgain) {
+  SignIn();
+  OpenDevice("bedroom-switch");
+  Tap("control/group3Light3");
+  ASSERT_EQ(Top(), "CModuleControlLightUpdateNameView");
+  Type("name", "壁灯");
+  cloud().ForgetRequests();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "updateDeviceName", .once = true});
+  Tap("submit");
+  Wait(3.5);
+  DelayOnce("updateDeviceName", 8);
+  Tap("submit");
+  Wait(6);
+  Tap("submit");
+  UntilScreen(screen::CModuleControlLightView);
+  EXPECT_EQ(cloud().Requests("updateDeviceName").size(), 2U);
+  EXPECT_EQ(TextOf("control/text2"), "壁灯");
+}
+
 TEST_F(SwitchPanels, TheSettingsOfAPanelRegisterItAndDeleteIt) {
   SignIn();
   AllowLog("no screen is bound to");

@@ -14,11 +14,22 @@ namespace {
 
 constexpr char kUploadFailed[] = "上传失败!";
 
-// The request's reply matters only when it succeeds; a failure says why.
+// Sends a change unless the same one is on its way; its answer frees it before anything else is done.
+template <class Module, class OnReply>
+void SendOnce(std::string_view route, JsonObject body, OnReply onReply) {
+  if (!Module::o().underway().Begin(route)) return;
+  const auto freeing = [route, onReply](const Json& reply) {
+    Module::o().underway().End(route);
+    onReply(reply);
+  };
+  EventCollection::Request(route, std::move(body), Unowned(freeing), Busy::Shown);
+}
+
+// The reply matters only when it succeeds; a failure says why.
 template <class OnSuccess>
-JsonCallback OnSuccessOrToast(OnSuccess onSuccess) {
-  return Unowned([onSuccess](const Json& reply) {
-    if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) onSuccess(reply);
+void ChangeOnce(std::string_view route, JsonObject body, OnSuccess onSuccess) {
+  SendOnce<CDataPersonCenter>(route, std::move(body), [onSuccess](const Json& reply) {
+    if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) onSuccess();
   });
 }
 
@@ -33,32 +44,29 @@ void CDataPersonCenter::RequsetRelativeAccount() {
 }
 
 void CDataPersonCenter::UpdNickName(const std::string& nikeName) {
-  Request(CAppRequestUrlConfig::updateNickName, {{"nickname", nikeName}},
-          OnSuccessOrToast([nikeName](const Json&) {
-            Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
-            CDataAuth::o().SetUsername(nikeName);
-            Broadcast(CDataConsts::KDataUpdNickName);
-          }),
-          Busy::Shown);
+  ChangeOnce(CAppRequestUrlConfig::updateNickName, {{"nickname", nikeName}}, [nikeName] {
+    Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
+    CDataAuth::o().SetUsername(nikeName);
+    Broadcast(CDataConsts::KDataUpdNickName);
+  });
 }
 
+// Sent twice, the second would be refused for its old password, after the first had changed it.
 void CDataPersonCenter::UpdatePassword(const std::string& oldPassword, const std::string& newPassword) {
-  Request(CAppRequestUrlConfig::updatePassword, {{"oldPassword", oldPassword}, {"newPassword", newPassword}},
-          OnSuccessOrToast([newPassword](const Json&) {
-            CDataAuth::o().SetPassword(newPassword);
-            Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
-            Broadcast(CDataConsts::KDataUpdPassword);
-          }),
-          Busy::Shown);
+  ChangeOnce(CAppRequestUrlConfig::updatePassword,
+             {{"oldPassword", oldPassword}, {"newPassword", newPassword}}, [newPassword] {
+               CDataAuth::o().SetPassword(newPassword);
+               Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
+               Broadcast(CDataConsts::KDataUpdPassword);
+             });
 }
 
 void CDataPersonCenter::releaseLock() {
-  const auto onReply = [](const Json& reply) {
+  SendOnce<CDataPersonCenter>(CAppRequestUrlConfig::removeSonAccount, {}, [](const Json& reply) {
     if (!ResponseStatus(reply).ok()) return;
     Tips::Show("解绑成功");
     Broadcast(CDataConsts::KDataReleaseLock);
-  };
-  Request(CAppRequestUrlConfig::removeSonAccount, {}, Unowned(onReply), Busy::Shown);
+  });
 }
 
 void CDataPersonCenter::UpdateHomeInfo(const HomeCommunity* com, const std::string& homeNumber,
@@ -73,11 +81,10 @@ void CDataPersonCenter::UpdateHomeInfo(const HomeCommunity* com, const std::stri
                  {"floorId", com->floorId},
                  {"floorName", com->floorName}});
   }
-  Request(CAppRequestUrlConfig::updateHomeInfo, std::move(body), OnSuccessOrToast([](const Json&) {
-            Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
-            Broadcast(CDataConsts::KDataUpdateHomeInfo);
-          }),
-          Busy::Shown);
+  ChangeOnce(CAppRequestUrlConfig::updateHomeInfo, std::move(body), [] {
+    Tips::Show(CDataStringConsts::SHOW_CHANGE_SUCCESS);
+    Broadcast(CDataConsts::KDataUpdateHomeInfo);
+  });
 }
 
 void CDataPersonCenter::upLoadImage(std::string data) {
@@ -100,9 +107,11 @@ void CDataPersonCenter::OnUploaded(const Json& result) {
                             HttpMethod::Post, Busy::Shown);
 }
 
+// An answer that finds the module left is dropped: the page that asked has gone, and the name it holds would
+// outlive the page, even the account, and fill the next page before its own answer came.
 void CDataSchoolName::getRemoteData() {
   const auto onReply = [](const Json& reply) {
-    if (!CNetReturn::Succeeded(reply)) return;
+    if (!CNetReturn::Succeeded(reply) || !CDataSchoolName::o().isEnter()) return;
     const Json& data = json::Get(reply, "data");
     if (!data.is_object()) return;
     CDataSchoolName::o()._data = data.as_object();
@@ -112,21 +121,24 @@ void CDataSchoolName::getRemoteData() {
 }
 
 void CDataSchoolName::setRemoteData(const std::string& name) {
-  const auto onReply = [](const Json& reply) {
+  SendOnce<CDataSchoolName>(CAppRequestUrlConfig::setFullHomesName, {{"name", name}}, [](const Json& reply) {
     if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataSetSchoolName);
-  };
-  Request(CAppRequestUrlConfig::setFullHomesName, {{"name", name}}, Unowned(onReply), Busy::Shown);
+  });
 }
 
 std::string CDataSchoolName::getName() const {
   return _data ? json::Text(*_data, "name") : std::string();
 }
 
+// Sent twice, the same words would be filed twice.
 void CDataFaultHelp::feedback(const std::string& deviceId, const std::string& msg) {
-  const auto onReply = [](const Json& reply) {
+  constexpr std::string_view route = CAppRequestUrlConfig::savefeeback;
+  if (!_underway.Begin(route)) return;
+  const auto onReply = [route](const Json& reply) {
+    CDataFaultHelp::o().underway().End(route);
     if (ResponseStatus(reply).ok()) Broadcast(CDataConsts::KFeedback);
   };
-  CHttpManager::o().Request(CAppRequestUrlConfig::savefeeback,
+  CHttpManager::o().Request(route,
                             {{"uid", CDataAuth::o().mobile()}, {"deviceid", deviceId}, {"content", msg}},
                             Unowned(onReply), HttpMethod::Post, Busy::Shown);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "account/model/underway.h"
 #include "framework/store/data_module.h"
 
 namespace domovane {
@@ -54,8 +55,13 @@ class CDataPersonCenter : public CUserDataModule<CDataPersonCenter> {
   // Stores the picture, then makes it the account's: KDataReplacePhoto.
   void upLoadImage(std::string data);
 
+  // The changes on their way, by route: each goes once at a time.
+  Underway& underway() { return _underway; }
+
  private:
   void OnUploaded(const Json& result);
+
+  Underway _underway;
 };
 
 // The one name that a school's edition gives all of the user's homes. Entering it asks for the name.
@@ -67,14 +73,17 @@ class CDataSchoolName : public CUserDataModule<CDataSchoolName> {
   void getRemoteData();
   // KDataSetSchoolName.
   void setRemoteData(const std::string& name);
-  // Empty before the first answer.
+  // Empty before the first answer, and once the module is left.
   std::string getName() const;
+
+  Underway& underway() { return _underway; }
 
  private:
   void OnEnter(const Param&) override { getRemoteData(); }
   void OnExit() override { _data.reset(); }
 
   std::optional<JsonObject> _data;
+  Underway _underway;
 };
 
 class CDataFaultHelp : public CUserDataModule<CDataFaultHelp> {
@@ -83,6 +92,11 @@ class CDataFaultHelp : public CUserDataModule<CDataFaultHelp> {
 
   // What the user writes about a device that cannot be reached: KFeedback once it is taken.
   void feedback(const std::string& deviceId, const std::string& msg);
+
+  Underway& underway() { return _underway; }
+
+ private:
+  Underway _underway;
 };
 
 }  // namespace domovane

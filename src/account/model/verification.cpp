@@ -18,6 +18,18 @@ void Post(std::string_view route, const JsonObject& fields, const OnSuccess& onS
   CHttpManager::o().Request(route, fields, Unowned(onReply), HttpMethod::Post, Busy::Shown);
 }
 
+// The same, unless it is on its way already; its answer frees it.
+template <class Module, class OnSuccess>
+bool PostOnce(std::string_view route, const JsonObject& fields, const OnSuccess& onSuccess) {
+  if (!Module::o().underway().Begin(route)) return false;
+  const auto onReply = [route, onSuccess](const Json& reply) {
+    Module::o().underway().End(route);
+    if (CNetReturn::Succeeded(reply)) onSuccess(reply);
+  };
+  CHttpManager::o().Request(route, fields, Unowned(onReply), HttpMethod::Post, Busy::Shown);
+  return true;
+}
+
 }  // namespace
 
 void CDataSiderbarChangePassword::ChangePasswordSendCode(JsonObject param) {
@@ -26,14 +38,16 @@ void CDataSiderbarChangePassword::ChangePasswordSendCode(JsonObject param) {
        [](const Json& reply) { Broadcast(CDataConsts::KDataChangePWSendCode, json::Text(reply, "data")); });
 }
 
-void CDataSiderbarChangePassword::VerifyCode(const JsonObject& param) {
-  Post(CAppRequestUrlConfig::LoginResetVerifyCode, param,
-       [](const Json&) { Broadcast(CDataConsts::KDataChangePWVerifyCode); });
+bool CDataSiderbarChangePassword::VerifyCode(const JsonObject& param) {
+  return PostOnce<CDataSiderbarChangePassword>(
+      CAppRequestUrlConfig::LoginResetVerifyCode, param,
+      [](const Json&) { Broadcast(CDataConsts::KDataChangePWVerifyCode); });
 }
 
 void CDataLoginResetPassword::ResetPassword(const JsonObject& param) {
-  Post(CAppRequestUrlConfig::LoginResetPasswordView, param,
-       [](const Json& reply) { Broadcast(CDataConsts::KDataLoginResetPassword, json::Int(reply, "code")); });
+  PostOnce<CDataLoginResetPassword>(
+      CAppRequestUrlConfig::LoginResetPasswordView, param,
+      [](const Json& reply) { Broadcast(CDataConsts::KDataLoginResetPassword, json::Int(reply, "code")); });
 }
 
 }  // namespace domovane

@@ -31,8 +31,11 @@ class SiderbarChangePasswordView : public QELSuperScene {
     const std::string mobile = _phone.text();
     if (!IsMobileFormat(mobile)) return Tips::Show("手机号码格式不正确!");
     if (_isUser) return SendCode(mobile);
+    // A second tap while the number is being checked would text the code twice.
+    if (std::exchange(_proving, true)) return;
 
     const auto onReply = [this, mobile](const Json& reply) {
+      _proving = false;
       if (!CNetReturn::Succeeded(reply)) return;
       _isUser = json::AsBool(json::Get(reply, "data")).value_or(false);
       _isUser ? SendCode(mobile) : Tips::Show("此账号还未注册，请先注册");
@@ -51,9 +54,11 @@ class SiderbarChangePasswordView : public QELSuperScene {
   void OnSubmit() {
     const std::string code = _code.text();
     if (code.empty()) return Tips::Show("请输入验证码!");
-    // The server judges the code as typed.
-    _verifying = {_phone.text(), code};
-    CDataSiderbarChangePassword::o().VerifyCode({{"userMobile", _verifying.mobile}, {"verifyCode", code}});
+    // The server judges the code as typed. The reset screen takes the number and code of the check that
+    // answers, not those typed while it was on its way.
+    const VerifiedMobile verifying{_phone.text(), code};
+    if (CDataSiderbarChangePassword::o().VerifyCode({{"userMobile", verifying.mobile}, {"verifyCode", code}}))
+      _verifying = verifying;
   }
 
   void OnVerified() { Screens::Enter(screen::CModuleLoginResetPassword, _verifying); }
@@ -63,6 +68,7 @@ class SiderbarChangePasswordView : public QELSuperScene {
   ResendWait _wait{*this, Child("sendCodeButton/code"), controller("wait"), "发送校验码"};
   // The number in the field belongs to an account.
   bool _isUser = false;
+  bool _proving = false;  // The number is being checked.
   VerifiedMobile _verifying;
 };
 

@@ -51,8 +51,11 @@ class LoginRegisterView : public QELSuperScene {
     const std::string mobile = _phone.text();
     if (!IsMobileFormat(mobile)) return Tips::Show("手机号码格式不正确!");
     if (!_isUser) return SendCode(mobile);
+    // A second tap while the number is being checked would text the code twice.
+    if (std::exchange(_proving, true)) return;
 
     const auto onReply = [this, mobile](const Json& reply) {
+      _proving = false;
       if (!CNetReturn::Succeeded(reply, {.reason = true})) return Tips::Show(kUnsteady);
       _isUser = json::AsBool(json::Get(reply, "data")).value_or(false);
       if (_isUser) return Tips::Show("此手机号已经被注册，请使用其他手机号!");
@@ -76,6 +79,9 @@ class LoginRegisterView : public QELSuperScene {
     const std::string password = text("com_content/password");
     if (!CheckNewPassword(password, text("com_content/confirmPassword"))) return;
 
+    // A second tap while the first is on its way would register the number twice, and the second refusal
+    // would follow the first's success.
+    if (_registering) return;
     const std::string mobile = _phone.text();
     const LocationInfo position = CModuleLocation::o().GetLastData();
     JsonObject fields = UserFields(mobile);
@@ -84,9 +90,11 @@ class LoginRegisterView : public QELSuperScene {
                    {"latitude", position.latitude},
                    {"longitude", position.longitude}});
     const auto onReply = [this, mobile, password](const Json& reply) {
+      _registering = false;
       if (!CNetReturn::Succeeded(reply, {.reason = true})) return;
       Registered(mobile, password);
     };
+    _registering = true;
     CHttpManager::o().Request(CAppRequestUrlConfig::httpRegister, fields, Bind(onReply), HttpMethod::Post,
                               Busy::Shown);
   }
@@ -109,6 +117,8 @@ class LoginRegisterView : public QELSuperScene {
   ResendWait _wait{*this, Child("com_content/sendCode/title"), controller("wait"), "获取验证码"};
   // Whether the number still has to be checked against the registered ones.
   bool _isUser = true;
+  bool _proving = false;      // The number is being checked.
+  bool _registering = false;  // The registration is on its way.
 };
 
 }  // namespace

@@ -93,24 +93,35 @@ void CDataDev::AddBed(Text deviceNameType) {
   RequestAdd(Routes::adddevice, std::move(body));
 }
 
+// A slow server outlasts the busy indicator, and a second tap meanwhile would delete or rename the device
+// again, its refusal following the first one's success. The answer, or the request's time-out, frees it.
+void CDataDev::EditOnce(Text route, Text deviceId, JsonObject body, Callback<> onSuccess) {
+  const std::string key = fmt::format("{} {}", route, deviceId);
+  if (!_editing.Begin(key)) return;
+  const auto onReply = [key, onSuccess](const Json& reply) {
+    CDataDev::o()._editing.End(key);
+    if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) onSuccess();
+  };
+  Request(route, std::move(body), Unowned(onReply), Busy::Shown);
+}
+
 void CDataDev::DelDevice(Text deviceId, bool delForever) {
-  RequestThen(Routes::deleteDevice, {{"deviceIds", JsonArray{deviceId}}, {"delForever", delForever}},
-              {.event = CDataConsts::KDataDelDevice});
+  EditOnce(Routes::deleteDevice, deviceId, {{"deviceIds", JsonArray{deviceId}}, {"delForever", delForever}},
+           [] { Broadcast(CDataConsts::KDataDelDevice); });
 }
 
 void CDataDev::UpdateDeviceName(Text deviceId, Text newName) {
-  RequestThen(Routes::updateDeviceName, {{"deviceId", deviceId}, {"newName", newName}},
-              {.event = CDataConsts::KDataUpdateDeviceName});
+  EditOnce(Routes::updateDeviceName, deviceId, {{"deviceId", deviceId}, {"newName", newName}},
+           [] { Broadcast(CDataConsts::KDataUpdateDeviceName); });
 }
 
 void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
-  const auto onReply = [device, renamed = std::string(newName)](const Json& reply) {
-    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
-    device->SetDescribed(&DModelMainDeviceInfo::e_name, renamed);
+  const auto renamed = [device, name = std::string(newName)] {
+    device->SetDescribed(&DModelMainDeviceInfo::e_name, name);
     Broadcast(CDataConsts::KDataUpdateDeviceName);
   };
-  Request(Routes::updateDeviceName, {{"deviceId", device->_id}, {"newName", newName}}, Bind(onReply),
-          Busy::Shown);
+  EditOnce(Routes::updateDeviceName, device->_id, {{"deviceId", device->_id}, {"newName", newName}},
+           Unowned(renamed));
 }
 
 void CDataDev::MoveDevice(Text deviceId, Text homeGridId) {

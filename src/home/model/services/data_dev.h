@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/model/underway.h"
 #include "framework/store/data_module.h"
 #include "home/model/records/added_devices.h"
 #include "home/model/records/code_library.h"
@@ -33,7 +34,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void AddSoundboxSubBox(Text typeCode, Text typeName) { AddSubGeneralDevice(typeCode, typeName); }
   void AddBed(Text deviceNameType);
 
-  // Editing.
+  // Editing. A rename or a delete of a device goes once at a time: a second one while it is on its way is not
+  // sent.
   void DelDevice(Text deviceId, bool delForever);               // KDataDelDevice
   void UpdateDeviceName(Text deviceId, Text newName);           // KDataUpdateDeviceName
   void UpdateLightName(const DevicePtr& device, Text newName);  // The same, after renaming that record.
@@ -136,6 +138,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::map<std::string, int, std::less<>> _listAsks;  // How many times each list's event was asked for.
   std::string _switchBindListPanel;
   std::string _lightBindListLight;
+  Underway _editing;  // Renames and deletes on their way, by route and device.
 
   void OnEnter(const Param& param) override;
   void OnExit() override;
@@ -148,6 +151,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   JsonObject NewRemote(JsonObject body, Text typeCode, Text typeName, Text emodel) const;
   void AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel);
   void RequestAdd(Text route, JsonObject body);
+  // Sends an edit of a device unless the same one is on its way; `onSuccess` hears a reply of code 200.
+  void EditOnce(Text route, Text deviceId, JsonObject body, Callback<> onSuccess);
   Json RoomId() const;
   Json UnitId() const;
 };
