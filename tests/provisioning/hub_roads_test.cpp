@@ -121,6 +121,26 @@ TEST_F(HubRoads, LeavingTheFirstGenerationPageStopsTheShell) {
   EXPECT_EQ(Top(), "CModuleCenterBoxReset");
 }
 
+// The server never answers the first page's registration, and the user leaves and starts again with a hub
+// that joins late. The time-out that ends the first request belongs to the page that was left: the second
+// page waits for its own hub, and registers it.
+TEST_F(HubRoads, ALateFailureOfAFirstGenerationPageThatWasLeftEndsNoLaterPage) {
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "addCenterBox", .once = true});
+  ConfigureFirstGeneration();
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addCenterBox").empty(); }, 10));
+  Back();
+  hardware().flaw = Flaw::Late;
+  Tap("submit");
+  UntilScreen(screen::CModuleCenterBoxInitView3);
+  Wait(20);
+  EXPECT_EQ(Top(), "CModuleCenterBoxInitView3");
+  UntilScreen(screen::CModuleMainIndex, kLongWait + 20);
+  EXPECT_THAT(log(),
+              testing::Not(testing::Contains(testing::HasSubstr("进入模块 CModuleCenterBoxInitFailView"))));
+  EXPECT_THAT(cloud().Requests("addCenterBox"), testing::SizeIs(2));
+  EXPECT_TRUE(hub());
+}
+
 TEST_F(HubRoads, ACabledHubIsRegisteredWithoutANetwork) {
   Open(screen::CModuleCenterBoxInitTypeView, SetupType::TYPE_CENTERBOX_ADD);
   PassCabledHubPages();

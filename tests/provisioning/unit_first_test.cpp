@@ -117,6 +117,22 @@ TEST_F(FirstUnitSetup, LeavingStopsTheShell) {
   EXPECT_EQ(Top(), "CModuleTerminalInitView2");
 }
 
+// The server never answers the first page's binding, and the user leaves and starts again with a unit that
+// joins late. The time-out that ends the first request is no failure of the second page, which waits on.
+TEST_F(FirstUnitSetup, ALateFailureOfAPageThatWasLeftEndsNoLaterPage) {
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "addTerminal", .once = true});
+  Add();
+  ASSERT_TRUE(WaitFor([&] { return !cloud().Requests("addTerminal").empty(); }, 10));
+  Back();
+  hardware().flaw = Flaw::Late;
+  Tap("submit");
+  UntilScreen(screen::CModuleTerminalInitView3);
+  Wait(20);
+  EXPECT_EQ(Top(), "CModuleTerminalInitView3");
+  EXPECT_THAT(log(),
+              testing::Not(testing::Contains(testing::HasSubstr("进入模块 CModuleTerminalInitFailView"))));
+}
+
 // The shell goes on beneath the failure page of the time-out, and a join that it reports then still counts.
 TEST_F(FirstUnitSetup, ALateJoinStillOpensTheSuccessPageOverTheFailure) {
   hardware().flaw = Flaw::Late;

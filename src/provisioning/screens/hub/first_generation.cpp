@@ -26,6 +26,9 @@ constexpr std::string_view kJoined = "4000";
 
 class CenterBoxInitView3 : public SetupProgressView {
   void InitEvent() override {
+    // Nothing is asked until the shell has reported; a binding that a page which was left asked for would
+    // end this one with its answer.
+    CDataQelDevice::o().ForgetBindings();
     for (const char* event :
          {CDataConsts::KDataAddDeviceCenterBox, CDataConsts::KDataSetCenterBoxOrTerminalWifi}) {
       AddGlobalEventListener(event, Bind(&CenterBoxInitView3::_OnAddCenterBoxSccess));

@@ -33,6 +33,9 @@ class TerminalInitView3 : public SetupProgressView {
   }
 
   void InitEvent() override {
+    // Nothing is asked until the shell has reported; a binding that a page which was left asked for would
+    // end this one with its answer.
+    CDataQelDevice::o().ForgetBindings();
     AddGlobalEventListener(CEventConsts::EasyLinkSuccess, Bind(&TerminalInitView3::_smartConfigSuccess));
     AddGlobalEventListener(CEventConsts::EasyLinkFail, Bind(&TerminalInitView3::_smartConfigFail));
     AddGlobalEventListener(CDataConsts::KDataAddDeviceTerminalFail, Bind(&TerminalInitView3::_OnRefused));
