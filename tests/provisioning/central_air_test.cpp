@@ -183,6 +183,34 @@ TEST_F(CentralAir, TheBridgeThatAnswersLateRefusesOrNeverAnswersSaysSo) {
   EXPECT_EQ(baudrate(), "4800");
 }
 
+// On a slow bus, once the busy indicator has given up: a second tap saves nothing more, and a save answered
+// after its page was left closes no page opened since.
+TEST_F(CentralAir, ASlowSaveIsSentOnceAndClosesOnlyItsOwnPage) {
+  OpenPage(screen::CModuleWifi485SetView, "reception-485");
+  const std::size_t sent = cloud().Requests("remoteControll").size();
+  sim().Command({"bus", "bridge", "late"});
+  Tap("addBtn");
+  Wait(6);
+  EXPECT_EQ(LoadingView::showCount(), 0);
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleWifi485SetView"; }, 6));
+  Wait(3);
+  EXPECT_EQ(cloud().Requests("remoteControll").size(), sent + 1);
+
+  Open(screen::CModuleWifi485SetView, CDataMainData::o().GetDeviceByID("reception-485"));
+  sim().Command({"bus", "bridge", "late"});
+  Tap("addBtn");
+  Wait(6);
+  Tap("back");
+  Open(screen::CModuleWifi485SetView, CDataMainData::o().GetDeviceByID("reception-485"));
+  EXPECT_TRUE(WaitFor([] { return Shows("text=保存成功"); }, 6));
+  Wait(1);
+  EXPECT_EQ(Top(), "CModuleWifi485SetView") << "the late save was the page's that was left";
+  Tap("addBtn");
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleWifi485SetView"; })) << "its own save closes it";
+  EXPECT_EQ(cloud().Requests("remoteControll").size(), sent + 3);
+}
+
 TEST_F(CentralAir, AGatewayThatAnswersLateRefusesOrNeverAnswersSaysSo) {
   SignIn();
   OpenHouse("studio");

@@ -1,6 +1,7 @@
 #include "provisioning/model/wifi485.h"
 
 #include <array>
+#include <utility>
 
 #include "framework/consts/data_consts.h"
 #include "framework/dialogs/tips.h"
@@ -53,21 +54,26 @@ void CDataWifi485::OnConfig(const Json& reply) {
   Broadcast(CDataConsts::KDataWifi485Config, choices.value_or(Wifi485Choices{}));
 }
 
-void CDataWifi485::RemoteControl(const std::string& deviceid, const std::string& Baudrate,
-                                 const std::string& datalength, const std::string& stopmark,
-                                 const std::string& datacheck) {
+int CDataWifi485::RemoteControl(const std::string& deviceid, const std::string& Baudrate,
+                                const std::string& datalength, const std::string& stopmark,
+                                const std::string& datacheck) {
+  // Tapped again once the busy indicator has given up on a slow bus, a save would be sent twice.
+  if (std::exchange(_saving, true)) return 0;
+  const int ask = ++_saves;
   JsonArray props;
   for (const auto& [name, value] : {std::pair{"Baudrate", &Baudrate}, std::pair{"datalength", &datalength},
                                     std::pair{"stopmark", &stopmark}, std::pair{"datacheck", &datacheck}})
     props.push_back(JsonObject{{"name", name}, {"method", "set"}, {"value", *value}});
   // A save that got no answer must not pass for one that was refused in silence.
-  const auto onReply = [](const Json& reply) {
+  const auto onReply = [this, ask](const Json& reply) {
+    _saving = false;
     if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
     Tips::Show("保存成功");
-    Broadcast(CDataConsts::KDataWifi485SetData);
+    Broadcast(CDataConsts::KDataWifi485SetData, ask);
   };
-  Request("main.userHandler.remoteControll", {{"deviceId", deviceid}, {"props", props}}, onReply,
+  Request("main.userHandler.remoteControll", {{"deviceId", deviceid}, {"props", props}}, Bind(onReply),
           Busy::Shown);
+  return ask;
 }
 
 }  // namespace domovane

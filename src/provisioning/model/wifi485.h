@@ -3,7 +3,7 @@
 //
 // Raised on the bus:
 //   KDataWifi485Config   Wifi485Choices, the choices of each setting
-//   KDataWifi485SetData  the bridge took the settings
+//   KDataWifi485SetData  the bridge took the settings: the number of the save that it answers, as an int
 #pragma once
 
 #include <string>
@@ -26,14 +26,19 @@ class CDataWifi485 : public CUserDataModule<CDataWifi485> {
   CDataWifi485() : CUserDataModule("CDataWifi485") {}
 
   void getDeviceConfig();
-  void RemoteControl(const std::string& deviceid, const std::string& Baudrate, const std::string& datalength,
-                     const std::string& stopmark, const std::string& datacheck);
+  // One save at a time: asked again while one is on its way, it sends nothing and returns 0. Otherwise it
+  // returns the save's number, which its answer carries.
+  int RemoteControl(const std::string& deviceid, const std::string& Baudrate, const std::string& datalength,
+                    const std::string& stopmark, const std::string& datacheck);
 
   // The four lists of a description, in the order of its "customs"; none unless all four are there.
   static std::optional<Wifi485Choices> ReadChoices(const Json& reply);
 
  private:
   void OnConfig(const Json& reply);
+
+  int _saves = 0;        // Saves sent so far.
+  bool _saving = false;  // One of them is on its way.
 };
 
 }  // namespace domovane

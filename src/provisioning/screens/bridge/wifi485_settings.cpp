@@ -15,7 +15,11 @@ namespace {
 class Wifi485SetView : public QELSuperScene {
   void InitEvent() override {
     if (const auto device = EnterParam<DevicePtr>()) _data = device;
-    AddGlobalEventListener(CDataConsts::KDataWifi485SetData, Bind([] { Screens::Pop(); }));
+    // Only this page's own save closes it: one answered after an earlier page was left does not.
+    AddGlobalEventListener(CDataConsts::KDataWifi485SetData, Bind([this](const EventContext& event) {
+                             const int* ask = event.DataIf<int>();
+                             if (ask && _saveAsk != 0 && *ask == _saveAsk) Screens::Pop();
+                           }));
     AddGlobalEventListener(CDataConsts::KDataWifi485Config, Bind(&Wifi485SetView::OnChoices));
   }
 
@@ -46,7 +50,9 @@ class Wifi485SetView : public QELSuperScene {
       const ui::DropDown& box = Box(i);
       values[i] = box.selectedIndex() >= 0 ? box.value() : Current(i);
     }
-    CDataWifi485::o().RemoteControl(_data->_id, values[0], values[1], values[2], values[3]);
+    if (const int ask =
+            CDataWifi485::o().RemoteControl(_data->_id, values[0], values[1], values[2], values[3]))
+      _saveAsk = ask;
   }
 
   std::string Current(std::size_t i) const { return _data->GetProperty(kSettings[i]); }
@@ -57,6 +63,7 @@ class Wifi485SetView : public QELSuperScene {
   static constexpr std::array<const char*, 4> kSettings{"Baudrate", "datalength", "stopmark", "datacheck"};
 
   DevicePtr _data = std::make_shared<DModelMainDeviceInfo>();
+  int _saveAsk = 0;  // The page's last save that was sent.
 };
 
 }  // namespace
