@@ -275,6 +275,42 @@ TEST_F(CentralAir, ASecondTapOnASlowBusAddsNothingMore) {
   }
 }
 
+// An add answered on a slow bus after its page was left, while the page has been opened again, closes no
+// page: the address typed there has yet to be sent, and it is once the first add has been answered.
+TEST_F(CentralAir, AnAddAnsweredAfterItsPageWasLeftClosesNoLaterPage) {
+  struct Case {
+    const ScreenId<std::string>* page;
+    std::string parent;
+    std::vector<std::string> inputs;
+  };
+  const Case cases[] = {
+      {&screen::CModuleZhongHongAddView, "reception-485", {"text_gateway"}},
+      {&screen::CModuleZhongHongAirconditionView, "reception-gateway", {"text_inneraddr", "text_outteraddr"}},
+  };
+  SignIn();
+  OpenHouse("studio");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parent);
+    const auto children = [&] { return CDataMainData::o().GetDeviceByID(c.parent)->subDevices.size(); };
+    const std::size_t before = children();
+    Open(*c.page, c.parent);
+    for (const std::string& input : c.inputs) Type(input, "07");
+    sim().Command({"bus", "gateway", "late"});
+    Tap("addBtn");
+    Wait(1);
+    Tap("back");
+    Open(*c.page, c.parent);
+    for (const std::string& input : c.inputs) Type(input, "08");
+    EXPECT_TRUE(WaitFor([] { return Shows("text=添加成功！"); }, 10));
+    Wait(1);
+    EXPECT_EQ(Top(), c.page->name) << "the add that was answered is the page's that was left";
+    EXPECT_EQ(children(), before + 1);
+    Tap("addBtn");
+    EXPECT_TRUE(WaitFor([&] { return Top() != c.page->name; })) << "its own add closes it";
+    EXPECT_TRUE(WaitFor([&] { return children() == before + 2; }));
+  }
+}
+
 // The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the
 // phone.
 TEST_F(CentralAir, ReviewersAddIndoorUnitsOnThePhone) {

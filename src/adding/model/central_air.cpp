@@ -26,32 +26,35 @@ void CDataCentralAir::AddWifi485(std::string_view serialno) {
           {{"homeGridId", room}, {"e_model", "wifi_485_test"}, {"serialno", serialno}}, onReply, Busy::Shown);
 }
 
-void CDataCentralAir::AddControl(std::string_view parentDeviceId, std::string_view gateway) {
-  AddSub(CDataConsts::KDataZhonghongAdd, {{"e_model", "gateway_zhonghong"},
-                                          {"parentDeviceId", parentDeviceId},
-                                          {"props", JsonArray{SetProp("gateway", gateway)}}});
+int CDataCentralAir::AddControl(std::string_view parentDeviceId, std::string_view gateway) {
+  return AddSub(CDataConsts::KDataZhonghongAdd, {{"e_model", "gateway_zhonghong"},
+                                                 {"parentDeviceId", parentDeviceId},
+                                                 {"props", JsonArray{SetProp("gateway", gateway)}}});
 }
 
-void CDataCentralAir::AddAir(std::string_view parentDeviceId, std::string_view inneraddr,
-                             std::string_view outteraddr) {
-  AddSub(CDataConsts::KDataZhonghongAirAdd,
-         {{"e_model", "aircondition_zhonghong"},
-          {"parentDeviceId", parentDeviceId},
-          {"props", JsonArray{SetProp("inneraddr", inneraddr), SetProp("outteraddr", outteraddr)}}});
+int CDataCentralAir::AddAir(std::string_view parentDeviceId, std::string_view inneraddr,
+                            std::string_view outteraddr) {
+  return AddSub(CDataConsts::KDataZhonghongAirAdd,
+                {{"e_model", "aircondition_zhonghong"},
+                 {"parentDeviceId", parentDeviceId},
+                 {"props", JsonArray{SetProp("inneraddr", inneraddr), SetProp("outteraddr", outteraddr)}}});
 }
 
-void CDataCentralAir::AddSub(const char* added, JsonObject body) {
-  if (!_adding.insert(added).second) return;
+int CDataCentralAir::AddSub(const char* added, JsonObject body) {
+  if (!_adding.insert(added).second) return 0;
+  const int ask = ++_adds;
   Request(CAppRequestUrlConfig::addSubDevice, std::move(body),
-          Bind(&CDataCentralAir::OnSubAdded, std::string(added)), Busy::Shown);
+          Bind(&CDataCentralAir::OnSubAdded, std::string(added), ask), Busy::Shown);
+  return ask;
 }
 
-// A failure shows its text as a tip and raises nothing, so the adding page stays open.
-void CDataCentralAir::OnSubAdded(const std::string& added, const Json& reply) {
+// A failure shows its text as a tip and raises nothing, so the adding page stays open. A success names its
+// add, so that only the page that asked for it closes.
+void CDataCentralAir::OnSubAdded(const std::string& added, int ask, const Json& reply) {
   _adding.erase(added);
   if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
   Tips::Show("添加成功！");
-  Broadcast(added);
+  Broadcast(added, ask);
 }
 
 }  // namespace domovane

@@ -27,10 +27,18 @@ bool GatewayIsReviewHome() {
   return config.IS_APPSTORE_REWVIEW && config.edition().reviewDemo == ReviewDemo::Gateway;
 }
 
+// An add answered after the page that sent it was left closes no page opened since.
+bool IsOwnAdd(const EventContext& event, int ask) {
+  const int* answered = event.DataIf<int>();
+  return ask != 0 && answered && *answered == ask;
+}
+
 class ZhongHongAddView : public QELSuperScene {
   void InitEvent() override {
     parentDeviceId = EnterParam<std::string>();
-    AddGlobalEventListener(CDataConsts::KDataZhonghongAdd, Bind([] { Screens::Pop(); }));
+    AddGlobalEventListener(CDataConsts::KDataZhonghongAdd, Bind([this](const EventContext& event) {
+                             if (IsOwnAdd(event, _ask)) Screens::Pop();
+                           }));
   }
 
   void InitView() override {
@@ -42,10 +50,11 @@ class ZhongHongAddView : public QELSuperScene {
   void _OnClickAdd() {
     gateway = _gateway.text();
     if (gateway.empty()) return Tips::Show(kNoAddress);
-    CDataCentralAir::o().AddControl(parentDeviceId, gateway);
+    if (const int ask = CDataCentralAir::o().AddControl(parentDeviceId, gateway)) _ask = ask;
   }
 
   std::string parentDeviceId;
+  int _ask = 0;  // The page's last add that was sent.
   std::string gateway;
   ui::Input& _gateway = Child<ui::Input>("text_gateway");
 };
@@ -119,7 +128,10 @@ class ZhongHongAirconditionView : public QELSuperScene {
  private:
   void InitEvent() override {
     parentDeviceId = EnterParam<std::string>();
-    AddGlobalEventListener(CDataConsts::KDataZhonghongAirAdd, Bind([] { Screens::Pop(); }));
+    AddGlobalEventListener(CDataConsts::KDataZhonghongAirAdd, Bind([this](const EventContext& event) {
+                             // The reviewers' add is made on the spot by this page, and names its unit.
+                             if (event.DataIf<DModelDeviceId>() || IsOwnAdd(event, _ask)) Screens::Pop();
+                           }));
   }
 
   void InitView() override {
@@ -133,8 +145,8 @@ class ZhongHongAirconditionView : public QELSuperScene {
     inneraddr = _inneraddr.text();
     outteraddr = _outteraddr.text();
     if (inneraddr.empty() || outteraddr.empty()) return Tips::Show(kNoAddress);
-    if (!GatewayIsReviewHome()) return CDataCentralAir::o().AddAir(parentDeviceId, inneraddr, outteraddr);
-    AddToReviewHome(inneraddr, outteraddr);
+    if (GatewayIsReviewHome()) return AddToReviewHome(inneraddr, outteraddr);
+    if (const int ask = CDataCentralAir::o().AddAir(parentDeviceId, inneraddr, outteraddr)) _ask = ask;
   }
 
   // There is no server: the demo home's gateway takes the unit, whichever gateway the page was opened for.
@@ -161,6 +173,7 @@ class ZhongHongAirconditionView : public QELSuperScene {
   static constexpr char kReviewIndoorUnitId[] = "review-indoor-unit";
 
   std::string parentDeviceId;
+  int _ask = 0;  // The page's last add that was sent.
   std::string inneraddr;
   std::string outteraddr;
   ui::Input& _inneraddr = Child<ui::Input>("text_inneraddr");
