@@ -101,6 +101,9 @@ TEST_F(HubRoads, AFirstGenerationHubThatIsRefusedOrDoesNotJoinEndsOnTheFailurePa
 
   hardware().flaw = Flaw::Deaf;
   ConfigureFirstGeneration();
+  const std::size_t stopped = Shell("endEasyLink").size();
+  UntilScreen(screen::CModuleCenterBoxInitFailView, kLongWait);
+  EXPECT_GT(Shell("endEasyLink").size(), stopped) << "the shell's run ends with the set-up";
   EXPECT_EQ(Failure(), "主控没有连上网络（4004）");
   EXPECT_THAT(cloud().Requests("addCenterBox"), testing::SizeIs(1));
 

@@ -93,8 +93,10 @@ class CenterBoxInitView3 : public SetupProgressView {
     GoHome();
   }
 
+  // The set-up has ended: the shell need not look for the hub any longer.
   void Fail(const std::string& reason) {
     StopProgress();
+    NativeManager::EndEasylink();
     Screens::Enter(screen::CModuleCenterBoxInitFailView, reason);
   }
 
