@@ -542,6 +542,65 @@ TEST_F(Estate, ALateThreadStaysOutOfTheNextOne) {
   EXPECT_TRUE(Shows("btn_reply"));
 }
 
+// A feedback or a reply answered after its page was left closes no page that is being written now, and a
+// reply shows only in its own thread.
+TEST_F(Estate, ALateSendOrReplyLeavesThePagesOpenNowAsTheyAre) {
+  OpenAsReviewer();
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  Type("input", "楼道灯不亮");
+  DelayOnce("user/property/addfeeback.do", 10);
+  Tap("com_send");
+  Wait(6);
+  Back();
+  OpenService("物业反馈", screen::CmoduleEstateAnswerView);
+  Type("input", "门禁卡失灵");
+  Wait(6);
+  EXPECT_EQ(Top(), "CmoduleEstateAnswerView") << "the page being written stays";
+  EXPECT_EQ(TextOf("input"), "门禁卡失灵");
+
+  Tap("com_record");
+  At(screen::CModuleEstateMyAnswerView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 3; }));
+  TapRow("tableview", 2);  // the answered one
+  At(screen::CModuleEstateAnswerDetailView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 3; }));
+  Tap("btn_reply");
+  At(screen::CmoduleEstateAnswerReplyView);
+  Type("input", "好的");
+  DelayOnce("user/property/feedbackaddfeedback.do", 10);
+  Tap("com_reply");
+  Wait(6);
+  Back();
+  At(screen::CModuleEstateAnswerDetailView);
+  Tap("btn_reply");
+  At(screen::CmoduleEstateAnswerReplyView);
+  Type("input", "还有一件事");
+  Wait(6);
+  EXPECT_EQ(Top(), "CmoduleEstateAnswerReplyView") << "the reply being written stays";
+  EXPECT_EQ(TextOf("input"), "还有一件事");
+  Back();
+  At(screen::CModuleEstateAnswerDetailView);
+  EXPECT_TRUE(WaitFor([&] { return Rows("tableview") == 4; })) << "the thread shows the reply that it took";
+
+  Tap("btn_reply");
+  At(screen::CmoduleEstateAnswerReplyView);
+  Type("input", "谢谢");
+  DelayOnce("user/property/feedbackaddfeedback.do", 10);
+  Tap("com_reply");
+  Wait(6);
+  Back();
+  Back();
+  At(screen::CModuleEstateMyAnswerView);
+  TapRow("tableview", 0);  // the feedback just sent, not answered yet
+  At(screen::CModuleEstateAnswerDetailView);
+  ASSERT_TRUE(WaitFor([&] { return Rows("tableview") == 2; }));
+  const std::size_t asked = estate().Requests("feebackdateil.do").size();
+  Wait(6);
+  EXPECT_EQ(estate().Requests("feebackdateil.do").size(), asked) << "another thread's reply asks for nothing";
+  EXPECT_EQ(Rows("tableview"), 2);
+  EXPECT_FALSE(Shows("btn_reply"));
+}
+
 TEST_F(Estate, AFeedbackNotAnsweredYetWaitsWithoutAReplyKey) {
   OpenAsReviewer();
   Open(screen::CModuleEstateMyAnswerView);

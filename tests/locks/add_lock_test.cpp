@@ -72,6 +72,61 @@ TEST_F(AddLock, ARetryRepeatsOnlyTheStepsThatFailed) {
   EXPECT_EQ(cloud().Requests("lockerAreas").size(), 2U);
 }
 
+// A confirmation tapped again after the busy indicator has given up on a slow server creates no second lock
+// and hands the building over once.
+TEST_F(AddLock, ASecondConfirmationWhileTheServerIsSlowCreatesOneLock) {
+  OpenInstallerPassword();
+  DelayOnce("addDevice", 10);
+  Enter("Yy-2026");
+  Wait(6);
+  Enter("Yy-2026");
+  UntilScreen(screen::CModuleMainIndex, 15);
+  EXPECT_EQ(cloud().Requests("addDevice").size(), 1U);
+  EXPECT_EQ(cloud().Requests("uploadBuilding").size(), 1U);
+
+  // The building alone is slow: it too goes once.
+  OpenAddPage("living");
+  SearchAddPage("云端智能门锁");
+  Tap("btn_next");
+  UntilScreen(screen::CModuleSmartLockInstallPwdView);
+  DelayOnce("uploadBuilding", 10);
+  Enter("Yy-2026");
+  Wait(6);
+  Enter("Yy-2026");
+  UntilScreen(screen::CModuleMainIndex, 15);
+  EXPECT_EQ(cloud().Requests("addDevice").size(), 2U);
+  EXPECT_EQ(cloud().Requests("uploadBuilding").size(), 2U);
+}
+
+// A visitor's code that comes after its lock's screen was left is not shown as the code of the next lock.
+TEST_F(AddLock, AVisitorsCodeAnsweredLateShowsOnlyForItsOwnLock) {
+  OpenInstallerPassword();
+  Enter("Yy-2026");
+  UntilScreen(screen::CModuleMainIndex);
+  const std::string added = CDataSmartLock::o().deviceId();
+
+  OpenDevice("front-lock");
+  UntilScreen(screen::CModuleSmartLockView);
+  Tap("btn_pwd");
+  Type("text", "135790");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleSmartLockView);
+  DelayOnce("cyclePassword", 14);  // Just inside the request's time-out.
+  Tap("btn_pwd");
+  UntilScreen(screen::CModuleSmartLockOTPView);
+  Wait(6);
+  Tap("back");
+  OpenDevice(added);
+  UntilScreen(screen::CModuleSmartLockView);
+  Tap("btn_pwd");
+  UntilScreen(screen::CModuleSmartLockOTPView);
+  const std::string code = TextOf("password");
+  EXPECT_EQ(code.size(), 6U);
+  Wait(10);
+  EXPECT_EQ(cloud().Requests("cyclePassword").size(), 2U);
+  EXPECT_EQ(TextOf("password"), code) << "the front door's code is not this lock's";
+}
+
 TEST_F(AddLock, ARepairShowsTheRepairNumberAndNoWayOn) {
   SignIn();
   OpenDeviceSettings("front-lock");

@@ -83,5 +83,32 @@ TEST_F(CombinedPassword, AnEditChecksATypedPasswordAndKeepsAnEmptyOne) {
                 "password": "246810"})"_json);
 }
 
+// A lock and a save tapped again after the busy indicator has given up on a slow lock cloud go once; a
+// refused save can be tapped again.
+TEST_F(CombinedPassword, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
+  auto record = std::make_shared<DModelSmartLockPassword>(DModelSmartLockPassword{
+      .index = "1", .action = "0", .password = "246810", .type = "1", .timeLimit = "0", .name = "家人"});
+  Open(screen::CModuleSmartLockAddPwdView, record);
+  DelayOnce("lockPassword", 10);
+  Tap("btn_lock");
+  Wait(6);
+  Tap("btn_lock");
+  EXPECT_TRUE(WaitFor([] { return Shows("text=锁定成功！"); }, 10));
+  EXPECT_EQ(cloud().Requests("lockPassword").size(), 1U);
+  EXPECT_EQ(record->action, "1");
+
+  Type("text_pwd2", "246810");
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "changePassword", .once = true});
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+  EXPECT_EQ(Top(), "CModuleSmartLockAddPwdView");
+  DelayOnce("changePassword", 10);
+  Tap("btn_ok");
+  Wait(6);
+  Tap("btn_ok");
+  EXPECT_TRUE(WaitFor([] { return Top() != "CModuleSmartLockAddPwdView"; }, 10));
+  EXPECT_EQ(cloud().Requests("changePassword").size(), 2U);
+}
+
 }  // namespace
 }  // namespace domovane

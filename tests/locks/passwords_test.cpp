@@ -253,6 +253,80 @@ TEST_F(LockPasswords, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
       << "locked, as the lock holds it";
 }
 
+// A delete or a change tapped again after the busy indicator has given up on a slow lock cloud goes once: a
+// second delete of the slot would be refused as a password that is not there, after the first succeeded.
+TEST_F(LockPasswords, ADeleteOrAChangeTappedAgainWhileTheLockIsSlowGoesOnce) {
+  OpenList();
+  DelayOnce("delPassword", 10);
+  Tap("list/1/btn_delete");
+  Wait(6);
+  Tap("list/1/btn_delete");
+  EXPECT_TRUE(WaitFor([] { return !Shows("text=【次数】保洁"); }, 10));
+  EXPECT_EQ(cloud().Requests("delPassword").size(), 1U);
+  EXPECT_FALSE(Shows("text=密码不存在"));
+
+  Tap("text=【普通】家人");
+  UntilScreen(screen::CModuleSmartLockEditPwdView);
+  Tap("btn_name");
+  Type("text_name", "全家");
+  DelayOnce("changePassword", 10);
+  Tap("btn_ok");
+  Wait(6);
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleSmartLockEditPwdView, 10);
+  EXPECT_EQ(cloud().Requests("changePassword").size(), 1U);
+  EXPECT_EQ(TextOf("text_name"), "全家");
+
+  // Refused, the page can send again.
+  Tap("btn_password");
+  Fill({{"text_pwd", "1122334"}, {"text_pwd2", "1122334"}});
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "changePassword", .once = true});
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleSmartLockEditPwdView);
+  EXPECT_EQ(cloud().Requests("changePassword").size(), 3U);
+}
+
+// What a page sent and left before its answer came is no answer for the page open now, though the list
+// takes it.
+TEST_F(LockPasswords, AnAnswerForAPageLeftChangesNothingOnTheNextOne) {
+  OpenList();
+  Tap("text=添加密码");
+  Tap("btn_normal");
+  UntilScreen(screen::CModuleSmartLockAddPwdViewV2);
+  Fill({{"text_name", "邻居"}, {"text_pwd", "8642097"}, {"text_pwd2", "8642097"}});
+  DelayOnce("addPassword", 10);
+  Tap("btn_ok");
+  Wait(6);
+  Tap("back_btn");
+  Tap("text=添加密码");
+  Tap("btn_normal");
+  UntilScreen(screen::CModuleSmartLockAddPwdViewV2);
+  Type("text_name", "快递");
+  Wait(6);
+  EXPECT_EQ(Top(), "CModuleSmartLockAddPwdViewV2") << "the page that is being filled in stays";
+  EXPECT_EQ(TextOf("text_name"), "快递");
+  Tap("back_btn");
+  EXPECT_TRUE(Shows("text=【普通】邻居"));
+
+  Tap("text=【普通】家人");
+  UntilScreen(screen::CModuleSmartLockEditPwdView);
+  DelayOnce("lockPassword", 10);
+  Tap("btn_lock");
+  Wait(6);
+  Tap("back_btn");
+  Tap("text=【次数】保洁");
+  UntilScreen(screen::CModuleSmartLockEditPwdView);
+  Wait(6);
+  EXPECT_TRUE(Screens::View(screen::CModuleSmartLockEditPwdView)->Child("btn_lock").selected())
+      << "the cleaner's password is still in use";
+  EXPECT_FALSE(Shows("text=锁定成功！"));
+  Tap("btn_lock");
+  EXPECT_EQ(json::Text(cloud().LastRequest("lockPassword"), "action"), "1");
+  EXPECT_TRUE(Shows("text=锁定成功！"));
+}
+
 TEST_F(LockPasswords, ARefusedPeriodShowsWhatTheLockHoldsAgain) {
   OpenList();
   Tap("text=【时间】密码3");

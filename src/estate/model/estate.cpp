@@ -368,10 +368,11 @@ JsonObject CDataEstateAnswer::Body(const std::string& content) const {
 
 // One at a time: a second tap while the first is on its way, once the busy indicator has given up on a slow
 // server, would file the same words twice.
-void CDataEstateAnswer::SendMyEstateQuestion(const std::string& content) {
-  if (std::exchange(_sending, true)) return;
+bool CDataEstateAnswer::SendMyEstateQuestion(const std::string& content) {
+  if (std::exchange(_sending, true)) return false;
   Send<Json>(Url::http_page_estate_app_addfeeback, Body(content), Bind(&CDataEstateAnswer::OnSent),
              Busy::Shown);
+  return true;
 }
 
 void CDataEstateAnswer::OnSent(const ResponseData<Json>& reply) {
@@ -381,19 +382,21 @@ void CDataEstateAnswer::OnSent(const ResponseData<Json>& reply) {
   Broadcast(CEventConsts::KEventAnswerSendSuccess);
 }
 
-void CDataEstateAnswer::ReplyMyEstateQuestion(const std::string& content) {
-  if (std::exchange(_sending, true)) return;
+bool CDataEstateAnswer::ReplyMyEstateQuestion(const std::string& content) {
+  if (std::exchange(_sending, true)) return false;
   JsonObject body = Body(content);
   body["_id"] = _id;
   Send<Json>(Url::http_page_estate_app_feedbackaddfeedback, std::move(body),
-             Bind(&CDataEstateAnswer::OnReplied), Busy::Shown);
+             Bind(&CDataEstateAnswer::OnReplied, _id), Busy::Shown);
+  return true;
 }
 
-void CDataEstateAnswer::OnReplied(const ResponseData<Json>& reply) {
+// The thread answered is the one that the reply was written in. The thread shown may be another by now,
+// opened after the reply page was left, and stays the one shown.
+void CDataEstateAnswer::OnReplied(const std::string& thread, const ResponseData<Json>& reply) {
   _sending = false;
   if (!reply.ok()) return Tips::Show("回复失败");
-  CDataEstateAnswerDetail::o().SetId(_id);
-  Broadcast(CEventConsts::KEventReplySuccess);
+  Broadcast(CEventConsts::KEventReplySuccess, thread);
 }
 
 // A feedback's thread.

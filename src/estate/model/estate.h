@@ -188,13 +188,15 @@ class CDataEstateAnswer : public CUserDataModule<CDataEstateAnswer> {
   const std::string& id() const { return _id; }
   void SetId(std::string id) { _id = std::move(id); }
 
-  void SendMyEstateQuestion(const std::string& content);
-  void ReplyMyEstateQuestion(const std::string& content);
+  // Each sends, and says so, unless a feedback or a reply is on its way already. A reply's success carries
+  // the thread that it answered.
+  bool SendMyEstateQuestion(const std::string& content);
+  bool ReplyMyEstateQuestion(const std::string& content);
 
  private:
   void OnUploaded(int slot, const Json& answer);
   void OnSent(const ResponseData<Json>& reply);
-  void OnReplied(const ResponseData<Json>& reply);
+  void OnReplied(const std::string& thread, const ResponseData<Json>& reply);
   JsonObject Body(const std::string& content) const;
 
   std::vector<DModelEstateAddPic> _listPic;

@@ -72,6 +72,7 @@ class EstateAnswerBaseView : public QELSuperScene {
 
   // The text and photos go; so does the wish for a picture.
   void Leave() {
+    _sent = false;
     _askedForPicture = false;
     SetText(kInput, "");
     CDataEstateAnswer::o().InitPic();
@@ -87,9 +88,20 @@ class EstateAnswerBaseView : public QELSuperScene {
 
   std::string Written() { return text(kInput); }
 
+  // Sends the words as a feedback, unless one is on its way already.
+  void SendFeedback() {
+    const std::string written = Written();
+    if (written.empty()) return Tips::Show(kEmptyText);
+    if (CDataEstateAnswer::o().SendMyEstateQuestion(written)) _sent = true;
+  }
+
+  // Whether this page's own words went and are awaited: a success of a page left before it was answered
+  // closes no page that is being written.
+  bool sent() const { return _sent; }
+
  private:
   void Reply() {
-    if (CheckText()) CDataEstateAnswer::o().ReplyMyEstateQuestion(Written());
+    if (CheckText() && CDataEstateAnswer::o().ReplyMyEstateQuestion(Written())) _sent = true;
   }
 
   // A picture that another screen asked for is that screen's.
@@ -121,6 +133,7 @@ class EstateAnswerBaseView : public QELSuperScene {
 
   AnswerLayout _layout;
   bool _askedForPicture = false;
+  bool _sent = false;
 };
 
 class EstateAnswerView : public EstateAnswerBaseView {
@@ -140,15 +153,13 @@ class EstateAnswerView : public EstateAnswerBaseView {
 
   void InitEvent() override {
     EstateAnswerBaseView::InitEvent();
-    AddGlobalEventListener(CEventConsts::KEventAnswerSendSuccess, Bind(&EstateAnswerView::OnRecord));
+    AddGlobalEventListener(CEventConsts::KEventAnswerSendSuccess, Bind([this] {
+                             if (sent()) OnRecord();
+                           }));
   }
 
   // The feedback goes to the property company; its history opens once it has arrived there.
-  void OnSend() override {
-    const std::string written = Written();
-    if (written.empty()) return Tips::Show(kEmptyText);
-    CDataEstateAnswer::o().SendMyEstateQuestion(written);
-  }
+  void OnSend() override { SendFeedback(); }
 
   // The history takes this page's place.
   void OnRecord() override {
@@ -166,14 +177,12 @@ class EstateAnswerReplyView : public EstateAnswerBaseView {
  private:
   void InitEvent() override {
     EstateAnswerBaseView::InitEvent();
-    AddGlobalEventListener(CEventConsts::KEventReplySuccess, [] { Screens::Pop(); });
+    AddGlobalEventListener(CEventConsts::KEventReplySuccess, Bind([this] {
+                             if (sent()) Screens::Pop();
+                           }));
   }
 
-  void OnSend() override {
-    const std::string written = Written();
-    if (written.empty()) return Tips::Show(kEmptyText);
-    CDataEstateAnswer::o().SendMyEstateQuestion(written);
-  }
+  void OnSend() override { SendFeedback(); }
 
   void OnRecord() override { Screens::Enter(screen::CModuleEstateMyAnswerView); }
 };

@@ -40,13 +40,18 @@ class EstateAnswerDetailView : public QELSuperScene {
 
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::KDataAnswerDetailRefresh, Bind(&EstateAnswerDetailView::OnRefresh));
-    AddGlobalEventListener(CEventConsts::KEventReplySuccess,
-                           [] { CDataEstateAnswerDetail::o().RequestMsg(); });
+    AddGlobalEventListener(CEventConsts::KEventReplySuccess, Bind(&EstateAnswerDetailView::OnReplied));
   }
 
   void InitData() override {
     CDataEstateMainData::o().Join();
     CDataEstateAnswerDetail::o().RequestMsg();
+  }
+
+  // A reply to this thread shows in it; one to a thread left before it was answered is not this one's.
+  void OnReplied(const EventContext& event) {
+    const std::string* thread = event.DataIf<std::string>();
+    if (thread && *thread == CDataEstateAnswerDetail::o().id()) CDataEstateAnswerDetail::o().RequestMsg();
   }
 
   void OnRefresh() {

@@ -111,6 +111,7 @@ void CDataSmartLock::Forget() {
   _data.reset();
   _currentRoom.reset();
   _deviceId.clear();
+  _pending.clear();
 }
 
 bool CDataSmartLock::TokenUsable(Text token, std::int64_t nowMillis) {
@@ -166,11 +167,14 @@ void CDataSmartLock::getPasswordList() {
   EventCollection::Request(Url::passwordList, WithLock({}), Unowned(onReply), Busy::Shown);
 }
 
-void CDataSmartLock::TokenRoute(std::string_view route, JsonObject body, std::string_view event) {
+void CDataSmartLock::TokenRoute(std::string_view route, JsonObject body, std::string_view event,
+                                std::string pending) {
+  if (!pending.empty() && !_pending.insert(pending).second) return;
   body["token"] = TextOrNull(lockToken);
   // A reply that does not read says nothing to the user; the pages that wait for it still hear that it has
   // gone.
-  const auto onReply = [event](const Json& reply) {
+  const auto onReply = [this, event, pending](const Json& reply) {
+    _pending.erase(pending);
     if (!reply.is_object()) return Broadcast(CEventConsts::KDataSmartLockChangeRefused);
     const ResponseStatus status(reply);
     if (status.ok()) return Broadcast(event);
@@ -192,7 +196,9 @@ void CDataSmartLock::addPassword(const Password& p) {
 }
 
 void CDataSmartLock::delPassword(const Password& p) {
-  TokenRoute(Url::delPassword, {{"index", p.index}}, CEventConsts::KDataSmartLockDelPwdSuc);
+  const std::string lockId = _data ? _data->_id : "";
+  TokenRoute(Url::delPassword, {{"index", p.index}}, CEventConsts::KDataSmartLockDelPwdSuc,
+             "delete " + lockId + " " + p.index);
 }
 
 void CDataSmartLock::lockPassword(Text index, Text action) {
@@ -249,7 +255,10 @@ void CDataSmartLock::cyclePassword() {
   JsonObject body = WithLock({});
   body["token"] = TextOrNull(lockToken);
   // A failure, or an answer without a password, is announced without one, so that the screen stops waiting.
-  const auto onReply = [](const ResponseData<AutoPwd>& reply) {
+  // An answer for a lock left meanwhile is no visitor's code for the lock that is open now.
+  const std::string lockId = _data ? _data->_id : "";
+  const auto onReply = [this, lockId](const ResponseData<AutoPwd>& reply) {
+    if (!_data || _data->_id != lockId) return;
     if (!reply.ok()) Tips::Show(reply.errorText());
     if (!reply.ok() || !reply.hasData || reply.data.password.empty())
       return Broadcast(CEventConsts::KDataSmartLockAutoPwd);
@@ -259,7 +268,9 @@ void CDataSmartLock::cyclePassword() {
 }
 
 void CDataSmartLock::AddLock() {
+  if (!_pending.insert("addLock").second) return;  // One lock for one confirmation, however slow.
   const auto onReply = [this](const ResponseData<DModelDeviceId>& reply) {
+    _pending.erase("addLock");
     if (!reply.ok()) return Tips::Show(reply.errorText());
     _deviceId = reply.data.deviceId;
     Broadcast(CEventConsts::KDataSmartLockAddView);
@@ -288,6 +299,7 @@ void CDataSmartLock::OnAreas(const Json& reply) {
 }
 
 void CDataSmartLock::uploadBuilding() {
+  if (!_pending.insert("uploadBuilding").second) return;
   SetData(CDataMainData::o().GetDeviceByID(_deviceId));
   const HousePtr home = CDataMainData::o().currentHome();
   const std::string homeId = home ? home->_id : "";
@@ -303,7 +315,8 @@ void CDataSmartLock::uploadBuilding() {
                              {"provinceId", std::to_string(_provinceId)},
                              {"cityId", std::to_string(_cityId)},
                              {"disId", std::to_string(_districtId)}};
-  const auto onReply = [](const Json& reply) {
+  const auto onReply = [this](const Json& reply) {
+    _pending.erase("uploadBuilding");
     if (!reply.is_object()) return;
     const ResponseStatus status(reply);
     if (!status.ok()) return Tips::Show(status.errorText());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,8 @@ class CDataSmartLock : public CUserDataModule<CDataSmartLock> {
  private:
   void OnEnter(const Param&) override;
   JsonObject WithLock(JsonObject body) const;
-  void TokenRoute(std::string_view route, JsonObject body, std::string_view event);
+  // `pending`, when it is not empty, names the request until its answer comes, so that it goes once.
+  void TokenRoute(std::string_view route, JsonObject body, std::string_view event, std::string pending = {});
   void changePassword(JsonObject password, std::string_view event);
   void OnAreas(const Json& reply);
 
@@ -80,6 +82,9 @@ class CDataSmartLock : public CUserDataModule<CDataSmartLock> {
   int _cityId = 0;
   int _districtId = 0;
   RoomPtr _currentRoom;
+  // Requests on their way whose repeat would change the lock twice: a slot's deletion, the lock's creation
+  // and its building. A tap after the busy indicator has given up on a slow server sends none of them again.
+  std::set<std::string> _pending;
 };
 
 }  // namespace domovane

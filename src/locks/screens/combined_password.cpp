@@ -6,6 +6,7 @@
 #include "framework/dialogs/tips.h"
 #include "framework/scene/scene_module.h"
 #include "framework/widgets/check_box_list_item.h"
+#include "locks/model/consts.h"
 #include "locks/model/smart_lock.h"
 #include "locks/screens/password_checks.h"
 #include "locks/screens/time_picking.h"
@@ -40,6 +41,10 @@ class SmartLockAddPwdView : public QELSuperScene {
     AddGlobalEventListener(CEventConsts::KDataSmartLockPwdLockSuc, Bind(&SmartLockAddPwdView::OnLocked));
     for (const char* done : {CEventConsts::KDataSmartLockAddPwdSuc, CEventConsts::KDataSmartLockChangePwdSuc})
       AddGlobalEventListener(done, Bind(&SmartLockAddPwdView::OnSaved));
+    AddGlobalEventListener(CEventConsts::KDataSmartLockChangeRefused, Bind([this] {
+                             _saving = false;
+                             _locking = false;
+                           }));
   }
 
   void InitView() override {
@@ -89,8 +94,10 @@ class SmartLockAddPwdView : public QELSuperScene {
     ShowPeriod();
   }
 
+  // One request at a time, a save or a lock: a second tap while the first is on its way, once the busy
+  // indicator has given up on a slow lock cloud, sends nothing more.
   void ToggleLock() {
-    _locking = true;
+    if (std::exchange(_locking, true)) return;
     service().lockPassword(_password->index, _password->action == "0" ? "1" : "0");
   }
 
@@ -104,6 +111,7 @@ class SmartLockAddPwdView : public QELSuperScene {
   // Any password that is typed, new or changed, keeps to the lock's rule; an empty one leaves the stored
   // password as it is, unless a confirmation was typed for it.
   void Confirm() {
+    if (_saving) return;
     const std::string password = text("text_pwd");
     const std::string confirmation = text("text_pwd2");
     const std::string times = text("text_times");

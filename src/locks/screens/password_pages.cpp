@@ -35,7 +35,10 @@ class SmartLockAddPwdViewV2 : public QELSuperScene {
   }
 
   void InitEvent() override {
-    AddGlobalEventListener(CEventConsts::KDataSmartLockAddPwdSuc, Bind([] { Screens::Pop(); }));
+    // Only its own password closes the page: one sent from a visit left before it was answered does not.
+    AddGlobalEventListener(CEventConsts::KDataSmartLockAddPwdSuc, Bind([this] {
+                             if (std::exchange(_adding, false)) Screens::Pop();
+                           }));
     AddGlobalEventListener(CEventConsts::KDataSmartLockChangeRefused, Bind([this] { _adding = false; }));
     AddGlobalEventListener(CEventConsts::KDataSmartLockSelectTime, Bind(&SmartLockAddPwdViewV2::OnTime));
   }
@@ -183,8 +186,10 @@ class SmartLockEditPwdView : public QELSuperScene {
     service().lockPassword(record().index, record().action == "0" ? "1" : "0");
   }
 
+  // Only its own lock or unlock turns the password over: one sent from a page left before it was answered
+  // was for another password, or for this one as it was then.
   void OnLocked() {
-    _locking = false;
+    if (!std::exchange(_locking, false)) return;
     Password& shown = record();
     shown.action = shown.action == "0" ? "1" : "0";
     Tips::Show(shown.action == "0" ? "解锁成功！" : "锁定成功！");
@@ -231,6 +236,7 @@ class SmartLockChangePwdView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CEventConsts::KDataSmartLockChangePwdSuc,
                            Bind(&SmartLockChangePwdView::OnAccepted));
+    AddGlobalEventListener(CEventConsts::KDataSmartLockChangeRefused, Bind([this] { _sent = false; }));
   }
 
   void InitView() override {
@@ -243,8 +249,10 @@ class SmartLockChangePwdView : public QELSuperScene {
     if (_password && _page.prefilled) SetText(_page.input, (*_password).*_page.field);
   }
 
+  // One change at a time: a second tap while the first is on its way, once the busy indicator has given up
+  // on a slow lock cloud, sends nothing more.
   void Confirm() {
-    if (!_password) return;
+    if (!_password || _sent) return;
     if (const std::string fault = _page.fault(*this); !fault.empty()) return Tips::Show(fault);
     Password change{.index = _password->index};
     change.*_page.field = text(_page.input);
@@ -266,7 +274,7 @@ class SmartLockChangePwdView : public QELSuperScene {
 
   const ChangePage& _page;
   LockPasswordPtr _password;
-  bool _sent = false;
+  bool _sent = false;  // Sent, and waiting for the lock.
 };
 
 }  // namespace
