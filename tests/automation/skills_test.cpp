@@ -3,6 +3,8 @@
 #include "automation/model/skill_trigger.h"
 #include "base/log.h"
 #include "editing/model/editing_state.h"
+#include "editing/model/study_list.h"
+#include "navigation/home.h"
 #include "tests/support/journey.h"
 
 namespace domovane {
@@ -75,6 +77,39 @@ TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
   Sim("door entry-door-sensor open");
   Wait(1);
   EXPECT_EQ(LampStatus(sim()), "1");
+}
+
+// A save answered after its editor was left neither closes the next editor nor frees that one's own save for
+// a second tap; the list still learns of it.
+TEST_F(Skills, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextEditorAndItsSaveAlone) {
+  sim().account().List("studies").push_back(R"({"_id": "door-lamp", "homeId": "home", "type": 1,
+    "triggerItems": [{"deviceId": "entry-door-sensor", "deviceType": "gateMagnetic",
+                      "props": [{"name": "triggerStatus", "value": "1", "nameDesc": "门磁", "valueDesc": "打开"}]}],
+    "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  DelayOnce("study", 12);
+  Tap("text=如果 入户门门磁打开");
+  Tap("n30/deleteButton");
+  Tap("n30/n119");
+  Tap("text=入户门");
+  Tap("text=门磁");
+  Tap("text=关闭");
+  Tap("confirmButton");
+  Wait(6);
+  Tap("backButton");
+  Tap("content/confirmButton");
+  ASSERT_EQ(Top(), "CModuleMainIndex");
+
+  Tap("text=如果 入户门门磁打开");
+  DelayOnce("study", 12);
+  Tap("confirmButton");
+  Wait(7);  // The first save is answered; the second is not.
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+  EXPECT_EQ(CDataVoiceStudyList::o().GetSingleData("door-lamp")->TriggerShow(), "如果 入户门门磁关闭");
+  Tap("confirmButton");
+  EXPECT_EQ(cloud().Requests("study").size(), 2U);
+  UntilScreen(screen::CModuleMainIndex, 15);
 }
 
 TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {

@@ -195,13 +195,18 @@ void CDataVoiceStudy::AddStudy(JsonObject param) {
 }
 
 void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply) {
-  EndSave();
+  const bool open = Edits(draft);
+  if (open) EndSave();
   if (!CNetReturn::NotFailed(reply)) return;
   const StudyPtr& stored = reply.data.studyData;
   if (CApplicationConfig::o().edition().pushesStudyToDevice) {
     Request(
         kPushStudyToDevice, {{"studyId", (stored ? stored : draft)->_id}},
         [](const Json& pushed) { CNetReturn::Succeeded(pushed); }, Busy::Shown);
+  }
+  if (!open) {
+    if (stored) CDataVoiceStudyList::o().SetSingleData(stored);
+    return;
   }
   Screens::PopTo(screen::CModuleMainIndex);
   if (!stored) return;
@@ -216,24 +221,24 @@ void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply
 void CDataVoiceStudy::AddKeyStudy(JsonObject param) {
   if (!BeginSave()) return;
   param["currentHomeId"] = CDataMainData::o().currentHomeId();
-  Request(CAppRequestUrlConfig::study, std::move(param), Bind([this, draft = _studyData](const Json& reply) {
-            EndSave();
-            if (CNetReturn::Succeeded(reply)) Broadcast(CEventConsts::KKeyStudyConfirm, draft);
-          }),
-          Busy::Shown);
+  const auto onSaved = [draft = _studyData](const Json& reply) {
+    if (CDataVoiceStudy::o().Edits(draft)) CDataVoiceStudy::o().EndSave();
+    if (CNetReturn::Succeeded(reply)) Broadcast(CEventConsts::KKeyStudyConfirm, draft);
+  };
+  Request(CAppRequestUrlConfig::study, std::move(param), Unowned(onSaved), Busy::Shown);
 }
 
 void CDataVoiceStudy::AddTimer(JsonObject param, Callback<const StudyPtr&> keep) {
   if (!BeginSave()) return;
   const auto onSaved = [draft = _studyData, keep](const SaveReply& reply) {
-    CDataVoiceStudy::o().EndSave();
+    if (CDataVoiceStudy::o().Edits(draft)) CDataVoiceStudy::o().EndSave();
     if (!CNetReturn::NotFailed(reply) || !reply.data.studyData) return;
     if (draft) draft->_id = reply.data.studyData->_id;
     keep(reply.data.studyData);
     Broadcast(CDataConsts::KDataAirDutedTimerEdit, draft);
   };
-  Request<DModelStudyResp>(CAppRequestUrlConfig::setAirconditionDuctedTiming, std::move(param), Bind(onSaved),
-                           Busy::Shown);
+  Request<DModelStudyResp>(CAppRequestUrlConfig::setAirconditionDuctedTiming, std::move(param),
+                           Unowned(onSaved), Busy::Shown);
 }
 
 std::string CDataVoiceStudy::doublestring(int d) {

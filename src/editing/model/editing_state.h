@@ -60,12 +60,17 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   // a second tap would store a new record twice. Entering and leaving the state end any save.
   bool BeginSave() { return !std::exchange(_saving, true); }
   void EndSave() { _saving = false; }
+  // Whether `draft` is still the record being edited. A save answered once its editor has closed belongs to
+  // no open editor: it neither ends the next one's save nor closes it.
+  bool Edits(const StudyPtr& draft) const { return draft && draft == _studyData; }
 
   // {"studyData": the working copy}, after placing that in the current home.
   JsonObject SaveBody();
-  // Saves a skill or a body-sensor linkage, then goes back to the home screen.
+  // Saves a skill or a body-sensor linkage, then goes back to the home screen. Answered once its editor has
+  // closed, it only puts the stored record in the list.
   void AddStudy(JsonObject param);
-  // Saves a custom key, then raises KKeyStudyConfirm with the working copy.
+  // Saves a custom key, then raises KKeyStudyConfirm with the record that was saved, a StudyPtr, also when
+  // its editor has closed meanwhile, so that the key lists learn of it: an editor closes only on its own.
   void AddKeyStudy(JsonObject param);
   // Saves a ducted air conditioner's timer, hands the stored record to `keep` and raises
   // KDataAirDutedTimerEdit with the record that was saved, a StudyPtr.

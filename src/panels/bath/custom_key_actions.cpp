@@ -46,7 +46,8 @@ class CustomeButtonAddView4 : public StudyEditorView {
   }
 
   // A new key is done: back to the heater, past the name and long-press pages.
-  void OnSaved() {
+  void OnSaved(const EventContext& saved) {
+    if (!SavedHere(saved)) return;
     if (EditPageOpen()) return Screens::Pop();
     if (!Screens::PopTo(screen::CModuleYuba)) Screens::Pop();
   }

@@ -50,7 +50,9 @@ class CustomeButtonEditView : public StudyEditorView {
   void InitEditorEvents() override {
     AddGlobalEventListener(CEventConsts::KDataCustomeBtnLongPress, Bind(&CustomeButtonEditView::RefreshData));
     AddGlobalEventListener(CEventConsts::KDataCustomeBtnEdit, Bind(&CustomeButtonEditView::RefreshData));
-    AddGlobalEventListener(CEventConsts::KKeyStudyConfirm, Bind([] { Screens::Pop(); }));
+    AddGlobalEventListener(CEventConsts::KKeyStudyConfirm, Bind([](const EventContext& saved) {
+                             if (SavedHere(saved)) Screens::Pop();
+                           }));
   }
 
   void InitEditorView() override {
@@ -307,6 +309,11 @@ void SaveCustomKey() {
   JsonObject body = editing.SaveBody();
   if (!hasActions) return Tips::Show("请设置匹配指令");
   editing.AddKeyStudy(std::move(body));
+}
+
+bool SavedHere(const EventContext& saved) {
+  const auto* key = saved.DataIf<StudyPtr>();
+  return key && CDataVoiceStudy::o().Edits(*key);
 }
 
 void bath::BindCustomKeyEditor() {

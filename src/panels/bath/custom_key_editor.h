@@ -12,6 +12,9 @@ std::optional<bool> SupportsLongPress(const DModelStudy& key);
 
 // Saves the key that is being edited, or says why it cannot be saved.
 void SaveCustomKey();
+// Whether a KKeyStudyConfirm answers the save of the key being edited now, which its pages then close on, and
+// not one that the user left before its answer came.
+bool SavedHere(const EventContext& saved);
 
 namespace bath {
 void BindCustomKeyActions();

@@ -230,6 +230,28 @@ TEST_F(CustomKeyEditor, ASecondTapWhileASaveIsOnItsWayStoresNoSecondKey) {
   EXPECT_EQ(Top(), "CModuleYuba");
 }
 
+// A save answered after its editor was left neither closes the key being edited now nor frees its save for a
+// second tap.
+TEST_F(CustomKeyEditor, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextKeyAndItsSaveAlone) {
+  SignIn();
+  OpenPresets();
+  Tap("n41");
+  DelayOnce("main.userHandler.study", 12);
+  Tap("confirmButton");
+  Wait(6);
+  Tap("back");
+  ASSERT_EQ(Top(), "CModuleYuba");
+
+  Tap("n41");
+  DelayOnce("main.userHandler.study", 12);
+  Tap("confirmButton");
+  Wait(7);  // The first save is answered; the second is not.
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+  Tap("confirmButton");
+  EXPECT_EQ(cloud().Requests("main.userHandler.study").size(), 2U);
+  UntilScreen(screen::CModuleYuba, 15);
+}
+
 // The names and long presses in use are the signed-in user's: the next account's keys are not checked
 // against them.
 TEST_F(CustomKeyEditor, ALogoutForgetsTheKeysInUse) {

@@ -205,6 +205,26 @@ TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorOpen) {
   EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 2U);
 }
 
+// Nor does it free the next editor's own save, which the server has yet to answer, for a second tap.
+TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorsSaveOnItsWay) {
+  OpenTwoStoredTimers();
+
+  ToggleDay("周末  00:00", "周一");
+  DelayOnce("setAirconditionDuctedTiming", 12);
+  Tap("confirmButton");
+  Wait(6);
+  Tap("back_btn");
+  Tap("content/confirmButton");
+  Tap("text=周一到周五  08:35");
+  DelayOnce("setAirconditionDuctedTiming", 12);
+  Tap("confirmButton");
+  Wait(7);  // The first save is answered; the second is not.
+  EXPECT_EQ(Top(), "CModuleAirDuctedTimerEdit");
+  Tap("confirmButton");
+  EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 2U);
+  UntilScreen(screen::CModuleAirDuctedTimer, 15);
+}
+
 TEST_F(DuctedTimers, TenTimersLeaveNoAddRow) {
   SignIn();
   for (int timer = 0; timer < 9; ++timer) StoreTimer(fmt::format("t{}", timer), 127, timer * 60);
