@@ -148,6 +148,25 @@ TEST_F(Commands, TheListDeletesAndFollowsTheHouse) {
   Shot("CModuleVoiceStudyList-empty");
 }
 
+// The busy indicator gives up before a slow server answers: a delete confirmed again meanwhile sends nothing.
+TEST_F(Commands, ARecordIsDeletedOnceHoweverOftenItsDeleteIsConfirmedWhileTheServerIsSlow) {
+  OpenList();
+  DelayOnce("deleteStudyItem", 8);
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap("list/1/deleteButton");
+    Confirm();
+    Wait(tap == 0 ? 6 : 4);
+  }
+  EXPECT_EQ(cloud().Requests("deleteStudyItem").size(), 1U);
+  EXPECT_FALSE(Shows("text=有点热"));
+  EXPECT_TRUE(Shows("text=您已经删除该操作"));
+
+  // Once it is answered, the next record's delete goes out.
+  Tap("list/1/deleteButton");
+  Confirm();
+  EXPECT_EQ(cloud().Requests("deleteStudyItem").size(), 2U);
+}
+
 TEST_F(Commands, ASceneKeepsTheServersSentenceAndLeavesPastItsChoosers) {
   OpenList();
   Tap("text=添加");

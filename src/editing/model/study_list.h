@@ -1,6 +1,7 @@
 // The cache of the home's recorded automations, and the lists of what a device can be told to do.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,21 @@ class CDataVoiceStudyList : public CUserDataModule<CDataVoiceStudyList> {
   // Replaces the cache with the server's list for the current home.
   void RequestRemoteListData();
 
+  // One delete of a record at a time: false while the server has yet to answer the last one, since a second
+  // tap would delete it again and be told that it is gone.
+  bool BeginDelete(const std::string& studyId) { return _deleting.insert(studyId).second; }
+  void EndDelete(const std::string& studyId) { _deleting.erase(studyId); }
+
  private:
   void OnEnter(const Param&) override;
-  void OnExit() override { _studyDic.clear(); }
+  void OnExit() override {
+    _studyDic.clear();
+    _deleting.clear();
+  }
   void OnList(const std::string& homeId, const ResponseData<DModelStudyList>& reply);
 
   Dictionary _studyDic;
+  std::set<std::string> _deleting;
 };
 
 // The data of KDataVoiceStudyCommandList.

@@ -116,7 +116,9 @@ class VoiceStudyListView : public QELSubScene {
   }
 
   void Delete(const std::string& studyId) {
+    if (!CDataVoiceStudyList::o().BeginDelete(studyId)) return;
     const auto onDeleted = [studyId](const Json& reply) {
+      CDataVoiceStudyList::o().EndDelete(studyId);
       if (!CNetReturn::Succeeded(reply)) return;
       CDataVoiceStudyList::o().DeleteSingleData(studyId);
       Tips::Show(CDataStringConsts::SHOW_REMOVED_OPERATION);
