@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "editing/model/editing_state.h"
 #include "editing/model/study_list.h"
+#include "home/model/cache/main_data.h"
 #include "navigation/home.h"
 #include "tests/support/journey.h"
 
@@ -110,6 +111,27 @@ TEST_F(Skills, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextEditorAndItsSaveAl
   Tap("confirmButton");
   EXPECT_EQ(cloud().Requests("study").size(), 2U);
   UntilScreen(screen::CModuleMainIndex, 15);
+}
+
+// Answered once the user has gone to another house, the skill is not listed among that house's records.
+TEST_F(Skills, ASaveAnsweredInAnotherHouseIsNotListedThere) {
+  SignInToANewSkill();
+  Tap("n30/n119");
+  Tap("text=入户门");
+  Tap("text=门磁");
+  Tap("text=打开");
+  AddLampAction();
+  DelayOnce("study", 12);
+  Tap("confirmButton");
+  Wait(6);
+  Tap("backButton");
+  Tap("content/confirmButton");
+  Back();
+  CDataMainData::o().switchHouse("studio");
+  Wait(8);
+  EXPECT_EQ(cloud().Requests("study").size(), 1U);
+  EXPECT_TRUE(CDataVoiceStudyList::o().GetListData().empty());
+  EXPECT_FALSE(Shows("text=如果 入户门门磁打开"));
 }
 
 TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {

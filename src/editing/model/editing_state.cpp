@@ -188,13 +188,14 @@ JsonObject CDataVoiceStudy::SaveBody() {
 
 void CDataVoiceStudy::AddStudy(JsonObject param) {
   if (!BeginSave()) return;
-  param["currentHomeId"] = CDataMainData::o().currentHomeId();
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  param["currentHomeId"] = homeId;
   Draft();
   Request<DModelStudyResp>(CAppRequestUrlConfig::study, std::move(param),
-                           Bind(&CDataVoiceStudy::OnStudyAdded, _studyData), Busy::Shown);
+                           Bind(&CDataVoiceStudy::OnStudyAdded, _studyData, homeId), Busy::Shown);
 }
 
-void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply) {
+void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const std::string& homeId, const SaveReply& reply) {
   const bool open = Edits(draft);
   if (open) EndSave();
   if (!CNetReturn::NotFailed(reply)) return;
@@ -204,15 +205,17 @@ void CDataVoiceStudy::OnStudyAdded(const StudyPtr& draft, const SaveReply& reply
         kPushStudyToDevice, {{"studyId", (stored ? stored : draft)->_id}},
         [](const Json& pushed) { CNetReturn::Succeeded(pushed); }, Busy::Shown);
   }
+  // The list is the current home's: a record saved in a home that the user has left since is not in it.
+  const bool listed = stored && homeId == CDataMainData::o().currentHomeId();
   if (!open) {
-    if (stored) CDataVoiceStudyList::o().SetSingleData(stored);
+    if (listed) CDataVoiceStudyList::o().SetSingleData(stored);
     return;
   }
   Screens::PopTo(screen::CModuleMainIndex);
   if (!stored) return;
 
   draft->_id = stored->_id;
-  CDataVoiceStudyList::o().SetSingleData(stored);
+  if (listed) CDataVoiceStudyList::o().SetSingleData(stored);
   Tips::Show(CDataStringConsts::SHOW_SET_STUDYCODE_SUCC);
   CDataVoice::o().SaveVoiceData();
   Broadcast(CEventConsts::KStudyConfirmData, draft);

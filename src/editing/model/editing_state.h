@@ -67,7 +67,7 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   // {"studyData": the working copy}, after placing that in the current home.
   JsonObject SaveBody();
   // Saves a skill or a body-sensor linkage, then goes back to the home screen. Answered once its editor has
-  // closed, it only puts the stored record in the list.
+  // closed, it only puts the stored record in the list, if the user is still in the home it was saved in.
   void AddStudy(JsonObject param);
   // Saves a custom key, then raises KKeyStudyConfirm with the record that was saved, a StudyPtr, also when
   // its editor has closed meanwhile, so that the key lists learn of it: an editor closes only on its own.
@@ -102,7 +102,7 @@ class CDataVoiceStudy : public CUserDataModule<CDataVoiceStudy> {
   void OnExit() override;
 
   DModelStudyFilterItem& TakeEditedLimit(int kind);
-  void OnStudyAdded(const StudyPtr& draft, const SaveReply& reply);
+  void OnStudyAdded(const StudyPtr& draft, const std::string& homeId, const SaveReply& reply);
 
   StudyPtr _originStudyData;
   StudyPtr _studyData;
