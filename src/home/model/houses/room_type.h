@@ -18,11 +18,12 @@ class CDataRoomType : public CUserDataModule<CDataRoomType> {
   void DeleteLayer(const std::string& layerId);
 
   // On success these raise KDataAddRoom, KDataUpdateRoom and KDataDeleteRoom. `answered` runs first
-  // whatever the answer, so that the page that waits can take the next tap.
+  // whatever the answer, told whether it was a success, so that the page that waits can take the next tap,
+  // and so that it is the page that asked, and no page opened since, that closes on the answer.
   void AddRoom(const std::string& layerId, const std::string& gridType, const std::string& roomName,
-               Callback<> answered = {});
-  void UpdateRoom(const std::string& gridId, const std::string& name, Callback<> answered = {});
-  void DeleteRoom(const std::string& homeGridId, Callback<> answered = {});
+               Callback<bool> answered = {});
+  void UpdateRoom(const std::string& gridId, const std::string& name, Callback<bool> answered = {});
+  void DeleteRoom(const std::string& homeGridId, Callback<bool> answered = {});
 
  private:
   void OnLayerDeleted(const std::string& layerId, const Json& reply);
