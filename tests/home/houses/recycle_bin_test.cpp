@@ -70,5 +70,27 @@ TEST_F(RecycleBin, RestoresAndDeletesAndSaysWhenItCannot) {
   Shot("CModuleRecycleBinView-empty");
 }
 
+// A deletion answered after the user has gone back to the list closes the page of the device he has opened
+// since, and the list follows the answer.
+TEST_F(RecycleBin, ALateDeletionClosesNoOtherDevicesPage) {
+  sim().account().List("recycleBin").clear();
+  for (const char* id : {"kitchen-switch", "living-stb"}) sim::MoveToRecycleBin(sim().account(), id);
+  SignIn();
+  Screens::Enter(screen::CModuleRecycleBinView);
+  Tap("text=机顶盒");
+  DelayOnce("removeRecycleDevice", 12);
+  Tap("btn_del");
+  Tap("confirmButton");
+  Wait(6);
+  Back();
+  Tap("text=厨房开关");
+  Wait(7);
+  EXPECT_EQ(cloud().Requests("removeRecycleDevice").size(), 1U);
+  ASSERT_EQ(Top(), "CModuleRecycleBinDetailView");
+  EXPECT_EQ(TextOf("text_tag"), "子设备") << "the switch's page, with its light";
+  Back();
+  EXPECT_FALSE(Shows("text=机顶盒"));
+}
+
 }  // namespace
 }  // namespace domovane

@@ -31,7 +31,7 @@ void CDataRecycleBinView::GetRecycleDeviceList() {
 void CDataRecycleBinView::DeleteDevice(const std::string& id) {
   if (std::exchange(_takingOut, true)) return;
   Request(CAppRequestUrlConfig::removeRecycleDevice, {{"recycleDeviceId", id}},
-          Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
+          Bind(&CDataRecycleBinView::OnTakenOut, id), Busy::Shown);
 }
 
 void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
@@ -39,7 +39,7 @@ void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
   if (std::exchange(_takingOut, true)) return;
   Request(CAppRequestUrlConfig::rebindRecycleDevice,
           {{"homeGridId", homeGridId}, {"recycleDeviceId", recycleDeviceId}},
-          Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
+          Bind(&CDataRecycleBinView::OnTakenOut, recycleDeviceId), Busy::Shown);
 }
 
 void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
@@ -49,9 +49,10 @@ void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
   Broadcast(CDataConsts::KDataRecycleData);
 }
 
-void CDataRecycleBinView::OnTakenOut(const Json& reply) {
+void CDataRecycleBinView::OnTakenOut(const std::string& id, const Json& reply) {
   _takingOut = false;
   if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
+  _takenOut = id;
   GetRecycleDeviceList();
   Broadcast(CDataConsts::KDataRecycleDelete);
 }
