@@ -175,6 +175,35 @@ TEST_F(Rooms, ASecondTapWhileAnEditGoesSendsNothing) {
   }
 }
 
+// A slow server outlasts the busy indicator: a floor on its way in cannot be chosen again, and a floor of the
+// user's own takes the index after it.
+TEST_F(Rooms, AFloorOnItsWayIsNotAddedTwiceNorIsItsIndexTaken) {
+  OpenStructure();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addLayer", .seconds = 12});
+  const auto nameOwnFloor = [&](const char* name) {
+    Tap("btn_add_house");
+    Tap("n156");
+    Type("text_name", name);
+    Tap("btn_ok");
+  };
+  Tap("btn_add_house");
+  Tap("btn_3");
+  Wait(6);
+  Tap("btn_add_house");
+  Tap("btn_3");
+  Tap("btn_cancle");
+  nameOwnFloor("阁楼");
+  Wait(6);
+  nameOwnFloor("露台");
+  std::vector<std::int64_t> indices;
+  for (const JsonObject& request : cloud().Requests("addLayer"))
+    indices.push_back(json::Int(request, "index"));
+  EXPECT_THAT(indices, testing::ElementsAre(3, 35, 36));
+  cloud().faults().Clear();
+  Wait(13);
+  EXPECT_EQ(CDataMainData::o().currentHome()->layers.size(), 5U) << "each floor once";
+}
+
 // An answer that comes after the user has left the page that asked closes no page of the same kind that he
 // has opened since, and takes none of what he has typed there.
 TEST_F(Rooms, ALateAnswerClosesNoPageOpenedSince) {

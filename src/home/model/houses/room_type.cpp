@@ -25,9 +25,24 @@ void EditRoom(std::string_view route, JsonObject body, OnSuccess success, Callba
 }  // namespace
 
 void CDataRoomType::AddLayer(int index, const std::string& layerName) {
-  RequestThen(CAppRequestUrlConfig::addLayer,
-              {{"index", index}, {"layerName", layerName}, {"homeId", CDataMainData::o().currentHomeId()}},
-              {.toast = CDataStringConsts::SHOW_ADD_LAYER_SUC});
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  if (!_addingLayers.emplace(homeId, index).second) return;
+  Request(CAppRequestUrlConfig::addLayer, {{"index", index}, {"layerName", layerName}, {"homeId", homeId}},
+          Bind(&CDataRoomType::OnLayerAdded, std::pair(homeId, index)), Busy::Shown);
+}
+
+std::set<int> CDataRoomType::AddingLayers() const {
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  std::set<int> indices;
+  for (const auto& [home, index] : _addingLayers) {
+    if (home == homeId) indices.insert(index);
+  }
+  return indices;
+}
+
+void CDataRoomType::OnLayerAdded(const std::pair<std::string, int>& floor, const Json& reply) {
+  _addingLayers.erase(floor);
+  if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Tips::Show(CDataStringConsts::SHOW_ADD_LAYER_SUC);
 }
 
 void CDataRoomType::DeleteLayer(const std::string& layerId) {

@@ -13,7 +13,11 @@ class CDataRoomType : public CUserDataModule<CDataRoomType> {
  public:
   CDataRoomType() : CUserDataModule("CDataRoomType") {}
 
+  // A floor on its way in, once the busy indicator has given up on a slow server, is not asked for again,
+  // and counts as one of the house's floors for the next choice (`AddingLayers`).
   void AddLayer(int index, const std::string& layerName);
+  // The floors of the current house that are on their way in.
+  std::set<int> AddingLayers() const;
   // A floor on its way out, once the busy indicator has given up on a slow server, is not asked for again.
   void DeleteLayer(const std::string& layerId);
 
@@ -26,8 +30,10 @@ class CDataRoomType : public CUserDataModule<CDataRoomType> {
   void DeleteRoom(const std::string& homeGridId, Callback<bool> answered = {});
 
  private:
+  void OnLayerAdded(const std::pair<std::string, int>& floor, const Json& reply);
   void OnLayerDeleted(const std::string& layerId, const Json& reply);
 
+  std::set<std::pair<std::string, int>> _addingLayers;  // By the house's id and the floor's index.
   std::set<std::string> _deletingLayers;
 };
 
