@@ -1,5 +1,6 @@
 #include "sim/cloud/routes/recycle_bin.h"
 
+#include "home/model/cache/main_data.h"
 #include "navigation/home.h"
 #include "tests/support/journey.h"
 
@@ -90,6 +91,25 @@ TEST_F(RecycleBin, ALateDeletionClosesNoOtherDevicesPage) {
   EXPECT_EQ(TextOf("text_tag"), "子设备") << "the switch's page, with its light";
   Back();
   EXPECT_FALSE(Shows("text=机顶盒"));
+}
+
+// The bin of a house that the user has switched away from, answered late, does not fill the other house's
+// bin.
+TEST_F(RecycleBin, ALateBinOfAnotherHouseIsNotShown) {
+  sim().account().List("recycleBin").clear();
+  sim::MoveToRecycleBin(sim().account(), "kitchen-switch");
+  SignIn();
+  DelayOnce("getRecycleDeviceList", 12);
+  Screens::Enter(screen::CModuleRecycleBinView);
+  Wait(6);
+  Back();
+  CDataMainData::o().switchHouse("studio");
+  Screens::Enter(screen::CModuleRecycleBinView);
+  Until("text=回收站是空的");
+  Wait(7);
+  EXPECT_EQ(cloud().Requests("getRecycleDeviceList").size(), 2U);
+  EXPECT_TRUE(Shows("text=回收站是空的"));
+  EXPECT_FALSE(Shows("text=厨房开关"));
 }
 
 }  // namespace

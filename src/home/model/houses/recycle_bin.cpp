@@ -23,9 +23,9 @@ std::vector<DModelRecycleDetail> DModelRecycleItem::details() const {
 }
 
 void CDataRecycleBinView::GetRecycleDeviceList() {
-  Request<DModelRecycle>(CAppRequestUrlConfig::getRecycleDeviceList,
-                         {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataRecycleBinView::OnList),
-                         Busy::Shown);
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  Request<DModelRecycle>(CAppRequestUrlConfig::getRecycleDeviceList, {{"homeId", homeId}},
+                         Bind(&CDataRecycleBinView::OnList, homeId), Busy::Shown);
 }
 
 void CDataRecycleBinView::DeleteDevice(const std::string& id) {
@@ -42,7 +42,9 @@ void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
           Bind(&CDataRecycleBinView::OnTakenOut, recycleDeviceId), Busy::Shown);
 }
 
-void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
+// The bin of a house that the user has switched away from comes too late, and is not the bin of this one.
+void CDataRecycleBinView::OnList(const std::string& homeId, const ResponseData<DModelRecycle>& reply) {
+  if (homeId != CDataMainData::o().currentHomeId()) return;
   _listData.clear();
   _listError = reply.ok() ? "" : reply.errorText();
   if (reply.ok()) parseData(reply.data);

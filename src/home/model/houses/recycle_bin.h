@@ -64,7 +64,7 @@ class CDataRecycleBinView : public CUserDataModule<CDataRecycleBinView> {
   const std::string& takenOut() const { return _takenOut; }
 
  private:
-  void OnList(const ResponseData<DModelRecycle>& reply);
+  void OnList(const std::string& homeId, const ResponseData<DModelRecycle>& reply);
   void OnTakenOut(const std::string& id, const Json& reply);
   void parseData(const DModelRecycle& data);
 
