@@ -175,6 +175,74 @@ TEST_F(Rooms, ASecondTapWhileAnEditGoesSendsNothing) {
   }
 }
 
+// A slow server outlasts the busy indicator: a floor on its way in cannot be chosen again, and a floor of the
+// user's own takes the index after it.
+TEST_F(Rooms, AFloorOnItsWayIsNotAddedTwiceNorIsItsIndexTaken) {
+  OpenStructure();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addLayer", .seconds = 12});
+  const auto nameOwnFloor = [&](const char* name) {
+    Tap("btn_add_house");
+    Tap("n156");
+    Type("text_name", name);
+    Tap("btn_ok");
+  };
+  Tap("btn_add_house");
+  Tap("btn_3");
+  Wait(6);
+  Tap("btn_add_house");
+  Tap("btn_3");
+  Tap("btn_cancle");
+  nameOwnFloor("阁楼");
+  Wait(6);
+  nameOwnFloor("露台");
+  std::vector<std::int64_t> indices;
+  for (const JsonObject& request : cloud().Requests("addLayer"))
+    indices.push_back(json::Int(request, "index"));
+  EXPECT_THAT(indices, testing::ElementsAre(3, 35, 36));
+  cloud().faults().Clear();
+  Wait(13);
+  EXPECT_EQ(CDataMainData::o().currentHome()->layers.size(), 5U) << "each floor once";
+}
+
+// An answer that comes after the user has left the page that asked closes no page of the same kind that he
+// has opened since, and takes none of what he has typed there.
+TEST_F(Rooms, ALateAnswerClosesNoPageOpenedSince) {
+  struct Case {
+    const char* route;
+    void (Rooms::*reach)();
+    void (Rooms::*send)();
+    const char* back;  // the tap that reaches a page of the same kind again, from the one left
+    const char* page;
+    const char* shown;  // what the page opened since shows: typed by the user, or its room's name
+  };
+  const Case cases[] = {
+      {"addGrid", &Rooms::ReachAddRoom, &Rooms::Confirm, "tableview/5", "CModuleAddRoomView", "text_name"},
+      {"updateGridName", &Rooms::ReachRename, &Rooms::Confirm, "btn_roomname", "CModuleRoomChangeNameView",
+       "text_name"},
+      {"removeGrid", &Rooms::ReachProperty, &Rooms::ConfirmDeletion, "tableview/1/n70",
+       "CModuleRoomPropertyView", "com_type/text_name"},
+  };
+  OpenStructure();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    (this->*c.reach)();
+    DelayOnce(c.route, 12);
+    (this->*c.send)();
+    Wait(6);
+    Tap("back_btn");
+    Tap(c.back);
+    const bool typed = std::string_view(c.shown) == "text_name";
+    if (typed) Type("text_name", "书房二");
+    Wait(7);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 1U);
+    ASSERT_EQ(Top(), c.page) << "the answer was for the page that was left";
+    EXPECT_EQ(TextOf(c.shown), typed ? "书房二" : "起居室") << "renamed by the late answer before";
+    cloud().ForgetRequests();
+    Wait(3);
+    while (Top() != "CModuleRoomTypeView") Tap("back_btn");
+  }
+}
+
 // A house without rooms offers to add one, on the page of the house's structure.
 TEST_F(Rooms, AHouseWithoutRoomsOffersToAddOne) {
   for (const char* room : {"living", "bedroom", "bathroom", "kitchen", "study", "cinema", "balcony"})

@@ -112,6 +112,21 @@ TEST_F(HomeScreenJourney, ANewDisplayModeReturnsToTheFirstRoom) {
   EXPECT_FALSE(Shows("ezo/check"));
 }
 
+// A display mode is one user's choice: the next account to sign in finds every device shown.
+TEST_F(HomeScreenJourney, TheNextAccountStartsWithTheWholeDisplay) {
+  Sim("account add 13700137000 newcomer1");
+  SignIn();
+  Open(screen::CModuleCheckModel);
+  Tap("simp");
+  Tap("topbar_left");
+  Tap("logout");
+  SubmitLogin("13700137000", "newcomer1");
+  UntilScreen(screen::CModuleSwicthAccountTypeView);
+  Open(screen::CModuleCheckModel);
+  EXPECT_TRUE(Shows("all/check"));
+  EXPECT_FALSE(Shows("simp/check"));
+}
+
 TEST_F(HomeScreenJourney, OnlyTheLastSixDebugTapsCount) {
   AllowLog("DebugView");
   SignIn({{"DEBUG_TAP_CODE", "001101"}});

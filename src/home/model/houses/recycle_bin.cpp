@@ -23,15 +23,15 @@ std::vector<DModelRecycleDetail> DModelRecycleItem::details() const {
 }
 
 void CDataRecycleBinView::GetRecycleDeviceList() {
-  Request<DModelRecycle>(CAppRequestUrlConfig::getRecycleDeviceList,
-                         {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataRecycleBinView::OnList),
-                         Busy::Shown);
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  Request<DModelRecycle>(CAppRequestUrlConfig::getRecycleDeviceList, {{"homeId", homeId}},
+                         Bind(&CDataRecycleBinView::OnList, homeId), Busy::Shown);
 }
 
 void CDataRecycleBinView::DeleteDevice(const std::string& id) {
   if (std::exchange(_takingOut, true)) return;
   Request(CAppRequestUrlConfig::removeRecycleDevice, {{"recycleDeviceId", id}},
-          Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
+          Bind(&CDataRecycleBinView::OnTakenOut, id), Busy::Shown);
 }
 
 void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
@@ -39,19 +39,22 @@ void CDataRecycleBinView::RebindRecycleDevice(const std::string& homeGridId,
   if (std::exchange(_takingOut, true)) return;
   Request(CAppRequestUrlConfig::rebindRecycleDevice,
           {{"homeGridId", homeGridId}, {"recycleDeviceId", recycleDeviceId}},
-          Bind(&CDataRecycleBinView::OnTakenOut), Busy::Shown);
+          Bind(&CDataRecycleBinView::OnTakenOut, recycleDeviceId), Busy::Shown);
 }
 
-void CDataRecycleBinView::OnList(const ResponseData<DModelRecycle>& reply) {
+// The bin of a house that the user has switched away from comes too late, and is not the bin of this one.
+void CDataRecycleBinView::OnList(const std::string& homeId, const ResponseData<DModelRecycle>& reply) {
+  if (homeId != CDataMainData::o().currentHomeId()) return;
   _listData.clear();
   _listError = reply.ok() ? "" : reply.errorText();
   if (reply.ok()) parseData(reply.data);
   Broadcast(CDataConsts::KDataRecycleData);
 }
 
-void CDataRecycleBinView::OnTakenOut(const Json& reply) {
+void CDataRecycleBinView::OnTakenOut(const std::string& id, const Json& reply) {
   _takingOut = false;
   if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
+  _takenOut = id;
   GetRecycleDeviceList();
   Broadcast(CDataConsts::KDataRecycleDelete);
 }

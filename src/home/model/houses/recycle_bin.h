@@ -59,14 +59,18 @@ class CDataRecycleBinView : public CUserDataModule<CDataRecycleBinView> {
   const std::vector<RecycleItemPtr>& listData() const { return _listData; }
   // Why the last list could not be had; empty when it could.
   const std::string& listError() const { return _listError; }
+  // The device that left the bin last, deleted or restored, so that the page of that device, and no
+  // other, closes on KDataRecycleDelete.
+  const std::string& takenOut() const { return _takenOut; }
 
  private:
-  void OnList(const ResponseData<DModelRecycle>& reply);
-  void OnTakenOut(const Json& reply);
+  void OnList(const std::string& homeId, const ResponseData<DModelRecycle>& reply);
+  void OnTakenOut(const std::string& id, const Json& reply);
   void parseData(const DModelRecycle& data);
 
   std::vector<RecycleItemPtr> _listData;
   std::string _listError;
+  std::string _takenOut;
   bool _takingOut = false;
 };
 

@@ -11,11 +11,11 @@
 namespace domovane {
 namespace {
 
-// The event comes first, so that the screen that waits for it is leaving when the toast shows.
-void EditRoom(std::string_view route, JsonObject body, OnSuccess success, Callback<> answered) {
+// The page that waits is leaving, and the event is out, when the toast shows.
+void EditRoom(std::string_view route, JsonObject body, OnSuccess success, Callback<bool> answered) {
   const auto onReply = [success, answered](const Json& reply) {
-    answered();
-    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return answered(false);
+    answered(true);
     Broadcast(success.event);
     Tips::Show(success.toast);
   };
@@ -25,9 +25,24 @@ void EditRoom(std::string_view route, JsonObject body, OnSuccess success, Callba
 }  // namespace
 
 void CDataRoomType::AddLayer(int index, const std::string& layerName) {
-  RequestThen(CAppRequestUrlConfig::addLayer,
-              {{"index", index}, {"layerName", layerName}, {"homeId", CDataMainData::o().currentHomeId()}},
-              {.toast = CDataStringConsts::SHOW_ADD_LAYER_SUC});
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  if (!_addingLayers.emplace(homeId, index).second) return;
+  Request(CAppRequestUrlConfig::addLayer, {{"index", index}, {"layerName", layerName}, {"homeId", homeId}},
+          Bind(&CDataRoomType::OnLayerAdded, std::pair(homeId, index)), Busy::Shown);
+}
+
+std::set<int> CDataRoomType::AddingLayers() const {
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  std::set<int> indices;
+  for (const auto& [home, index] : _addingLayers) {
+    if (home == homeId) indices.insert(index);
+  }
+  return indices;
+}
+
+void CDataRoomType::OnLayerAdded(const std::pair<std::string, int>& floor, const Json& reply) {
+  _addingLayers.erase(floor);
+  if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Tips::Show(CDataStringConsts::SHOW_ADD_LAYER_SUC);
 }
 
 void CDataRoomType::DeleteLayer(const std::string& layerId) {
@@ -42,17 +57,17 @@ void CDataRoomType::OnLayerDeleted(const std::string& layerId, const Json& reply
 }
 
 void CDataRoomType::AddRoom(const std::string& layerId, const std::string& gridType,
-                            const std::string& roomName, Callback<> answered) {
+                            const std::string& roomName, Callback<bool> answered) {
   EditRoom(CAppRequestUrlConfig::addGrid, {{"layerId", layerId}, {"name", roomName}, {"gridType", gridType}},
            {CDataStringConsts::SHOW_ADD_ROOM_SUC, CDataConsts::KDataAddRoom}, std::move(answered));
 }
 
-void CDataRoomType::UpdateRoom(const std::string& gridId, const std::string& name, Callback<> answered) {
+void CDataRoomType::UpdateRoom(const std::string& gridId, const std::string& name, Callback<bool> answered) {
   EditRoom(CAppRequestUrlConfig::updateGridName, {{"gridId", gridId}, {"name", name}},
            {CDataStringConsts::SHOW_CHANGE_ROOM_SUC, CDataConsts::KDataUpdateRoom}, std::move(answered));
 }
 
-void CDataRoomType::DeleteRoom(const std::string& homeGridId, Callback<> answered) {
+void CDataRoomType::DeleteRoom(const std::string& homeGridId, Callback<bool> answered) {
   EditRoom(CAppRequestUrlConfig::removeGrid, {{"homeGridId", homeGridId}},
            {CDataStringConsts::SHOW_DEL_ROOM_SUC, CDataConsts::KDataDeleteRoom}, std::move(answered));
 }

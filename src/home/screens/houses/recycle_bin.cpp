@@ -84,11 +84,17 @@ class RecycleBinDetailItemView : public QELSprite {
   }
 };
 
+// Closes when its device has left the bin: a deletion answered after the user has gone back to the list
+// leaves the page of another device, opened since, as it is.
 class RecycleBinDetailView : public QELSuperScene {
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataRecycleDelete,
-                           [] { Screens::Remove(screen::CModuleRecycleBinDetailView); });
+    AddGlobalEventListener(CDataConsts::KDataRecycleDelete, Bind(&RecycleBinDetailView::OnTakenOut));
     OnClick("back_btn", Screens::Pop);
+  }
+
+  void OnTakenOut() {
+    const RecycleItemPtr item = EnterParam<RecycleItemPtr>();
+    if (item && CDataRecycleBinView::o().takenOut() == item->device->_id) QELDirector::o().RemoveScene(this);
   }
 
   void InitData() override {

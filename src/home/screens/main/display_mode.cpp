@@ -2,6 +2,7 @@
 #include "framework/core/event_bus.h"
 #include "framework/scene/scene_module.h"
 #include "framework/store/data_module.h"
+#include "framework/store/data_store.h"
 #include "framework/tools/manufacturer_utils.h"
 #include "framework/view/root_node.h"
 #include "home/model/consts.h"
@@ -15,16 +16,21 @@ constexpr std::string_view kOptions[] = {"all", "simp", "safe", "ezo"};
 constexpr int kCameraCloud = 3;
 constexpr double kSignInGuardSeconds = 1;
 
+// One user's choice: the next account to sign in starts with every device shown.
 class CDataCheckModel : public CUserDataModule<CDataCheckModel> {
  public:
   CDataCheckModel() : CUserDataModule("CDataCheckModel") {}
 
-  int CurrentModel() const { return _currentModel; }
+  int CurrentModel() const { return _user == CToolDataStore::o().currentUser() ? _currentModel : 0; }
   void SetCurrentModel(int mode) {
-    if (std::exchange(_currentModel, mode) != mode) Broadcast(CEventConsts::KEventCheckModel);
+    const bool changed = mode != CurrentModel();
+    _user = CToolDataStore::o().currentUser();
+    _currentModel = mode;
+    if (changed) Broadcast(CEventConsts::KEventCheckModel);
   }
 
  private:
+  std::string _user;
   int _currentModel = 0;
 };
 

@@ -17,8 +17,10 @@ constexpr const char* kNumerals[] = {"一", "二", "三", "四", "五", "六", "
 constexpr int kLowestFloor = -5;
 constexpr int kHighestFloor = 10;
 
+// With those on their way in, which must not be added twice nor have their index taken by a floor of one's
+// own.
 std::set<int> FloorsInUse() {
-  std::set<int> indices;
+  std::set<int> indices = CDataRoomType::o().AddingLayers();
   if (const HousePtr house = CDataMainData::o().currentHome()) {
     for (const LayerPtr& layer : house->layers) indices.insert(layer->index);
   }

@@ -38,22 +38,23 @@ class ChangeLayerNameView : public NameEditorView {
   }
 };
 
-// Stays open until the server has taken the name, which `doneEvent` says.
+// Stays open until the server has taken the name. It is this page's own request whose success closes it: an
+// answer that comes after the user has left a page of the same kind leaves the one he has opened since.
 class RoomNameView : public NameEditorView {
  protected:
-  explicit RoomNameView(std::string_view doneEvent) {
-    AddGlobalEventListener(doneEvent, Bind(&RoomNameView::Leave));
-    SetText(kNameLabel, "房间名");
-  }
+  RoomNameView() { SetText(kNameLabel, "房间名"); }
 
   RoomPtr roomInfo() const { return EnterParam<RoomPtr>(); }
   void Leave() { QELDirector::o().RemoveScene(this); }
 
   // One name at a time: once the busy indicator has given up on a slow server, a second tap would add the
   // room twice. Returns what the request calls with its answer, or nothing while one is on its way.
-  std::optional<Callback<>> Send() {
+  std::optional<Callback<bool>> Send() {
     if (std::exchange(_sending, true)) return std::nullopt;
-    return Bind([this] { _sending = false; });
+    return Bind([this](bool succeeded) {
+      _sending = false;
+      if (succeeded) Leave();
+    });
   }
 
  private:
@@ -74,7 +75,7 @@ class RoomNameView : public NameEditorView {
 
 class AddRoomView : public RoomNameView {
  public:
-  AddRoomView() : RoomNameView(CDataConsts::KDataAddRoom) { SetText("title", "添加房间"); }
+  AddRoomView() { SetText("title", "添加房间"); }
 
  private:
   void Submit(const std::string& name) override {
@@ -86,8 +87,6 @@ class AddRoomView : public RoomNameView {
 
 class RoomChangeNameView : public RoomNameView {
  public:
-  RoomChangeNameView() : RoomNameView(CDataConsts::KDataUpdateRoom) {}
-
  private:
   void Submit(const std::string& name) override {
     const RoomPtr room = roomInfo();

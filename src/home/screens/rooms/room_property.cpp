@@ -17,8 +17,6 @@ class RoomPropertyView : public QELSuperScene {
 
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind(&RoomPropertyView::OnHouseChanged));
-    AddGlobalEventListener(CDataConsts::KDataDeleteRoom,
-                           [] { Screens::Remove(screen::CModuleRoomPropertyView); });
   }
 
   void InitView() override {
@@ -43,14 +41,20 @@ class RoomPropertyView : public QELSuperScene {
   }
 
   // While a deletion is on its way, once the busy indicator has given up on a slow server, the room is not
-  // offered for deletion again.
+  // offered for deletion again. The page closes on its own room's deletion only: one asked on a page that
+  // the user has left, and answered late, leaves the page of another room open.
   void AskToDelete() {
     if (!_roomInfo || _deleting) return;
     QuestionDialog::PopWithMessage(CDataStringConsts::QUEST_DELETEROOM, Bind([this] {
                                      if (std::exchange(_deleting, true)) return;
                                      CDataRoomType::o().DeleteRoom(_roomInfo->_id,
-                                                                   Bind([this] { _deleting = false; }));
+                                                                   Bind(&RoomPropertyView::OnDeleted));
                                    }));
+  }
+
+  void OnDeleted(bool succeeded) {
+    _deleting = false;
+    if (succeeded) QELDirector::o().RemoveScene(this);
   }
 
   RoomPtr _roomInfo;
