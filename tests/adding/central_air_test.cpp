@@ -86,5 +86,28 @@ TEST_F(CentralAir, ASlowServerAddsOneGatewayHoweverOftenTheKeyIsTapped) {
   EXPECT_EQ(gateways, 2) << "the studio's own and the new one";
 }
 
+// An address mended while the first add is on its way names another gateway, which is added too: the tap is
+// not swallowed, only to have the first answer close the page as if it had gone.
+TEST_F(CentralAir, AnotherAddressTypedMeanwhileIsAddedToo) {
+  SignIn();
+  OpenGatewayAdding();
+  Type("text_gateway", "7");
+  DelayOnce("addSubDevice", 8);
+  Tap("addBtn");
+  Wait(6);
+  Type("text_gateway", "8");
+  Tap("addBtn");
+  UntilScreen(screen::CModuleWifi485InfoView);
+  Wait(3);
+  const auto sent = cloud().Requests("addSubDevice");
+  ASSERT_EQ(sent.size(), 2U);
+  std::vector<std::string> addresses;
+  for (const DevicePtr& child : Cached("reception-485")->subDevices) {
+    if (child->IsGatewayZhonghong()) addresses.push_back(child->GetProperty("gateway"));
+  }
+  EXPECT_THAT(addresses, testing::IsSupersetOf({"7", "8"}));
+  EXPECT_EQ(addresses.size(), 3U) << "the studio's own and the two new ones";
+}
+
 }  // namespace
 }  // namespace domovane

@@ -41,17 +41,19 @@ int CDataCentralAir::AddAir(std::string_view parentDeviceId, std::string_view in
 }
 
 int CDataCentralAir::AddSub(const char* added, JsonObject body) {
-  if (!_adding.insert(added).second) return 0;
+  std::string asked = json::Write(body);
+  if (!_adding.insert(asked).second) return 0;
   const int ask = ++_adds;
   Request(CAppRequestUrlConfig::addSubDevice, std::move(body),
-          Bind(&CDataCentralAir::OnSubAdded, std::string(added), ask), Busy::Shown);
+          Bind(&CDataCentralAir::OnSubAdded, std::string(added), std::move(asked), ask), Busy::Shown);
   return ask;
 }
 
 // A failure shows its text as a tip and raises nothing, so the adding page stays open. A success names its
 // add, so that only the page that asked for it closes.
-void CDataCentralAir::OnSubAdded(const std::string& added, int ask, const Json& reply) {
-  _adding.erase(added);
+void CDataCentralAir::OnSubAdded(const std::string& added, const std::string& asked, int ask,
+                                 const Json& reply) {
+  _adding.erase(asked);
   if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
   Tips::Show("添加成功！");
   Broadcast(added, ask);

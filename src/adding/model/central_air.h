@@ -17,7 +17,7 @@ class CDataCentralAir : public CUserDataModule<CDataCentralAir> {
   // Adds it to `currentRoom`. KDataWifi485Add follows, whatever the outcome.
   void AddWifi485(std::string_view serialno);
   // Under the box `parentDeviceId`, at the address that was typed. KDataZhonghongAdd follows on success,
-  // with the add's number as an int; 0 is returned, and nothing sent, while another gateway's add is on its
+  // with the add's number as an int; 0 is returned, and nothing sent, while the same gateway's add is on its
   // way.
   int AddControl(std::string_view parentDeviceId, std::string_view gateway);
   // Under the gateway `parentDeviceId`. KDataZhonghongAirAdd follows on success, as above.
@@ -26,13 +26,13 @@ class CDataCentralAir : public CUserDataModule<CDataCentralAir> {
   RoomPtr currentRoom;
 
  private:
-  // One gateway and one unit at a time: while the server has yet to answer, a second tap on the page's add
-  // key would add the same device twice.
+  // Each device once at a time: while the server has yet to answer, a second tap on the page's add key would
+  // add the same device twice. Another address, typed meanwhile, is another device and goes.
   int AddSub(const char* added, JsonObject body);
-  void OnSubAdded(const std::string& added, int ask, const Json& reply);
+  void OnSubAdded(const std::string& added, const std::string& asked, int ask, const Json& reply);
   void OnExit() override { _adding.clear(); }
 
-  std::set<std::string> _adding;  // The events of the adds on their way.
+  std::set<std::string> _adding;  // The bodies of the adds on their way.
   int _adds = 0;                  // Adds sent so far.
 };
 

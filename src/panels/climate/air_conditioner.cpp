@@ -56,6 +56,7 @@ class AirCondition : public ControlBaseView {
     if (InTrial()) {
       SetPage("c1", "trial");
     } else if (!_data->IsAirconditionZhongHong()) {
+      _asksRanges = true;
       CDataDev::o().GetKuKongTemprature(_data->IsAirQvm() ? _data->e_model : _data->typeCode);
     }
     SetVisible("extraButton", IsNoStatusAir() || !CApplicationConfig::o().IS_APPSTORE_REWVIEW);
@@ -65,7 +66,7 @@ class AirCondition : public ControlBaseView {
 
   void _GetKuKongTemprature(const EventContext& event) {
     const auto* library = event.DataIf<DModelKKTempratureData>();
-    if (!library) return;
+    if (!library || !(InTrial() || _asksRanges)) return;
     _ranges.Take(*library);
     if (library->type != "1") _trial.SetPropertyInt("wind", _ranges.FirstWind(0));
     _RefreshData();
@@ -186,6 +187,8 @@ class AirCondition : public ControlBaseView {
   }
 
   AirRanges _ranges;
+  // A central air unit keeps the ranges it starts with, whatever a panel left behind was still waiting for.
+  bool _asksRanges = false;
   DModelMainDeviceInfo _trial = TrialStart();  // What the keys change while code sets are tried.
   TouchBlock _switching;                       // Held while the power's transition plays.
 

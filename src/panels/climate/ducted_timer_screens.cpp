@@ -152,7 +152,7 @@ class AirDuctedTimerEdit : public StudyEditorView {
     OnClick(kWeekRow.row, &AirDuctedTimerEdit::OnClickWeek);
     OnClick(kTimeRow.row,
             [] { Screens::Enter(screen::CModuleSelectTime, {.startTime = firstLimit().starttime}); });
-    OnClick("confirmButton", &AirDuctedTimerEdit::Save);
+    OnClick("confirmButton", Bind(&AirDuctedTimerEdit::Save));
     rowList().onRowFilled = [](VoiceStudyRow& row, const EditorRow&) { row.setContentBtnEnable(false); };
   }
 
@@ -184,12 +184,17 @@ class AirDuctedTimerEdit : public StudyEditorView {
     Screens::Enter(screen::CModuleWeekSelected, std::move(choices));
   }
 
-  // Actions on devices that have left the home are dropped first.
-  static void Save() {
+  // Actions on devices that have left the home are dropped first. The server's copy joins the list of its own
+  // air conditioner only: answered after that list was left, it waits on the server for the next opening.
+  void Save() {
     CDataVoiceStudy& editing = CDataVoiceStudy::o();
     if (!editing.KeepRunnableActions()) return Tips::Show("请设置匹配指令");
+    const std::string deviceId = device() ? device()->_id : "";
     editing.AddTimer({{"studyData", ToJson(editing.GetStudyData())}},
-                     Unowned([](const StudyPtr& stored) { CDataAirDuctedTimer::o().SetSingleData(stored); }));
+                     Unowned([deviceId](const StudyPtr& stored) {
+                       CDataAirDuctedTimer& timers = CDataAirDuctedTimer::o();
+                       if (timers.Lists(deviceId)) timers.SetSingleData(stored);
+                     }));
   }
 };
 

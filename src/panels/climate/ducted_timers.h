@@ -33,6 +33,9 @@ class CDataAirDuctedTimer : public CUserDataModule<CDataAirDuctedTimer> {
   // answers, it sends nothing more: the second answer could only refuse a timer already gone.
   void RequestDelete(const std::string& timerId, const std::string& deviceId);
 
+  // Whether the timers held are this device's: a save answered after its list was left belongs to none.
+  bool Lists(const std::string& deviceId) const { return !deviceId.empty() && deviceId == _deviceId; }
+
   std::vector<StudyPtr> GetListData() const;
   StudyPtr GetSingleData(const std::string& studyId) const { return _studyDic.Get(studyId); }
 

@@ -225,6 +225,35 @@ TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorsSaveOnItsWay) {
   UntilScreen(screen::CModuleAirDuctedTimer, 15);
 }
 
+// A save answered after its list was left fills no other air conditioner's list, nor the store in its name.
+TEST_F(DuctedTimers, ALateSaveJoinsNoOtherDevicesList) {
+  OpenTwoStoredTimers();
+  ToggleDay("周末  00:00", "周一");
+  DelayOnce("setAirconditionDuctedTiming", 10);
+  Tap("confirmButton");
+  Wait(6);
+  Tap("back_btn");
+  Tap("content/confirmButton");
+  Tap("back_btn");
+  Wait(0.5);
+
+  cloud().faults().Add({.kind = sim::Fault::Kind::Silent, .route = "getAirconditionDuctedTiming"});
+  auto other = std::make_shared<DModelMainDeviceInfo>();
+  other->_id = "lounge-ducted";
+  Open(screen::CModuleAirDuctedTimer, other);
+  Wait(5);
+  EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 1U);
+  EXPECT_TRUE(Shows("text=还没有定时"));
+  EXPECT_FALSE(Shows("text=周日 周一 周六  00:00"));
+  EXPECT_EQ(Rows(), 1);
+  Screens::Pop();
+  Wait(0.5);
+
+  // Its own list shows what was stored before, until the server's list brings the saved one.
+  Open(screen::CModuleAirDuctedTimer, Cached(kDucted));
+  EXPECT_TRUE(Shows("text=周一到周五  08:35"));
+}
+
 TEST_F(DuctedTimers, TenTimersLeaveNoAddRow) {
   SignIn();
   for (int timer = 0; timer < 9; ++timer) StoreTimer(fmt::format("t{}", timer), 127, timer * 60);

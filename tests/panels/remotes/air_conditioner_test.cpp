@@ -132,6 +132,24 @@ TEST_F(AirConditioner, LateRangesOfAnotherCodeSetAreDropped) {
   EXPECT_EQ(TextOf("temperatureText"), "--");
 }
 
+// A central air unit asks for no ranges, so none that arrive late for a panel left behind are its own.
+TEST_F(AirConditioner, LateRangesReachNoCentralAirUnit) {
+  SignIn();
+  const std::string unit = json::Text(
+      Sim(R"(device add living '{"e_type": "aircondition", "e_model": "aircondition_zhonghong", "isInit": true, "isOnline": true}')"),
+      "id");
+  for (const char* state : {"mode 3", "temperature 24"}) Sim(fmt::format("device set {} {}", unit, state));
+
+  DelayOnce("getKuKongExtraData", 12);
+  OpenDevice("living-ac");
+  Wait(6);
+  OpenDevice(unit);
+  EXPECT_EQ(TextOf("temperatureText"), "24");
+  Wait(7);
+  EXPECT_EQ(Top(), "CModuleAirCondition");
+  EXPECT_EQ(TextOf("temperatureText"), "24");
+}
+
 TEST_F(AirConditioner, ATrialSendsWhatItsCodeSetTakes) {
   SignIn();
   StartTrial(screen::CModuleAirCondition, "aircondition");

@@ -135,6 +135,38 @@ TEST_F(RadioDevices, ACustomDeviceListsOnAndOffFirst) {
   EXPECT_EQ(Sent(), "status=0");
 }
 
+// While a command is recorded these panels record nothing of their own, so their state keys change nothing
+// either: a status that was never sent must not reach the house's list when the panel is left.
+TEST_F(RadioDevices, InRecordModeTheStateKeysChangeNothing) {
+  struct Case {
+    const ScreenId<PanelParam>* screen;
+    const char* device;
+    const char* key;
+  };
+  const Case cases[] = {
+      {&screen::CModuleDoor, "kitchen-door", "openButton"},
+      {&screen::CModuleTheatreCurtain, "bedroom-screen", "n6"},
+      {&screen::CModuleCustomSP, "bedroom-aroma", "text=开机"},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    const std::string before = Cached(c.device)->GetProperty("status");
+    CDataControl::o().SetEnterType(PanelMode::Record);
+    PanelParam param = CDataControl::o().ParamFor(*Cached(c.device));
+    param.originItem = std::make_shared<DModelStudyItem>();
+    Open(*c.screen, param);
+    cloud().ForgetRequests();
+    Tap(c.key);
+    Wait(0.4);
+    EXPECT_EQ(Sent(), "");
+    Tap("back");
+    Wait(0.4);
+    EXPECT_EQ(Cached(c.device)->GetProperty("status"), before);
+    EXPECT_TRUE(param.originItem->props.empty());
+  }
+}
+
 TEST_F(RadioDevices, TheOlderCurtainBoardSendsTheState) {
   SignIn();
   Open(screen::CModuleWin, CDataControl::o().ParamFor(*Cached("bedroom-curtain")));
