@@ -168,6 +168,25 @@ TEST_F(Connection, ALoginThatGetsNoVerdictEndsInOneDialogAndKeepsThePassword) {
   }
 }
 
+// A refusal whose words are empty says as much as one without: the error view tells the user that the
+// login failed, where an empty dialog would be no dialog at all.
+TEST_F(Connection, ARefusalWithoutWordsShowsTheErrorView) {
+  const Json refusal = R"({"code": 500, "codetxt": ""})"_json;
+  Start();
+  cloud().Override("login", refusal);
+  TryLogin();
+  Until(kUnreachable);
+  EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_NOTLOGIN);
+  Tap("content/confirmButton");
+
+  cloud().Override("login", std::nullopt);
+  TryLogin();
+  UntilScreen(screen::CModuleMainIndex);
+  cloud().Override("auth", refusal);
+  cloud().DropConnections();
+  Until(kLost);
+}
+
 TEST_F(Connection, WhatTheReplyLeavesOutIsTakenFromWhatWasTyped) {
   // A row without the number still leaves enough for the next start.
   cloud().SetMutator([](const std::string& route, Json& message) {
