@@ -62,7 +62,7 @@ TEST_F(Connection, AKickIsNeverRetriedUnasked) {
   SignIn();
   cloud().KickConnections();
   Until(kKicked);
-  Shot("kicked");
+  Shot("CModuleMainIndex-kicked");
   Broadcast(CEventConsts::KActivate);
   Wait(5);
   EXPECT_TRUE(cloud().Requests("auth").empty());
@@ -176,6 +176,7 @@ TEST_F(Connection, ARefusalWithoutWordsShowsTheErrorView) {
   cloud().Override("login", refusal);
   TryLogin();
   Until(kUnreachable);
+  Shot("CModuleLogin-unreachable");
   EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_NOTLOGIN);
   Tap("content/confirmButton");
 
