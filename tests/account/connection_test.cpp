@@ -62,7 +62,7 @@ TEST_F(Connection, AKickIsNeverRetriedUnasked) {
   SignIn();
   cloud().KickConnections();
   Until(kKicked);
-  Shot("kicked");
+  Shot("CModuleMainIndex-kicked");
   Broadcast(CEventConsts::KActivate);
   Wait(5);
   EXPECT_TRUE(cloud().Requests("auth").empty());
@@ -166,6 +166,26 @@ TEST_F(Connection, ALoginThatGetsNoVerdictEndsInOneDialogAndKeepsThePassword) {
     cloud().Override("login", reply);
     expectFailure();
   }
+}
+
+// A refusal whose words are empty says as much as one without: the error view tells the user that the
+// login failed, where an empty dialog would be no dialog at all.
+TEST_F(Connection, ARefusalWithoutWordsShowsTheErrorView) {
+  const Json refusal = R"({"code": 500, "codetxt": ""})"_json;
+  Start();
+  cloud().Override("login", refusal);
+  TryLogin();
+  Until(kUnreachable);
+  Shot("CModuleLogin-unreachable");
+  EXPECT_EQ(CDataAuth::o().loginState(), CDataAuth::STATE_NOTLOGIN);
+  Tap("content/confirmButton");
+
+  cloud().Override("login", std::nullopt);
+  TryLogin();
+  UntilScreen(screen::CModuleMainIndex);
+  cloud().Override("auth", refusal);
+  cloud().DropConnections();
+  Until(kLost);
 }
 
 TEST_F(Connection, WhatTheReplyLeavesOutIsTakenFromWhatWasTyped) {

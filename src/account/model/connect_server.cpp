@@ -146,7 +146,8 @@ void CModuleConnectServer::OnLoggedIn() {
 
 void CModuleConnectServer::OnLoginFailed(const ResponseStatus& reply) {
   Broadcast(CEventConsts::KConnectError);
-  if (!reply.codetxt) _ShowConnectErrorView();
+  // Empty words show no dialog, and so say no more than none.
+  if (!reply.codetxt || reply.codetxt->empty()) _ShowConnectErrorView();
   if (IsRefusal(reply)) CDataAuth::o().SetPassword({});
   CNetManager::o().Disconnect(false);
 }
