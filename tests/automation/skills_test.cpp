@@ -256,6 +256,41 @@ TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
   EXPECT_TRUE(Shows("text=获取触发技能的设备列表失败!"));
 }
 
+// The editor opens the picker of its trigger on the catalogue that it asked for, once for each ask, and a
+// catalogue that the trigger picker asked for opens nothing when it comes after the user has left that
+// picker.
+TEST_F(Skills, ACatalogueOpensTheTriggersPickerOnlyForTheEditorsOwnAsk) {
+  SignInToANewSkill();
+  const auto pickTheDoor = [&] {
+    Tap("text=入户门");
+    Tap("text=门磁");
+    Tap("text=打开");
+    EXPECT_EQ(Top(), "CModuleSkillDetail");
+  };
+  Tap("n30/n119");
+  pickTheDoor();
+
+  // Asked twice, the first answer late: the second opens the picker, and the first, after it, nothing.
+  DelayOnce("getCanTriggerItems", 8);
+  Tap("n30/n119");
+  Wait(6);  // The busy indicator has given up.
+  Tap("n30/n119");
+  EXPECT_EQ(Top(), "CModuleSkillSecond");
+  Tap("backButton");
+  Wait(3);
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+
+  // The trigger picker's own late catalogue, after a trigger was picked from the one that it had.
+  Tap("n30/deleteButton");
+  DelayOnce("getCanTriggerItems", 8);
+  Tap("n30/n119");
+  Wait(6);
+  pickTheDoor();
+  Wait(3);
+  EXPECT_EQ(Top(), "CModuleSkillDetail");
+  EXPECT_EQ(TextOf("n30/nameText"), "如果 入户门门磁打开");
+}
+
 // The simulator runs a stored skill when a unit's reading crosses into its comparison or the weather begins
 // or ends, and keeps a skill to its weather limit.
 TEST_F(Skills, AReadingTheWeatherAndAWeatherLimitRunTheirSkills) {

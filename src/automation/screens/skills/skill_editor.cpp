@@ -1,5 +1,7 @@
 // The editor of a skill: the one trigger that starts it, its limits and its actions.
 
+#include <utility>
+
 #include "automation/model/skill_service.h"
 #include "automation/model/skill_trigger.h"
 #include "base/log.h"
@@ -58,15 +60,20 @@ class SkillDetailView : public StudyEditorView {
 
   void OnClickTopAdd(EventContext& tap) {
     tap.StopPropagation();
+    _awaitsCatalogue = false;
     if (!hasTrigger()) return Screens::Enter(screen::CModuleSkillAddDevice);
     if (study().triggerItems.front()->type == CStudyConsts::TYPE_ROOM) {
       return Screens::Enter(screen::CModuleSkillFirst, {.item = CDataSkill::GetWeatherDModelSkillItem()});
     }
+    _awaitsCatalogue = true;
     CDataSkill::o().GetCanTriggerItems();
   }
 
-  // The catalogue has come: open the picker of the trigger that the skill has.
+  // The catalogue has come: open the picker of the trigger that the skill has. Only the first catalogue
+  // after a tap opens it, so that neither a second answer nor one that the trigger picker asked for opens
+  // a picker that the user did not ask for.
   void SelectTriggerDevice() {
+    if (!std::exchange(_awaitsCatalogue, false)) return;
     if (!hasTrigger() || !Screens::IsOnTop(screen::CModuleSkillDetail)) return;
     const DModelStudyItem& trigger = *study().triggerItems.front();
     const SkillItemPtr item = FindTriggerSource(CDataSkill::o().skillModel(), trigger);
@@ -86,6 +93,7 @@ class SkillDetailView : public StudyEditorView {
 
   void OnClickDelete(EventContext& tap) {
     tap.StopPropagation();
+    _awaitsCatalogue = false;
     CDataVoiceStudy& editing = CDataVoiceStudy::o();
     editing.SetTrigger(nullptr);
     editing.SetStudyData(editing.GetStudyData());
@@ -115,6 +123,9 @@ class SkillDetailView : public StudyEditorView {
   static void OnPushed(const Json& reply) {
     if (CNetReturn::Succeeded(reply)) Tips::Show("推送成功");
   }
+
+  // Whether a tap has asked for the catalogue to open the trigger's picker on, and it has not come yet.
+  bool _awaitsCatalogue = false;
 };
 
 // Leaving drops the working copy and the catalogue, which the next editor fetches afresh.
