@@ -291,6 +291,25 @@ TEST_F(Skills, ACatalogueOpensTheTriggersPickerOnlyForTheEditorsOwnAsk) {
   EXPECT_EQ(TextOf("n30/nameText"), "如果 入户门门磁打开");
 }
 
+// A catalogue that one home's editor asked for, answered after the editor has closed, is not the next home's.
+TEST_F(Skills, ALateCatalogueOfOneHomeFillsNoPickerInTheNext) {
+  SignInToANewSkill();
+  DelayOnce("getCanTriggerItems", 8);
+  Tap("n30/n119");
+  Wait(6);  // The busy indicator has given up.
+  Tap("backButton");
+  Tap("backButton");
+  Wait(3);  // The answer has come.
+  OpenHouse("studio");
+  OpenNewSkill();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "getCanTriggerItems", .once = true});
+  Tap("n30/n119");
+  EXPECT_EQ(Top(), "CModuleSkillAddDevice");
+  EXPECT_FALSE(Shows("text=客厅"));
+  EXPECT_FALSE(Shows("text=入户门"));
+  EXPECT_TRUE(CDataSkill::o().skillModel().items.empty());
+}
+
 // The simulator runs a stored skill when a unit's reading crosses into its comparison or the weather begins
 // or ends, and keeps a skill to its weather limit.
 TEST_F(Skills, AReadingTheWeatherAndAWeatherLimitRunTheirSkills) {

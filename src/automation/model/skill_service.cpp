@@ -18,14 +18,25 @@ constexpr std::pair<const char*, int> kWeathers[] = {
 }  // namespace
 
 void CDataSkill::GetCanTriggerItems() {
-  Request<DModelSkill>(CAppRequestUrlConfig::getCanTriggerItems,
-                       {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataSkill::OnRemoteData),
-                       Busy::Shown);
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  Request<DModelSkill>(CAppRequestUrlConfig::getCanTriggerItems, {{"homeId", homeId}},
+                       Bind(&CDataSkill::OnRemoteData, homeId), Busy::Shown);
 }
 
-void CDataSkill::OnRemoteData(const ResponseData<DModelSkill>& reply) {
+const DModelSkill& CDataSkill::skillModel() const {
+  static const DModelSkill kNone;
+  return _skillHomeId == CDataMainData::o().currentHomeId() ? _skillModel : kNone;
+}
+
+void CDataSkill::OnExit() {
+  _skillModel = {};
+  _skillHomeId.clear();
+}
+
+void CDataSkill::OnRemoteData(const std::string& homeId, const ResponseData<DModelSkill>& reply) {
   if (!CNetReturn::NotFailed(reply)) return Tips::Show(CDataStringConsts::SHOW_GETSkills_FAIL);
   _skillModel = reply.data;
+  _skillHomeId = homeId;
   Broadcast(CDataConsts::KDataGetCanTriggerItem);
 }
 

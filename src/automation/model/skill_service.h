@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/store/data_module.h"
 #include "home/model/study/skill.h"
@@ -21,17 +22,19 @@ class CDataSkill : public CUserDataModule<CDataSkill> {
   // Raises KDataGetCanTriggerItem once the catalogue of the current home has arrived; a failure says so
   // and keeps the catalogue there was.
   void GetCanTriggerItems();
-  // The catalogue of the last reply. Empty before the first and after the module's exit.
-  const DModelSkill& skillModel() const { return _skillModel; }
+  // The catalogue of the last reply. Empty before the first, after the module's exit, and in a home other
+  // than the one that it was asked for, however late it came.
+  const DModelSkill& skillModel() const;
 
   // A new item, sharing nothing with any other: the five weathers, each beginning or ending.
   static std::shared_ptr<DModelSkillItem> GetWeatherDModelSkillItem();
 
  private:
-  void OnExit() override { _skillModel = {}; }
-  void OnRemoteData(const ResponseData<DModelSkill>& reply);
+  void OnExit() override;
+  void OnRemoteData(const std::string& homeId, const ResponseData<DModelSkill>& reply);
 
   DModelSkill _skillModel;
+  std::string _skillHomeId;
 };
 
 }  // namespace domovane
