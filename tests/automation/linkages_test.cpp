@@ -240,6 +240,31 @@ TEST_F(Linkages, ASlowSaveIsSentOnce) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// The controlled devices of the last answer are shown first when the picker opens again, but only in the
+// home that they belong to: in another, a refused answer leaves the picker empty.
+TEST_F(Linkages, TheLastControlledDevicesShowOnlyInTheirOwnHome) {
+  OpenNewLinkage();
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  EXPECT_TRUE(Shows("text=落地灯"));
+  Tap("backButton");
+  Tap("backButton");
+  EXPECT_EQ(Top(), "CModuleVoiceStudyChoose");
+
+  OpenHouse("studio");
+  Tap("tab_4");
+  Tap("text=添加");
+  Tap("addBodySensor");
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionControlItems", .once = true});
+  Tap("text=添加动作或限制");
+  Tap("text=单个设备");
+  EXPECT_EQ(Top(), "CModuleBodySensorAddDeviceSecond");
+  EXPECT_TRUE(Shows("text=获取触发技能的设备列表失败!"));
+  EXPECT_FALSE(Shows("text=客厅"));
+  EXPECT_FALSE(Shows("text=落地灯"));
+}
+
 TEST_F(Linkages, WithoutTheServersConditionsTheBuiltInOnesServe) {
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Refuse, .route = "getHumanDetectionTriggerProps", .once = true});

@@ -27,9 +27,14 @@ void CDataBodySensor::GetHumanDetectionTriggerProps() {
 }
 
 void CDataBodySensor::GetHumanDetectionControlItems() {
-  Request<DModelSkill>(CAppRequestUrlConfig::getHumanDetectionControlItems,
-                       {{"homeId", CDataMainData::o().currentHomeId()}}, Bind(&CDataBodySensor::OnItems),
-                       Busy::Shown);
+  const std::string homeId = CDataMainData::o().currentHomeId();
+  Request<DModelSkill>(CAppRequestUrlConfig::getHumanDetectionControlItems, {{"homeId", homeId}},
+                       Bind(&CDataBodySensor::OnItems, homeId), Busy::Shown);
+}
+
+const DModelSkill& CDataBodySensor::skillModel() const {
+  static const DModelSkill kNone;
+  return _itemsHomeId == CDataMainData::o().currentHomeId() ? _skillModel : kNone;
 }
 
 const DModelBodySensorProp* CDataBodySensor::FindCondition(const std::string& name) const {
@@ -45,9 +50,10 @@ void CDataBodySensor::OnProps(const ResponseData<DModelBodySensorProps>& reply) 
   Broadcast(CDataConsts::KDataGetHumanDetectionControlProps);
 }
 
-void CDataBodySensor::OnItems(const ResponseData<DModelSkill>& reply) {
+void CDataBodySensor::OnItems(const std::string& homeId, const ResponseData<DModelSkill>& reply) {
   if (!CNetReturn::NotFailed(reply)) return Tips::Show(CDataStringConsts::SHOW_GETSkills_FAIL);
   _skillModel = reply.data;
+  _itemsHomeId = homeId;
   Broadcast(CDataConsts::KDataGetHumanDetectionControlItems);
 }
 

@@ -23,7 +23,8 @@ struct DModelBodySensorProps {
 };
 BOOST_DESCRIBE_STRUCT(DModelBodySensorProps, (), (list))
 
-// Its lists stay after its exit, until the next answers replace them.
+// Its lists stay after its exit, until the next answers replace them; what a linkage controls stays only for
+// its own home.
 class CDataBodySensor : public CUserDataModule<CDataBodySensor> {
  public:
   // The condition that a brightness sensor reports, which only some sensors have.
@@ -37,16 +38,18 @@ class CDataBodySensor : public CUserDataModule<CDataBodySensor> {
   // Raises KDataGetHumanDetectionControlItems after a successful answer.
   void GetHumanDetectionControlItems();
 
-  const DModelSkill& skillModel() const { return _skillModel; }
+  // What the last answer offered to control, and nothing in a home other than the one it was asked for.
+  const DModelSkill& skillModel() const;
   const DModelBodySensorProps& moveProps() const { return _moveProps; }
   // Null when the list has no such condition.
   const DModelBodySensorProp* FindCondition(const std::string& name) const;
 
  private:
   void OnProps(const ResponseData<DModelBodySensorProps>& reply);
-  void OnItems(const ResponseData<DModelSkill>& reply);
+  void OnItems(const std::string& homeId, const ResponseData<DModelSkill>& reply);
 
   DModelSkill _skillModel;
+  std::string _itemsHomeId;
   DModelBodySensorProps _moveProps;
 };
 
