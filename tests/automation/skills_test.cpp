@@ -221,6 +221,38 @@ TEST_F(Skills, ADevicesNumberConditionOpensOnItsProperties) {
   EXPECT_EQ(TextOf("n32"), "25");
 }
 
+// The debug key that pushes a stored skill to its devices: one push at a time, whose answer speaks only to
+// the editor that asked.
+TEST_F(Skills, ADebugPushIsSentOnceAndItsLateAnswerStaysWithItsEditor) {
+  sim().account().List("studies").push_back(R"({"_id": "door-lamp", "homeId": "home", "type": 1,
+    "triggerItems": [{"deviceId": "entry-door-sensor", "deviceType": "gateMagnetic",
+                      "props": [{"name": "triggerStatus", "method": "set", "value": "1", "nameDesc": "门磁",
+                                 "valueDesc": "打开"}]}],
+    "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
+  SignIn();
+  CLog::SetDebug(true);
+  struct DebugOff {
+    ~DebugOff() { CLog::SetDebug(false); }
+  } debugOff;
+  Tap("tab_4");
+  Tap("text=如果 入户门门磁打开");
+  Tap("pushDeviceButton");
+  EXPECT_TRUE(Shows("text=推送成功"));
+  EXPECT_EQ(cloud().LastRequest("pushStudyToDevice"), R"({"studyId": "door-lamp"})"_json);
+  Wait(3.5);
+
+  cloud().ForgetRequests();
+  DelayOnce("pushStudyToDevice", 8);
+  Tap("pushDeviceButton");
+  Wait(6);  // The busy indicator has given up.
+  Tap("pushDeviceButton");
+  EXPECT_EQ(cloud().Requests("pushStudyToDevice").size(), 1U);
+  Tap("backButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  Wait(3);  // The answer has come.
+  EXPECT_FALSE(Shows("text=推送成功"));
+}
+
 TEST_F(Skills, ABadCatalogueAndAGoneTriggerOfferNothing) {
   sim().account().List("studies").push_back(R"({"_id": "old-skill", "homeId": "home", "type": 1,
     "triggerItems": [{"deviceId": "gone", "deviceType": "gateMagnetic", "props": [{"name": "triggerStatus"}]}],

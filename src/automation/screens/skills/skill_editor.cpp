@@ -114,18 +114,21 @@ class SkillDetailView : public StudyEditorView {
     editing.AddStudy(std::move(body));
   }
 
+  // One push at a time; its answer goes with this editor.
   void OnClickPushDevice() {
-    Request(
-        "main.userHandler.pushStudyToDevice", {{"studyId", study()._id}},
-        [](const Json& reply) { OnPushed(reply); }, Busy::Shown);
+    if (std::exchange(_pushing, true)) return;
+    Request("main.userHandler.pushStudyToDevice", {{"studyId", study()._id}},
+            Bind(&SkillDetailView::OnPushed), Busy::Shown);
   }
 
-  static void OnPushed(const Json& reply) {
+  void OnPushed(const Json& reply) {
+    _pushing = false;
     if (CNetReturn::Succeeded(reply)) Tips::Show("推送成功");
   }
 
   // Whether a tap has asked for the catalogue to open the trigger's picker on, and it has not come yet.
   bool _awaitsCatalogue = false;
+  bool _pushing = false;
 };
 
 // Leaving drops the working copy and the catalogue, which the next editor fetches afresh.
