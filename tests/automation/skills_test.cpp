@@ -206,19 +206,27 @@ TEST_F(Skills, AReadingIsComparedWithANumberWithinItsRange) {
 TEST_F(Skills, ADevicesNumberConditionOpensOnItsProperties) {
   sim().account().List("studies").push_back(R"({"_id": "balcony-warm", "homeId": "home", "type": 1,
     "triggerItems": [{"deviceId": "balcony-sensor", "deviceType": "temperatureHumidity",
-                      "props": [{"name": "temperature", "method": ">", "value": "25", "nameDesc": "温度",
+                      "props": [{"name": "temperature", "method": "<", "value": "25", "nameDesc": "温度",
                                  "valueDesc": "integer"}]}],
     "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
   SignIn();
   Tap("tab_4");
-  ScrollUntil("list", "text=如果 温湿度计温度高于25度");
-  Tap("text=如果 温湿度计温度高于25度");
+  ScrollUntil("list", "text=如果 温湿度计温度低于25度");
+  Tap("text=如果 温湿度计温度低于25度");
   Tap("n30/n119");
   EXPECT_EQ(Top(), "CModuleSkillFirst");
   EXPECT_TRUE(Shows("text=湿度"));
   Tap("text=温度");
   EXPECT_EQ(Top(), "CModuleSkillInteger");
   EXPECT_EQ(TextOf("n32"), "25");
+  // The comparison starts at its first whatever the condition had; a trigger written anew is no change that
+  // leaving asks about.
+  EXPECT_EQ(TextOf("cbxFrequency/title"), "高于");
+  Type("n32", "27");
+  Tap("n36");
+  EXPECT_EQ(TextOf("n30/nameText"), "如果 温湿度计温度高于27度");
+  Tap("backButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
 // The debug key that pushes a stored skill to its devices: one push at a time, whose answer speaks only to
@@ -414,6 +422,15 @@ TEST(SkillTriggers, NumbersAndTheWeatherItem) {
       R"({"items": [{"extraInfo": {"terminal": {"passwd": "wifi-secret"}, "ysDevice": {"validateCode": "QWERTY"}}}]})");
   EXPECT_EQ(logged.find("wifi-secret"), std::string::npos);
   EXPECT_EQ(logged.find("QWERTY"), std::string::npos);
+
+  // A detector that fires by itself is named by its own id and its camera's serial.
+  const auto detector = FromJson<DModelSkillItem>(R"({"type": "ysDeviceDetector", "extraInfo": {"ysDetector":
+    {"_id": "det-1", "deviceSerial": "CAM-9", "location": "阳台"}}})"_json);
+  const DModelSkillProp fired{.type = "none", .name = "alarm", .cnName = "报警"};
+  EXPECT_EQ(ToJson(*NoneTrigger(detector, fired)), R"({"_id": null, "type": 0, "deviceId": "det-1",
+    "deviceType": "ysDeviceDetector", "props": [{"_id": null, "name": "alarm", "value": null, "method": "set",
+    "nameDesc": null, "valueDesc": "报警"}], "homeGridId": null, "homeId": null, "targetSentence": null,
+    "delayTime": 0, "deviceSerial": "CAM-9", "targetStudyId": null})"_json);
 
   const auto first = CDataSkill::GetWeatherDModelSkillItem();
   const auto second = CDataSkill::GetWeatherDModelSkillItem();
