@@ -155,6 +155,25 @@ TEST_F(Linkages, AStoredLinkageShowsEachActionInItsOwnRow) {
   EXPECT_NE(Top(), "CModuleBodySensor");
 }
 
+// The auto-recovery switch of a stored quiet condition shows, and turning it alone is no change that leaving
+// asks about: back leaves, and nothing is saved.
+TEST_F(Linkages, TurningAutoRecoveryAloneLeavesWithoutAQuestion) {
+  sim().account().List("studies").push_back(R"({"_id": "quiet", "homeId": "home", "type": 3,
+    "triggerItems": [{"type": 1, "props": [{"name": "notTrigger5", "method": "set", "nameDesc": "5分钟无人移动"},
+                                           {"name": "autoRecovery", "method": "set", "value": "0"}]},
+                     {"type": 8, "deviceId": "bedroom-motion", "deviceType": "humanDetection"}],
+    "items": [{"type": 1, "deviceId": "floor-lamp", "props": [{"name": "status", "value": "1"}]}]})"_json);
+  SignIn();
+  Tap("tab_4");
+  Tap("text:5分钟无人移动");
+  EXPECT_EQ(Top(), "CModuleBodySensor");
+  Tap("checkbutton");
+  EXPECT_EQ(draft().triggerItems.at(0)->props.at(1).value, Json("1"));
+  Tap("backButton");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
+  EXPECT_TRUE(cloud().Requests("study").empty());
+}
+
 // Only one model of sensor tells light from dark: without it the brightness condition asks before it saves.
 TEST_F(Linkages, ABrightnessConditionAsksUnlessASensorTellsLight) {
   sim().homes().AddDevice("kitchen",
