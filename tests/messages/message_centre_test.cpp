@@ -199,6 +199,32 @@ TEST_F(MessageCentre, ADeleteSendsOnlyWhatIsTickedOnScreen) {
   EXPECT_EQ(notices[1]->_id, "notice-2");
 }
 
+// A slow server outlasts the busy indicator: a second tap on delete or read sends nothing more, and an answer
+// that comes after edit mode was left still takes the notices that were sent out of the list, or marks them.
+TEST_F(MessageCentre, ADeleteOrAReadMarkOnItsWayGoesOnceAndActsOnWhatWasSent) {
+  SignIn();
+  OpenMessages(*this);
+  const auto& notices = CDataMessageView::o().GetMsgData();
+  for (const auto& [route, button] :
+       {std::pair{"deleteNotice", "btn_delete"}, {"setNoticeRead", "btn_read"}}) {
+    SCOPED_TRACE(route);
+    cloud().ForgetRequests();
+    Tap("btn_edit");
+    TapRow("list", 0);
+    DelayOnce(route, 8);
+    Tap(button);
+    Wait(6);
+    Tap(button);
+    Tap("btn_done");
+    Wait(4);
+    EXPECT_EQ(cloud().Requests(route).size(), 1U);
+    EXPECT_TRUE(Shows("btn_edit"));
+  }
+  ASSERT_EQ(notices.size(), 9u);
+  EXPECT_EQ(notices[0]->_id, "notice-2");
+  EXPECT_EQ(HasRead(), (std::vector<int>{1, 0, 0, 0, 1, 1, 1, 1, 1}));
+}
+
 TEST_F(MessageCentre, OpensANoticeInFullAndMarksItRead) {
   SignIn();
   OpenMessages(*this);
