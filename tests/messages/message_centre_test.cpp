@@ -225,6 +225,26 @@ TEST_F(MessageCentre, ADeleteOrAReadMarkOnItsWayGoesOnceAndActsOnWhatWasSent) {
   EXPECT_EQ(HasRead(), (std::vector<int>{1, 0, 0, 0, 1, 1, 1, 1, 1}));
 }
 
+// A reload that comes, the server being slow, while notices are ticked leaves none ticked, and the edit bar
+// says so: nothing to delete or mark, and the all-read key back.
+TEST_F(MessageCentre, AReloadInEditModeLeavesNothingTickedAndTheBarFollows) {
+  SignIn();
+  OpenMessages(*this);
+  cloud().ForgetRequests();
+  DelayOnce("getNoticeList", 8);
+  Drag("list", 0, 3000);
+  ASSERT_EQ(cloud().Requests("getNoticeList").size(), 1U);
+  Wait(6);
+  Tap("btn_edit");
+  TapRow("list", 1);
+  EXPECT_TRUE(Shows("btn_read"));
+  Wait(3);
+  EXPECT_TRUE(CDataMessageView::o().selectedIds().empty());
+  EXPECT_FALSE(Shows("btn_read"));
+  EXPECT_TRUE(Shows("btn_allRead"));
+  EXPECT_TRUE(Shows("btn_done"));
+}
+
 TEST_F(MessageCentre, OpensANoticeInFullAndMarksItRead) {
   SignIn();
   OpenMessages(*this);

@@ -129,6 +129,7 @@ void CDataMessageView::OnDeleted(const std::vector<MessagePtr>& notices, const J
 }
 
 void CDataMessageView::Read() {
+  if (_selectedIds.empty()) return;
   std::vector<std::string> ids;
   for (const MessagePtr& notice : _selectedIds) ids.push_back(notice->_id);
   SendRead({{"noticeId", getIds()}}, std::move(ids));
