@@ -243,6 +243,7 @@ TEST_F(MessageCentre, AReloadInEditModeLeavesNothingTickedAndTheBarFollows) {
   EXPECT_FALSE(Shows("btn_read"));
   EXPECT_TRUE(Shows("btn_allRead"));
   EXPECT_TRUE(Shows("btn_done"));
+  Shot("CModuleMessageView-reloadedWhileEditing");
 }
 
 TEST_F(MessageCentre, OpensANoticeInFullAndMarksItRead) {
