@@ -199,6 +199,53 @@ TEST_F(MessageCentre, ADeleteSendsOnlyWhatIsTickedOnScreen) {
   EXPECT_EQ(notices[1]->_id, "notice-2");
 }
 
+// A slow server outlasts the busy indicator: a second tap on delete or read sends nothing more, and an answer
+// that comes after edit mode was left still takes the notices that were sent out of the list, or marks them.
+TEST_F(MessageCentre, ADeleteOrAReadMarkOnItsWayGoesOnceAndActsOnWhatWasSent) {
+  SignIn();
+  OpenMessages(*this);
+  const auto& notices = CDataMessageView::o().GetMsgData();
+  for (const auto& [route, button] :
+       {std::pair{"deleteNotice", "btn_delete"}, {"setNoticeRead", "btn_read"}}) {
+    SCOPED_TRACE(route);
+    cloud().ForgetRequests();
+    Tap("btn_edit");
+    TapRow("list", 0);
+    DelayOnce(route, 8);
+    Tap(button);
+    Wait(6);
+    Tap(button);
+    Tap("btn_done");
+    Wait(4);
+    EXPECT_EQ(cloud().Requests(route).size(), 1U);
+    EXPECT_TRUE(Shows("btn_edit"));
+  }
+  ASSERT_EQ(notices.size(), 9u);
+  EXPECT_EQ(notices[0]->_id, "notice-2");
+  EXPECT_EQ(HasRead(), (std::vector<int>{1, 0, 0, 0, 1, 1, 1, 1, 1}));
+}
+
+// A reload that comes, the server being slow, while notices are ticked leaves none ticked, and the edit bar
+// says so: nothing to delete or mark, and the all-read key back.
+TEST_F(MessageCentre, AReloadInEditModeLeavesNothingTickedAndTheBarFollows) {
+  SignIn();
+  OpenMessages(*this);
+  cloud().ForgetRequests();
+  DelayOnce("getNoticeList", 8);
+  Drag("list", 0, 3000);
+  ASSERT_EQ(cloud().Requests("getNoticeList").size(), 1U);
+  Wait(6);
+  Tap("btn_edit");
+  TapRow("list", 1);
+  EXPECT_TRUE(Shows("btn_read"));
+  Wait(3);
+  EXPECT_TRUE(CDataMessageView::o().selectedIds().empty());
+  EXPECT_FALSE(Shows("btn_read"));
+  EXPECT_TRUE(Shows("btn_allRead"));
+  EXPECT_TRUE(Shows("btn_done"));
+  Shot("CModuleMessageView-reloadedWhileEditing");
+}
+
 TEST_F(MessageCentre, OpensANoticeInFullAndMarksItRead) {
   SignIn();
   OpenMessages(*this);

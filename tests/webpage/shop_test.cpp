@@ -5,6 +5,7 @@
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/event_consts.h"
+#include "navigation/account.h"
 #include "navigation/home.h"
 #include "platform/ui/web_view.h"
 #include "sim/demo/demo.h"
@@ -91,6 +92,33 @@ TEST_F(Shop, BackGoesBackThroughThePagesThenLeaves) {
   Tap("back_btn");
   EXPECT_NE(Top(), "CModuleShopView");
   EXPECT_FALSE(WebViewManager::Exists());
+}
+
+// A notice opened from a push covers the shop: the back key closes the notice, and leaves the shop's pages as
+// they were, rather than step back through the hidden page beneath.
+TEST_F(Shop, TheBackKeyOfAScreenAboveTheShopIsThatScreens) {
+  sim().Command({"shop", "open"});
+  SignIn();
+  Tap("text=商城");
+  ASSERT_TRUE(AwaitPage([] { return !Shows("loading"); }));
+  AwaitPage([] { return false; }, 0.5);
+  Tap("suningButton");
+  ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "shop-suning.html") && !Shows("loading"); }));
+  AwaitPage([] { return false; }, 0.5);
+
+  sim().Command({"notice", "22", "卫生间浴霸已关闭"});
+  Tap("openButton");
+  UntilScreen(screen::CModuleMessageInfoView);
+  Back();
+  UntilScreen(screen::CModuleShopView);
+  ASSERT_TRUE(AwaitPage([] { return text::Contains(Shown(), "shop-suning.html") && !Shows("loading"); }));
+  AwaitPage([] { return false; }, 0.5);
+  ASSERT_TRUE(WebViewManager::CreateOrGetWebView().canGoBack());
+  Back();
+  ASSERT_TRUE(AwaitPage([] { return !WebViewManager::CreateOrGetWebView().canGoBack(); }));
+  EXPECT_EQ(Top(), "CModuleShopView");
+  Back();
+  EXPECT_NE(Top(), "CModuleShopView");
 }
 
 // A later login whose answer is refused, cut or garbled keeps the address that the app has, and its shop.

@@ -127,6 +127,18 @@ TEST_F(WebPage, CoveredItHidesAndUncoveredItLoadsAgain) {
   EXPECT_TRUE(WebViewManager::CreateOrGetWebView().visible());
 }
 
+// A page that comes while another screen covers its own stays hidden, rather than lie over the screen on top.
+TEST_F(WebPage, APageThatComesWhileCoveredStaysHiddenUntilUncovered) {
+  SignIn();
+  DelayOnce("pages/shop-item.html", 1);
+  OpenPage("pages/shop-item.html");
+  Open(screen::CModuleSiderbarAboutSystemView);
+  const ui::WebView& view = WebViewManager::CreateOrGetWebView();
+  EXPECT_FALSE(AwaitPage([&] { return view.visible(); }, 5));
+  Back();
+  EXPECT_TRUE(AwaitPage([&] { return view.visible(); }));
+}
+
 TEST_F(WebPage, AnyOtherMessageClosesThePage) {
   SignIn();
   const int& popped = Count(CDataConsts::WebViewPopBack);

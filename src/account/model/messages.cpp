@@ -56,6 +56,7 @@ void CDataMessageView::OnExit() {
   SetEditModel(false);
   _msgData = {};
   _newCount = {};
+  _marking = {};
 }
 
 void CDataMessageView::RequestMsg(bool isRefresh) {
@@ -102,15 +103,24 @@ void CDataMessageView::SetNewCount(DModelNewCount count) {
   Broadcast(CDataConsts::KDataMsgCount, _newCount);
 }
 
+// A slow server outlasts the busy indicator, and a second tap meanwhile would delete or mark the same
+// notices again, its refusal following the first one's success. The answer, or the request's time-out, frees
+// it. The answer acts on the notices that were sent, since by then edit mode may have ended or other notices
+// may be ticked.
 void CDataMessageView::Delete() {
-  if (_selectedIds.empty()) return;
-  Request(Url::deleteNotice, {{"noticeId", getIds()}}, Bind(&CDataMessageView::OnDeleted), Busy::Shown);
+  if (_selectedIds.empty() || !_marking.Begin(Url::deleteNotice)) return;
+  Request(Url::deleteNotice, {{"noticeId", getIds()}}, Bind(&CDataMessageView::OnDeleted, _selectedIds),
+          Busy::Shown);
 }
 
-void CDataMessageView::OnDeleted(const Json& reply) {
+void CDataMessageView::OnDeleted(const std::vector<MessagePtr>& notices, const Json& reply) {
+  _marking.End(Url::deleteNotice);
   if (ResponseStatus(reply).ok()) {
-    std::erase_if(_msgData.rows(), [this](const MessagePtr& notice) {
-      return std::ranges::find(_selectedIds, notice) != _selectedIds.end();
+    std::erase_if(_msgData.rows(), [&notices](const MessagePtr& notice) {
+      return std::ranges::find(notices, notice) != notices.end();
+    });
+    std::erase_if(_selectedIds, [&notices](const MessagePtr& notice) {
+      return std::ranges::find(notices, notice) != notices.end();
     });
     RecomputeNeighbours();
     RequestCount();
@@ -119,21 +129,30 @@ void CDataMessageView::OnDeleted(const Json& reply) {
 }
 
 void CDataMessageView::Read() {
-  Request(Url::setNoticeRead, {{"noticeId", getIds()}}, Bind(&CDataMessageView::OnRead), Busy::Shown);
+  if (_selectedIds.empty()) return;
+  std::vector<std::string> ids;
+  for (const MessagePtr& notice : _selectedIds) ids.push_back(notice->_id);
+  SendRead({{"noticeId", getIds()}}, std::move(ids));
 }
 
 void CDataMessageView::AllRead() {
-  Request(Url::setNoticeRead, {{"all", 1}}, Bind(&CDataMessageView::OnRead), Busy::Shown);
+  SendRead({{"all", 1}}, {});
 }
 
+// The notice opened from the list or from a push; the choice of edit mode stays as it was.
 void CDataMessageView::ReadById(const std::string& id) {
-  auto placeholder = std::make_shared<DModelMessageInfo>();
-  placeholder->_id = id;
-  _selectedIds = {placeholder};
-  Request(Url::setNoticeRead, {{"noticeId", id}}, Bind(&CDataMessageView::OnRead), Busy::Shown);
+  SendRead({{"noticeId", id}}, {id});
 }
 
-void CDataMessageView::OnRead(const Json& reply) {
+void CDataMessageView::SendRead(const JsonObject& body, std::vector<std::string> ids) {
+  const std::string key = json::Write(body);
+  if (!_marking.Begin(key)) return;
+  Request(Url::setNoticeRead, body, Bind(&CDataMessageView::OnRead, key, std::move(ids)), Busy::Shown);
+}
+
+void CDataMessageView::OnRead(const std::string& key, const std::vector<std::string>& ids,
+                              const Json& reply) {
+  _marking.End(key);
   const ResponseData<DModelNewCount> read(reply);
   // A notice opened from a push is read before the list was ever loaded: the drawer's count still follows.
   if (_msgData.rows().empty()) {
@@ -142,9 +161,7 @@ void CDataMessageView::OnRead(const Json& reply) {
   }
   if (read.ok()) {
     for (const MessagePtr& notice : _msgData.rows()) {
-      const bool chosen = std::ranges::any_of(
-          _selectedIds, [&notice](const MessagePtr& selected) { return selected->_id == notice->_id; });
-      if (read.data.count == 0 || chosen) notice->hasRead = 1;
+      if (read.data.count == 0 || std::ranges::count(ids, notice->_id) > 0) notice->hasRead = 1;
     }
     RequestCount();
   }

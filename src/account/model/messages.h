@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/model/paged_list.h"
+#include "account/model/underway.h"
 #include "base/date_time.h"
 #include "base/record.h"
 #include "framework/core/response.h"
@@ -75,8 +76,9 @@ class CDataMessageView : public CUserDataModule<CDataMessageView> {
   void OnEnter(const Param&) override;
   void OnExit() override;
   void OnPage(int page, const Json& reply);
-  void OnRead(const Json& reply);
-  void OnDeleted(const Json& reply);
+  void SendRead(const JsonObject& body, std::vector<std::string> ids);
+  void OnRead(const std::string& key, const std::vector<std::string>& ids, const Json& reply);
+  void OnDeleted(const std::vector<MessagePtr>& notices, const Json& reply);
   void OnCount(const Json& reply);
   void OnDetail(const Json& reply);
   void RecomputeNeighbours();
@@ -86,6 +88,7 @@ class CDataMessageView : public CUserDataModule<CDataMessageView> {
   std::vector<MessagePtr> _selectedIds;
   bool _isEditModel = false;
   DModelNewCount _newCount;
+  Underway _marking;  // A delete, a read mark of the chosen or of all, or one notice's read mark, on its way.
 };
 
 // An addTime as the platform's lenient parser reads it: a date with or without its year and seconds. One

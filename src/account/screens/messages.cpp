@@ -59,10 +59,12 @@ class MessageView : public QELSuperScene {
 
   void Load(bool reload) { CDataMessageView::o().RequestMsg(reload); }
 
+  // A reload lets go of the notices ticked in edit mode, and the edit bar's keys follow.
   void OnRefresh() {
     _timeline->LoadEnded();
     SetPage("c1", CDataMessageView::o().GetMsgData().empty() ? "empty" : "normal");
     Redraw();
+    OnSelection();
   }
 
   void Redraw() {

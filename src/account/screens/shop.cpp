@@ -39,7 +39,6 @@ class ShopNewView : public QELSuperScene {
     url = tianmaoUrl = CDataShop::o().ShopUrl;
     suningUrl = CApplicationConfig::o().SUNING_SHOP_URL;
     jindongUrl = CApplicationConfig::o().JINDONG_SHOP_URL;
-    CModuleAndroidBack::o().AddListener(Bind(&ShopNewView::OnBack));
   }
 
   // As the screen begins to slide in, so that the page loads while it slides.
@@ -61,7 +60,14 @@ class ShopNewView : public QELSuperScene {
     Load();
   }
 
-  void OnSceneBeforeHidden(bool leaving) override { WebViewManager::RemoveWebView(leaving); }
+  // The back key is the shop's while it is the running screen: a screen that covers it (a notice opened from
+  // a push) takes its own back, and the shop's pages stay where they were.
+  void OnSceneShow(bool) override { CModuleAndroidBack::o().AddListener(Bind(&ShopNewView::OnBack)); }
+
+  void OnSceneBeforeHidden(bool leaving) override {
+    CModuleAndroidBack::o().RemoveListener(Bind(&ShopNewView::OnBack));
+    WebViewManager::RemoveWebView(leaving);
+  }
   void OnBeforeDispose() override {
     CModuleAndroidBack::o().RemoveListener(Bind(&ShopNewView::OnBack));
     QELSuperScene::OnBeforeDispose();

@@ -48,6 +48,7 @@ class MessageWebView : public QELSuperScene {
 
   // As the screen begins to slide in, so that the page loads while it slides.
   void OnSceneBeforeShow(bool) override {
+    _covered = false;
     if (WebViewManager::ShowIn(*this, WebViewHeightManager::_GetWebViewTopByNavigationBarHeight(kTitleBar))) {
       ui::WebView& webView = WebViewManager::CreateOrGetWebView();
       webView.On(ui::kPageFinished, Bind(&MessageWebView::OnPageFinished));
@@ -62,14 +63,17 @@ class MessageWebView : public QELSuperScene {
   void OnSceneShow(bool) override { CModuleAndroidBack::o().AddListener(Bind(&MessageWebView::Close)); }
 
   void OnSceneBeforeHidden(bool leaving) override {
+    _covered = !leaving;
     CModuleAndroidBack::o().RemoveListener(Bind(&MessageWebView::Close));
     WebViewManager::RemoveWebView(leaving);
   }
 
+  // A page that comes while another screen covers this one stays hidden beneath it: the web view lies above
+  // every screen, and would hide the one on top. Uncovered, the screen loads its page again.
   void OnPageFinished() {
     RemoveTimer(Bind(&MessageWebView::GiveUp));
     SetPage("c1", "shown");
-    WebViewManager::CreateOrGetWebView().SetVisible(true);
+    if (!_covered) WebViewManager::CreateOrGetWebView().SetVisible(true);
   }
 
   void GiveUp() {
@@ -107,6 +111,7 @@ class MessageWebView : public QELSuperScene {
   }
 
   std::string _TIP;  // The device that the page talks to, if any.
+  bool _covered = false;
 };
 
 // Entered again while it is open, it stays the one screen, and opens the address that it is given.
