@@ -91,6 +91,13 @@ TEST_F(CodeLearning, AFailedAttemptSaysWhyAndReturnsToTheList) {
   Sim("learn fail 信号太弱");
   UntilScreen(screen::CModuleVoviveStduyFailView);
   EXPECT_EQ(TextOf("errorMsg"), "信号太弱");
+
+  // Tried again, the wait runs out with nobody saying why: the last reason given still stands.
+  Tap("back");
+  Tap("hw");
+  Wait(60);
+  UntilScreen(screen::CModuleVoviveStduyFailView);
+  EXPECT_EQ(TextOf("errorMsg"), "信号太弱");
   Tap("btn_ok");
   UntilScreen(screen::CModuleVoviveStudyView);
   EXPECT_TRUE(Shows("text:未学习"));

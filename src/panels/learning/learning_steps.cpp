@@ -72,8 +72,8 @@ class VovivePressStduyView : public QELSuperScene {
 
   void Send(int type) { CDataVovive::o().SetStduy(_param.deviceId, _param.name, _param.value, type); }
 
+  // The last failure's reason stands until a success clears it, so a wait that runs out shows it again.
   void Start(int type) {
-    CDataVovive::o().SetErrorMessage("");
     Send(type);
     DelayCall(kWaitSeconds, Bind(&VovivePressStduyView::Fail));
   }
