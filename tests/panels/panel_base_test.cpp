@@ -165,6 +165,23 @@ TEST_F(PanelBase, TriesCodeSetsAddsTheChosenOneAndEndsTheTrial) {
   EXPECT_EQ(CDataControl::o().enterType(), PanelMode::Control) << "a trial that is left ends too";
 }
 
+// A slow server outlasts the busy indicator: a second tap on choose meanwhile adds no second device, and a
+// refusal lets the user choose again.
+TEST_F(PanelBase, ASecondChoiceWhileTheFirstIsOnItsWayAddsNoSecondDevice) {
+  SignIn();
+  StartTrial();
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "addDevice", .once = true});
+  Tap("chooseButton");
+  EXPECT_EQ(Top(), "CModuleLightIR");
+  DelayOnce("addDevice", 10);
+  Tap("chooseButton");
+  Wait(6);
+  Tap("chooseButton");
+  UntilScreen(screen::CModuleMainIndex, 15);
+  Wait(2);
+  EXPECT_EQ(cloud().Requests("addDevice").size(), 2U) << "the refused one and the one that was added";
+}
+
 TEST_F(PanelBase, RecordModeMakesAnActionAndSendsNothing) {
   SignIn();
   CDataControl::o().SetEnterType(PanelMode::Record);

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/consts/data_consts.h"
 #include "framework/core/screens.h"
+#include "home/model/consts.h"
 #include "home/model/services/code_sets.h"
 #include "home/model/services/data_dev.h"
 #include "navigation/home.h"
@@ -20,6 +22,7 @@ const DModelKKRemoteList* TrialBar::candidate() const {
 void TrialBar::InitEvent() {
   AddGlobalEventListener(CDataConsts::KDataDeviceModels, Bind(&TrialBar::_RefreshDeviceModels));
   AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind(&TrialBar::_OnDeviceAddSuc));
+  AddGlobalEventListener(CDataConsts::KDataDeviceAddFail, Bind([this] { _adding = false; }));
 }
 
 void TrialBar::InitView() {
@@ -52,8 +55,10 @@ void TrialBar::Show(int index) {
   if (candidate() && adding.type() == "aircondition") adding.GetKuKongTemprature(adding.IrCode());
 }
 
+// One device at a time: once the busy indicator has given up on a slow server, a second tap would add the
+// device twice. A refusal lets the user choose again.
 void TrialBar::_OnClickChooseTest() {
-  if (!candidate()) return;
+  if (!candidate() || std::exchange(_adding, true)) return;
   CDataDev& adding = CDataDev::o();
   const std::string code = candidate()->remoteId;
   const bool underSpeaker = adding.soundboxInfo() != nullptr;

@@ -58,7 +58,7 @@ JsonObject CDataDev::NewRemote(JsonObject body, Text typeCode, Text typeName, Te
 
 void CDataDev::RequestAdd(Text route, JsonObject body) {
   const auto onReply = [](const ResponseData<DModelDeviceId>& reply) {
-    if (!CNetReturn::SucceededOrToast(reply)) return;
+    if (!CNetReturn::SucceededOrToast(reply)) return Broadcast(CDataConsts::KDataDeviceAddFail);
     Broadcast(CDataConsts::KDataDeviceAddSuc, reply.hasData ? std::any(reply.data.deviceId) : std::any());
   };
   Request<DModelDeviceId>(route, std::move(body), onReply, Busy::Shown);
