@@ -17,9 +17,12 @@ std::string KeyTitle(const DModelStudy& record) {
   return record.sentence + "键";
 }
 
-// The row may be gone, or show another key, by the time of the reply.
+// The row may be gone, or show another key, by the time of the reply. Once the busy indicator has given up on
+// a slow server, a second confirm would only ask again for what is already on its way.
 void DeleteCustomKey(const std::string& studyId) {
+  if (!CDataCustomButton::o().BeginDelete(studyId)) return;
   const auto onReply = [studyId](const Json& reply) {
+    CDataCustomButton::o().EndDelete(studyId);
     if (!CNetReturn::Succeeded(reply)) return;
     Broadcast(CDataConsts::KDataDeleteStudySuc, studyId);
     Tips::Show("您已经删除该操作");

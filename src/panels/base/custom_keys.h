@@ -1,6 +1,8 @@
 // Keys that the user defines on a panel. Each is an automation, filed under the device, that the server runs.
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "framework/store/data_module.h"
@@ -21,7 +23,15 @@ class CDataCustomButton : public CUserDataModule<CDataCustomButton> {
   // empty).
   std::vector<DModelStudyProp> getLongPressKeyUsed(std::string_view editedId = {}) const;
 
+  // Whether that key may be deleted now: not while an earlier delete of it is on its way. `EndDelete` when
+  // the answer comes.
+  bool BeginDelete(const std::string& studyId) { return _deleting.insert(studyId).second; }
+  void EndDelete(const std::string& studyId) { _deleting.erase(studyId); }
+
   std::vector<StudyPtr> listData;
+
+ private:
+  std::set<std::string> _deleting;
 };
 
 void RunCustomKey(std::string_view studyId);
