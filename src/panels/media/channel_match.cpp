@@ -1,5 +1,7 @@
 #include "panels/media/channel_match.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "bridge/consts.h"
 #include "bridge/native_manager.h"
@@ -93,7 +95,10 @@ void CDataChannelMatch::CheckChannel(const DModelKKChannel& channel) {
   NativeManager::ManualMatch(_areaId, _spId, _pattern);
 }
 
+// One save at a time: once the busy indicator has given up on a slow server, a second answer would bind the
+// table again, perhaps with the other answer to the HD question.
 void CDataChannelMatch::SaveEPGChannel(int hd) {
+  if (std::exchange(_saving, true)) return;
   Request(CAppRequestUrlConfig::saveEPGChannelSetAndBindSTB,
           {{"areaId", _areaId},
            {"spId", _spId},
@@ -105,6 +110,7 @@ void CDataChannelMatch::SaveEPGChannel(int hd) {
 }
 
 void CDataChannelMatch::OnSaved(const Json& reply) {
+  _saving = false;
   if (CNetReturn::Succeeded(reply)) return Broadcast(CDataConsts::KDataSetTopBoxManualMatchSuc);
   _currenType = kSaveFailed;
   Broadcast(CDataConsts::KDataSetTopBoxManualMatchList);

@@ -195,5 +195,20 @@ TEST_F(ChannelMatch, AFailedSaveSaysSoAndLeavesTheBoxUnmatched) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// A slow server outlasts the busy indicator: the other answer tapped meanwhile sends no second table.
+TEST_F(ChannelMatch, ASecondAnswerWhileTheSaveIsOnItsWaySendsNothing) {
+  SignIn();
+  OpenMatching();
+  Tap("text=CCTV-1 综合");
+  Tap("text=浙江卫视");
+  DelayOnce("saveEPGChannelSetAndBindSTB", 10);
+  TapRow("list", 0);
+  Wait(6);
+  TapRow("list", 1);
+  UntilScreen(screen::CModuleMainIndex, 15);
+  ASSERT_EQ(cloud().Requests("saveEPGChannelSetAndBindSTB").size(), 1U);
+  EXPECT_EQ(json::Int(cloud().LastRequest("saveEPGChannelSetAndBindSTB"), "hd"), 1);
+}
+
 }  // namespace
 }  // namespace domovane
