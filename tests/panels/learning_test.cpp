@@ -145,6 +145,28 @@ TEST_F(CodeLearning, ALateListOfTheDeviceLeftBehindIsNotTheNextOnes) {
   EXPECT_FALSE(Shows("text:未学习")) << "every key of this curtain is learnt";
 }
 
+// The choices asked for a device left behind, late, neither fill the next one's nor set its frequency.
+TEST_F(CodeLearning, LateFrequenciesOfTheDeviceLeftBehindAreNotTheNextOnes) {
+  sim().homes().AddDevice("living", Remote("blind", "curtain", "_sp"));
+  SignIn();
+  // The answer that comes late, for the device left behind, offers other choices.
+  int answers = 0;
+  cloud().SetMutator([&answers](const std::string& route, Json& message) {
+    if (!route.ends_with("getDeviceConfig") || ++answers != 2) return;
+    JsonArray& customs = message.at("data").at("properties").at("customs").as_array();
+    customs.at(3).as_object()["enum"] = JsonArray{"868"};
+  });
+  DelayOnce("getDeviceConfig", 8);
+  Open(screen::CModuleVoviveStudyView, Cached("blind"));
+  Wait(6);  // The busy indicator has given up by now.
+  Tap("back");
+  Sent();
+  Open(screen::CModuleVoviveStudyView, Cached("bedroom-sheer"));
+  Wait(3);
+  EXPECT_EQ(TextOf("cbxFrequency"), "433MHz");
+  EXPECT_THAT(Sent(), testing::IsEmpty());
+}
+
 TEST_F(CodeLearning, InfraredKeysAreLearntThroughASpeakerOrAUnit) {
   sim().homes().AddSubDevice("study-speaker", Remote("under-speaker", "television", "_ir1"));
   sim().homes().AddDevice("living", Remote("under-unit", "television", "_ir1"));

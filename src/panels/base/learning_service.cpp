@@ -85,7 +85,11 @@ void CDataVovive::GetDeviceStudyList(Text deviceId) {
 }
 
 void CDataVovive::getDeviceConfig(Text emodel) {
-  Request(Routes::getDeviceConfig, {{"e_model", emodel}}, &OnDeviceConfig, Busy::Shown);
+  const auto onReply = [this, asked = ++_configAsked](const Json& reply) {
+    _configAnswered = asked;
+    OnDeviceConfig(reply);
+  };
+  Request(Routes::getDeviceConfig, {{"e_model", emodel}}, Bind(onReply), Busy::Shown);
 }
 
 void CDataVovive::AddSubDevice(Text e_model, Text parentDeviceId, std::optional<JsonArray> props,

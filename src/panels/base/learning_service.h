@@ -36,6 +36,9 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
   // KDataShenpinConfig, with a JsonObject from each frequency of such a bridge to its label.
   void getDeviceConfig(Text emodel);
   void getDeviceConfigByModel(Text emodel) { getDeviceConfig(emodel.empty() ? "wifizpdev" : emodel); }
+  // Whether the choices raised last answer the latest question, so that those that come late for a page left
+  // behind are known.
+  bool configIsLatest() const { return _configAnswered == _configAsked; }
 
   // KDataAddShenpinSubDeviceSuc, DModelDeviceId.
   void AddSubDevice(Text e_model, Text parentDeviceId, std::optional<JsonArray> props = {},
@@ -49,6 +52,8 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
  private:
   std::string _errormsg;
   std::string _studyListDevice;
+  int _configAsked = 0;
+  int _configAnswered = 0;
 };
 
 }  // namespace domovane

@@ -140,7 +140,9 @@ class VoviveStudyView : public KeyListView {
     CDataVovive::o().getDeviceConfigByModel(bridge ? bridge->e_model : "");
   }
 
+  // The choices of a bridge asked about for a page left behind, late, would set this device's frequency.
   void OnFrequencies(const EventContext& event) {
+    if (!CDataVovive::o().configIsLatest()) return;
     const auto& choices = event.Data<JsonObject>();
     std::vector<std::string> labels;
     std::vector<std::string> values;
