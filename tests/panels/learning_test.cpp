@@ -1,4 +1,7 @@
 #include "navigation/learning.h"
+#include "framework/consts/data_consts.h"
+#include "navigation/account.h"
+#include "panels/base/learning_service.h"
 #include "navigation/adding.h"
 #include "navigation/panels.h"
 #include "tests/panels/panel_journey.h"
@@ -101,6 +104,11 @@ TEST_F(CodeLearning, AFailedAttemptSaysWhyAndReturnsToTheList) {
   Tap("btn_ok");
   UntilScreen(screen::CModuleVoviveStudyView);
   EXPECT_TRUE(Shows("text:未学习"));
+
+  // The next account is not told why this one's attempt failed.
+  Broadcast(CDataConsts::KDataUserLoginOut);
+  UntilScreen(screen::CModuleLogin);
+  EXPECT_EQ(CDataVovive::o().errormsg(), "");
 }
 
 TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {

@@ -58,6 +58,10 @@ void OnSubDeviceAdded(const ResponseData<DModelDeviceId>& reply) {
 
 }  // namespace
 
+CDataVovive::CDataVovive() : CUserDataModule("CDataVovive") {
+  AddGlobalEventListener(CDataConsts::KDataUserLoginOut, Bind([this] { _errormsg.clear(); }));
+}
+
 void CDataVovive::SetStduy(Text deviceId, Text name, Text val, int type) {
   RequestThen(Routes::remoteControll, CommandBody(deviceId, {Operation("type", type), Operation(name, val)}));
 }

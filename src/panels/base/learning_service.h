@@ -20,7 +20,8 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
   static constexpr int kLearn = 2;
   static constexpr int kLearnOnV2 = 10;
 
-  CDataVovive() : CUserDataModule("CDataVovive") {}
+  // Never entered: the reason of a failure is forgotten at a logout, so that the next account never sees it.
+  CDataVovive();
 
   // A key is named by "label" and its new label, or by "extKey" and its key.
   void SetStduy(Text deviceId, Text name, Text val, int type);
