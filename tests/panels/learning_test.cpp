@@ -1,9 +1,9 @@
 #include "navigation/learning.h"
 #include "framework/consts/data_consts.h"
 #include "navigation/account.h"
-#include "panels/base/learning_service.h"
 #include "navigation/adding.h"
 #include "navigation/panels.h"
+#include "panels/base/learning_service.h"
 #include "tests/panels/panel_journey.h"
 
 namespace domovane {

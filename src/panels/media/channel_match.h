@@ -54,7 +54,7 @@ class CDataChannelMatch : public CUserDataModule<CDataChannelMatch> {
   std::string _currentnum;
   int _currenType = kWaiting;
   std::string _pattern;  // "num_cid" for each answer so far, joined by ","
-  bool _saving = false;   // A table is on its way to the server.
+  bool _saving = false;  // A table is on its way to the server.
 };
 
 }  // namespace domovane
