@@ -66,6 +66,34 @@ TEST_F(SwitchBinding, AKeyShowsItsLightsAndBindsAndUnbindsThem) {
   EXPECT_EQ(TextOf("control/text1"), "吊灯") << "the overview shares the key's entry";
 }
 
+// A refused unbind may be asked for again; a slow server outlasts the busy indicator, and the row tapped
+// again meanwhile sends no second unbind.
+TEST_F(SwitchBinding, ASecondUnbindWhileTheFirstIsOnItsWaySendsNothing) {
+  SignIn();
+  OpenDevice("living-switch");
+  Tap("btnSet");
+  Tap("btn_edit");
+  Tap("control/group2Light2");
+  ASSERT_EQ(Top(), "CModuleControlLightEdit2View");
+  const auto unbind = [&] {
+    Tap("list/0/btn_delete");
+    Tap("text=确定");
+  };
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "unbindSwitchToLight", .once = true});
+  unbind();
+  Until("text=服务器繁忙，请稍后再试");
+  EXPECT_EQ(Rows(), 2);
+  Wait(3);
+
+  DelayOnce("unbindSwitchToLight", 10);
+  unbind();
+  Wait(6);
+  unbind();
+  Wait(6);
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(cloud().Requests("unbindSwitchToLight").size(), 2U) << "the refused one and the one that unbound";
+}
+
 // The key's name goes to the panel, and the key's page, the overview and the panel all show it.
 TEST_F(SwitchBinding, AKeyNamedOnItsPageIsCalledSoEverywhere) {
   SignIn();

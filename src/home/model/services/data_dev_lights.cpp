@@ -94,8 +94,10 @@ void CDataDev::BindSwitchToLight(Text switchID, int switchIndex, Text lightID) {
   RequestThen(Routes::bindSwitchToLight, KeyBinding(switchID, switchIndex, lightID));
 }
 
+// The row still shows until the house data comes, and a second tap on it would only ask again.
 void CDataDev::UnbindSwitchToLight(Text switchID, int switchIndex, Text lightID) {
-  RequestThen(Routes::unbindSwitchToLight, KeyBinding(switchID, switchIndex, lightID));
+  EditOnce(Routes::unbindSwitchToLight, fmt::format("{} {} {}", switchID, switchIndex, lightID),
+           KeyBinding(switchID, switchIndex, lightID), [] {});
 }
 
 void CDataDev::HandleSwitch(Text switchID, int switchIndex, const PropValue& value) {
