@@ -76,6 +76,33 @@ TEST_F(SwitchAdding, LeavingTheWaitOpensNoOutcomeLater) {
   EXPECT_EQ(Top(), "CModuleControlLightInfoView");
 }
 
+// The panel added for a wait left behind, late, is not the one that the next wait is for, and a refusal
+// that comes late for it does not end that wait.
+TEST_F(SwitchAdding, ALateAnswerForAWaitLeftBehindIsNotTheNextOnes) {
+  SignIn();
+  const auto leaveOneWaitForAnother = [&] {
+    DelayOnce("addControlLight", 8.5);  // Past the next panel's adding, before its pairing.
+    Scanned({{"lightCount", 1}, {"serialno", "a1"}, {"repairCode", ""}, {"e_model", "switchPanel_sorvik"}});
+    Wait(6);  // The busy indicator has given up by now.
+    Tap("back_btn");
+    Scanned({{"lightCount", 2}, {"serialno", "b2"}, {"repairCode", ""}, {"e_model", "switchPanel_sorvik"}});
+    UntilScreen(screen::CModuleControlLightAddSusView, 5);
+    EXPECT_EQ(Picture(), "开关-2开");
+    Wait(2);
+    ASSERT_EQ(Top(), "CModuleControlLightAddSusView");
+    Tap("submit");
+  };
+  leaveOneWaitForAnother();
+
+  // The answer for the wait left behind goes out last, and is a refusal.
+  int answers = 0;
+  cloud().SetMutator([&answers](const std::string& route, Json& message) {
+    if (route.ends_with("addControlLight") && ++answers == 2)
+      message = JsonObject{{"code", 500}, {"codetxt", "服务器繁忙，请稍后再试"}};
+  });
+  leaveOneWaitForAnother();
+}
+
 TEST_F(SwitchAdding, AScannedPanelIsAddedToTheRoomWithUnnamedLights) {
   SignIn();
   Scanned(

@@ -37,9 +37,12 @@ class ControlLightAddView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::KDataControlLightAddSucess, Bind(&ControlLightAddView::_OnAddSucess));
     AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind(&ControlLightAddView::_AddHaSuccess));
-    // The root outlives this page, which the pop disposes.
-    AddGlobalEventListener(CDataConsts::KDataControlLightAddFail,
-                           Bind([] { QELRootNode::o().DelayCall(kRefusedSeconds, Unowned(&GoHome)); }));
+    // The root outlives this page, which the pop disposes. A refusal that comes late for a wait left behind
+    // is not this one's.
+    AddGlobalEventListener(CDataConsts::KDataControlLightAddFail, Bind([] {
+                             if (CDataDev::o().controlLightAddIsLatest())
+                               QELRootNode::o().DelayCall(kRefusedSeconds, Unowned(&GoHome));
+                           }));
     AddNetListener(CNetMsgConsts::onControlLightRegistered, Bind(&ControlLightAddView::_OnRegisteredSucess));
   }
 
@@ -71,9 +74,10 @@ class ControlLightAddView : public QELSuperScene {
     ShowKeys(*this, _type);
   }
 
+  // A panel added for a wait left behind, late, is not the one that this wait is for.
   void _OnAddSucess(const EventContext& event) {
     const auto* added = event.DataIf<DModelControl>();
-    if (!added || !added->device) return;
+    if (!added || !added->device || !CDataDev::o().controlLightAddIsLatest()) return;
     _deviceId = added->device->_id;
     CLog::Debug("===================" + *_deviceId);
   }

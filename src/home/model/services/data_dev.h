@@ -45,6 +45,9 @@ class CDataDev : public CUserDataModule<CDataDev> {
   // Lights and switch panels.
   // Adds the scanned panel: KDataControlLightAddSucess with a DModelControl, or KDataControlLightAddFail.
   void AddControlLight();
+  // Whether the answer raised last is that of the latest panel added, so that one that comes late for a wait
+  // left behind is known.
+  bool controlLightAddIsLatest() const { return _controlLightAnswered == _controlLightAsked; }
   void RegisterControlLight(Text controlLightId);
   void TestLight(const DModelMainDeviceInfo& device, Text lightsControlId, int count);
   void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess
@@ -139,6 +142,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::string _switchBindListPanel;
   std::string _lightBindListLight;
   Underway _editing;  // Renames and deletes on their way, by route and device.
+  int _controlLightAsked = 0;
+  int _controlLightAnswered = 0;
 
   void OnEnter(const Param& param) override;
   void OnExit() override;

@@ -37,12 +37,13 @@ void CDataDev::AddControlLight() {
   JsonObject scanned = SetupContext::o().Data();
   scanned["homeGridId"] = RoomId();
   SetupContext::o().SetData(scanned);
-  const auto onReply = [](const ResponseData<DModelControl>& reply) {
+  const auto onReply = [this, asked = ++_controlLightAsked](const ResponseData<DModelControl>& reply) {
+    _controlLightAnswered = asked;
     if (reply.ok()) return Broadcast(CDataConsts::KDataControlLightAddSucess, reply.data);
     Broadcast(CDataConsts::KDataControlLightAddFail);
     Tips::Show(reply.errorText());
   };
-  Request<DModelControl>(Routes::addControlLight, scanned, onReply, Busy::Shown);
+  Request<DModelControl>(Routes::addControlLight, scanned, Bind(onReply), Busy::Shown);
 }
 
 void CDataDev::RegisterControlLight(Text controlLightId) {
