@@ -137,6 +137,15 @@ TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {
   Tap("hw");
   Report({{"code", "200"}, {"deviceId", "blind"}, {"studyKey", "open"}});
   EXPECT_EQ(Top(), "CModuleVoviveStduySucView");
+
+  // Learnt again after a success, the key is learnt: the new attempt's success is no failure a minute later.
+  Tap("back");
+  Tap("hw");
+  Report({{"code", 200}, {"deviceId", "blind"}, {"studyKey", "open"}});
+  EXPECT_EQ(Top(), "CModuleVoviveStduySucView");
+  Tap("back");
+  Wait(61);
+  EXPECT_EQ(Top(), "CModuleVovivePressStduyView");
 }
 
 // The keys of a device left behind, late, are not shown as the next device's.
