@@ -275,5 +275,113 @@ TEST_F(DeviceSettings, TheKindPickedOnTheTypePageIsSent) {
   UntilScreen(screen::CModuleMainIndex);
 }
 
+// Past the busy indicator, a slow server lets the user act again before its answer. An unbind is sent once
+// however often its key is tapped meanwhile, and a refusal gives the key back.
+TEST_F(DeviceSettings, AnUnbindOnItsWayIsSentOnceAndARefusalFreesItsKey) {
+  JsonObject& spots = sim().homes().Device("reception-spots")["props"].as_object();
+  spots["master"] = "reception-spots";
+  spots["slave"] = "reception-sign";
+  sim().homes().Device("reception-sign")["props"].as_object()["master"] = "reception-spots";
+  SignIn();
+  OpenInfo("reception-spots");
+  EXPECT_EQ(TextOf("btn_list/status"), "主控");
+  cloud().faults().Add(
+      {.kind = Fault::Kind::Refuse, .route = "unbindLight", .once = true, .text = "解绑失败"});
+  Tap("btn_unbindlight");
+  EXPECT_TRUE(Shows("text=解绑失败"));
+  EXPECT_EQ(TextOf("btn_list/status"), "主控") << "refused";
+
+  DelayOnce("unbindLight", 10);
+  Tap("btn_unbindlight");
+  Wait(6);
+  Tap("btn_unbindlight");
+  Wait(6);
+  EXPECT_EQ(cloud().Requests("unbindLight").size(), 2U) << "the refused one, and one more";
+  EXPECT_EQ(TextOf("btn_list/status"), "无");
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+}
+
+// The answers that close a settings page do not say which page asked. One that comes after the page that
+// asked was left, and the user is on another, leaves that one as it is: its typed name, its choice, and the
+// device's page that was not deleted or switched.
+TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
+  struct Case {
+    const char* route;
+    std::function<void()> ask;    // From the first page, which it leaves.
+    std::function<void()> again;  // To a page like it, where it stays.
+    const char* page;
+  };
+  const auto askRename = [this] {
+    OpenDeviceSettings("ceiling-light");
+    Tap("btn_devicename");
+    Type("text_name", "餐厅吊灯");
+    Tap("btn_ok");
+  };
+  const auto renameAgain = [this] {
+    Tap("btn_devicename");
+    UntilScreen(screen::CModuleDeviceUpdNameView);
+    Type("text_name", "餐桌灯");
+  };
+  const auto askMove = [this] {
+    OpenDevice("living-stb");
+    Tap("settingButton");
+    Tap("btn_devicePosition");
+    Tap("text=主卧");
+    Tap("n67");
+  };
+  const auto moveAgain = [this] {
+    Tap("btn_devicePosition");
+    UntilScreen(screen::CModuleDevicePosition);
+  };
+  const auto askKeyName = [this] {
+    Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 3, .name = "灯3"});
+    Type("text_name", "走廊灯");
+    Tap("btn_ok");
+  };
+  const auto keyNameAgain = [this] {
+    Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 2, .name = "灯2"});
+    Type("text_name", "玄关灯");
+  };
+  const auto askDelete = [this] {
+    OpenDeviceSettings("living-ac");
+    Tap("btn_delete");
+    Tap("content/confirmButton");
+  };
+  const auto askKind = [this] {
+    OpenDeviceSettings("ceiling-light");
+    Tap("deviccetype");
+    Tap("text=自定义设备");
+    Tap("btn_ok");
+  };
+  const auto otherDevice = [this] {
+    GoHome();
+    OpenDeviceSettings("floor-lamp");
+  };
+  const Case cases[] = {
+      {"updateDeviceName", askRename, renameAgain, "CModuleDeviceUpdNameView"},
+      {"moveDeviceToGrid", askMove, moveAgain, "CModuleDevicePosition"},
+      {"remoteControll", askKeyName, keyNameAgain, "CModuleEditSwitchNameView"},
+      {"removeDevices", askDelete, otherDevice, "CModuleDeviceInfoView"},
+      {"setDeviceType", askKind, otherDevice, "CModuleDeviceInfoView"},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    DelayOnce(c.route, 12);
+    c.ask();
+    Wait(6);
+    Tap("back_btn");
+    Wait(0.5);
+    c.again();
+    ASSERT_EQ(Top(), c.page);
+    Wait(7);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 1U);
+    EXPECT_EQ(Top(), c.page) << "the late answer was for the page that was left";
+    EXPECT_FALSE(Shows("text=类型切换成功"));
+    GoHome();
+    cloud().ForgetRequests();
+  }
+}
+
 }  // namespace
 }  // namespace domovane
