@@ -56,12 +56,17 @@ JsonObject CDataDev::NewRemote(JsonObject body, Text typeCode, Text typeName, Te
   return body;
 }
 
+// A slow server outlasts the busy indicator, and a second tap on a confirm key meanwhile would add the same
+// device twice. Its answer, or the request's time-out, lets it go again.
 void CDataDev::RequestAdd(Text route, JsonObject body) {
-  const auto onReply = [](const ResponseData<DModelDeviceId>& reply) {
+  std::string add = fmt::format("{} {}", route, json::Write(body));
+  if (!_addsUnderway.insert(add).second) return;
+  const auto onReply = [add = std::move(add)](const ResponseData<DModelDeviceId>& reply) {
+    CDataDev::o()._addsUnderway.erase(add);
     if (!CNetReturn::SucceededOrToast(reply)) return;
     Broadcast(CDataConsts::KDataDeviceAddSuc, reply.hasData ? std::any(reply.data.deviceId) : std::any());
   };
-  Request<DModelDeviceId>(route, std::move(body), onReply, Busy::Shown);
+  Request<DModelDeviceId>(route, std::move(body), Unowned(onReply), Busy::Shown);
 }
 
 void CDataDev::AddDevice(Text typeCode, Text typeName, Text emodel) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   CDataDev() : CUserDataModule("CDataDev") {}
 
   // Adding, from the context below: KDataDeviceAddSuc, with the new id as a std::string if the reply has one.
+  // An add that is on its way already is not sent again.
   void AddDevice(Text typeCode, Text typeName, Text emodel = {});
   void AddSubDevice(Text typeCode, Text typeName);
   void AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel = {});
@@ -134,6 +136,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::string _irCode;
   std::string _parentDeviceId;
   DevicePtr _soundboxInfo;
+  std::set<std::string, std::less<>> _addsUnderway;   // Each add on its way, by route and body.
   std::string _rangesAsked;                           // The code set whose ranges were asked for last.
   std::map<std::string, int, std::less<>> _listAsks;  // How many times each list's event was asked for.
   std::string _switchBindListPanel;
