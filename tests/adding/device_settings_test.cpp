@@ -113,6 +113,18 @@ TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
   UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(TextOf("btn_devicePosition/status"), "无");
 
+  // A second confirm once the busy indicator has given up on a slow server sends nothing more.
+  DelayOnce("setDeviceRoomName", 10);
+  Tap("btn_devicePosition");
+  Tap("text=主卧");
+  Tap("confirmButton");
+  Wait(6);
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleDeviceInfoView, 6);
+  EXPECT_EQ(cloud().Requests("setDeviceRoomName").size(), 3U)
+      << "the refused one, one for 无 and one for 主卧";
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "主卧");
+
   // Another device's choice is none of this page's business.
   const DevicePtr other = Cached("floor-lamp")->ShallowCopy();
   other->roomName = "主卧";
@@ -347,6 +359,15 @@ TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
     Tap("btn_delete");
     Tap("content/confirmButton");
   };
+  const auto askBoxDelete = [this] {
+    OpenDevice("living-stb");
+    Tap("settingButton");
+    Tap("btn_delete");
+  };
+  const auto otherBox = [this] {
+    GoHome();
+    Open(screen::CModuleSubDeviceView, Cached("cinema-stb")->ShallowCopy());
+  };
   const auto askKind = [this] {
     OpenDeviceSettings("ceiling-light");
     Tap("deviccetype");
@@ -362,6 +383,7 @@ TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
       {"moveDeviceToGrid", askMove, moveAgain, "CModuleDevicePosition"},
       {"remoteControll", askKeyName, keyNameAgain, "CModuleEditSwitchNameView"},
       {"removeDevices", askDelete, otherDevice, "CModuleDeviceInfoView"},
+      {"removeDevices", askBoxDelete, otherBox, "CModuleSubDeviceView"},
       {"setDeviceType", askKind, otherDevice, "CModuleDeviceInfoView"},
   };
   SignIn();

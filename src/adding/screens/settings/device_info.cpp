@@ -563,14 +563,17 @@ class DeviceInfoView : public QELSuperScene {
 
   void OnRoomLabelChosen(const EventContext& event) {
     const DevicePtr* copy = event.DataIf<DevicePtr>();
-    if (!_data || !copy || !*copy || (*copy)->_id != _data->_id) return;
+    if (!_data || !copy || !*copy || (*copy)->_id != _data->_id || _labelling) return;
+    _labelling = true;
     const Json label = (*copy)->roomName.empty() ? Json() : Json((*copy)->roomName);
     Request(CAppRequestUrlConfig::setDeviceRoomName, {{"deviceId", _data->_id}, {"roomName", label}},
             Bind(&DeviceInfoView::OnRoomLabelSet), Busy::Shown);
   }
 
-  // The room-name page closes whatever the answer, and a refusal says why.
+  // The room-name page closes whatever the answer, and a refusal says why. Until then a second confirm there,
+  // once the busy indicator has given up on a slow server, sends nothing more.
   void OnRoomLabelSet(const Json& reply) {
+    _labelling = false;
     Screens::Remove(screen::CModuleSelectRoom);
     CNetReturn::Succeeded(reply);
   }
@@ -732,6 +735,7 @@ class DeviceInfoView : public QELSuperScene {
   bool _switchingKind = false;  // Sent, and waiting for the server; as are the two below.
   bool _deleting = false;
   bool _unbinding = false;
+  bool _labelling = false;
   bool _bindingLight = false;
   bool _signingInToLock = false;
 };

@@ -249,7 +249,9 @@ class EditSwitchNameView : public NameEditorView {
 class SubDeviceView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind(&SubDeviceView::Update));
-    AddGlobalEventListener(CDataConsts::KDataDelDevice, [] { Screens::PopTo(screen::CModuleMainIndex); });
+    AddGlobalEventListener(CDataConsts::KDataDelDevice, Bind([this] {
+                             if (_deleting) Screens::PopTo(screen::CModuleMainIndex);
+                           }));
   }
 
   void InitView() override {
@@ -259,7 +261,9 @@ class SubDeviceView : public QELSuperScene {
     OnClick("btn_parent", Bind(&SubDeviceView::OpenParent));
     // As the system does it: a set-top box goes without a question.
     OnClick("btn_delete", Bind([this] {
-              if (_data) CDataDev::o().DelDevice(_data->_id, true);
+              if (!_data) return;
+              _deleting = true;
+              CDataDev::o().DelDevice(_data->_id, true);
             }));
     OnClick("btn_channel", Bind(&SubDeviceView::MatchChannels));
     OnClick("hw", Bind(&SubDeviceView::Open, &screen::CModuleMusicBoxIRLearning));
@@ -331,6 +335,7 @@ class SubDeviceView : public QELSuperScene {
 
   DevicePtr _data;
   bool _isNoneParent = false;
+  bool _deleting = false;  // Sent from this page.
 };
 
 }  // namespace
