@@ -313,6 +313,52 @@ TEST_F(DeviceSettings, AnUnbindOnItsWayIsSentOnceAndARefusalFreesItsKey) {
   EXPECT_EQ(Top(), "CModuleDeviceInfoView");
 }
 
+// A move or a kind switch tapped again once the busy indicator has given up on a slow server is not sent
+// again; a refusal leaves the page as it was, and lets the same change go once more.
+TEST_F(DeviceSettings, AMoveOrAKindSwitchOnItsWayIsNotSentAgainAndARefusalFreesIt) {
+  struct Case {
+    const char* route;
+    std::function<void()> open;
+    std::function<void()> change;
+    const char* refusedOn;    // Where a refusal leaves the user,
+    const AnyScreenId* done;  // and where a success takes him.
+  };
+  const Case cases[] = {
+      {"moveDeviceToGrid",
+       [this] {
+         OpenDevice("living-stb");
+         Tap("settingButton");
+         Tap("btn_devicePosition");
+         Tap("text=主卧");
+       },
+       [this] { Tap("n67"); }, "CModuleDevicePosition", &screen::CModuleSubDeviceView},
+      {"setDeviceType", [this] { OpenDeviceSettings("ceiling-light"); },
+       [this] {
+         Tap("deviccetype");
+         Tap("text=自定义设备");
+         Tap("btn_ok");
+       },
+       "CModuleDeviceInfoView", &screen::CModuleMainIndex},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    c.open();
+    cloud().faults().Add({.kind = Fault::Kind::Refuse, .route = c.route, .once = true, .text = "稍后再试"});
+    c.change();
+    EXPECT_TRUE(Shows("text=稍后再试"));
+    EXPECT_EQ(Top(), c.refusedOn);
+
+    DelayOnce(c.route, 10);
+    c.change();
+    Wait(6);
+    c.change();
+    UntilScreen(*c.done, 8);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 2U) << "the refused one, and one more";
+    GoHome();
+  }
+}
+
 // The answers that close a settings page do not say which page asked. One that comes after the page that
 // asked was left, and the user is on another, leaves that one as it is: its typed name, its choice, and the
 // device's page that was not deleted or switched.

@@ -8,10 +8,10 @@
 #include "framework/consts/data_consts.h"
 #include "framework/consts/device_consts.h"
 #include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
 #include "home/model/consts.h"
 #include "home/model/control/commands.h"
 #include "home/model/rules/device_controller.h"
-#include "home/model/services/service_request.h"
 #include "net/net_return.h"
 
 namespace domovane {
@@ -60,9 +60,9 @@ JsonObject CDataDev::NewRemote(JsonObject body, Text typeCode, Text typeName, Te
 // device twice. Its answer, or the request's time-out, lets it go again.
 void CDataDev::RequestAdd(Text route, JsonObject body) {
   std::string add = fmt::format("{} {}", route, json::Write(body));
-  if (!_addsUnderway.insert(add).second) return;
+  if (!_adding.Begin(add)) return;
   const auto onReply = [add = std::move(add)](const ResponseData<DModelDeviceId>& reply) {
-    CDataDev::o()._addsUnderway.erase(add);
+    CDataDev::o()._adding.End(add);
     if (!CNetReturn::SucceededOrToast(reply)) return;
     Broadcast(CDataConsts::KDataDeviceAddSuc, reply.hasData ? std::any(reply.data.deviceId) : std::any());
   };
@@ -130,13 +130,15 @@ void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
 }
 
 void CDataDev::MoveDevice(Text deviceId, Text homeGridId) {
-  RequestThen(Routes::moveDevice, {{"deviceId", deviceId}, {"homeGridId", homeGridId}},
-              {.toast = "您已经成功移动设备", .event = CDataDeviceConsts::DeviceMoveSuc});
+  EditOnce(Routes::moveDevice, deviceId, {{"deviceId", deviceId}, {"homeGridId", homeGridId}}, [] {
+    Tips::Show("您已经成功移动设备");
+    Broadcast(CDataDeviceConsts::DeviceMoveSuc);
+  });
 }
 
 void CDataDev::SetDeviceType(Text id, Text e_type) {
-  RequestThen(Routes::setDeviceType, {{"deviceId", id}, {"e_type", e_type}},
-              {.event = CEventConsts::DeviceTypeSelectResult});
+  EditOnce(Routes::setDeviceType, id, {{"deviceId", id}, {"e_type", e_type}},
+           [] { Broadcast(CEventConsts::DeviceTypeSelectResult); });
 }
 
 }  // namespace domovane

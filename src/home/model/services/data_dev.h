@@ -5,7 +5,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -36,8 +35,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void AddSoundboxSubBox(Text typeCode, Text typeName) { AddSubGeneralDevice(typeCode, typeName); }
   void AddBed(Text deviceNameType);
 
-  // Editing. A rename or a delete of a device goes once at a time: a second one while it is on its way is not
-  // sent.
+  // Editing. A rename, a delete, a move or a kind switch of a device goes once at a time: a second one while
+  // it is on its way is not sent.
   void DelDevice(Text deviceId, bool delForever);               // KDataDelDevice
   void UpdateDeviceName(Text deviceId, Text newName);           // KDataUpdateDeviceName
   void UpdateLightName(const DevicePtr& device, Text newName);  // The same, after renaming that record.
@@ -136,12 +135,12 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::string _irCode;
   std::string _parentDeviceId;
   DevicePtr _soundboxInfo;
-  std::set<std::string, std::less<>> _addsUnderway;   // Each add on its way, by route and body.
   std::string _rangesAsked;                           // The code set whose ranges were asked for last.
   std::map<std::string, int, std::less<>> _listAsks;  // How many times each list's event was asked for.
   std::string _switchBindListPanel;
   std::string _lightBindListLight;
-  Underway _editing;  // Renames and deletes on their way, by route and device.
+  Underway _editing;  // Edits of a device on their way, by route and device.
+  Underway _adding;   // Adds on their way, by route and body.
 
   void OnEnter(const Param& param) override;
   void OnExit() override;
