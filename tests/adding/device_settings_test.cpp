@@ -254,6 +254,47 @@ TEST_F(DeviceSettings, NamesOneKeyOfASwitchPanel) {
             R"([{"name": "switchName3", "method": "set", "value": "走廊灯"}])"_json);
 }
 
+// A key's name goes without the busy indicator, so that two quick taps could send it twice: it goes once at a
+// time. A refusal keeps the page with what was typed, to send again.
+TEST_F(DeviceSettings, AKeysNameGoesOnceAtATimeAndARefusalKeepsWhatWasTyped) {
+  SignIn();
+  Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 2, .name = "灯2"});
+  Type("text_name", "走廊灯");
+  cloud().faults().Add(
+      {.kind = Fault::Kind::Refuse, .route = "remoteControll", .once = true, .text = "设备不在线"});
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=设备不在线"));
+  EXPECT_EQ(Top(), "CModuleEditSwitchNameView");
+  EXPECT_EQ(TextOf("text_name"), "走廊灯");
+
+  DelayOnce("remoteControll", 3);
+  Tap("btn_ok");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex, 5);
+  EXPECT_EQ(cloud().Requests("remoteControll").size(), 2U) << "the refused one, and one more";
+}
+
+// The master that the slave list's picker hands back is bound once, however often it is picked again while
+// a slow server has the first.
+TEST_F(DeviceSettings, ALightIsBoundOnceWhileItsBindingIsOnItsWay) {
+  for (const char* light : {"ceiling-light", "floor-lamp"})
+    sim().homes().Device(light)["e_model"] = "light_sorvik";
+  SignIn();
+  OpenDeviceSettings("floor-lamp");
+  Tap("btn_list");
+  UntilScreen(screen::CModuleLightSlaveListView);
+  DelayOnce("bindLight", 10);
+  for (int pick = 0; pick < 2; ++pick) {
+    Tap("btn_bindlight");
+    UntilScreen(screen::CModuleGeneralSelected);
+    Tap("text=吊灯");
+    Wait(6);
+  }
+  UntilScreen(screen::CModuleDeviceInfoView, 5);
+  EXPECT_EQ(cloud().Requests("bindLight").size(), 1U);
+  EXPECT_EQ(TextOf("btn_list/status"), "副控");
+}
+
 // The kind row offers light or custom device, and a switch returns home.
 TEST_F(DeviceSettings, SwitchesALightToACustomDevice) {
   const auto kinds = Watch(screen::CModuleSelectType);

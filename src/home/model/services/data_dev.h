@@ -48,7 +48,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void AddControlLight();
   void RegisterControlLight(Text controlLightId);
   void TestLight(const DModelMainDeviceInfo& device, Text lightsControlId, int count);
-  void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess
+  void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess; once at a time, as the edits above
   void UnBindLight(Text lightID);               // KDataUnBindLightSucess, else KDataUnBindLightFail
   void GetLightBindingPanel(Text lightId);      // KDataGetLightBindList, std::vector<DModelSwitchPanel>
   // The light whose keys were raised last, as the panel's are below.
@@ -61,7 +61,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void UnbindSwitchToLight(Text switchID, int switchIndex, Text lightID);
   void HandleSwitch(Text switchID, int switchIndex, const PropValue& value);
   void HandleSceneSelectorHA(Text switchID, int switchIndex);
-  void ChangeSwitchName(Text switchID, int switchIndex, Text newName);  // KDataChangeSwitchName
+  void ChangeSwitchName(Text switchID, int switchIndex,
+                        Text newName);  // KDataChangeSwitchName; once at a time
 
   // Zigbee joining. A hub that refuses to open raises KDataSmartDeviceAddFail.
   void AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount = "0");
