@@ -110,6 +110,24 @@ TEST_F(Brands, ACodeSetConfirmedAgainWhileItsAddIsOnItsWayAddsOneDevice) {
   EXPECT_EQ(added, 1);
 }
 
+// An add of another road, a curtain's that went straight from the add page, answered once the user has
+// reached the code test of a light, does not close that as though the light had been added.
+TEST_F(Brands, AnAddOfAnotherRoadAnsweredLateLeavesTheCodeTestOpen) {
+  OpenAddPage("living");
+  DelayOnce("addDevice", 12);
+  SearchAddPage("窗帘");
+  Wait(6);
+  OpenAddPage("living");
+  SearchAddPage("灯");
+  Tap("searchbtn");
+  Type("search", "欧普");
+  Tap("text=欧普");
+  UntilScreen(screen::CModuleDeviceAddCheckView);
+  Wait(8);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "deviceType"), "curtain");
+  EXPECT_EQ(Top(), "CModuleDeviceAddCheckView");
+}
+
 // A set-top box's operator is kept for its channels, and so must not reach the next appliance.
 TEST_F(Brands, ASetTopBoxTakesItsOperatorAndTheNextApplianceNone) {
   AddTVSubDialog::PopWithMessage(living(), "living-tv");

@@ -59,12 +59,16 @@ class DeviceAddCheckView : public QELSuperScene {
 
   void Confirm() {
     if (_codeSets.empty()) return;
+    _confirmed = true;
     const std::string& typeCode = _codeSets[_index].remoteId;
     if (AddingSetTopBox()) return _context.AddSetTopBox(typeCode, ProviderTypeName(_context.provider()));
     _context.AddDevice(typeCode, _context.enbrand());
   }
 
+  // The event does not say which add it answers: one sent from another road, and answered late, is none of
+  // this page's.
   void OnAdded(const EventContext& event) {
+    if (!_confirmed) return;
     const bool hasChannels = AddingSetTopBox() && _context.provider().type >= 0;
     const std::string* id = event.DataIf<std::string>();
     Screens::PopTo(screen::CModuleMainIndex);
@@ -76,6 +80,7 @@ class DeviceAddCheckView : public QELSuperScene {
   CDataDev& _context = CDataDev::o();
   std::vector<DModelKKRemoteList> _codeSets;
   int _index = 0;
+  bool _confirmed = false;  // An add has been sent from here.
 };
 
 }  // namespace
