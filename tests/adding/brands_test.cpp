@@ -84,6 +84,50 @@ TEST_F(Brands, AFoundBrandIsTriedSetBySetUntilTheApplianceAnswers) {
   EXPECT_EQ(Top(), "CModuleMainIndex");
 }
 
+// Past the busy indicator a slow server lets the user confirm again before it answers: the appliance is
+// added once. A refused add leaves the page, whose confirm then sends it again.
+TEST_F(Brands, ACodeSetConfirmedAgainWhileItsAddIsOnItsWayAddsOneDevice) {
+  OpenAddPage("living");
+  SearchAddPage("灯");
+  Tap("searchbtn");
+  Type("search", "欧普");
+  Tap("text=欧普");
+  UntilScreen(screen::CModuleDeviceAddCheckView);
+  cloud().faults().Add(
+      {.kind = sim::Fault::Kind::Refuse, .route = "addDevice", .once = true, .text = "添加失败"});
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=添加失败"));
+  EXPECT_EQ(Top(), "CModuleDeviceAddCheckView");
+
+  DelayOnce("addDevice", 10);
+  Tap("btn_ok");
+  Wait(6);
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex, 8);
+  EXPECT_EQ(cloud().Requests("addDevice").size(), 2U) << "the refused one, and one more";
+  const auto added = std::ranges::count_if(CDataMainData::o().GetRoomByID("living")->devices,
+                                           [](const DevicePtr& d) { return d->pingpai == "欧普"; });
+  EXPECT_EQ(added, 1);
+}
+
+// An add of another road, a curtain's that went straight from the add page, answered once the user has
+// reached the code test of a light, does not close that as though the light had been added.
+TEST_F(Brands, AnAddOfAnotherRoadAnsweredLateLeavesTheCodeTestOpen) {
+  OpenAddPage("living");
+  DelayOnce("addDevice", 12);
+  SearchAddPage("窗帘");
+  Wait(6);
+  OpenAddPage("living");
+  SearchAddPage("灯");
+  Tap("searchbtn");
+  Type("search", "欧普");
+  Tap("text=欧普");
+  UntilScreen(screen::CModuleDeviceAddCheckView);
+  Wait(8);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "deviceType"), "curtain");
+  EXPECT_EQ(Top(), "CModuleDeviceAddCheckView");
+}
+
 // A set-top box's operator is kept for its channels, and so must not reach the next appliance.
 TEST_F(Brands, ASetTopBoxTakesItsOperatorAndTheNextApplianceNone) {
   AddTVSubDialog::PopWithMessage(living(), "living-tv");

@@ -113,6 +113,18 @@ TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
   UntilScreen(screen::CModuleDeviceInfoView);
   EXPECT_EQ(TextOf("btn_devicePosition/status"), "无");
 
+  // A second confirm once the busy indicator has given up on a slow server sends nothing more.
+  DelayOnce("setDeviceRoomName", 10);
+  Tap("btn_devicePosition");
+  Tap("text=主卧");
+  Tap("confirmButton");
+  Wait(6);
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleDeviceInfoView, 6);
+  EXPECT_EQ(cloud().Requests("setDeviceRoomName").size(), 3U)
+      << "the refused one, one for 无 and one for 主卧";
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "主卧");
+
   // Another device's choice is none of this page's business.
   const DevicePtr other = Cached("floor-lamp")->ShallowCopy();
   other->roomName = "主卧";
@@ -242,6 +254,47 @@ TEST_F(DeviceSettings, NamesOneKeyOfASwitchPanel) {
             R"([{"name": "switchName3", "method": "set", "value": "走廊灯"}])"_json);
 }
 
+// A key's name goes without the busy indicator, so that two quick taps could send it twice: it goes once at a
+// time. A refusal keeps the page with what was typed, to send again.
+TEST_F(DeviceSettings, AKeysNameGoesOnceAtATimeAndARefusalKeepsWhatWasTyped) {
+  SignIn();
+  Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 2, .name = "灯2"});
+  Type("text_name", "走廊灯");
+  cloud().faults().Add(
+      {.kind = Fault::Kind::Refuse, .route = "remoteControll", .once = true, .text = "设备不在线"});
+  Tap("btn_ok");
+  EXPECT_TRUE(Shows("text=设备不在线"));
+  EXPECT_EQ(Top(), "CModuleEditSwitchNameView");
+  EXPECT_EQ(TextOf("text_name"), "走廊灯");
+
+  DelayOnce("remoteControll", 3);
+  Tap("btn_ok");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex, 5);
+  EXPECT_EQ(cloud().Requests("remoteControll").size(), 2U) << "the refused one, and one more";
+}
+
+// The master that the slave list's picker hands back is bound once, however often it is picked again while
+// a slow server has the first.
+TEST_F(DeviceSettings, ALightIsBoundOnceWhileItsBindingIsOnItsWay) {
+  for (const char* light : {"ceiling-light", "floor-lamp"})
+    sim().homes().Device(light)["e_model"] = "light_sorvik";
+  SignIn();
+  OpenDeviceSettings("floor-lamp");
+  Tap("btn_list");
+  UntilScreen(screen::CModuleLightSlaveListView);
+  DelayOnce("bindLight", 10);
+  for (int pick = 0; pick < 2; ++pick) {
+    Tap("btn_bindlight");
+    UntilScreen(screen::CModuleGeneralSelected);
+    Tap("text=吊灯");
+    Wait(6);
+  }
+  UntilScreen(screen::CModuleDeviceInfoView, 5);
+  EXPECT_EQ(cloud().Requests("bindLight").size(), 1U);
+  EXPECT_EQ(TextOf("btn_list/status"), "副控");
+}
+
 // The kind row offers light or custom device, and a switch returns home.
 TEST_F(DeviceSettings, SwitchesALightToACustomDevice) {
   const auto kinds = Watch(screen::CModuleSelectType);
@@ -273,6 +326,170 @@ TEST_F(DeviceSettings, TheKindPickedOnTheTypePageIsSent) {
   EXPECT_EQ(cloud().LastRequest("setDeviceType"),
             R"({"deviceId": "ceiling-light", "e_type": "custom"})"_json);
   UntilScreen(screen::CModuleMainIndex);
+}
+
+// Past the busy indicator, a slow server lets the user act again before its answer. An unbind is sent once
+// however often its key is tapped meanwhile, and a refusal gives the key back.
+TEST_F(DeviceSettings, AnUnbindOnItsWayIsSentOnceAndARefusalFreesItsKey) {
+  JsonObject& spots = sim().homes().Device("reception-spots")["props"].as_object();
+  spots["master"] = "reception-spots";
+  spots["slave"] = "reception-sign";
+  sim().homes().Device("reception-sign")["props"].as_object()["master"] = "reception-spots";
+  SignIn();
+  OpenInfo("reception-spots");
+  EXPECT_EQ(TextOf("btn_list/status"), "主控");
+  cloud().faults().Add(
+      {.kind = Fault::Kind::Refuse, .route = "unbindLight", .once = true, .text = "解绑失败"});
+  Tap("btn_unbindlight");
+  EXPECT_TRUE(Shows("text=解绑失败"));
+  EXPECT_EQ(TextOf("btn_list/status"), "主控") << "refused";
+
+  DelayOnce("unbindLight", 10);
+  Tap("btn_unbindlight");
+  Wait(6);
+  Tap("btn_unbindlight");
+  Wait(6);
+  EXPECT_EQ(cloud().Requests("unbindLight").size(), 2U) << "the refused one, and one more";
+  EXPECT_EQ(TextOf("btn_list/status"), "无");
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+}
+
+// A move or a kind switch tapped again once the busy indicator has given up on a slow server is not sent
+// again; a refusal leaves the page as it was, and lets the same change go once more.
+TEST_F(DeviceSettings, AMoveOrAKindSwitchOnItsWayIsNotSentAgainAndARefusalFreesIt) {
+  struct Case {
+    const char* route;
+    std::function<void()> open;
+    std::function<void()> change;
+    const char* refusedOn;    // Where a refusal leaves the user,
+    const AnyScreenId* done;  // and where a success takes him.
+  };
+  const Case cases[] = {
+      {"moveDeviceToGrid",
+       [this] {
+         OpenDevice("living-stb");
+         Tap("settingButton");
+         Tap("btn_devicePosition");
+         Tap("text=主卧");
+       },
+       [this] { Tap("n67"); }, "CModuleDevicePosition", &screen::CModuleSubDeviceView},
+      {"setDeviceType", [this] { OpenDeviceSettings("ceiling-light"); },
+       [this] {
+         Tap("deviccetype");
+         Tap("text=自定义设备");
+         Tap("btn_ok");
+       },
+       "CModuleDeviceInfoView", &screen::CModuleMainIndex},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    c.open();
+    cloud().faults().Add({.kind = Fault::Kind::Refuse, .route = c.route, .once = true, .text = "稍后再试"});
+    c.change();
+    EXPECT_TRUE(Shows("text=稍后再试"));
+    EXPECT_EQ(Top(), c.refusedOn);
+
+    DelayOnce(c.route, 10);
+    c.change();
+    Wait(6);
+    c.change();
+    UntilScreen(*c.done, 8);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 2U) << "the refused one, and one more";
+    GoHome();
+  }
+}
+
+// The answers that close a settings page do not say which page asked. One that comes after the page that
+// asked was left, and the user is on another, leaves that one as it is: its typed name, its choice, and the
+// device's page that was not deleted or switched.
+TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
+  struct Case {
+    const char* route;
+    std::function<void()> ask;    // From the first page, which it leaves.
+    std::function<void()> again;  // To a page like it, where it stays.
+    const char* page;
+  };
+  const auto askRename = [this] {
+    OpenDeviceSettings("ceiling-light");
+    Tap("btn_devicename");
+    Type("text_name", "餐厅吊灯");
+    Tap("btn_ok");
+  };
+  const auto renameAgain = [this] {
+    Tap("btn_devicename");
+    UntilScreen(screen::CModuleDeviceUpdNameView);
+    Type("text_name", "餐桌灯");
+  };
+  const auto askMove = [this] {
+    OpenDevice("living-stb");
+    Tap("settingButton");
+    Tap("btn_devicePosition");
+    Tap("text=主卧");
+    Tap("n67");
+  };
+  const auto moveAgain = [this] {
+    Tap("btn_devicePosition");
+    UntilScreen(screen::CModuleDevicePosition);
+  };
+  const auto askKeyName = [this] {
+    Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 3, .name = "灯3"});
+    Type("text_name", "走廊灯");
+    Tap("btn_ok");
+  };
+  const auto keyNameAgain = [this] {
+    Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 2, .name = "灯2"});
+    Type("text_name", "玄关灯");
+  };
+  const auto askDelete = [this] {
+    OpenDeviceSettings("living-ac");
+    Tap("btn_delete");
+    Tap("content/confirmButton");
+  };
+  const auto askBoxDelete = [this] {
+    OpenDevice("living-stb");
+    Tap("settingButton");
+    Tap("btn_delete");
+  };
+  const auto otherBox = [this] {
+    GoHome();
+    Open(screen::CModuleSubDeviceView, Cached("cinema-stb")->ShallowCopy());
+  };
+  const auto askKind = [this] {
+    OpenDeviceSettings("ceiling-light");
+    Tap("deviccetype");
+    Tap("text=自定义设备");
+    Tap("btn_ok");
+  };
+  const auto otherDevice = [this] {
+    GoHome();
+    OpenDeviceSettings("floor-lamp");
+  };
+  const Case cases[] = {
+      {"updateDeviceName", askRename, renameAgain, "CModuleDeviceUpdNameView"},
+      {"moveDeviceToGrid", askMove, moveAgain, "CModuleDevicePosition"},
+      {"remoteControll", askKeyName, keyNameAgain, "CModuleEditSwitchNameView"},
+      {"removeDevices", askDelete, otherDevice, "CModuleDeviceInfoView"},
+      {"removeDevices", askBoxDelete, otherBox, "CModuleSubDeviceView"},
+      {"setDeviceType", askKind, otherDevice, "CModuleDeviceInfoView"},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    DelayOnce(c.route, 12);
+    c.ask();
+    Wait(6);
+    Tap("back_btn");
+    Wait(0.5);
+    c.again();
+    ASSERT_EQ(Top(), c.page);
+    Wait(7);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 1U);
+    EXPECT_EQ(Top(), c.page) << "the late answer was for the page that was left";
+    EXPECT_FALSE(Shows("text=类型切换成功"));
+    GoHome();
+    cloud().ForgetRequests();
+  }
 }
 
 }  // namespace

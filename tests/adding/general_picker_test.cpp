@@ -128,6 +128,26 @@ TEST_F(GeneralPicker, APanelOpensItsKeysWhenAskedAndTheKeyIsHandedBack) {
   EXPECT_TRUE(Screens::IsOnTop(screen::CModuleGeneralSelected));
 }
 
+// A panel's keys that come late, once the user has gone back and opened another panel's, are not listed as
+// that one's.
+TEST_F(GeneralPicker, TheKeysOfAPanelLeftBehindAreNotListedAsTheNextOnes) {
+  SignIn();
+  Pick({.e_model_list = std::vector<std::string>{"switchPanel_v2"}, .panel_extends = 1});
+  DelayOnce("getSwitchBindList", 10);
+  Tap("text=客厅开关");
+  Wait(6);
+  Tap("backButton");
+  UntilScreen(screen::CModuleGeneralSelected);
+  Tap("text=书房");
+  Tap("text=书房开关");
+  UntilScreen(screen::CModuleGeneralSecondSelected);
+  EXPECT_TRUE(Shows("text=开关3"));
+  Wait(5);
+  EXPECT_EQ(cloud().Requests("getSwitchBindList").size(), 2U);
+  EXPECT_EQ(Screens::View(screen::CModuleGeneralSecondSelected)->Child<ui::List>("n259").count(), 3)
+      << "the study's three keys, not the living room's two";
+}
+
 // With a light's own page as the caller: a key of a panel on the light's floor binds the light, and the
 // caller closes both pickers.
 // From the light's settings.

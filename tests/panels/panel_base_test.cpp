@@ -34,11 +34,16 @@ class PanelBase : public PanelJourney {
     return static_cast<BarePanel&>(*Screens::View(kBarePanel));
   }
 
-  void StartTrial() {
+  // A light of the brand 401 to be added in the living room, whose unit sends the codes.
+  static void TrialContext() {
     CDataDev::o().SetCurrentRoom(CDataMainData::o().GetRoomByID("living"));
     CDataDev::o().SetType("light");
     CDataDev::o().SetBrandId("401");
     CDataDev::o().SetEnbrand("Opple");
+  }
+
+  void StartTrial() {
+    TrialContext();
     Open(screen::CModuleLightIR, PanelParam{});
   }
 };
@@ -180,6 +185,43 @@ TEST_F(PanelBase, ASecondChoiceWhileTheFirstIsOnItsWayAddsNoSecondDevice) {
   UntilScreen(screen::CModuleMainIndex, 15);
   Wait(2);
   EXPECT_EQ(cloud().Requests("addDevice").size(), 2U) << "the refused one and the one that was added";
+}
+
+// An add on a slow server outlasts the busy indicator. A second tap meanwhile adds nothing more; answered
+// after its trial was left, it ends no trial started since, on a panel or on the code test page, whose own
+// add still ends it.
+TEST_F(PanelBase, AnAddAnsweredAfterItsTrialWasLeftEndsNoTrialStartedSince) {
+  struct Trial {
+    std::string_view screen;
+    const char* choose;
+  };
+  const Trial panel{"CModuleLightIR", "chooseButton"};
+  const Trial page{"CModuleDeviceAddCheckView", "btn_ok"};
+  const auto start = [&](const Trial& trial) {
+    if (trial.screen == panel.screen) return StartTrial();
+    TrialContext();
+    Open(screen::CModuleDeviceAddCheckView);
+  };
+  const std::pair<Trial, Trial> cases[] = {{panel, page}, {page, panel}};
+  SignIn();
+  for (const auto& [first, next] : cases) {
+    SCOPED_TRACE(first.screen);
+    cloud().ForgetRequests();
+    cloud().faults().Add({.kind = sim::Fault::Kind::Delay, .route = "addDevice", .once = true, .seconds = 9});
+    start(first);
+    Tap(first.choose);
+    Wait(6);
+    Tap(first.choose);
+    EXPECT_EQ(cloud().Requests("addDevice").size(), 1U) << "the first add is still on its way";
+    Tap(first.screen == panel.screen ? "back" : "back_btn");
+    start(next);
+    Wait(4);
+    ASSERT_EQ(cloud().Requests("addDevice").size(), 1U);
+    EXPECT_EQ(Top(), next.screen) << "the add that was answered is the trial's that was left";
+    Tap(next.choose);
+    UntilScreen(screen::CModuleMainIndex);
+    EXPECT_EQ(cloud().Requests("addDevice").size(), 2U);
+  }
 }
 
 TEST_F(PanelBase, RecordModeMakesAnActionAndSendsNothing) {

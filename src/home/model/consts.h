@@ -33,8 +33,6 @@ inline constexpr char KDataSendTestIrCode[] = "KDataSendTestIrCode";
 inline constexpr char KDataControlLightAddFail[] = "KDataControlLightAddFail";
 inline constexpr char KDataControlLightAddSucess[] = "KDataControlLightAddSucess";
 inline constexpr char KDataSmartDeviceAddFail[] = "KDataSmartDeviceAddFail";
-// An adding of a device that did not go through, whatever the reason; the toast has said why.
-inline constexpr char KDataDeviceAddFail[] = "KDataDeviceAddFail";
 inline constexpr char KDataBindLightSucess[] = "KDataBindLightSucess";
 inline constexpr char KDataUnBindLightSucess[] = "KDataUnBindLightSucess";
 // An unbind that did not go through, whatever the reason; the toast has said why.

@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <utility>
 
 #include "framework/consts/data_consts.h"
 #include "framework/core/screens.h"
-#include "home/model/consts.h"
 #include "home/model/services/code_sets.h"
 #include "home/model/services/data_dev.h"
 #include "navigation/home.h"
@@ -22,7 +20,6 @@ const DModelKKRemoteList* TrialBar::candidate() const {
 void TrialBar::InitEvent() {
   AddGlobalEventListener(CDataConsts::KDataDeviceModels, Bind(&TrialBar::_RefreshDeviceModels));
   AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind(&TrialBar::_OnDeviceAddSuc));
-  AddGlobalEventListener(CDataConsts::KDataDeviceAddFail, Bind([this] { _adding = false; }));
 }
 
 void TrialBar::InitView() {
@@ -56,25 +53,30 @@ void TrialBar::Show(int index) {
 }
 
 // One device at a time: once the busy indicator has given up on a slow server, a second tap would add the
-// device twice. A refusal lets the user choose again.
+// device twice. Any answer lets the user choose again.
 void TrialBar::_OnClickChooseTest() {
-  if (!candidate() || std::exchange(_adding, true)) return;
+  if (!candidate()) return;
   CDataDev& adding = CDataDev::o();
+  if (adding.IsAdding(_add)) return;
   const std::string code = candidate()->remoteId;
   const bool underSpeaker = adding.soundboxInfo() != nullptr;
 
   if (AddingSetTopBox()) {
     const std::string_view typeName = ProviderTypeName(adding.provider());
-    underSpeaker ? adding.AddSoundboxSubSetTopBox(code, typeName) : adding.AddSetTopBox(code, typeName);
+    _add =
+        underSpeaker ? adding.AddSoundboxSubSetTopBox(code, typeName) : adding.AddSetTopBox(code, typeName);
   } else if (adding.type() == "box") {
-    underSpeaker ? adding.AddSoundboxSubBox(code, adding.enbrand()) : adding.AddBox(code, adding.enbrand());
+    _add = underSpeaker ? adding.AddSoundboxSubBox(code, adding.enbrand())
+                        : adding.AddBox(code, adding.enbrand());
   } else {
-    underSpeaker ? adding.AddSubGeneralDevice(code, adding.enbrand())
-                 : adding.AddDevice(code, adding.enbrand());
+    _add = underSpeaker ? adding.AddSubGeneralDevice(code, adding.enbrand())
+                        : adding.AddDevice(code, adding.enbrand());
   }
 }
 
+// Only the trial's own add ends it: one sent from a trial that was left and answered late does not.
 void TrialBar::_OnDeviceAddSuc(const EventContext& event) {
+  if (_add == 0 || CDataDev::o().answeredAdd() != _add) return;
   const DModelProvider& provider = CDataDev::o().provider();
   if (AddingSetTopBox() && provider.type >= 0 && Screens::IsBound(screen::CModuleMatchChannel)) {
     const std::string* id = event.DataIf<std::string>();

@@ -26,7 +26,7 @@ class TrialBar : public QELSprite {
 
   std::vector<DModelKKRemoteList> _candidates;
   int _index = 0;
-  bool _adding = false;  // The chosen code set is on its way to the server.
+  int _add = 0;  // The trial's last add that was sent.
 };
 
 }  // namespace domovane

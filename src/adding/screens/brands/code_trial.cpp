@@ -57,14 +57,17 @@ class DeviceAddCheckView : public QELSuperScene {
     }));
   }
 
+  // A second tap while the add is on its way would add the appliance twice.
   void Confirm() {
-    if (_codeSets.empty()) return;
+    if (_codeSets.empty() || _context.IsAdding(_add)) return;
     const std::string& typeCode = _codeSets[_index].remoteId;
-    if (AddingSetTopBox()) return _context.AddSetTopBox(typeCode, ProviderTypeName(_context.provider()));
-    _context.AddDevice(typeCode, _context.enbrand());
+    _add = AddingSetTopBox() ? _context.AddSetTopBox(typeCode, ProviderTypeName(_context.provider()))
+                             : _context.AddDevice(typeCode, _context.enbrand());
   }
 
+  // An add sent from another road, or from a page that was left, and answered late, does not end this one.
   void OnAdded(const EventContext& event) {
+    if (_add == 0 || _context.answeredAdd() != _add) return;
     const bool hasChannels = AddingSetTopBox() && _context.provider().type >= 0;
     const std::string* id = event.DataIf<std::string>();
     Screens::PopTo(screen::CModuleMainIndex);
@@ -76,6 +79,7 @@ class DeviceAddCheckView : public QELSuperScene {
   CDataDev& _context = CDataDev::o();
   std::vector<DModelKKRemoteList> _codeSets;
   int _index = 0;
+  int _add = 0;  // The page's last add that was sent.
 };
 
 }  // namespace

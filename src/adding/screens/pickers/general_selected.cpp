@@ -183,9 +183,10 @@ class GeneralSecondSelectedView : public QELSuperScene {
     CModuleAndroidBack::o().RemoveListener(Bind(&GeneralSecondSelectedView::_OnClickBack));
   }
 
+  // The list says not whose keys it holds: one that comes late for a panel left behind is another's.
   void _HandleSwitchBIndList(const EventContext& event) {
     const auto* keys = event.DataIf<std::vector<DModelSwitchLight>>();
-    if (!keys) return;
+    if (!keys || CDataDev::o().switchBindListPanel() != _panel.id) return;
     _listLights = *keys;
     _list.SetCount(std::ssize(_listLights));
   }

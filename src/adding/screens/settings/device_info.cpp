@@ -254,10 +254,11 @@ class DeviceInfoView : public QELSuperScene {
   }
 
   void InitEvent() override {
-    for (const char* event : {CDataConsts::UPDATE_UserHouse, CDataConsts::KDataBindLightSucess,
-                              CDataConsts::KDataUnBindLightSucess})
+    for (const char* event : {CDataConsts::UPDATE_UserHouse, CDataConsts::KDataBindLightSucess})
       AddGlobalEventListener(event, Bind(&DeviceInfoView::Update));
-    AddGlobalEventListener(CDataConsts::KDataDelDevice, Bind(&DeviceInfoView::GoHome));
+    AddGlobalEventListener(CDataConsts::KDataUnBindLightSucess, Bind(&DeviceInfoView::OnUnbound));
+    AddGlobalEventListener(CDataConsts::KDataUnBindLightFail, Bind([this] { _unbinding = false; }));
+    AddGlobalEventListener(CDataConsts::KDataDelDevice, Bind(&DeviceInfoView::OnDeleted));
     AddGlobalEventListener(CEventConsts::GeneralDevSelected, Bind(&DeviceInfoView::OnLightPicked));
     AddGlobalEventListener(CEventConsts::DeviceTypeSelect, Bind(&DeviceInfoView::OnKindChosen));
     AddGlobalEventListener(CEventConsts::DeviceTypeSelectResult, Bind(&DeviceInfoView::OnKindSwitched));
@@ -321,6 +322,12 @@ class DeviceInfoView : public QELSuperScene {
     if (!pushed) _bindingLight = false;
   }
   void GoHome() { Screens::PopTo(screen::CModuleMainIndex); }
+
+  // A delete or a kind switch answered after the page that asked for it was left is no news for this one:
+  // the events do not say which device they were for, so a page goes home only on an answer it waits for.
+  void OnDeleted() {
+    if (_deleting) GoHome();
+  }
 
   void Refresh() {
     const Device& device = *_data;
@@ -556,14 +563,17 @@ class DeviceInfoView : public QELSuperScene {
 
   void OnRoomLabelChosen(const EventContext& event) {
     const DevicePtr* copy = event.DataIf<DevicePtr>();
-    if (!_data || !copy || !*copy || (*copy)->_id != _data->_id) return;
+    if (!_data || !copy || !*copy || (*copy)->_id != _data->_id || _labelling) return;
+    _labelling = true;
     const Json label = (*copy)->roomName.empty() ? Json() : Json((*copy)->roomName);
     Request(CAppRequestUrlConfig::setDeviceRoomName, {{"deviceId", _data->_id}, {"roomName", label}},
             Bind(&DeviceInfoView::OnRoomLabelSet), Busy::Shown);
   }
 
-  // The room-name page closes whatever the answer, and a refusal says why.
+  // The room-name page closes whatever the answer, and a refusal says why. Until then a second confirm there,
+  // once the busy indicator has given up on a slow server, sends nothing more.
   void OnRoomLabelSet(const Json& reply) {
+    _labelling = false;
     Screens::Remove(screen::CModuleSelectRoom);
     CNetReturn::Succeeded(reply);
   }
@@ -585,17 +595,21 @@ class DeviceInfoView : public QELSuperScene {
     const auto* chosen = event.DataIf<DModelShowContent>();
     if (!_data || !_choosingKind || !chosen) return;
     _choosingKind = false;
+    _switchingKind = true;
     CDataDev::o().SetDeviceType(_data->_id, chosen->type);
   }
 
   void OnKindSwitched() {
+    if (!_switchingKind) return;
     Tips::Show("类型切换成功");
     GoHome();
   }
 
   void AskToDelete() {
     QuestionDialog::PopWithMessage("确定要删除设备？", Bind([this] {
-                                     if (_data) CDataDev::o().DelDevice(_data->_id, true);
+                                     if (!_data) return;
+                                     _deleting = true;
+                                     CDataDev::o().DelDevice(_data->_id, true);
                                    }));
   }
 
@@ -613,7 +627,16 @@ class DeviceInfoView : public QELSuperScene {
     CDataDev::o().BindLight((*master)->_id, _data->_id);
   }
 
-  void Unbind() { CDataDev::o().UnBindLight(_data->_id); }
+  // One unbind at a time: a second tap once the busy indicator has given up on a slow server would only ask
+  // again for what is on its way. Its answer, either way, frees the key.
+  void Unbind() {
+    if (std::exchange(_unbinding, true)) return;
+    CDataDev::o().UnBindLight(_data->_id);
+  }
+  void OnUnbound() {
+    _unbinding = false;
+    Update();
+  }
 
   // Networks.
 
@@ -709,6 +732,10 @@ class DeviceInfoView : public QELSuperScene {
   bool _isNoneParent = false;
   bool _hasSignal = false;
   bool _choosingKind = false;
+  bool _switchingKind = false;  // Sent, and waiting for the server; as are the two below.
+  bool _deleting = false;
+  bool _unbinding = false;
+  bool _labelling = false;
   bool _bindingLight = false;
   bool _signingInToLock = false;
 };

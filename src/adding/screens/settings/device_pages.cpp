@@ -1,6 +1,10 @@
 // The small pages of a device's settings: its name, its room, its parent and sub-devices, a switch key's
 // name, and the settings page of a set-top box. None changes the cache: each waits for the house update
 // that the server pushes after its request.
+//
+// The success events of a rename and a move do not say which page asked. A page closes on one only once it
+// has sent a request of its own, so that an answer that comes after its page was left does not close the
+// next one with what the user has typed or chosen there.
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/device_consts.h"
@@ -39,7 +43,9 @@ std::pair<std::string, std::string> PlaceOf(const DModelMainDeviceInfo& device) 
 
 class DeviceUpdNameView : public NameEditorView {
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataUpdateDeviceName, Bind(&DeviceUpdNameView::Leave));
+    AddGlobalEventListener(CDataConsts::KDataUpdateDeviceName, Bind([this] {
+                             if (_renaming) Leave();
+                           }));
   }
 
   void InitView() override {
@@ -57,12 +63,14 @@ class DeviceUpdNameView : public NameEditorView {
 
   void Submit(const std::string& name) override {
     if (CApplicationConfig::o().IS_APPSTORE_REWVIEW) return Tips::Show("操作成功");
+    _renaming = true;
     CDataDev::o().UpdateDeviceName(_data->_id, name);
   }
 
   void Leave() { QELDirector::o().RemoveScene(this); }
 
   DevicePtr _data;
+  bool _renaming = false;  // Sent from this page.
 };
 
 // Its module keeps the name by which the system knows it.
@@ -99,8 +107,9 @@ class DevicePositionView : public QELSuperScene {
   using Entry = std::variant<std::string, RoomPtr>;
 
   void InitEvent() override {
-    AddGlobalEventListener(CDataDeviceConsts::DeviceMoveSuc,
-                           Bind([this] { QELDirector::o().RemoveScene(this); }));
+    AddGlobalEventListener(CDataDeviceConsts::DeviceMoveSuc, Bind([this] {
+                             if (_moving) QELDirector::o().RemoveScene(this);
+                           }));
   }
 
   void InitView() override {
@@ -155,10 +164,12 @@ class DevicePositionView : public QELSuperScene {
     if (!_data) return;
     if (!_currentItem) return Tips::Show("请选择设备所在的房间");
     if (_currentItem->_id == _data->homeGrid) return Tips::Show("该设备已经在这个房间里面了");
+    _moving = true;
     CDataDev::o().MoveDevice(_data->_id, _currentItem->_id);
   }
 
   DevicePtr _data;
+  bool _moving = false;  // Sent from this page.
   std::vector<Entry> _contentList;
   RoomPtr _currentItem;
   ui::List& _list = Child<ui::List>("list");
@@ -205,7 +216,9 @@ class DeviceParentInfoView : public QELSuperScene {
 // Names one key of a switch panel.
 class EditSwitchNameView : public NameEditorView {
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataChangeSwitchName, Bind(&EditSwitchNameView::Leave));
+    AddGlobalEventListener(CDataConsts::KDataChangeSwitchName, Bind([this] {
+                             if (_renaming) Leave();
+                           }));
   }
 
   void InitView() override { SetText("n14", "按键名"); }
@@ -220,19 +233,25 @@ class EditSwitchNameView : public NameEditorView {
   }
 
   std::string Fault(const std::string& name) const override { return DeviceNameFault(name); }
-  void Submit(const std::string& name) override { CDataDev::o().ChangeSwitchName(switchId, theindex, name); }
+  void Submit(const std::string& name) override {
+    _renaming = true;
+    CDataDev::o().ChangeSwitchName(switchId, theindex, name);
+  }
   void Leave() { QELDirector::o().RemoveScene(this); }
 
   std::string switchId;
   int theindex = 0;
   std::string currentName;
+  bool _renaming = false;  // Sent from this page.
 };
 
 // The settings page of a set-top box, in place of the device information page.
 class SubDeviceView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind(&SubDeviceView::Update));
-    AddGlobalEventListener(CDataConsts::KDataDelDevice, [] { Screens::PopTo(screen::CModuleMainIndex); });
+    AddGlobalEventListener(CDataConsts::KDataDelDevice, Bind([this] {
+                             if (_deleting) Screens::PopTo(screen::CModuleMainIndex);
+                           }));
   }
 
   void InitView() override {
@@ -242,7 +261,9 @@ class SubDeviceView : public QELSuperScene {
     OnClick("btn_parent", Bind(&SubDeviceView::OpenParent));
     // As the system does it: a set-top box goes without a question.
     OnClick("btn_delete", Bind([this] {
-              if (_data) CDataDev::o().DelDevice(_data->_id, true);
+              if (!_data) return;
+              _deleting = true;
+              CDataDev::o().DelDevice(_data->_id, true);
             }));
     OnClick("btn_channel", Bind(&SubDeviceView::MatchChannels));
     OnClick("hw", Bind(&SubDeviceView::Open, &screen::CModuleMusicBoxIRLearning));
@@ -314,6 +335,7 @@ class SubDeviceView : public QELSuperScene {
 
   DevicePtr _data;
   bool _isNoneParent = false;
+  bool _deleting = false;  // Sent from this page.
 };
 
 }  // namespace

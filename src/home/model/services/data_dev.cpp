@@ -4,14 +4,16 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/device_consts.h"
 #include "framework/consts/request_urls.h"
+#include "framework/dialogs/tips.h"
 #include "home/model/consts.h"
 #include "home/model/control/commands.h"
 #include "home/model/rules/device_controller.h"
-#include "home/model/services/service_request.h"
 #include "net/net_return.h"
 
 namespace domovane {
@@ -56,41 +58,58 @@ JsonObject CDataDev::NewRemote(JsonObject body, Text typeCode, Text typeName, Te
   return body;
 }
 
-void CDataDev::RequestAdd(Text route, JsonObject body) {
-  const auto onReply = [](const ResponseData<DModelDeviceId>& reply) {
-    if (!CNetReturn::SucceededOrToast(reply)) return Broadcast(CDataConsts::KDataDeviceAddFail);
+// A slow server outlasts the busy indicator, and a second tap on a confirm key meanwhile would add the same
+// device twice: the same add while it is on its way is not sent again, and gives the number of the one that
+// was. Its answer, or the request's time-out, lets it go again.
+int CDataDev::RequestAdd(Text route, JsonObject body) {
+  std::string key = fmt::format("{} {}", route, json::Write(body));
+  if (const auto sent = _addsUnderway.find(key); sent != _addsUnderway.end()) return sent->second;
+  const int add = ++_adds;
+  _addsUnderway.emplace(key, add);
+  const auto onReply = [key = std::move(key), add](const ResponseData<DModelDeviceId>& reply) {
+    CDataDev& self = CDataDev::o();
+    self._addsUnderway.erase(key);
+    if (!CNetReturn::SucceededOrToast(reply)) return;
+    self._answeredAdd = add;
     Broadcast(CDataConsts::KDataDeviceAddSuc, reply.hasData ? std::any(reply.data.deviceId) : std::any());
+    self._answeredAdd = 0;
   };
-  Request<DModelDeviceId>(route, std::move(body), onReply, Busy::Shown);
+  Request<DModelDeviceId>(route, std::move(body), Unowned(onReply), Busy::Shown);
+  return add;
 }
 
-void CDataDev::AddDevice(Text typeCode, Text typeName, Text emodel) {
-  RequestAdd(Routes::adddevice, NewRemote({{"homeGridId", RoomId()}}, typeCode, typeName, emodel));
+bool CDataDev::IsAdding(int add) const {
+  return std::ranges::any_of(_addsUnderway, [add](const auto& sent) { return sent.second == add; });
 }
 
-void CDataDev::AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel) {
-  RequestAdd(Routes::addSubDevice, NewRemote({{"parentDeviceId", parentId}}, typeCode, typeName, emodel));
+int CDataDev::AddDevice(Text typeCode, Text typeName, Text emodel) {
+  return RequestAdd(Routes::adddevice, NewRemote({{"homeGridId", RoomId()}}, typeCode, typeName, emodel));
 }
 
-void CDataDev::AddSubDevice(Text typeCode, Text typeName) {
-  AddUnder(_parentDeviceId, typeCode, typeName, {});
+int CDataDev::AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel) {
+  return RequestAdd(Routes::addSubDevice,
+                    NewRemote({{"parentDeviceId", parentId}}, typeCode, typeName, emodel));
 }
 
-void CDataDev::AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel) {
-  AddUnder(isSoundboxSub && _soundboxInfo ? _soundboxInfo->_id : _parentDeviceId, typeCode, typeName, emodel);
+int CDataDev::AddSubDevice(Text typeCode, Text typeName) {
+  return AddUnder(_parentDeviceId, typeCode, typeName, {});
 }
 
-void CDataDev::AddSetTopBox(Text typeCode, Text typeName) {
+int CDataDev::AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel) {
+  return AddUnder(isSoundboxSub && _soundboxInfo ? _soundboxInfo->_id : _parentDeviceId, typeCode, typeName, emodel);
+}
+
+int CDataDev::AddSetTopBox(Text typeCode, Text typeName) {
   if (_parentDeviceId.empty()) return AddDevice(typeCode, typeName);
-  AddSubDevice(typeCode, typeName);
+  return AddSubDevice(typeCode, typeName);
 }
 
-void CDataDev::AddBed(Text deviceNameType) {
+int CDataDev::AddBed(Text deviceNameType) {
   JsonObject body = NewDevice({{"homeGridId", RoomId()}});
   body["e_model"] = "bed_ravendo";
   body["deviceNameType"] = deviceNameType;
   AddOpertaionProp(body["props"].emplace_array(), "personNum", deviceNameType == "bed_single" ? "1" : "2");
-  RequestAdd(Routes::adddevice, std::move(body));
+  return RequestAdd(Routes::adddevice, std::move(body));
 }
 
 // A slow server outlasts the busy indicator, and a second tap meanwhile would delete or rename the device
@@ -125,13 +144,15 @@ void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
 }
 
 void CDataDev::MoveDevice(Text deviceId, Text homeGridId) {
-  RequestThen(Routes::moveDevice, {{"deviceId", deviceId}, {"homeGridId", homeGridId}},
-              {.toast = "您已经成功移动设备", .event = CDataDeviceConsts::DeviceMoveSuc});
+  EditOnce(Routes::moveDevice, deviceId, {{"deviceId", deviceId}, {"homeGridId", homeGridId}}, [] {
+    Tips::Show("您已经成功移动设备");
+    Broadcast(CDataDeviceConsts::DeviceMoveSuc);
+  });
 }
 
 void CDataDev::SetDeviceType(Text id, Text e_type) {
-  RequestThen(Routes::setDeviceType, {{"deviceId", id}, {"e_type", e_type}},
-              {.event = CEventConsts::DeviceTypeSelectResult});
+  EditOnce(Routes::setDeviceType, id, {{"deviceId", id}, {"e_type", e_type}},
+           [] { Broadcast(CEventConsts::DeviceTypeSelectResult); });
 }
 
 }  // namespace domovane

@@ -25,17 +25,26 @@ class CDataDev : public CUserDataModule<CDataDev> {
   CDataDev() : CUserDataModule("CDataDev") {}
 
   // Adding, from the context below: KDataDeviceAddSuc, with the new id as a std::string if the reply has one.
-  void AddDevice(Text typeCode, Text typeName, Text emodel = {});
-  void AddSubDevice(Text typeCode, Text typeName);
-  void AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel = {});
-  void AddSetTopBox(Text typeCode, Text typeName);
-  void AddBox(Text typeCode, Text typeName) { AddSetTopBox(typeCode, typeName); }
-  void AddSoundboxSubSetTopBox(Text typeCode, Text typeName) { AddSubGeneralDevice(typeCode, typeName); }
-  void AddSoundboxSubBox(Text typeCode, Text typeName) { AddSubGeneralDevice(typeCode, typeName); }
-  void AddBed(Text deviceNameType);
+  // Each add returns its number, which answeredAdd() gives while its success is being raised: an add answered
+  // after the screen that sent it was left is another screen's, and must not end the one on screen now. An
+  // add that is on its way already is not sent again; the number is that of the one on its way.
+  int AddDevice(Text typeCode, Text typeName, Text emodel = {});
+  int AddSubDevice(Text typeCode, Text typeName);
+  int AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel = {});
+  int AddSetTopBox(Text typeCode, Text typeName);
+  int AddBox(Text typeCode, Text typeName) { return AddSetTopBox(typeCode, typeName); }
+  int AddSoundboxSubSetTopBox(Text typeCode, Text typeName) {
+    return AddSubGeneralDevice(typeCode, typeName);
+  }
+  int AddSoundboxSubBox(Text typeCode, Text typeName) { return AddSubGeneralDevice(typeCode, typeName); }
+  int AddBed(Text deviceNameType);
+  // 0 outside a success of an add.
+  int answeredAdd() const { return _answeredAdd; }
+  // True until the add has been answered, whatever the answer, or its request has timed out.
+  bool IsAdding(int add) const;
 
-  // Editing. A rename or a delete of a device goes once at a time: a second one while it is on its way is not
-  // sent.
+  // Editing. A rename, a delete, a move or a kind switch of a device goes once at a time: a second one while
+  // it is on its way is not sent.
   void DelDevice(Text deviceId, bool delForever);               // KDataDelDevice
   void UpdateDeviceName(Text deviceId, Text newName);           // KDataUpdateDeviceName
   void UpdateLightName(const DevicePtr& device, Text newName);  // The same, after renaming that record.
@@ -50,7 +59,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   bool controlLightAddIsLatest() const { return _controlLightAnswered == _controlLightAsked; }
   void RegisterControlLight(Text controlLightId);
   void TestLight(const DModelMainDeviceInfo& device, Text lightsControlId, int count);
-  void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess
+  void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess; once at a time, as the edits above
   void UnBindLight(Text lightID);               // KDataUnBindLightSucess, else KDataUnBindLightFail
   void GetLightBindingPanel(Text lightId);      // KDataGetLightBindList, std::vector<DModelSwitchPanel>
   // The light whose keys were raised last, as the panel's are below.
@@ -63,7 +72,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void UnbindSwitchToLight(Text switchID, int switchIndex, Text lightID);
   void HandleSwitch(Text switchID, int switchIndex, const PropValue& value);
   void HandleSceneSelectorHA(Text switchID, int switchIndex);
-  void ChangeSwitchName(Text switchID, int switchIndex, Text newName);  // KDataChangeSwitchName
+  void ChangeSwitchName(Text switchID, int switchIndex,
+                        Text newName);  // KDataChangeSwitchName; once at a time
 
   // Zigbee joining. A hub that refuses to open raises KDataSmartDeviceAddFail.
   void AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount = "0");
@@ -141,9 +151,12 @@ class CDataDev : public CUserDataModule<CDataDev> {
   std::map<std::string, int, std::less<>> _listAsks;  // How many times each list's event was asked for.
   std::string _switchBindListPanel;
   std::string _lightBindListLight;
-  Underway _editing;  // Renames and deletes on their way, by route and device.
+  Underway _editing;  // Edits of a device on their way, by route and device.
   int _controlLightAsked = 0;
   int _controlLightAnswered = 0;
+  int _adds = 0;                                      // Adds sent so far.
+  int _answeredAdd = 0;                               // The add whose success is being raised.
+  std::map<std::string, int, std::less<>> _addsUnderway;  // The number of each add on its way, by route and body.
 
   void OnEnter(const Param& param) override;
   void OnExit() override;
@@ -154,8 +167,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
 
   JsonObject NewDevice(JsonObject body) const;
   JsonObject NewRemote(JsonObject body, Text typeCode, Text typeName, Text emodel) const;
-  void AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel);
-  void RequestAdd(Text route, JsonObject body);
+  int AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel);
+  int RequestAdd(Text route, JsonObject body);
   // Sends an edit of a device unless the same one is on its way; `onSuccess` hears a reply of code 200.
   void EditOnce(Text route, Text deviceId, JsonObject body, Callback<> onSuccess);
   Json RoomId() const;

@@ -55,9 +55,12 @@ void CDataDev::TestLight(const DModelMainDeviceInfo& device, Text lightsControlI
               {{"controlLightId", lightsControlId}, {"deviceId", device._id}, {"count", count}});
 }
 
+// A light is bound to one master at a time: a second pick while a slow server has the first is not sent.
 void CDataDev::BindLight(Text masterID, Text slaveID) {
-  RequestThen(Routes::bindLight, {{"masterID", masterID}, {"slaveID", slaveID}},
-              {.toast = "绑定成功！", .event = CDataConsts::KDataBindLightSucess});
+  EditOnce(Routes::bindLight, slaveID, {{"masterID", masterID}, {"slaveID", slaveID}}, [] {
+    Tips::Show("绑定成功！");
+    Broadcast(CDataConsts::KDataBindLightSucess);
+  });
 }
 
 void CDataDev::UnBindLight(Text lightID) {
@@ -113,13 +116,17 @@ void CDataDev::HandleSceneSelectorHA(Text switchID, int switchIndex) {
   Request(Routes::remoteControll, CommandBody(switchID, {trigger}), &OnSwitchReply, Busy::Hidden);
 }
 
+// No busy indicator covers it, so a second tap could follow at once: a key is renamed once at a time.
 void CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
+  std::string key = fmt::format("switchName {} {}", switchID, switchIndex);
+  if (!_editing.Begin(key)) return;
   JsonObject body = CommandBody(switchID, {Operation(OfKey("switchName", switchIndex), newName)});
   CLog::Debug(json::Write(body) + "-----------ChangeSwitchName   request");
-  const auto onReply = [](const Json& reply) {
+  const auto onReply = [key = std::move(key)](const Json& reply) {
+    CDataDev::o()._editing.End(key);
     if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataChangeSwitchName);
   };
-  Request(Routes::remoteControll, std::move(body), onReply, Busy::Hidden);
+  Request(Routes::remoteControll, std::move(body), Unowned(onReply), Busy::Hidden);
 }
 
 void CDataDev::AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount) {
