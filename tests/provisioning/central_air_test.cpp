@@ -33,6 +33,29 @@ class CentralAir : public SetupJourney {
     Tap("text=" + item);
   }
 
+  // The bus's two add pages, each with the device it adds under and the addresses it asks for.
+  struct AddPage {
+    const ScreenId<std::string>* page;
+    std::string parent;
+    std::vector<std::string> inputs;
+  };
+  inline static const AddPage kAddPages[] = {
+      {&screen::CModuleZhongHongAddView, "reception-485", {"text_gateway"}},
+      {&screen::CModuleZhongHongAirconditionView, "reception-gateway", {"text_inneraddr", "text_outteraddr"}},
+  };
+
+  void Fill(const AddPage& add, const std::string& address) {
+    Open(*add.page, add.parent);
+    for (const std::string& input : add.inputs) Type(input, address);
+  }
+
+  // Taps add on the page filled with the address, the bus answering late.
+  void AddSlowly(const AddPage& add, const std::string& address) {
+    Fill(add, address);
+    sim().Command({"bus", "gateway", "late"});
+    Tap("addBtn");
+  }
+
   std::shared_ptr<Param> _info, _panel;
 };
 
@@ -245,26 +268,14 @@ TEST_F(CentralAir, AGatewayThatAnswersLateRefusesOrNeverAnswersSaysSo) {
 // Tapped again on a slow bus, once the busy indicator has given up, a gateway or an indoor unit is added
 // once.
 TEST_F(CentralAir, ASecondTapOnASlowBusAddsNothingMore) {
-  struct Case {
-    const ScreenId<std::string>* page;
-    std::string parent;
-    std::vector<std::string> inputs;
-  };
-  const Case cases[] = {
-      {&screen::CModuleZhongHongAddView, "reception-485", {"text_gateway"}},
-      {&screen::CModuleZhongHongAirconditionView, "reception-gateway", {"text_inneraddr", "text_outteraddr"}},
-  };
   SignIn();
   OpenHouse("studio");
-  for (const Case& c : cases) {
+  for (const AddPage& c : kAddPages) {
     SCOPED_TRACE(c.parent);
     const auto children = [&] { return CDataMainData::o().GetDeviceByID(c.parent)->subDevices.size(); };
     const std::size_t before = children();
     const std::size_t sent = cloud().Requests("addSubDevice").size();
-    Open(*c.page, c.parent);
-    for (const std::string& input : c.inputs) Type(input, "07");
-    sim().Command({"bus", "gateway", "late"});
-    Tap("addBtn");
+    AddSlowly(c, "07");
     Wait(6);
     EXPECT_EQ(LoadingView::showCount(), 0);
     Tap("addBtn");
@@ -278,29 +289,16 @@ TEST_F(CentralAir, ASecondTapOnASlowBusAddsNothingMore) {
 // An add answered on a slow bus after its page was left, while the page has been opened again, closes no
 // page: the address typed there has yet to be sent, and it is once the first add has been answered.
 TEST_F(CentralAir, AnAddAnsweredAfterItsPageWasLeftClosesNoLaterPage) {
-  struct Case {
-    const ScreenId<std::string>* page;
-    std::string parent;
-    std::vector<std::string> inputs;
-  };
-  const Case cases[] = {
-      {&screen::CModuleZhongHongAddView, "reception-485", {"text_gateway"}},
-      {&screen::CModuleZhongHongAirconditionView, "reception-gateway", {"text_inneraddr", "text_outteraddr"}},
-  };
   SignIn();
   OpenHouse("studio");
-  for (const Case& c : cases) {
+  for (const AddPage& c : kAddPages) {
     SCOPED_TRACE(c.parent);
     const auto children = [&] { return CDataMainData::o().GetDeviceByID(c.parent)->subDevices.size(); };
     const std::size_t before = children();
-    Open(*c.page, c.parent);
-    for (const std::string& input : c.inputs) Type(input, "07");
-    sim().Command({"bus", "gateway", "late"});
-    Tap("addBtn");
+    AddSlowly(c, "07");
     Wait(1);
     Tap("back");
-    Open(*c.page, c.parent);
-    for (const std::string& input : c.inputs) Type(input, "08");
+    Fill(c, "08");
     EXPECT_TRUE(WaitFor([] { return Shows("text=添加成功！"); }, 10));
     Wait(1);
     EXPECT_EQ(Top(), c.page->name) << "the add that was answered is the page's that was left";
