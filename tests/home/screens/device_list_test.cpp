@@ -444,6 +444,8 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
   const auto television = Watch(screen::CModuleTelevision);
   const auto information = Watch(screen::CModuleDeviceInfoView);
   SignIn();
+  // Its unit is offline, and its panel, which says so itself, opens all the same.
+  ASSERT_FALSE(CDataMainData::o().GetDeviceByID("lounge-tv")->GetController().CheckCanControl().isOnline);
   OpenDevice("lounge-tv");
   const DevicePtr copy = ParamAs<PanelParam>(*television).data;
   ASSERT_TRUE(copy);
