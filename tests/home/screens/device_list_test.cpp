@@ -620,6 +620,8 @@ TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
     if (!row.screen.empty()) EXPECT_EQ(FormOf(target, device), row.form);
   };
   for (const Case& row : cases) check(row);
+  // A screen that nothing binds would leave its rows without a tap.
+  for (const AnyScreenId* id : DeviceScreenIds()) EXPECT_TRUE(Screens::IsBound(*id)) << id->name;
   CDataControl::o().SetEnterType(PanelMode::Control);
 
   CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
