@@ -7,6 +7,7 @@
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
+#include "home/model/control/data_control.h"
 #include "home/model/rules/device_controller.h"
 #include "home/model/setup/setup_context.h"
 #include "home/screens/device_list/dispatch.h"
@@ -420,67 +421,229 @@ TEST_F(DeviceListJourney, APushRedrawsOnlyTheTilesAndRowsOfWhatItChanged) {
   EXPECT_EQ(Redrawn().size(), List("list_house").rows().size() + List("list_device").rows().size());
 }
 
+// How a screen is entered: a panel with its parameter around a copy of the record, a light panel with the
+// record's sub-devices as well, the other screens with the record itself, at once or once a notice is
+// confirmed.
+enum class Form { None, Panel, Light, Record, Confirmed };
+
+Form FormOf(const DeviceScreen& target, const DevicePtr& record) {
+  if (!target.id) return Form::None;
+  if (const auto* same = std::any_cast<DevicePtr>(&target.param)) {
+    if (*same != record) return Form::None;
+    return target.notice.empty() ? Form::Record : Form::Confirmed;
+  }
+  const auto* panel = std::any_cast<PanelParam>(&target.param);
+  if (!panel || !panel->data || panel->data == record || panel->data->_id != record->_id ||
+      panel->data->e_model != record->e_model || panel->type != CDataControl::o().enterType())
+    return Form::None;
+  const bool withKeys = !record->subDevices.empty() && panel->lightControl == record->subDevices;
+  return withKeys ? Form::Light : Form::Panel;
+}
+
 TEST_F(DeviceListJourney, LeadsEachKindToItsScreen) {
   const auto television = Watch(screen::CModuleTelevision);
   const auto information = Watch(screen::CModuleDeviceInfoView);
   SignIn();
+  // Its unit is offline, and its panel, which says so itself, opens all the same.
+  ASSERT_FALSE(CDataMainData::o().GetDeviceByID("lounge-tv")->GetController().CheckCanControl().isOnline);
   OpenDevice("lounge-tv");
   const DevicePtr copy = ParamAs<PanelParam>(*television).data;
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->_id, "lounge-tv");
   EXPECT_NE(copy, CDataMainData::o().GetDeviceByID("lounge-tv"));
 
-  const auto screenOf = [](int level, const char* type, const char* model, JsonObject record = {}) {
-    record["e_type"] = type;
-    record["e_model"] = model;
-    const DeviceScreen target = ScreenOfDevice({level, FromJson<DevicePtr>(record)});
-    return target.id ? target.id->name : "";
-  };
-  const struct {
+  using enum Form;
+  struct Case {
     int level;
     const char* type;
     const char* model;
     std::string_view screen;
+    Form form = Panel;
     JsonObject more = {};
-  } cases[] = {
-      {1, "cube", "cube_ha", "CModuleCubeView"},
-      {1, "gateMagnetic", "gateMagnetic_ha", ""},
-      {1, "colorLight", "colorLight_honyar", "CModuleColorLightView"},
-      {1, "colorLight", "colorLight_qel", "CModuleColorLightQel"},
-      {2, "colorLight", "colorLight_qel", "CModuleColorLightView"},
-      {1, "switchPanel", "switchPanel_corvane", "CModuleSwitchPanel_corvane"},
-      {1, "switchPanel", "switchPanel_v2", "CModuleControlLightV2View"},
-      {1, "custom", "custom_sp", "CModuleCustomSP"},
-      {2, "custom", "custom_ir1", "CModuleCustomControl"},
-      {1, "toaster", "", "CModuleDeviceInfoView"},
-      {2, "toaster", "", ""},
-      {3, "setTopBox", "", "CModuleSetTopBox"},
-      {3, "television", "", ""},
-      {2, "hanger", "hanger_ypr", "CModuleHanger_ypr"},
-      {1, "light", "light_irkukong", "CModuleLightIR"},
-      {1, "light", "light_v2", "CModuleCustomControl"},
-      {1, "light", "light_v2", "CModuleLight", {{"parentDeviceId", "living-switch"}}},
-      {1,
-       "light",
-       "light_v2",
-       "CModuleCustomControl",
-       {{"parentIsInit", true}, {"props", {{"master", "gone"}}}}},
-      {1,
-       "light",
-       "light_v2",
-       "CModuleLight",
-       {{"parentIsInit", true}, {"props", {{"master", "floor-lamp"}}}}},
   };
-  for (const auto& row : cases) {
-    EXPECT_EQ(screenOf(row.level, row.type, row.model, row.more), row.screen) << row.type << " " << row.model;
-  }
+  const JsonObject wired = {{"parentDeviceId", "living-switch"}};
+  const JsonObject slave = {{"parentIsInit", true}, {"props", {{"master", "floor-lamp"}}}};
+  const JsonObject orphan = {{"parentIsInit", true}, {"props", {{"master", "gone"}}}};
+  const JsonObject setUp = {{"isInit", true}};
+  // Each chain in its order; a row that a test further up would take as well shows that the first one wins.
+  const Case cases[] = {
+      // A room's device, or one of any level but the two below.
+      {1, "wifi_485", "wifi485dev", "CModuleWifi485InfoView", Record},
+      {1, "w485", "wifizpdev", "CModuleVoviveInfoView", Record},
+      {1, "switchPanel", "switchPanel_corvane", "CModuleSwitchPanel_corvane"},
+      {1, "sceneSelector", "sceneSelector_corvane", "CModuleSceneSelecor_corvane"},
+      {1, "sceneSelector", "sceneSelector_corvane4", "CModuleSceneSelector_corvane4"},
+      {1, "sceneSelector", "sceneSelector_corvane6", "CModuleSceneSelector_corvane6"},
+      {1, "gateway_zhonghong", "gateway_zhonghong", "CModuleZhongHongInfoView", Record},
+      {1, "aircondition", "coolMaster_HJ8802", "CModuleAirCondition"},
+      {1, "television", "television_ir1", "CModuleTelevision"},
+      {1, "curtain", "curtain_ha", "CModuleCurtains"},
+      {1, "fireplace", "fireplace_ir1", "CModuleFireplace"},
+      {1, "theatreCurtain", "theatreCurtain_ir1", "CModuleTheatreCurtain"},
+      {1, "sweeperRobot", "sweeperRobot_ir1", "CModuleSweeperRobot"},
+      {1, "projector", "projector_ir1", "CModuleProjector"},
+      {1, "fan", "fan_yongqi", "CModuleFanWifi"},
+      {1, "fan", "fan_ir1", "CModuleFanner"},
+      {1, "slr", "slr_ir1", "CModuleSLRCamera"},
+      {1, "waterHeater", "waterHeater_ylds", "CModuleWaterHeater_ylds"},
+      {1, "waterHeater", "waterHeater_ir1", "CModuleHeater"},
+      {1, "airCleaner", "airCleaner_ir1", "CModuleAirCleaner"},
+      {1, "box", "box_ir1", "CModuleBox"},
+      {1, "dvd", "dvd_ir1", "CModuleDVD"},
+      {1, "powerAmplifier", "powerAmplifier_ir1", "CModulePowerAmplifier"},
+      {1, "setTopBox", "setTopBox_ir1", "CModuleSetTopBox"},
+      {1, "bathHeater", "bathHeater_demo", "CModuleBathHeater_demo"},
+      {1, "light", "light_irkukong", "CModuleLightIR"},
+      {1, "light", "light_ha", "CModuleCustomControl", Light, wired},
+      {1, "light", "light_v2", "CModuleCustomControl", Light},
+      {1, "light", "light_v2", "CModuleLight", Light, wired},
+      {1, "light", "light_v2", "CModuleCustomControl", Light, orphan},
+      {1, "light", "light_v2", "CModuleLight", Light, slave},
+      {1, "custom", "custom_ir1", "CModuleCustomControl", Light, wired},
+      {1, "soundBox", "soundBox_baidu", "CModuleSoundboxBaidu", Record},
+      {1, "soundBox", "soundBox_v1", "CModuleSoundbox", Record},
+      {1, "door", "door_sp", "CModuleDoor"},
+      {1, "custom", "custom_sp", "CModuleCustomSP"},
+      {1, "switchPanel", "switchPanel_v2", "CModuleControlLightV2View", Record},
+      {1, "switchPanel", "switchPanel_ha", "CModuleControlLightView", Record},
+      {1, "stove", "stove_mars", "CModuleStoveMars"},
+      {1, "bathHeater", "bathHeater_sorvik", "CModuleYuba"},
+      {1, "bathHeater", "bathHeater_irkukong", "CModuleYuba"},
+      {1, "bathHeater", "bathHeater_falcaro22", "CModuleYuba"},
+      {1, "bathHeater", "bathHeater_hms8", "CModuleYubas8"},
+      {1, "bathHeater", "bathHeater_corvane", "CModuleYubaCorvane"},
+      {1, "bathHeater", "bathHeater_scene", "CModuleBathHeater_scene"},
+      {1, "bathHeater", "bathHeater_zhouju", "CModuleBathHeater_zhouju"},
+      {1, "bathHeater", "bathHeater_mige", "CModuleBathHeater_mige"},
+      {1, "bathHeater", "bathHeater_feidiao", "CModuleBathHeater_feidiao"},
+      {1, "bathHeater", "bathHeater_mcl", "CModuleBathHeater_mcl"},
+      {1, "bathHeater", "bathHeater_mcl2", "CModuleBathHeater_mcl2"},
+      {1, "bathHeater", "bathHeater_pinge2", "CModuleBathHeater_pinge2"},
+      {1, "bathHeater", "bathHeater_pinge", "CModuleBathHeater_pinge"},
+      {1, "bathHeater", "bathHeater_yulin", "CModuleBathHeater_yulin"},
+      {1, "bathHeater", "bathHeater_corvaneQS080", "CModuleBathHeater_corvaneQS080"},
+      {1, "bathHeater", "bathHeater_corvaneQS097", "CModuleBathHeater_corvaneQS097"},
+      {1, "bathHeater", "bathHeater_outaman", "CModuleBathHeater_outaman"},
+      {1, "temperatureBox", "temperatureBox_meijia", "CModuleTemperatureBox_meijia"},
+      {1, "bathHeater", "bathHeater_corvane080", "CModuleYubaCorvane8"},
+      {1, "coolMaster", "coolMaster_HJ8802", "CModuleCoolMasterZH"},
+      {1, "coolMaster", "coolMaster_CMFJ01", "CModuleCoolMasterKL"},
+      {1, "colorLight", "colorLight_qel", "CModuleColorLightQel"},
+      {1, "colorLight", "colorLight_nuvrel", "CModuleColorLightQel"},
+      {1, "bathHeater", "bathHeater_huadi", "CModuleYubaHuaDi"},
+      {1, "hanger", "hanger_hlt", "CModuleHanderHLT"},
+      {1, "hanger", "hanger_duya", "CModuleHanderDuya"},
+      {1, "hanger", "hanger_falcaro", "CModuleHanderDuya"},
+      {1, "hanger", "hanger_ypr", "CModuleHanger_ypr"},
+      {1, "hanger", "hanger_dd", "CModuleHanger_dd"},
+      {1, "hanger", "hanger_aoke", "CModuleHanger_aoke"},
+      {1, "hanger", "hanger_mingmeng", "CModuleHangerMingmeng"},
+      {1, "rack", "hanger_sp", "CModuleHander"},
+      {1, "sceneSelector", "sceneSelector_ha", "CModuleControlLightVHAView", Record},
+      {1, "plug", "plug_ha", "CModulePlugHaView", Record},
+      {1, "lock", "lock_yeeuu", "CModuleSmartLockView", Record, setUp},
+      {1, "lock", "lock_yeeuu", "CModuleDeviceInfoView", Confirmed},
+      {1, "temperatureHumidity", "temperatureHumidity_ha", "CModuleThHaView", Record},
+      {1, "colorLight", "colorLight_honyar", "CModuleColorLightView"},
+      {1, "windowOpener", "windowOpener_sp", "CModuleWindowOpenerView"},
+      {1, "lock", "lock_qvm", "CModuleSmartLockqvmView"},
+      {1, "cube", "cube_ha", "CModuleCubeView"},
+      {1, "bed", "bed_ravendo", "CModuleBed"},
+      {1, "robot", "robot_cjs", "CModuleRobot", Record},
+      {1, "humanDetection", "humanDetection_ha", ""},
+      {1, "gateMagnetic", "gateMagnetic_ha", ""},
+      {1, "fireDetection", "fireDetection_ha", ""},
+      {1, "alarm", "alarm_ha", ""},
+      {1, "temperatureHumidity", "temperatureHumidity_sp", ""},
+      {1, "towelRack", "towerRack_remu", "CModuleTowelRackRemu"},
+      {1, "toaster", "", "CModuleDeviceInfoView", Record},
+      {0, "toaster", "", "CModuleDeviceInfoView", Record},
+      {4, "cube", "cube_ha", "CModuleCubeView"},
+      // A radio bridge's sub-device.
+      {2, "light", "light_v2", "CModuleLight", Light, wired},
+      {2, "custom", "custom_ir1", "CModuleCustomControl", Light},
+      {2, "gateway_zhonghong", "gateway_zhonghong", "CModuleZhongHongInfoView", Record},
+      {2, "aircondition", "aircondition_zhonghong", "CModuleAirCondition"},
+      {2, "television", "television_sp", "CModuleTelevision"},
+      {2, "curtain", "curtain_sp", "CModuleCurtains"},
+      {2, "fireplace", "fireplace_sp", "CModuleFireplace"},
+      {2, "theatreCurtain", "theatreCurtain_sp", "CModuleTheatreCurtain"},
+      {2, "sweeperRobot", "sweeperRobot_sp", "CModuleSweeperRobot"},
+      {2, "projector", "projector_sp", "CModuleProjector"},
+      {2, "fan", "fan_sp", "CModuleFanner"},
+      {2, "slr", "slr_sp", "CModuleSLRCamera"},
+      {2, "waterHeater", "waterHeater_ylds", "CModuleWaterHeater_ylds"},
+      {2, "airCleaner", "airCleaner_sp", "CModuleAirCleaner"},
+      {2, "box", "box_sp", "CModuleBox"},
+      {2, "dvd", "dvd_sp", "CModuleDVD"},
+      {2, "powerAmplifier", "powerAmplifier_sp", "CModulePowerAmplifier"},
+      {2, "setTopBox", "setTopBox_sp", "CModuleSetTopBox"},
+      {2, "door", "door_sp", "CModuleDoor"},
+      {2, "custom", "custom_sp", "CModuleCustomSP"},
+      {2, "hanger", "hanger_ypr", "CModuleHanger_ypr"},
+      {2, "rack", "hanger_sp", "CModuleHander"},
+      {2, "lock", "lock_yeeuu", "CModuleSmartLockView", Record, setUp},
+      {2, "temperatureHumidity", "temperatureHumidity_ha", "CModuleThHaView", Record},
+      {2, "colorLight", "colorLight_qel", "CModuleColorLightView"},
+      {2, "windowOpener", "windowOpener_sp", "CModuleWindowOpenerView"},
+      {2, "lock", "lock_qvm", "CModuleSmartLockqvmView"},
+      {2, "cube", "cube_ha", "CModuleCubeView"},
+      {2, "bed", "bed_ravendo", "CModuleBed"},
+      {2, "toaster", "", ""},
+      {2, "wifi_485", "wifi485dev", ""},
+      {2, "soundBox", "soundBox_baidu", ""},
+      {2, "switchPanel", "switchPanel_v2", ""},
+      {2, "bathHeater", "bathHeater_huadi", ""},
+      {2, "plug", "plug_ha", ""},
+      {2, "robot", "robot_cjs", ""},
+      {2, "towelRack", "towerRack_remu", ""},
+      // The third level.
+      {3, "aircondition", "aircondition_ir1", "CModuleAirCondition"},
+      {3, "setTopBox", "", "CModuleSetTopBox"},
+      {3, "box", "box_ir1", "CModuleBox"},
+      {3, "television", "", ""},
+      {3, "light", "light_v2", ""},
+      {3, "toaster", "", ""},
+  };
+  // The panels carry the mode that is current when the row is tapped.
+  CDataControl::o().SetEnterType(PanelMode::Record);
+  const auto check = [](const Case& row) {
+    SCOPED_TRACE(fmt::format("level {} {} {}", row.level, row.type, row.model));
+    JsonObject record = row.more;
+    record["_id"] = "tapped";
+    record["e_type"] = row.type;
+    record["e_model"] = row.model;
+    if (row.form == Light) record["subDevices"] = R"([{"_id": "tapped-key"}])"_json;
+    const auto device = FromJson<DevicePtr>(record);
+    const DeviceScreen target = ScreenOfDevice({row.level, device});
+    EXPECT_EQ(target.id ? target.id->name : "", row.screen);
+    if (!row.screen.empty()) EXPECT_EQ(FormOf(target, device), row.form);
+  };
+  for (const Case& row : cases) check(row);
+  // A screen that nothing binds would leave its rows without a tap.
+  for (const AnyScreenId* id : DeviceScreenIds()) EXPECT_TRUE(Screens::IsBound(*id)) << id->name;
+  CDataControl::o().SetEnterType(PanelMode::Control);
+
+  CApplicationConfig::o().IS_APPSTORE_REWVIEW = true;
+  for (const Case& row :
+       {Case{1, "fan", "fan_ir1", "CModuleFanner_Review"}, Case{2, "fan", "fan_sp", "CModuleFanner_Review"},
+        Case{1, "fan", "fan_yongqi", "CModuleFanWifi"}})
+    check(row);
+  CApplicationConfig::o().IS_APPSTORE_REWVIEW = false;
   CApplicationConfig::o().PACKAGE_NAME = "morvela";
-  EXPECT_EQ(screenOf(1, "hanger", "hanger_ypr"), "CModuleMorvelaHanger");
+  for (const Case& row : {Case{1, "hanger", "hanger_ypr", "CModuleMorvelaHanger"},
+                          Case{2, "rack", "hanger_sp", "CModuleMorvelaHanger"},
+                          Case{1, "hanger", "hanger_mingmeng", "CModuleMorvelaHanger"},
+                          Case{1, "hanger", "hanger_hlt", "CModuleHanderHLT"},
+                          Case{1, "hanger", "hanger_falcaro", "CModuleHanderDuya"}})
+    check(row);
 
   const auto lock =
       FromJson<DevicePtr>(R"({"e_type": "lock", "e_model": "lock_yeeuu", "isInit": false})"_json);
   OpenDeviceScreen({.deviceInfo = lock});
+  AfterAction();
   EXPECT_FALSE(information->has_value());
+  EXPECT_EQ(TextOf("messageText"), "设备未配置，部分功能无法实现，请联系设备管理平台，申请授权。");
   Tap("content/confirmButton");
   EXPECT_EQ(ParamAs<DevicePtr>(*information), lock);
 }
