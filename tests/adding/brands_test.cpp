@@ -128,6 +128,31 @@ TEST_F(Brands, AnAddOfAnotherRoadAnsweredLateLeavesTheCodeTestOpen) {
   EXPECT_EQ(Top(), "CModuleDeviceAddCheckView");
 }
 
+// The operator choice goes home for a box added above it, whose panel was left while the add was on its
+// way; not for a curtain's add that went straight from the add page before it was opened, answered late.
+TEST_F(Brands, TheOperatorChoiceGoesHomeOnlyForAnAddSentSinceItOpened) {
+  OpenAddPage("living");
+  DelayOnce("addDevice", 12);
+  SearchAddPage("窗帘");
+  Wait(6);
+  OpenAddPage("living");
+  SearchAddPage("机顶盒");
+  UntilScreen(screen::CModuleDeviceBrandSetTopBoxView);
+  Wait(8);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "deviceType"), "curtain");
+  EXPECT_EQ(Top(), "CModuleDeviceBrandSetTopBoxView");
+
+  Tap("text=卫星电视机顶盒（户户通）");
+  UntilScreen(screen::CModuleSetTopBox);
+  DelayOnce("addDevice", 8);
+  Tap("chooseButton");
+  Wait(6);
+  Tap("back");
+  EXPECT_EQ(Top(), "CModuleDeviceBrandSetTopBoxView");
+  UntilScreen(screen::CModuleMainIndex, 6);
+  EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "deviceType"), "setTopBox");
+}
+
 // A set-top box's operator is kept for its channels, and so must not reach the next appliance.
 TEST_F(Brands, ASetTopBoxTakesItsOperatorAndTheNextApplianceNone) {
   AddTVSubDialog::PopWithMessage(living(), "living-tv");

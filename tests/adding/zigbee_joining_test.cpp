@@ -111,6 +111,29 @@ TEST_F(ZigbeeJoining, TimeOutStopsTheHubOfTheAddingRoomAndFails) {
   EXPECT_EQ(Stops(), 0u);
 }
 
+// Its outcome shown, the page heeds no further report: a device that registers after the time-out, or a
+// second report of one that has, opens no other result above the first.
+TEST_F(ZigbeeJoining, OnceItsOutcomeIsShownTheJoinPageHeedsNoFurtherReport) {
+  SignIn();
+  cloud().Override("registerControlLight", R"({"code": 200})"_json);
+  Open(screen::CModuleAddSmartDeviceView, Device("kettle-plug"));
+  Wait(60);
+  UntilScreen(screen::CModuleAddSmartDeviceFailView);
+  Registered({{"_id", "kettle-plug"}}, true);
+  EXPECT_EQ(Top(), "CModuleAddSmartDeviceFailView");
+  Tap("back_btn");
+  EXPECT_EQ(TextOf("state"), "没有找到设备");
+  GoHome();
+
+  Open(screen::CModuleAddSmartDeviceView, Device("kettle-plug"));
+  Registered({{"_id", "kettle-plug"}}, true);
+  UntilScreen(screen::CModuleAddSmartDeviceSusView);
+  Registered({{"_id", "kettle-plug"}}, false);
+  EXPECT_EQ(Top(), "CModuleAddSmartDeviceSusView");
+  Tap("back_btn");
+  EXPECT_EQ(TextOf("state"), "设备已加入");
+}
+
 // The hub would not open: a second later the way leads home, whether or not the page is still there.
 TEST_F(ZigbeeJoining, AHubThatRefusesToOpenSendsTheJoinPageHome) {
   SignIn();

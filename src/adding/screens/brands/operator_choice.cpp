@@ -39,10 +39,7 @@ class DeviceBrandSetTopBoxView : public QELSuperScene {
         CDataConsts::KDataSetTopBoxBrandDataLoad, Bind([this](const EventContext& event) {
           Show(FromJson<Operators>(json::Parse(event.Data<std::string>()).value_or(Json())));
         }));
-    AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind([] {
-                             if (!Screens::IsOnTop(screen::CModuleDeviceBrandSetTopBoxView)) return;
-                             Screens::PopTo(screen::CModuleMainIndex);
-                           }));
+    AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind(&DeviceBrandSetTopBoxView::OnAdded));
   }
 
   void InitView() override {
@@ -63,6 +60,13 @@ class DeviceBrandSetTopBoxView : public QELSuperScene {
     }
   }
 
+  // The box's panel above may have been left while its add was on its way; that add ends the road here. An
+  // add sent before this page opened, from another road and answered late, does not.
+  void OnAdded() {
+    if (CDataDev::o().answeredAdd() <= _addsBefore) return;
+    if (Screens::IsOnTop(screen::CModuleDeviceBrandSetTopBoxView)) Screens::PopTo(screen::CModuleMainIndex);
+  }
+
   void Show(Operators local) {
     _operators = std::move(local);
     _operators.push_back({.spName = "卫星电视机顶盒（户户通）"});
@@ -70,6 +74,7 @@ class DeviceBrandSetTopBoxView : public QELSuperScene {
   }
 
   Operators _operators;
+  const int _addsBefore = CDataDev::o().lastAdd();
   ui::List& _list = Child<ui::List>("list");
 };
 

@@ -88,9 +88,11 @@ class AddSmartDeviceView : public QELSuperScene {
     Finish(false, "没有找到设备");
   }
 
+  // Once its outcome is shown, a later report opens no second result above it: not a registration that
+  // comes after the time-out, nor another report of the same device.
   void OnRegistered(const Json& push) {
     const JsonObject* body = push.if_object();
-    if (!body || body->empty()) return;
+    if (_ended || !body || body->empty()) return;
     // A device that joins again waits for its own report; another device's says nothing of it.
     const std::string joined = json::Text(json::Object(*body, "device"), "_id");
     if (_controlLight && !joined.empty() && joined != _controlLight->_id) return;

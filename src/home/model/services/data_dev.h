@@ -40,6 +40,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   int AddBed(Text deviceNameType);
   // 0 outside a success of an add.
   int answeredAdd() const { return _answeredAdd; }
+  // The number of the add sent last: one answered with a greater number was sent after that.
+  int lastAdd() const { return _adds; }
   // True until the add has been answered, whatever the answer, or its request has timed out.
   bool IsAdding(int add) const;
 
