@@ -492,5 +492,98 @@ TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
   }
 }
 
+// The user leaves a page whose edit a slow server still has, comes back, and asks for the same edit of the
+// same device or key again: that is not sent while the first is on its way, so the first's answer is not
+// this page's. The page stays with what was typed or chosen there, and sends it once asked again.
+TEST_F(DeviceSettings, AnEditAskedAgainWhileTheLeftPagesIsOnItsWayWaitsForItsOwnAnswer) {
+  struct Case {
+    const char* route;
+    std::function<void()> ask;     // From the first page, which it leaves,
+    std::function<void()> reopen;  // to the same page again,
+    std::function<void()> submit;  // where the user asks for another change,
+    const char* page;
+    const AnyScreenId* done;  // which, sent, takes him there.
+  };
+  const Case cases[] = {
+      {"updateDeviceName",
+       [this] {
+         OpenDeviceSettings("ceiling-light");
+         Tap("btn_devicename");
+         Type("text_name", "餐厅吊灯");
+         Tap("btn_ok");
+       },
+       [this] { Tap("btn_devicename"); },
+       [this] {
+         Type("text_name", "餐桌灯");
+         Tap("btn_ok");
+       },
+       "CModuleDeviceUpdNameView", &screen::CModuleDeviceInfoView},
+      {"moveDeviceToGrid",
+       [this] {
+         OpenDevice("living-stb");
+         Tap("settingButton");
+         Tap("btn_devicePosition");
+         Tap("text=主卧");
+         Tap("n67");
+       },
+       [this] { Tap("btn_devicePosition"); },
+       [this] {
+         Tap("text=厨房");
+         Tap("n67");
+       },
+       "CModuleDevicePosition", &screen::CModuleSubDeviceView},
+      {"remoteControll",
+       [this] {
+         Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 3, .name = "灯3"});
+         Type("text_name", "走廊灯");
+         Tap("btn_ok");
+       },
+       [this] {
+         Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 3, .name = "灯3"});
+       },
+       [this] {
+         Type("text_name", "玄关灯");
+         Tap("btn_ok");
+       },
+       "CModuleEditSwitchNameView", &screen::CModuleMainIndex},
+      {"setDeviceType",
+       [this] {
+         OpenDeviceSettings("ceiling-light");
+         Tap("deviccetype");
+         Tap("text=自定义设备");
+         Tap("btn_ok");
+       },
+       [this] { Tap("settingButton"); },
+       [this] {
+         Tap("deviccetype");
+         Tap("text=自定义设备");
+         Tap("btn_ok");
+       },
+       "CModuleDeviceInfoView", &screen::CModuleMainIndex},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    DelayOnce(c.route, 12);
+    c.ask();
+    Wait(6);
+    Tap("back_btn");
+    Wait(0.5);
+    c.reopen();
+    ASSERT_EQ(Top(), c.page);
+    c.submit();
+    Wait(7);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 1U) << "not sent while the first was on its way";
+    EXPECT_EQ(Top(), c.page) << "the first's answer was for the page that was left";
+    EXPECT_FALSE(Shows("text=类型切换成功"));
+
+    c.submit();
+    UntilScreen(*c.done, 8);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 2U);
+    GoHome();
+    cloud().ForgetRequests();
+  }
+}
+
 }  // namespace
 }  // namespace domovane

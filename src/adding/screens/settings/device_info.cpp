@@ -324,7 +324,8 @@ class DeviceInfoView : public QELSuperScene {
   void GoHome() { Screens::PopTo(screen::CModuleMainIndex); }
 
   // A delete or a kind switch answered after the page that asked for it was left is no news for this one:
-  // the events do not say which device they were for, so a page goes home only on an answer it waits for.
+  // the events do not say which device they were for, so a page goes home only on an answer it waits for,
+  // to a request that it sent.
   void OnDeleted() {
     if (_deleting) GoHome();
   }
@@ -595,8 +596,7 @@ class DeviceInfoView : public QELSuperScene {
     const auto* chosen = event.DataIf<DModelShowContent>();
     if (!_data || !_choosingKind || !chosen) return;
     _choosingKind = false;
-    _switchingKind = true;
-    CDataDev::o().SetDeviceType(_data->_id, chosen->type);
+    if (CDataDev::o().SetDeviceType(_data->_id, chosen->type)) _switchingKind = true;
   }
 
   void OnKindSwitched() {
@@ -608,8 +608,7 @@ class DeviceInfoView : public QELSuperScene {
   void AskToDelete() {
     QuestionDialog::PopWithMessage("确定要删除设备？", Bind([this] {
                                      if (!_data) return;
-                                     _deleting = true;
-                                     CDataDev::o().DelDevice(_data->_id, true);
+                                     if (CDataDev::o().DelDevice(_data->_id, true)) _deleting = true;
                                    }));
   }
 

@@ -117,9 +117,9 @@ void CDataDev::HandleSceneSelectorHA(Text switchID, int switchIndex) {
 }
 
 // No busy indicator covers it, so a second tap could follow at once: a key is renamed once at a time.
-void CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
+bool CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
   std::string key = fmt::format("switchName {} {}", switchID, switchIndex);
-  if (!_editing.Begin(key)) return;
+  if (!_editing.Begin(key)) return false;
   JsonObject body = CommandBody(switchID, {Operation(OfKey("switchName", switchIndex), newName)});
   CLog::Debug(json::Write(body) + "-----------ChangeSwitchName   request");
   const auto onReply = [key = std::move(key)](const Json& reply) {
@@ -127,6 +127,7 @@ void CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
     if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataChangeSwitchName);
   };
   Request(Routes::remoteControll, std::move(body), Unowned(onReply), Busy::Hidden);
+  return true;
 }
 
 void CDataDev::AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount) {
