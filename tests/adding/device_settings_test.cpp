@@ -354,6 +354,30 @@ TEST_F(DeviceSettings, AnUnbindOnItsWayIsSentOnceAndARefusalFreesItsKey) {
   EXPECT_EQ(Top(), "CModuleDeviceInfoView");
 }
 
+// A light's unbind is on its way to a slow server; the user leaves its page, opens it again, and taps unbind
+// there and on its slave list. Nothing more is sent, and the first's answer frees both keys.
+TEST_F(DeviceSettings, AnUnbindOnItsWayIsNotSentAgainFromAnotherPage) {
+  JsonObject& spots = sim().homes().Device("reception-spots")["props"].as_object();
+  spots["master"] = "reception-spots";
+  spots["slave"] = "reception-sign";
+  sim().homes().Device("reception-sign")["props"].as_object()["master"] = "reception-spots";
+  SignIn();
+  OpenInfo("reception-spots");
+  DelayOnce("unbindLight", 12);
+  Tap("btn_unbindlight");
+  Wait(6);
+  Tap("back_btn");
+  OpenInfo("reception-spots");
+  Tap("btn_unbindlight");
+  EXPECT_EQ(cloud().Requests("unbindLight").size(), 1U) << "the first is on its way";
+  Tap("btn_list");
+  UntilScreen(screen::CModuleLightSlaveListView);
+  Tap("btn_unbindlight");
+  UntilScreen(screen::CModuleDeviceInfoView, 8);
+  EXPECT_EQ(cloud().Requests("unbindLight").size(), 1U);
+  EXPECT_EQ(TextOf("btn_list/status"), "无");
+}
+
 // A move or a kind switch tapped again once the busy indicator has given up on a slow server is not sent
 // again; a refusal leaves the page as it was, and lets the same change go once more.
 TEST_F(DeviceSettings, AMoveOrAKindSwitchOnItsWayIsNotSentAgainAndARefusalFreesIt) {

@@ -63,8 +63,13 @@ void CDataDev::BindLight(Text masterID, Text slaveID) {
   });
 }
 
+// The light's page and its slave list both unbind it, and either may be left and opened again while a slow
+// server has the first: a light is unbound once at a time, and the answer frees the keys of both.
 void CDataDev::UnBindLight(Text lightID) {
-  const auto onReply = [](const Json& reply) {
+  std::string key = fmt::format("{} {}", Routes::unbindLight, lightID);
+  if (!_editing.Begin(key)) return;
+  const auto onReply = [key](const Json& reply) {
+    CDataDev::o()._editing.End(key);
     if (!CNetReturn::SucceededOrToast(ResponseStatus(reply)))
       return Broadcast(CDataConsts::KDataUnBindLightFail);
     Broadcast(CDataConsts::KDataUnBindLightSucess);
