@@ -352,6 +352,22 @@ TEST_F(DeviceInfo, ABathHeaterChoosesItsSwingType) {
   EXPECT_EQ(std::any_cast<DevicePtr>(*angle)->_id, "bath-yongqi");
 }
 
+// The swing types asked for without the busy indicator: a list that never comes says so in the network's
+// words, and the heater keeps its two built-in types.
+TEST_F(DeviceInfo, SwingTypesThatNeverComeSaySoAndKeepTheBuiltInOnes) {
+  cloud().faults().Add({.kind = Fault::Kind::Silent, .route = "swingwindType", .once = true});
+  SignIn();
+  OpenHouse("studio");
+  OpenDeviceSettings("bath-yongqi");
+  Wait(16);
+  EXPECT_TRUE(Shows("text=您的网络不稳定，请重试!"));
+  EXPECT_EQ(TextOf("btn_swingwind/status"), "摆页类型I");
+  Tap("btn_swingwind");
+  Tap("content/confirmButton");
+  EXPECT_TRUE(Shows("text=摆页类型Ⅱ"));
+  EXPECT_FALSE(Shows("text=自定义角度")) << "the server's list never came";
+}
+
 // A slave light binds to the master picked beneath its list, and unbinds at once.
 TEST_F(DeviceInfo, ALightBindsToItsMasterAndUnbinds) {
   const auto slaves = Watch(screen::CModuleLightSlaveListView);

@@ -274,6 +274,23 @@ TEST_F(DeviceSettings, AKeysNameGoesOnceAtATimeAndARefusalKeepsWhatWasTyped) {
   EXPECT_EQ(cloud().Requests("remoteControll").size(), 2U) << "the refused one, and one more";
 }
 
+// A key's name that the server never answers: no busy indicator covers it, so the time-out says so, and the
+// page keeps what was typed, to send again.
+TEST_F(DeviceSettings, AKeysNameThatIsNeverAnsweredSaysSoAndGoesAgain) {
+  SignIn();
+  Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 1, .name = "灯1"});
+  Type("text_name", "门厅灯");
+  cloud().faults().Add({.kind = Fault::Kind::Silent, .route = "remoteControll", .once = true});
+  Tap("btn_ok");
+  Wait(16);
+  EXPECT_TRUE(Shows("text=您的网络不稳定，请重试!"));
+  EXPECT_EQ(Top(), "CModuleEditSwitchNameView");
+  EXPECT_EQ(TextOf("text_name"), "门厅灯");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(cloud().Requests("remoteControll").size(), 2U);
+}
+
 // The master that the slave list's picker hands back is bound once, however often it is picked again while
 // a slow server has the first.
 TEST_F(DeviceSettings, ALightIsBoundOnceWhileItsBindingIsOnItsWay) {

@@ -692,8 +692,9 @@ class DeviceInfoView : public QELSuperScene {
 
   // Bath heaters: the louvre.
 
+  // Asked for without the busy indicator: one that never came says so, as a refusal does.
   void OnSwingTypes(const Json& reply) {
-    if (!CNetReturn::Succeeded(reply)) return;
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
     const Json& list = json::Get(json::Get(reply, "data"), "list");
     if (!list.is_array()) return;
     _swingTypes.clear();

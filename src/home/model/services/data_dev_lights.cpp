@@ -129,7 +129,8 @@ bool CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
   CLog::Debug(json::Write(body) + "-----------ChangeSwitchName   request");
   const auto onReply = [key = std::move(key)](const Json& reply) {
     CDataDev::o()._editing.End(key);
-    if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataChangeSwitchName);
+    // Without the busy indicator, a reply that never came says so, or the page would only sit there.
+    if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataChangeSwitchName);
   };
   Request(Routes::remoteControll, std::move(body), Unowned(onReply), Busy::Hidden);
   return true;
