@@ -295,6 +295,24 @@ TEST_F(DeviceInfo, ShowsTheSignalInFiveSteps) {
   EXPECT_FALSE(Has("signalRow")) << "no signal was measured";
 }
 
+// The versions asked for on one device's page come late, once the user is on another's: they are not shown
+// as that one's.
+TEST_F(DeviceInfo, AVersionAnswerForAPageLeftBehindIsNotShownOnTheNext) {
+  sim().homes().Device("study-speaker")["firmware"] =
+      R"({"main": {"current": "3.2.1", "last": "3.2.1"}})"_json;
+  SignIn();
+  DelayOnce("deviceVersion", 8);
+  OpenInfo("showroom-speaker");
+  Wait(6);
+  Close();
+  OpenInfo("study-speaker");
+  EXPECT_EQ(TextOf("n76/status"), "v3.2.1");
+  Wait(3);
+  EXPECT_EQ(cloud().Requests("deviceVersion").size(), 2U);
+  EXPECT_EQ(TextOf("n76/status"), "v3.2.1") << "not the other speaker's 3.2.0";
+  EXPECT_FALSE(Has("n76/point"));
+}
+
 // A maker speaker: its quiet hours and single wake, and its version, which is up to date.
 TEST_F(DeviceInfo, ASpeakerShowsItsSettingsAndVersion) {
   const auto settings = Watch(screen::CModuleSoundBoxFuckoff);
