@@ -134,6 +134,32 @@ TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
   EXPECT_TRUE(cloud().Requests("setDeviceRoomName").empty());
 }
 
+// A room label on its way to a slow server; the user leaves the room-name page, opens it again and confirms
+// another label, which is not sent meanwhile. The first's answer leaves that page open, and its own label
+// goes once confirmed again.
+TEST_F(DeviceSettings, ARoomLabelPageOpenedAgainIsNotClosedByTheFirstsAnswer) {
+  SignIn();
+  OpenDeviceSettings("ceiling-light");
+  DelayOnce("setDeviceRoomName", 12);
+  Tap("btn_devicePosition");
+  Tap("text=主卧");
+  Tap("confirmButton");
+  Wait(6);
+  Tap("back_btn");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_devicePosition");
+  UntilScreen(screen::CModuleSelectRoom);
+  Tap("text=无");
+  Tap("confirmButton");
+  Wait(7);
+  EXPECT_EQ(cloud().Requests("setDeviceRoomName").size(), 1U);
+  EXPECT_EQ(Top(), "CModuleSelectRoom") << "the answer was for the page that was left";
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(json::Get(cloud().LastRequest("setDeviceRoomName"), "roomName"), Json());
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "无");
+}
+
 // Deleting asks first, removes the device for good, and returns to the home screen.
 TEST_F(DeviceSettings, DeletesADeviceForGoodAfterAQuestion) {
   SignIn();

@@ -319,7 +319,9 @@ class DeviceInfoView : public QELSuperScene {
 
   // Uncovered: whatever lay above is done.
   void OnSceneShow(bool pushed) override {
-    if (!pushed) _bindingLight = false;
+    if (pushed) return;
+    _bindingLight = false;
+    _labelPageAsked = false;
   }
   void GoHome() { Screens::PopTo(screen::CModuleMainIndex); }
 
@@ -566,16 +568,18 @@ class DeviceInfoView : public QELSuperScene {
     const DevicePtr* copy = event.DataIf<DevicePtr>();
     if (!_data || !copy || !*copy || (*copy)->_id != _data->_id || _labelling) return;
     _labelling = true;
+    _labelPageAsked = true;
     const Json label = (*copy)->roomName.empty() ? Json() : Json((*copy)->roomName);
     Request(CAppRequestUrlConfig::setDeviceRoomName, {{"deviceId", _data->_id}, {"roomName", label}},
             Bind(&DeviceInfoView::OnRoomLabelSet), Busy::Shown);
   }
 
   // The room-name page closes whatever the answer, and a refusal says why. Until then a second confirm there,
-  // once the busy indicator has given up on a slow server, sends nothing more.
+  // once the busy indicator has given up on a slow server, sends nothing more; nor does one on a room-name
+  // page opened again after the first was left, which this answer therefore leaves open.
   void OnRoomLabelSet(const Json& reply) {
     _labelling = false;
-    Screens::Remove(screen::CModuleSelectRoom);
+    if (std::exchange(_labelPageAsked, false)) Screens::Remove(screen::CModuleSelectRoom);
     CNetReturn::Succeeded(reply);
   }
 
@@ -736,6 +740,7 @@ class DeviceInfoView : public QELSuperScene {
   bool _deleting = false;
   bool _unbinding = false;
   bool _labelling = false;
+  bool _labelPageAsked = false;  // The room-name page that sent the label is still open.
   bool _bindingLight = false;
   bool _signingInToLock = false;
 };
