@@ -221,6 +221,12 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   Wait(0.3);
   EXPECT_EQ(TextOf("currentWIFIVersion/status"), "安装更新中");
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "a notice shows on its own part's row";
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 0, "progress": 0})"_json);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("currentWIFIVersion/status"), "安装更新中")
+      << "another device's notice does not end this one's update";
 }
 
 // The other device's update ends while this page is open: no success is told here.
