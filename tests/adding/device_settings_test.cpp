@@ -652,5 +652,24 @@ TEST_F(DeviceSettings, AnEditAskedAgainWhileTheLeftPagesIsOnItsWayWaitsForItsOwn
   }
 }
 
+// A delete asked for again on the device's page opened anew, while the first is on its way, is what the
+// first does: nothing more is sent, and the first's answer takes the user home from there.
+TEST_F(DeviceSettings, ADeleteAskedAgainOnAPageOpenedAnewGoesHomeWithTheFirst) {
+  SignIn();
+  DelayOnce("removeDevices", 12);
+  OpenDeviceSettings("living-ac");
+  Tap("btn_delete");
+  Tap("content/confirmButton");
+  Wait(6);
+  Tap("back_btn");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_delete");
+  Tap("content/confirmButton");
+  UntilScreen(screen::CModuleMainIndex, 8);
+  EXPECT_EQ(cloud().Requests("removeDevices").size(), 1U);
+  EXPECT_EQ(Cached("living-ac"), nullptr);
+}
+
 }  // namespace
 }  // namespace domovane

@@ -326,8 +326,8 @@ class DeviceInfoView : public QELSuperScene {
   void GoHome() { Screens::PopTo(screen::CModuleMainIndex); }
 
   // A delete or a kind switch answered after the page that asked for it was left is no news for this one:
-  // the events do not say which device they were for, so a page goes home only on an answer it waits for,
-  // to a request that it sent.
+  // the events do not say which device they were for, so a page goes home only on an answer it waits for:
+  // to a kind switch that it sent, or to a delete that it asked for.
   void OnDeleted() {
     if (_deleting) GoHome();
   }
@@ -612,7 +612,9 @@ class DeviceInfoView : public QELSuperScene {
   void AskToDelete() {
     QuestionDialog::PopWithMessage("确定要删除设备？", Bind([this] {
                                      if (!_data) return;
-                                     if (CDataDev::o().DelDevice(_data->_id, true)) _deleting = true;
+                                     // One on its way from a page left behind removes this device too.
+                                     _deleting = true;
+                                     CDataDev::o().DelDevice(_data->_id, true);
                                    }));
   }
 

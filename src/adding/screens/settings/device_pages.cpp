@@ -260,7 +260,8 @@ class SubDeviceView : public QELSuperScene {
     // As the system does it: a set-top box goes without a question.
     OnClick("btn_delete", Bind([this] {
               if (!_data) return;
-              if (CDataDev::o().DelDevice(_data->_id, true)) _deleting = true;
+              _deleting = true;  // One on its way from a page left behind removes this box too.
+              CDataDev::o().DelDevice(_data->_id, true);
             }));
     OnClick("btn_channel", Bind(&SubDeviceView::MatchChannels));
     OnClick("hw", Bind(&SubDeviceView::Open, &screen::CModuleMusicBoxIRLearning));
@@ -332,7 +333,7 @@ class SubDeviceView : public QELSuperScene {
 
   DevicePtr _data;
   bool _isNoneParent = false;
-  bool _deleting = false;  // Sent from this page.
+  bool _deleting = false;  // Asked for on this page.
 };
 
 }  // namespace
