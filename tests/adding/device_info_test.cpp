@@ -479,6 +479,21 @@ TEST_F(DeviceInfo, OnlyARowThatLeadsSomewhereDarkensUnderAFinger) {
   }
 }
 
+// A bed side's page lies over the bed's: a delete there, slow to be answered, goes home past both, and the
+// bed's page beneath, which asked for nothing, leaves with it.
+TEST_F(DeviceInfo, ADeleteFromABedSidesPageGoesHome) {
+  SignIn();
+  OpenDeviceSettings("bedroom-bed");
+  Tap("btn_leftSub");
+  UntilScreen(screen::CModuleDeviceInfoView2);
+  DelayOnce("removeDevices", 8);
+  Tap("btn_delete");
+  Tap("content/confirmButton");
+  UntilScreen(screen::CModuleMainIndex, 10);
+  EXPECT_EQ(cloud().Requests("removeDevices").size(), 1U);
+  EXPECT_EQ(json::Get(cloud().LastRequest("removeDevices"), "deviceIds"), R"(["bedroom-bed-left"])"_json);
+}
+
 // A rack that learns through its room's unit says so where the room has none.
 TEST_F(DeviceInfo, ARackLearnsOnlyThroughItsRoomsUnit) {
   const std::string rack = sim::IdOf(sim().homes().AddDevice(
