@@ -221,6 +221,12 @@ TEST_F(DeviceInfo, UpdatesTheFirmwareOfOnePartThroughItsPushes) {
   Wait(0.3);
   EXPECT_EQ(TextOf("currentWIFIVersion/status"), "安装更新中");
   EXPECT_EQ(TextOf("currentVersion/status"), "v1.10") << "a notice shows on its own part's row";
+  cloud().Push(
+      sim().account(), "onDeviceVersion",
+      R"({"deviceId": "showroom-towel", "type": "wifi", "current": "3.1.9", "status": 0, "progress": 0})"_json);
+  Wait(0.3);
+  EXPECT_EQ(TextOf("currentWIFIVersion/status"), "安装更新中")
+      << "another device's notice does not end this one's update";
 }
 
 // The other device's update ends while this page is open: no success is told here.
@@ -295,6 +301,24 @@ TEST_F(DeviceInfo, ShowsTheSignalInFiveSteps) {
   EXPECT_FALSE(Has("signalRow")) << "no signal was measured";
 }
 
+// The versions asked for on one device's page come late, once the user is on another's: they are not shown
+// as that one's.
+TEST_F(DeviceInfo, AVersionAnswerForAPageLeftBehindIsNotShownOnTheNext) {
+  sim().homes().Device("study-speaker")["firmware"] =
+      R"({"main": {"current": "3.2.1", "last": "3.2.1"}})"_json;
+  SignIn();
+  DelayOnce("deviceVersion", 8);
+  OpenInfo("showroom-speaker");
+  Wait(6);
+  Close();
+  OpenInfo("study-speaker");
+  EXPECT_EQ(TextOf("n76/status"), "v3.2.1");
+  Wait(3);
+  EXPECT_EQ(cloud().Requests("deviceVersion").size(), 2U);
+  EXPECT_EQ(TextOf("n76/status"), "v3.2.1") << "not the other speaker's 3.2.0";
+  EXPECT_FALSE(Has("n76/point"));
+}
+
 // A maker speaker: its quiet hours and single wake, and its version, which is up to date.
 TEST_F(DeviceInfo, ASpeakerShowsItsSettingsAndVersion) {
   const auto settings = Watch(screen::CModuleSoundBoxFuckoff);
@@ -350,6 +374,22 @@ TEST_F(DeviceInfo, ABathHeaterChoosesItsSwingType) {
   Tap("n78");
   ASSERT_TRUE(angle->has_value());
   EXPECT_EQ(std::any_cast<DevicePtr>(*angle)->_id, "bath-yongqi");
+}
+
+// The swing types asked for without the busy indicator: a list that never comes says so in the network's
+// words, and the heater keeps its two built-in types.
+TEST_F(DeviceInfo, SwingTypesThatNeverComeSaySoAndKeepTheBuiltInOnes) {
+  cloud().faults().Add({.kind = Fault::Kind::Silent, .route = "swingwindType", .once = true});
+  SignIn();
+  OpenHouse("studio");
+  OpenDeviceSettings("bath-yongqi");
+  Wait(16);
+  EXPECT_TRUE(Shows("text=您的网络不稳定，请重试!"));
+  EXPECT_EQ(TextOf("btn_swingwind/status"), "摆页类型I");
+  Tap("btn_swingwind");
+  Tap("content/confirmButton");
+  EXPECT_TRUE(Shows("text=摆页类型Ⅱ"));
+  EXPECT_FALSE(Shows("text=自定义角度")) << "the server's list never came";
 }
 
 // A slave light binds to the master picked beneath its list, and unbinds at once.
@@ -437,6 +477,21 @@ TEST_F(DeviceInfo, OnlyARowThatLeadsSomewhereDarkensUnderAFinger) {
     SCOPED_TRACE(row);
     EXPECT_EQ(darkens(row, groundOf(screen::CModuleSubDeviceView, row)), leads);
   }
+}
+
+// A bed side's page lies over the bed's: a delete there, slow to be answered, goes home past both, and the
+// bed's page beneath, which asked for nothing, leaves with it.
+TEST_F(DeviceInfo, ADeleteFromABedSidesPageGoesHome) {
+  SignIn();
+  OpenDeviceSettings("bedroom-bed");
+  Tap("btn_leftSub");
+  UntilScreen(screen::CModuleDeviceInfoView2);
+  DelayOnce("removeDevices", 8);
+  Tap("btn_delete");
+  Tap("content/confirmButton");
+  UntilScreen(screen::CModuleMainIndex, 10);
+  EXPECT_EQ(cloud().Requests("removeDevices").size(), 1U);
+  EXPECT_EQ(json::Get(cloud().LastRequest("removeDevices"), "deviceIds"), R"(["bedroom-bed-left"])"_json);
 }
 
 // A rack that learns through its room's unit says so where the room has none.

@@ -134,6 +134,32 @@ TEST_F(DeviceSettings, ChoosesARoomLabelAndClosesItsPageEvenWhenRefused) {
   EXPECT_TRUE(cloud().Requests("setDeviceRoomName").empty());
 }
 
+// A room label on its way to a slow server; the user leaves the room-name page, opens it again and confirms
+// another label, which is not sent meanwhile. The first's answer leaves that page open, and its own label
+// goes once confirmed again.
+TEST_F(DeviceSettings, ARoomLabelPageOpenedAgainIsNotClosedByTheFirstsAnswer) {
+  SignIn();
+  OpenDeviceSettings("ceiling-light");
+  DelayOnce("setDeviceRoomName", 12);
+  Tap("btn_devicePosition");
+  Tap("text=主卧");
+  Tap("confirmButton");
+  Wait(6);
+  Tap("back_btn");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_devicePosition");
+  UntilScreen(screen::CModuleSelectRoom);
+  Tap("text=无");
+  Tap("confirmButton");
+  Wait(7);
+  EXPECT_EQ(cloud().Requests("setDeviceRoomName").size(), 1U);
+  EXPECT_EQ(Top(), "CModuleSelectRoom") << "the answer was for the page that was left";
+  Tap("confirmButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  EXPECT_EQ(json::Get(cloud().LastRequest("setDeviceRoomName"), "roomName"), Json());
+  EXPECT_EQ(TextOf("btn_devicePosition/status"), "无");
+}
+
 // Deleting asks first, removes the device for good, and returns to the home screen.
 TEST_F(DeviceSettings, DeletesADeviceForGoodAfterAQuestion) {
   SignIn();
@@ -274,6 +300,23 @@ TEST_F(DeviceSettings, AKeysNameGoesOnceAtATimeAndARefusalKeepsWhatWasTyped) {
   EXPECT_EQ(cloud().Requests("remoteControll").size(), 2U) << "the refused one, and one more";
 }
 
+// A key's name that the server never answers: no busy indicator covers it, so the time-out says so, and the
+// page keeps what was typed, to send again.
+TEST_F(DeviceSettings, AKeysNameThatIsNeverAnsweredSaysSoAndGoesAgain) {
+  SignIn();
+  Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 1, .name = "灯1"});
+  Type("text_name", "门厅灯");
+  cloud().faults().Add({.kind = Fault::Kind::Silent, .route = "remoteControll", .once = true});
+  Tap("btn_ok");
+  Wait(16);
+  EXPECT_TRUE(Shows("text=您的网络不稳定，请重试!"));
+  EXPECT_EQ(Top(), "CModuleEditSwitchNameView");
+  EXPECT_EQ(TextOf("text_name"), "门厅灯");
+  Tap("btn_ok");
+  UntilScreen(screen::CModuleMainIndex);
+  EXPECT_EQ(cloud().Requests("remoteControll").size(), 2U);
+}
+
 // The master that the slave list's picker hands back is bound once, however often it is picked again while
 // a slow server has the first.
 TEST_F(DeviceSettings, ALightIsBoundOnceWhileItsBindingIsOnItsWay) {
@@ -352,6 +395,30 @@ TEST_F(DeviceSettings, AnUnbindOnItsWayIsSentOnceAndARefusalFreesItsKey) {
   EXPECT_EQ(cloud().Requests("unbindLight").size(), 2U) << "the refused one, and one more";
   EXPECT_EQ(TextOf("btn_list/status"), "无");
   EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+}
+
+// A light's unbind is on its way to a slow server; the user leaves its page, opens it again, and taps unbind
+// there and on its slave list. Nothing more is sent, and the first's answer frees both keys.
+TEST_F(DeviceSettings, AnUnbindOnItsWayIsNotSentAgainFromAnotherPage) {
+  JsonObject& spots = sim().homes().Device("reception-spots")["props"].as_object();
+  spots["master"] = "reception-spots";
+  spots["slave"] = "reception-sign";
+  sim().homes().Device("reception-sign")["props"].as_object()["master"] = "reception-spots";
+  SignIn();
+  OpenInfo("reception-spots");
+  DelayOnce("unbindLight", 12);
+  Tap("btn_unbindlight");
+  Wait(6);
+  Tap("back_btn");
+  OpenInfo("reception-spots");
+  Tap("btn_unbindlight");
+  EXPECT_EQ(cloud().Requests("unbindLight").size(), 1U) << "the first is on its way";
+  Tap("btn_list");
+  UntilScreen(screen::CModuleLightSlaveListView);
+  Tap("btn_unbindlight");
+  UntilScreen(screen::CModuleDeviceInfoView, 8);
+  EXPECT_EQ(cloud().Requests("unbindLight").size(), 1U);
+  EXPECT_EQ(TextOf("btn_list/status"), "无");
 }
 
 // A move or a kind switch tapped again once the busy indicator has given up on a slow server is not sent
@@ -490,6 +557,118 @@ TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
     GoHome();
     cloud().ForgetRequests();
   }
+}
+
+// The user leaves a page whose edit a slow server still has, comes back, and asks for the same edit of the
+// same device or key again: that is not sent while the first is on its way, so the first's answer is not
+// this page's. The page stays with what was typed or chosen there, and sends it once asked again.
+TEST_F(DeviceSettings, AnEditAskedAgainWhileTheLeftPagesIsOnItsWayWaitsForItsOwnAnswer) {
+  struct Case {
+    const char* route;
+    std::function<void()> ask;     // From the first page, which it leaves,
+    std::function<void()> reopen;  // to the same page again,
+    std::function<void()> submit;  // where the user asks for another change,
+    const char* page;
+    const AnyScreenId* done;  // which, sent, takes him there.
+  };
+  const Case cases[] = {
+      {"updateDeviceName",
+       [this] {
+         OpenDeviceSettings("ceiling-light");
+         Tap("btn_devicename");
+         Type("text_name", "餐厅吊灯");
+         Tap("btn_ok");
+       },
+       [this] { Tap("btn_devicename"); },
+       [this] {
+         Type("text_name", "餐桌灯");
+         Tap("btn_ok");
+       },
+       "CModuleDeviceUpdNameView", &screen::CModuleDeviceInfoView},
+      {"moveDeviceToGrid",
+       [this] {
+         OpenDevice("living-stb");
+         Tap("settingButton");
+         Tap("btn_devicePosition");
+         Tap("text=主卧");
+         Tap("n67");
+       },
+       [this] { Tap("btn_devicePosition"); },
+       [this] {
+         Tap("text=厨房");
+         Tap("n67");
+       },
+       "CModuleDevicePosition", &screen::CModuleSubDeviceView},
+      {"remoteControll",
+       [this] {
+         Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 3, .name = "灯3"});
+         Type("text_name", "走廊灯");
+         Tap("btn_ok");
+       },
+       [this] {
+         Open(screen::CModuleEditSwitchNameView, {.switchId = "living-switch", .index = 3, .name = "灯3"});
+       },
+       [this] {
+         Type("text_name", "玄关灯");
+         Tap("btn_ok");
+       },
+       "CModuleEditSwitchNameView", &screen::CModuleMainIndex},
+      {"setDeviceType",
+       [this] {
+         OpenDeviceSettings("ceiling-light");
+         Tap("deviccetype");
+         Tap("text=自定义设备");
+         Tap("btn_ok");
+       },
+       [this] { Tap("settingButton"); },
+       [this] {
+         Tap("deviccetype");
+         Tap("text=自定义设备");
+         Tap("btn_ok");
+       },
+       "CModuleDeviceInfoView", &screen::CModuleMainIndex},
+  };
+  SignIn();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.route);
+    DelayOnce(c.route, 12);
+    c.ask();
+    Wait(6);
+    Tap("back_btn");
+    Wait(0.5);
+    c.reopen();
+    ASSERT_EQ(Top(), c.page);
+    c.submit();
+    Wait(7);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 1U) << "not sent while the first was on its way";
+    EXPECT_EQ(Top(), c.page) << "the first's answer was for the page that was left";
+    EXPECT_FALSE(Shows("text=类型切换成功"));
+
+    c.submit();
+    UntilScreen(*c.done, 8);
+    EXPECT_EQ(cloud().Requests(c.route).size(), 2U);
+    GoHome();
+    cloud().ForgetRequests();
+  }
+}
+
+// A delete asked for again on the device's page opened anew, while the first is on its way, is what the
+// first does: nothing more is sent, and the first's answer takes the user home from there.
+TEST_F(DeviceSettings, ADeleteAskedAgainOnAPageOpenedAnewGoesHomeWithTheFirst) {
+  SignIn();
+  DelayOnce("removeDevices", 12);
+  OpenDeviceSettings("living-ac");
+  Tap("btn_delete");
+  Tap("content/confirmButton");
+  Wait(6);
+  Tap("back_btn");
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Tap("btn_delete");
+  Tap("content/confirmButton");
+  UntilScreen(screen::CModuleMainIndex, 8);
+  EXPECT_EQ(cloud().Requests("removeDevices").size(), 1U);
+  EXPECT_EQ(Cached("living-ac"), nullptr);
 }
 
 }  // namespace

@@ -319,12 +319,15 @@ class DeviceInfoView : public QELSuperScene {
 
   // Uncovered: whatever lay above is done.
   void OnSceneShow(bool pushed) override {
-    if (!pushed) _bindingLight = false;
+    if (pushed) return;
+    _bindingLight = false;
+    _labelPageAsked = false;
   }
   void GoHome() { Screens::PopTo(screen::CModuleMainIndex); }
 
   // A delete or a kind switch answered after the page that asked for it was left is no news for this one:
-  // the events do not say which device they were for, so a page goes home only on an answer it waits for.
+  // the events do not say which device they were for, so a page goes home only on an answer it waits for:
+  // to a kind switch that it sent, or to a delete that it asked for.
   void OnDeleted() {
     if (_deleting) GoHome();
   }
@@ -565,16 +568,18 @@ class DeviceInfoView : public QELSuperScene {
     const DevicePtr* copy = event.DataIf<DevicePtr>();
     if (!_data || !copy || !*copy || (*copy)->_id != _data->_id || _labelling) return;
     _labelling = true;
+    _labelPageAsked = true;
     const Json label = (*copy)->roomName.empty() ? Json() : Json((*copy)->roomName);
     Request(CAppRequestUrlConfig::setDeviceRoomName, {{"deviceId", _data->_id}, {"roomName", label}},
             Bind(&DeviceInfoView::OnRoomLabelSet), Busy::Shown);
   }
 
   // The room-name page closes whatever the answer, and a refusal says why. Until then a second confirm there,
-  // once the busy indicator has given up on a slow server, sends nothing more.
+  // once the busy indicator has given up on a slow server, sends nothing more; nor does one on a room-name
+  // page opened again after the first was left, which this answer therefore leaves open.
   void OnRoomLabelSet(const Json& reply) {
     _labelling = false;
-    Screens::Remove(screen::CModuleSelectRoom);
+    if (std::exchange(_labelPageAsked, false)) Screens::Remove(screen::CModuleSelectRoom);
     CNetReturn::Succeeded(reply);
   }
 
@@ -595,8 +600,7 @@ class DeviceInfoView : public QELSuperScene {
     const auto* chosen = event.DataIf<DModelShowContent>();
     if (!_data || !_choosingKind || !chosen) return;
     _choosingKind = false;
-    _switchingKind = true;
-    CDataDev::o().SetDeviceType(_data->_id, chosen->type);
+    if (CDataDev::o().SetDeviceType(_data->_id, chosen->type)) _switchingKind = true;
   }
 
   void OnKindSwitched() {
@@ -608,6 +612,7 @@ class DeviceInfoView : public QELSuperScene {
   void AskToDelete() {
     QuestionDialog::PopWithMessage("确定要删除设备？", Bind([this] {
                                      if (!_data) return;
+                                     // One on its way from a page left behind removes this device too.
                                      _deleting = true;
                                      CDataDev::o().DelDevice(_data->_id, true);
                                    }));
@@ -693,8 +698,9 @@ class DeviceInfoView : public QELSuperScene {
 
   // Bath heaters: the louvre.
 
+  // Asked for without the busy indicator: one that never came says so, as a refusal does.
   void OnSwingTypes(const Json& reply) {
-    if (!CNetReturn::Succeeded(reply)) return;
+    if (!CNetReturn::SucceededOrToast(ResponseStatus(reply))) return;
     const Json& list = json::Get(json::Get(reply, "data"), "list");
     if (!list.is_array()) return;
     _swingTypes.clear();
@@ -736,6 +742,7 @@ class DeviceInfoView : public QELSuperScene {
   bool _deleting = false;
   bool _unbinding = false;
   bool _labelling = false;
+  bool _labelPageAsked = false;  // The room-name page that sent the label is still open.
   bool _bindingLight = false;
   bool _signingInToLock = false;
 };

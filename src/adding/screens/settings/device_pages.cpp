@@ -4,7 +4,8 @@
 //
 // The success events of a rename and a move do not say which page asked. A page closes on one only once it
 // has sent a request of its own, so that an answer that comes after its page was left does not close the
-// next one with what the user has typed or chosen there.
+// next one with what the user has typed or chosen there: nor does it once that page has asked for the same
+// edit while the first was still on its way, which was not sent.
 #include "framework/config/application_config.h"
 #include "framework/consts/data_consts.h"
 #include "framework/consts/device_consts.h"
@@ -63,8 +64,7 @@ class DeviceUpdNameView : public NameEditorView {
 
   void Submit(const std::string& name) override {
     if (CApplicationConfig::o().IS_APPSTORE_REWVIEW) return Tips::Show("操作成功");
-    _renaming = true;
-    CDataDev::o().UpdateDeviceName(_data->_id, name);
+    if (CDataDev::o().UpdateDeviceName(_data->_id, name)) _renaming = true;
   }
 
   void Leave() { QELDirector::o().RemoveScene(this); }
@@ -164,8 +164,7 @@ class DevicePositionView : public QELSuperScene {
     if (!_data) return;
     if (!_currentItem) return Tips::Show("请选择设备所在的房间");
     if (_currentItem->_id == _data->homeGrid) return Tips::Show("该设备已经在这个房间里面了");
-    _moving = true;
-    CDataDev::o().MoveDevice(_data->_id, _currentItem->_id);
+    if (CDataDev::o().MoveDevice(_data->_id, _currentItem->_id)) _moving = true;
   }
 
   DevicePtr _data;
@@ -234,8 +233,7 @@ class EditSwitchNameView : public NameEditorView {
 
   std::string Fault(const std::string& name) const override { return DeviceNameFault(name); }
   void Submit(const std::string& name) override {
-    _renaming = true;
-    CDataDev::o().ChangeSwitchName(switchId, theindex, name);
+    if (CDataDev::o().ChangeSwitchName(switchId, theindex, name)) _renaming = true;
   }
   void Leave() { QELDirector::o().RemoveScene(this); }
 
@@ -262,7 +260,7 @@ class SubDeviceView : public QELSuperScene {
     // As the system does it: a set-top box goes without a question.
     OnClick("btn_delete", Bind([this] {
               if (!_data) return;
-              _deleting = true;
+              _deleting = true;  // One on its way from a page left behind removes this box too.
               CDataDev::o().DelDevice(_data->_id, true);
             }));
     OnClick("btn_channel", Bind(&SubDeviceView::MatchChannels));
@@ -335,7 +333,7 @@ class SubDeviceView : public QELSuperScene {
 
   DevicePtr _data;
   bool _isNoneParent = false;
-  bool _deleting = false;  // Sent from this page.
+  bool _deleting = false;  // Asked for on this page.
 };
 
 }  // namespace

@@ -115,24 +115,26 @@ int CDataDev::AddBed(Text deviceNameType) {
 
 // A slow server outlasts the busy indicator, and a second tap meanwhile would delete or rename the device
 // again, its refusal following the first one's success. The answer, or the request's time-out, frees it.
-void CDataDev::EditOnce(Text route, Text deviceId, JsonObject body, Callback<> onSuccess) {
+bool CDataDev::EditOnce(Text route, Text deviceId, JsonObject body, Callback<> onSuccess) {
   const std::string key = fmt::format("{} {}", route, deviceId);
-  if (!_editing.Begin(key)) return;
+  if (!_editing.Begin(key)) return false;
   const auto onReply = [key, onSuccess](const Json& reply) {
     CDataDev::o()._editing.End(key);
     if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) onSuccess();
   };
   Request(route, std::move(body), Unowned(onReply), Busy::Shown);
+  return true;
 }
 
-void CDataDev::DelDevice(Text deviceId, bool delForever) {
-  EditOnce(Routes::deleteDevice, deviceId, {{"deviceIds", JsonArray{deviceId}}, {"delForever", delForever}},
-           [] { Broadcast(CDataConsts::KDataDelDevice); });
+bool CDataDev::DelDevice(Text deviceId, bool delForever) {
+  return EditOnce(Routes::deleteDevice, deviceId,
+                  {{"deviceIds", JsonArray{deviceId}}, {"delForever", delForever}},
+                  [] { Broadcast(CDataConsts::KDataDelDevice); });
 }
 
-void CDataDev::UpdateDeviceName(Text deviceId, Text newName) {
-  EditOnce(Routes::updateDeviceName, deviceId, {{"deviceId", deviceId}, {"newName", newName}},
-           [] { Broadcast(CDataConsts::KDataUpdateDeviceName); });
+bool CDataDev::UpdateDeviceName(Text deviceId, Text newName) {
+  return EditOnce(Routes::updateDeviceName, deviceId, {{"deviceId", deviceId}, {"newName", newName}},
+                  [] { Broadcast(CDataConsts::KDataUpdateDeviceName); });
 }
 
 void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
@@ -144,16 +146,16 @@ void CDataDev::UpdateLightName(const DevicePtr& device, Text newName) {
            Unowned(renamed));
 }
 
-void CDataDev::MoveDevice(Text deviceId, Text homeGridId) {
-  EditOnce(Routes::moveDevice, deviceId, {{"deviceId", deviceId}, {"homeGridId", homeGridId}}, [] {
+bool CDataDev::MoveDevice(Text deviceId, Text homeGridId) {
+  return EditOnce(Routes::moveDevice, deviceId, {{"deviceId", deviceId}, {"homeGridId", homeGridId}}, [] {
     Tips::Show("您已经成功移动设备");
     Broadcast(CDataDeviceConsts::DeviceMoveSuc);
   });
 }
 
-void CDataDev::SetDeviceType(Text id, Text e_type) {
-  EditOnce(Routes::setDeviceType, id, {{"deviceId", id}, {"e_type", e_type}},
-           [] { Broadcast(CEventConsts::DeviceTypeSelectResult); });
+bool CDataDev::SetDeviceType(Text id, Text e_type) {
+  return EditOnce(Routes::setDeviceType, id, {{"deviceId", id}, {"e_type", e_type}},
+                  [] { Broadcast(CEventConsts::DeviceTypeSelectResult); });
 }
 
 }  // namespace domovane

@@ -46,12 +46,13 @@ class CDataDev : public CUserDataModule<CDataDev> {
   bool IsAdding(int add) const;
 
   // Editing. A rename, a delete, a move or a kind switch of a device goes once at a time: a second one while
-  // it is on its way is not sent.
-  void DelDevice(Text deviceId, bool delForever);               // KDataDelDevice
-  void UpdateDeviceName(Text deviceId, Text newName);           // KDataUpdateDeviceName
+  // it is on its way is not sent. Each says whether it was sent, so that a page waits only for an answer to
+  // its own request.
+  bool DelDevice(Text deviceId, bool delForever);               // KDataDelDevice
+  bool UpdateDeviceName(Text deviceId, Text newName);           // KDataUpdateDeviceName
   void UpdateLightName(const DevicePtr& device, Text newName);  // The same, after renaming that record.
-  void MoveDevice(Text deviceId, Text homeGridId);              // DeviceMoveSuc
-  void SetDeviceType(Text id, Text e_type);                     // DeviceTypeSelectResult
+  bool MoveDevice(Text deviceId, Text homeGridId);              // DeviceMoveSuc
+  bool SetDeviceType(Text id, Text e_type);                     // DeviceTypeSelectResult
 
   // Lights and switch panels.
   // Adds the scanned panel: KDataControlLightAddSucess with a DModelControl, or KDataControlLightAddFail.
@@ -74,8 +75,8 @@ class CDataDev : public CUserDataModule<CDataDev> {
   void UnbindSwitchToLight(Text switchID, int switchIndex, Text lightID);
   void HandleSwitch(Text switchID, int switchIndex, const PropValue& value);
   void HandleSceneSelectorHA(Text switchID, int switchIndex);
-  void ChangeSwitchName(Text switchID, int switchIndex,
-                        Text newName);  // KDataChangeSwitchName; once at a time
+  bool ChangeSwitchName(Text switchID, int switchIndex,
+                        Text newName);  // KDataChangeSwitchName; once at a time, as the edits above
 
   // Zigbee joining. A hub that refuses to open raises KDataSmartDeviceAddFail.
   void AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount = "0");
@@ -173,7 +174,7 @@ class CDataDev : public CUserDataModule<CDataDev> {
   int AddUnder(Text parentId, Text typeCode, Text typeName, Text emodel);
   int RequestAdd(Text route, JsonObject body);
   // Sends an edit of a device unless the same one is on its way; `onSuccess` hears a reply of code 200.
-  void EditOnce(Text route, Text deviceId, JsonObject body, Callback<> onSuccess);
+  bool EditOnce(Text route, Text deviceId, JsonObject body, Callback<> onSuccess);
   Json RoomId() const;
   Json UnitId() const;
 };

@@ -63,8 +63,13 @@ void CDataDev::BindLight(Text masterID, Text slaveID) {
   });
 }
 
+// The light's page and its slave list both unbind it, and either may be left and opened again while a slow
+// server has the first: a light is unbound once at a time, and the answer frees the keys of both.
 void CDataDev::UnBindLight(Text lightID) {
-  const auto onReply = [](const Json& reply) {
+  std::string key = fmt::format("{} {}", Routes::unbindLight, lightID);
+  if (!_editing.Begin(key)) return;
+  const auto onReply = [key](const Json& reply) {
+    CDataDev::o()._editing.End(key);
     if (!CNetReturn::SucceededOrToast(ResponseStatus(reply)))
       return Broadcast(CDataConsts::KDataUnBindLightFail);
     Broadcast(CDataConsts::KDataUnBindLightSucess);
@@ -117,16 +122,18 @@ void CDataDev::HandleSceneSelectorHA(Text switchID, int switchIndex) {
 }
 
 // No busy indicator covers it, so a second tap could follow at once: a key is renamed once at a time.
-void CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
+bool CDataDev::ChangeSwitchName(Text switchID, int switchIndex, Text newName) {
   std::string key = fmt::format("switchName {} {}", switchID, switchIndex);
-  if (!_editing.Begin(key)) return;
+  if (!_editing.Begin(key)) return false;
   JsonObject body = CommandBody(switchID, {Operation(OfKey("switchName", switchIndex), newName)});
   CLog::Debug(json::Write(body) + "-----------ChangeSwitchName   request");
   const auto onReply = [key = std::move(key)](const Json& reply) {
     CDataDev::o()._editing.End(key);
-    if (CNetReturn::Succeeded(reply)) Broadcast(CDataConsts::KDataChangeSwitchName);
+    // Without the busy indicator, a reply that never came says so, or the page would only sit there.
+    if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Broadcast(CDataConsts::KDataChangeSwitchName);
   };
   Request(Routes::remoteControll, std::move(body), Unowned(onReply), Busy::Hidden);
+  return true;
 }
 
 void CDataDev::AddZigbeeSubDevice(Text centerBoxId, Text homeGridId, bool addMulti, Text lightcount) {
