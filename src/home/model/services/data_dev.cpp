@@ -96,8 +96,7 @@ int CDataDev::AddSubDevice(Text typeCode, Text typeName) {
 }
 
 int CDataDev::AddSubGeneralDevice(Text typeCode, Text typeName, Text emodel) {
-  return AddUnder(isSoundboxSub && _soundboxInfo ? _soundboxInfo->_id : _parentDeviceId, typeCode, typeName,
-                  emodel);
+  return AddUnder(isSoundboxSub && _soundboxInfo ? _soundboxInfo->_id : _parentDeviceId, typeCode, typeName, emodel);
 }
 
 int CDataDev::AddSetTopBox(Text typeCode, Text typeName) {

@@ -154,10 +154,9 @@ class CDataDev : public CUserDataModule<CDataDev> {
   Underway _editing;  // Edits of a device on their way, by route and device.
   int _controlLightAsked = 0;
   int _controlLightAnswered = 0;
-  int _adds = 0;         // Adds sent so far.
-  int _answeredAdd = 0;  // The add whose success is being raised.
-  std::map<std::string, int, std::less<>>
-      _addsUnderway;  // The number of each add on its way, by route and body.
+  int _adds = 0;                                      // Adds sent so far.
+  int _answeredAdd = 0;                               // The add whose success is being raised.
+  std::map<std::string, int, std::less<>> _addsUnderway;  // The number of each add on its way, by route and body.
 
   void OnEnter(const Param& param) override;
   void OnExit() override;
