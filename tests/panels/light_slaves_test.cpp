@@ -104,5 +104,25 @@ TEST_F(LightSlaves, AnInformationPageLeadsToTheListOfADeviceNotOfTheNewestLine) 
   EXPECT_EQ(filter.id_list_verse, Names({"aquarium-pump"}));
 }
 
+class LightSlavesAndPicker : public PanelJourney {};
+
+// A slow server outlasts the busy indicator, and the bind button opens the picker again meanwhile: the
+// bind's success closes the list, which is out of date, with the picker above it, rather than the picker
+// alone.
+TEST_F(LightSlavesAndPicker, ABindAnsweredUnderThePickerClosesTheList) {
+  SignIn();
+  Open(screen::CModuleDeviceInfoView, Cached("ceiling-light"));
+  Open(screen::CModuleLightSlaveListView, Cached("ceiling-light"));
+  // What the information page beneath sends for the light that the picker chose.
+  DelayOnce("bindLight", 10);
+  CDataDev::o().BindLight("floor-lamp", "ceiling-light");
+  Wait(6);
+  Tap("btn_bindlight");
+  ASSERT_EQ(Top(), "CModuleGeneralSelected");
+  Wait(6);
+  EXPECT_EQ(Top(), "CModuleDeviceInfoView");
+  EXPECT_EQ(Cached("ceiling-light")->getName(), "落地灯 副控");
+}
+
 }  // namespace
 }  // namespace domovane

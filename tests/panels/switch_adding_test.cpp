@@ -103,6 +103,40 @@ TEST_F(SwitchAdding, ALateAnswerForAWaitLeftBehindIsNotTheNextOnes) {
   leaveOneWaitForAnother();
 }
 
+// A panel registered again sent no add: the answer of an add left behind, late, neither names the panel that
+// it waits for nor ends its wait, whether a switch panel's add or a scene selector's, answered or refused.
+TEST_F(SwitchAdding, ALateAddForAWaitLeftBehindLeavesARegistrationWaiting) {
+  struct Case {
+    const char* model;
+    const char* route;
+    bool refused;
+  };
+  SignIn();
+  for (const Case& left :
+       {Case{"switchPanel_sorvik", "addControlLight", false},
+        Case{"switchPanel_sorvik", "addControlLight", true}, Case{"sceneSelector_ha", "addDevice", false}}) {
+    SCOPED_TRACE(std::string(left.model) + (left.refused ? " refused" : ""));
+    if (left.refused) {
+      cloud().SetMutator([](const std::string& route, Json& message) {
+        if (route.ends_with("addControlLight"))
+          message = JsonObject{{"code", 500}, {"codetxt", "服务器繁忙"}};
+      });
+    }
+    DelayOnce(left.route, 12);  // Past the registration's start.
+    Scanned({{"lightCount", 2}, {"serialno", "late"}, {"repairCode", ""}, {"e_model", left.model}});
+    Wait(6);  // The busy indicator has given up by now.
+    Tap("back_btn");
+    Sim("panel register late");
+    RegisterAgain();
+    Wait(16);  // The late add is answered, and its panel paired.
+    EXPECT_EQ(Top(), "CModuleControlLightAddView");
+    UntilScreen(screen::CModuleControlLightAddSusView, 20);
+    EXPECT_EQ(Picture(), "开关-3开") << "the outcome is that of the panel registered again";
+    cloud().SetMutator(nullptr);
+    Tap("submit");
+  }
+}
+
 TEST_F(SwitchAdding, AScannedPanelIsAddedToTheRoomWithUnnamedLights) {
   SignIn();
   Scanned(

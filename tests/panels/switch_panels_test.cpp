@@ -150,6 +150,37 @@ TEST_F(SwitchPanels, ALightsNameOnItsWayIsNotSentAgain) {
   EXPECT_EQ(TextOf("control/text2"), "壁灯");
 }
 
+// An answer that comes after its page was left is not the page's opened since: a panel's delete sends no
+// other panel's settings home, and a light's name closes no other light's naming.
+TEST_F(SwitchPanels, AnAnswerAfterItsPageWasLeftClosesNoOther) {
+  SignIn();
+  OpenDevice("bedroom-switch");
+  Tap("control/group3Light3");
+  Type("name", "壁灯");
+  DelayOnce("updateDeviceName", 8);
+  Tap("submit");
+  Wait(6);  // The busy indicator has given up by now.
+  Tap("back_btn");
+  Tap("control/group3Light1");
+  Wait(3);
+  EXPECT_EQ(Top(), "CModuleControlLightUpdateNameView") << "the naming of another light is closed";
+  Tap("back_btn");
+  EXPECT_EQ(TextOf("control/text2"), "壁灯");
+
+  Tap("btnSet");
+  Tap("btn_delete");
+  DelayOnce("removeDevices", 12);
+  Tap("text=确定");
+  Wait(6);
+  Tap("back_btn");
+  Tap("back_btn");
+  OpenDevice("living-switch");
+  Tap("btnSet");
+  Wait(6);
+  EXPECT_EQ(Top(), "CModuleControlLightInfoView") << "another panel's settings went home";
+  EXPECT_EQ(Cached("bedroom-switch"), nullptr);
+}
+
 TEST_F(SwitchPanels, TheSettingsOfAPanelRegisterItAndDeleteIt) {
   SignIn();
   AllowLog("no screen is bound to");

@@ -37,12 +37,7 @@ class ControlLightAddView : public QELSuperScene {
   void InitEvent() override {
     AddGlobalEventListener(CDataConsts::KDataControlLightAddSucess, Bind(&ControlLightAddView::_OnAddSucess));
     AddGlobalEventListener(CDataConsts::KDataDeviceAddSuc, Bind(&ControlLightAddView::_AddHaSuccess));
-    // The root outlives this page, which the pop disposes. A refusal that comes late for a wait left behind
-    // is not this one's.
-    AddGlobalEventListener(CDataConsts::KDataControlLightAddFail, Bind([] {
-                             if (CDataDev::o().controlLightAddIsLatest())
-                               QELRootNode::o().DelayCall(kRefusedSeconds, Unowned(&GoHome));
-                           }));
+    AddGlobalEventListener(CDataConsts::KDataControlLightAddFail, Bind(&ControlLightAddView::_OnAddRefused));
     AddNetListener(CNetMsgConsts::onControlLightRegistered, Bind(&ControlLightAddView::_OnRegisteredSucess));
   }
 
@@ -66,23 +61,34 @@ class ControlLightAddView : public QELSuperScene {
       if (json::Text(scanned, "e_model") == "sceneSelector_ha") {
         CDataDev::o().SetType("switchPanel");
         CDataDev::o().SetName("未命名");
-        CDataDev::o().AddDevice("", "", "sceneSelector_ha");
+        _deviceAdd = CDataDev::o().AddDevice("", "", "sceneSelector_ha");
       } else {
-        CDataDev::o().AddControlLight();
+        _controlLightAdd = CDataDev::o().AddControlLight();
       }
     }
     ShowKeys(*this, _type);
   }
 
-  // A panel added for a wait left behind, late, is not the one that this wait is for.
+  // A panel added for a wait left behind, late, is not the one that this wait is for, nor is the panel of
+  // another add that this wait did not send: one registered again has its id from the start.
+  bool AnswersMyAdd() const {
+    return _controlLightAdd != 0 && CDataDev::o().controlLightAnswered() == _controlLightAdd;
+  }
+
   void _OnAddSucess(const EventContext& event) {
     const auto* added = event.DataIf<DModelControl>();
-    if (!added || !added->device || !CDataDev::o().controlLightAddIsLatest()) return;
+    if (!added || !added->device || !AnswersMyAdd()) return;
     _deviceId = added->device->_id;
     CLog::Debug("===================" + *_deviceId);
   }
 
+  // The root outlives this page, which the pop disposes.
+  void _OnAddRefused() {
+    if (AnswersMyAdd()) QELRootNode::o().DelayCall(kRefusedSeconds, Unowned(&GoHome));
+  }
+
   void _AddHaSuccess(const EventContext& event) {
+    if (_deviceAdd == 0 || CDataDev::o().answeredAdd() != _deviceAdd) return;
     const auto* id = event.DataIf<std::string>();
     _deviceId = id ? std::optional(*id) : std::nullopt;
   }
@@ -104,6 +110,8 @@ class ControlLightAddView : public QELSuperScene {
   DevicePtr _controlLight;
   std::string _type;
   std::optional<std::string> _deviceId;
+  int _controlLightAdd = 0;  // The numbers of the add that this wait sent, if it sent one.
+  int _deviceAdd = 0;
 };
 
 GuidePage<std::string> ResultPage(std::string_view component) {

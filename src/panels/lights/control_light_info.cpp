@@ -33,8 +33,10 @@ class ControlLightInfoView : public QELSuperScene {
   }
 
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataDelDevice,
-                           Bind([] { Screens::PopTo(screen::CModuleMainIndex); }));
+    // Only a delete sent from this page: one answered after its page was left is not this device's.
+    AddGlobalEventListener(CDataConsts::KDataDelDevice, Bind([this] {
+                             if (_deleting) Screens::PopTo(screen::CModuleMainIndex);
+                           }));
     AddGlobalEventListener(CDataConsts::UPDATE_UserHouse, Bind(&ControlLightInfoView::_InitUpdate));
   }
 
@@ -100,8 +102,10 @@ class ControlLightInfoView : public QELSuperScene {
   }
 
   void _OnDelDevice() {
-    QuestionDialog::PopWithMessage("是否删除设备？",
-                                   Bind([this] { CDataDev::o().DelDevice(_data->_id, true); }));
+    QuestionDialog::PopWithMessage("是否删除设备？", Bind([this] {
+                                     _deleting = true;
+                                     CDataDev::o().DelDevice(_data->_id, true);
+                                   }));
   }
 
   // Registers the device with its floor's hub: a V2 hub has it join over Zigbee, the others pair a panel.
@@ -115,6 +119,7 @@ class ControlLightInfoView : public QELSuperScene {
 
   DevicePtr _data = std::make_shared<DModelMainDeviceInfo>();
   bool _isNoneParent = true;
+  bool _deleting = false;  // Sent from this page.
 };
 
 class ControlLightUpdateNameView : public NameEditorView {
@@ -130,7 +135,10 @@ class ControlLightUpdateNameView : public NameEditorView {
   }
 
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataUpdateDeviceName, Bind([] { Screens::Pop(); }));
+    // Only a name sent from this page: one answered after its page was left is another light's.
+    AddGlobalEventListener(CDataConsts::KDataUpdateDeviceName, Bind([this] {
+                             if (_renaming) Screens::Pop();
+                           }));
   }
 
   void InitData() override {
@@ -139,10 +147,14 @@ class ControlLightUpdateNameView : public NameEditorView {
   }
 
   std::string Fault(const std::string& name) const override { return NameFault(name, "电灯名", 8); }
-  void Submit(const std::string& name) override { CDataDev::o().UpdateLightName(_currentLight, name); }
+  void Submit(const std::string& name) override {
+    _renaming = true;
+    CDataDev::o().UpdateLightName(_currentLight, name);
+  }
 
   DevicePtr _currentLight = std::make_shared<DModelMainDeviceInfo>();
   std::string _lightsControlId;
+  bool _renaming = false;  // Sent from this page.
 };
 
 }  // namespace

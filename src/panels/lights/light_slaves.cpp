@@ -1,10 +1,13 @@
 // The lights that switch together with a light: its master and the master's slaves. The binding itself is
 // made by the device information page beneath, which hears the light chosen in the picker.
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "base/text.h"
 #include "framework/consts/data_consts.h"
+#include "framework/scene/director.h"
 #include "framework/scene/scene_module.h"
 #include "home/model/cache/main_data.h"
 #include "home/model/consts.h"
@@ -77,8 +80,8 @@ class LightSlaveListView : public QELSuperScene {
   }
 
   void InitEvent() override {
-    AddGlobalEventListener(CDataConsts::KDataBindLightSucess, Bind([] { Screens::Pop(); }));
-    AddGlobalEventListener(CDataConsts::KDataUnBindLightSucess, Bind([] { Screens::Pop(); }));
+    AddGlobalEventListener(CDataConsts::KDataBindLightSucess, Bind(&LightSlaveListView::Close));
+    AddGlobalEventListener(CDataConsts::KDataUnBindLightSucess, Bind(&LightSlaveListView::Close));
     AddGlobalEventListener(CDataConsts::KDataUnBindLightFail, Bind([this] { _unbinding = false; }));
   }
 
@@ -115,6 +118,15 @@ class LightSlaveListView : public QELSuperScene {
   void Unbind() {
     if (std::exchange(_unbinding, true)) return;
     CDataDev::o().UnBindLight(_data->_id);
+  }
+
+  // The list is out of date: it closes, and so does the picker that it opened while a slow server had the
+  // request, which would otherwise be closed in its place.
+  void Close() {
+    const auto& stack = QELDirector::o().sceneStack();
+    const auto self = std::ranges::find(stack, static_cast<QELScene*>(this), &QELDirector::ScenePtr::get);
+    if (self == stack.end() || self == stack.begin()) return;
+    QELDirector::o().PopToTargetScene(std::prev(self)->get());
   }
 
   // Lights of the same model on the same floor; the information page beneath binds the one chosen.

@@ -56,10 +56,10 @@ class CDataDev : public CUserDataModule<CDataDev> {
 
   // Lights and switch panels.
   // Adds the scanned panel: KDataControlLightAddSucess with a DModelControl, or KDataControlLightAddFail.
-  void AddControlLight();
-  // Whether the answer raised last is that of the latest panel added, so that one that comes late for a wait
-  // left behind is known.
-  bool controlLightAddIsLatest() const { return _controlLightAnswered == _controlLightAsked; }
+  // Returns the add's number, which controlLightAnswered() gives while its answer is being raised, so that
+  // one that comes late for a wait left behind is known.
+  int AddControlLight();
+  int controlLightAnswered() const { return _controlLightAnswered; }
   void RegisterControlLight(Text controlLightId);
   void TestLight(const DModelMainDeviceInfo& device, Text lightsControlId, int count);
   void BindLight(Text masterID, Text slaveID);  // KDataBindLightSucess; once at a time, as the edits above

@@ -32,18 +32,24 @@ void OnSwitchReply(const Json& reply) {
 
 }  // namespace
 
-void CDataDev::AddControlLight() {
+int CDataDev::AddControlLight() {
   // The scanned panel is added to the current room, and the set-up keeps that room with what was scanned.
   JsonObject scanned = SetupContext::o().Data();
   scanned["homeGridId"] = RoomId();
   SetupContext::o().SetData(scanned);
-  const auto onReply = [this, asked = ++_controlLightAsked](const ResponseData<DModelControl>& reply) {
+  const int asked = ++_controlLightAsked;
+  const auto onReply = [this, asked](const ResponseData<DModelControl>& reply) {
     _controlLightAnswered = asked;
-    if (reply.ok()) return Broadcast(CDataConsts::KDataControlLightAddSucess, reply.data);
-    Broadcast(CDataConsts::KDataControlLightAddFail);
-    Tips::Show(reply.errorText());
+    if (reply.ok()) {
+      Broadcast(CDataConsts::KDataControlLightAddSucess, reply.data);
+    } else {
+      Broadcast(CDataConsts::KDataControlLightAddFail);
+      Tips::Show(reply.errorText());
+    }
+    _controlLightAnswered = 0;
   };
   Request<DModelControl>(Routes::addControlLight, scanned, Bind(onReply), Busy::Shown);
+  return asked;
 }
 
 void CDataDev::RegisterControlLight(Text controlLightId) {
