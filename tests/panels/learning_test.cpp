@@ -114,10 +114,13 @@ TEST_F(CodeLearning, AFailedAttemptSaysWhyAndReturnsToTheList) {
 TEST_F(CodeLearning, AnAttemptHeedsOnlyItsOwnNews) {
   OpenRadioList();
   Open(screen::CModuleVovivePressStduyView, {"blind", "extKey", "open"});
+  Sent();
   Report({{"code", 500}, {"deviceId", "other"}});
+  Report({{"code", 300}, {"deviceId", "other"}, {"msgShow", "请再按一次"}});
   Report({{"code", 200}, {"deviceId", "blind"}});
   Sim("device set blind status 1");
   EXPECT_EQ(Top(), "CModuleVovivePressStduyView") << "the key's old code is no success";
+  EXPECT_THAT(Sent(), testing::IsEmpty()) << "another device's unit wants the second press";
 
   Sim("learn fail 信号太弱");
   Until("text=信号太弱");

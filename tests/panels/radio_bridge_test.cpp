@@ -106,6 +106,55 @@ TEST_F(RadioBridge, AddsARemoteAndOpensItOnce) {
   EXPECT_EQ(Top(), "CModuleVoviveInfoView");
 }
 
+// A slow server outlasts the busy indicator. The same choice made again meanwhile adds no second remote; its
+// answer, or a refusal, lets it be chosen again.
+TEST_F(RadioBridge, ASecondChoiceWhileTheFirstIsOnItsWayAddsNothingMore) {
+  OpenBridge();
+  DelayOnce("addSubDevice", 9);
+  Add("Window");
+  Wait(6);  // The busy indicator has given up by now.
+  Add("Window");
+  UntilScreen(screen::CModuleCurtains);
+  EXPECT_EQ(cloud().Requests("addSubDevice").size(), 1U);
+  Tap("back");
+  EXPECT_EQ(Rows(), 6);
+  Add("Window");
+  UntilScreen(screen::CModuleCurtains);
+  Tap("back");
+  EXPECT_EQ(Rows(), 7);
+
+  DelayOnce("addBed", 9);
+  Add("ravendo");
+  Wait(6);
+  Add("ravendo");
+  Until("text=智能床", 5);
+  EXPECT_EQ(cloud().Requests("addBed").size(), 1U);
+  cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "addBed", .once = true});
+  Add("ravendo");
+  Until("text=服务器繁忙，请稍后再试");
+  Add("ravendo");
+  Until("text=添加成功！");
+  EXPECT_EQ(cloud().Requests("addBed").size(), 3U);
+}
+
+// An add answered after its page was left opens nothing from the page opened since, which still opens its
+// own.
+TEST_F(RadioBridge, AnAddAnsweredAfterItsPageWasLeftOpensNothing) {
+  OpenBridge();
+  DelayOnce("addSubDevice", 9);
+  Add("Window");
+  Wait(6);
+  Tap("back");
+  Open(screen::CModuleVoviveInfoView, Cached("radio-bridge"));
+  Until("text=添加成功！");
+  Wait(1);
+  EXPECT_EQ(Top(), "CModuleVoviveInfoView");
+  EXPECT_EQ(Rows(), 6) << "the remote is added all the same";
+
+  Add("Door");
+  UntilScreen(screen::CModuleDoor);
+}
+
 TEST_F(RadioBridge, EditionsChooseTheKindsAndTheRack) {
   OpenBridge({{"PACKAGE_NAME", "plumera"}});
   Tap("addBtn/addBtn");

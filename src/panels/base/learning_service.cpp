@@ -1,5 +1,7 @@
 #include "panels/base/learning_service.h"
 
+#include <fmt/format.h>
+
 #include "framework/consts/data_consts.h"
 #include "framework/consts/request_urls.h"
 #include "framework/dialogs/tips.h"
@@ -50,12 +52,6 @@ void OnPropSet(const Json& reply) {
   Tips::Show(status.errorText());
 }
 
-void OnSubDeviceAdded(const ResponseData<DModelDeviceId>& reply) {
-  if (!CNetReturn::SucceededOrToast(reply)) return;
-  Tips::Show(kAdded);
-  Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, reply.data);
-}
-
 }  // namespace
 
 CDataVovive::CDataVovive() : CUserDataModule("CDataVovive") {
@@ -101,11 +97,35 @@ void CDataVovive::AddSubDevice(Text e_model, Text parentDeviceId, std::optional<
   JsonObject body = {{"e_model", e_model}, {"parentDeviceId", parentDeviceId}};
   if (props) body["props"] = std::move(*props);
   if (roomName) body["roomName"] = *roomName;
-  Request<DModelDeviceId>(Routes::addSubDevice, std::move(body), &OnSubDeviceAdded, Busy::Shown);
+  // A slow server outlasts the busy indicator, and the same choice made again meanwhile would add a second
+  // device. Its answer, or the request's time-out, lets it go again.
+  std::string add = fmt::format("{} {}", Routes::addSubDevice, json::Write(body));
+  if (!_addsUnderway.Begin(add)) return;
+  const auto onReply = [this, add = std::move(add),
+                        number = ++_addsSent](const ResponseData<DModelDeviceId>& reply) {
+    _addsUnderway.End(add);
+    if (!CNetReturn::SucceededOrToast(reply)) return;
+    Tips::Show(kAdded);
+    _answeredAdd = number;
+    Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, reply.data);
+  };
+  Request<DModelDeviceId>(Routes::addSubDevice, std::move(body), Bind(onReply), Busy::Shown);
 }
 
 void CDataVovive::AddBed(Text parentDeviceId) {
-  RequestThen(Routes::addBed, {{"parentDeviceId", parentDeviceId}}, {.toast = kAdded});
+  JsonObject body = {{"parentDeviceId", parentDeviceId}};
+  std::string add = fmt::format("{} {}", Routes::addBed, json::Write(body));
+  if (!_addsUnderway.Begin(add)) return;
+  const auto onReply = [this, add = std::move(add)](const Json& reply) {
+    _addsUnderway.End(add);
+    if (CNetReturn::SucceededOrToast(ResponseStatus(reply))) Tips::Show(kAdded);
+  };
+  Request(Routes::addBed, std::move(body), Bind(onReply), Busy::Shown);
+}
+
+void CDataVovive::AnnounceAdded(DModelDeviceId added) {
+  _answeredAdd = ++_addsSent;
+  Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, std::move(added));
 }
 
 }  // namespace domovane

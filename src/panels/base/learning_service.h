@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "account/model/underway.h"
 #include "framework/store/data_module.h"
+#include "home/model/records/added_devices.h"
 #include "home/model/records/device.h"
 
 namespace domovane {
@@ -41,10 +43,16 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
   // behind are known.
   bool configIsLatest() const { return _configAnswered == _configAsked; }
 
-  // KDataAddShenpinSubDeviceSuc, DModelDeviceId.
+  // KDataAddShenpinSubDeviceSuc, DModelDeviceId. An add that is on its way already is not sent again.
   void AddSubDevice(Text e_model, Text parentDeviceId, std::optional<JsonArray> props = {},
                     std::optional<Text> roomName = {});
   void AddBed(Text parentDeviceId);
+  // Adds are numbered as they are sent. While KDataAddShenpinSubDeviceSuc is raised, answeredAdd() is the
+  // number of the add that it answers, so that a page opened since that add was sent knows it for another's.
+  int addsSent() const { return _addsSent; }
+  int answeredAdd() const { return _answeredAdd; }
+  // Raises KDataAddShenpinSubDeviceSuc for a device added on the phone alone, as for an add sent just now.
+  void AnnounceAdded(DModelDeviceId added);
 
   // Why the last attempt failed; empty when nobody said. The learning steps set it with each result.
   const std::string& errormsg() const { return _errormsg; }
@@ -53,6 +61,9 @@ class CDataVovive : public CUserDataModule<CDataVovive> {
  private:
   std::string _errormsg;
   std::string _studyListDevice;
+  Underway _addsUnderway;  // Each add on its way, by route and body.
+  int _addsSent = 0;
+  int _answeredAdd = 0;
   int _configAsked = 0;
   int _configAnswered = 0;
 };

@@ -74,16 +74,19 @@ void TrialBar::_OnClickChooseTest() {
   }
 }
 
-// Only the trial's own add ends it: one sent from a trial that was left and answered late does not.
+// Only the trial's own add ends it: one sent from a trial that was left and answered late does not. A box's
+// channels are matched over the home screen, so that leaving the matching returns to no trial that would add
+// the box again.
 void TrialBar::_OnDeviceAddSuc(const EventContext& event) {
   if (_add == 0 || CDataDev::o().answeredAdd() != _add) return;
-  const DModelProvider& provider = CDataDev::o().provider();
-  if (AddingSetTopBox() && provider.type >= 0 && Screens::IsBound(screen::CModuleMatchChannel)) {
-    const std::string* id = event.DataIf<std::string>();
-    Screens::Enter(screen::CModuleMatchChannel, {.deviceId = id ? *id : "", .spId = provider.spId});
-  } else {
-    Screens::PopTo(screen::CModuleMainIndex);
-  }
+  const DModelProvider provider = CDataDev::o().provider();
+  const bool matchesChannels =
+      AddingSetTopBox() && provider.type >= 0 && Screens::IsBound(screen::CModuleMatchChannel);
+  const std::string* id = event.DataIf<std::string>();
+  const std::string deviceId = id ? *id : "";
+  Screens::PopTo(screen::CModuleMainIndex);
+  if (matchesChannels)
+    Screens::Enter(screen::CModuleMatchChannel, {.deviceId = deviceId, .spId = provider.spId});
 }
 
 }  // namespace domovane

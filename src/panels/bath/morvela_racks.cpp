@@ -101,7 +101,7 @@ class MorvelaAddView1 : public QELSuperScene {
     ++windowAddId;
     device->SetDescribed(&DModelMainDeviceInfo::e_name, std::to_string(windowAddId) + device->e_name);
 
-    Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, DModelDeviceId{.deviceId = device->_id});
+    CDataVovive::o().AnnounceAdded(DModelDeviceId{.deviceId = device->_id});
     bridge->AddSubDevice(device);
     Broadcast(CDataConsts::UPDATE_UserHouse, cache.homeInfos());
     Tips::Show("添加成功！");

@@ -107,7 +107,7 @@ class AddShenpinSubDialog : public QELDialog {
     device->SetDescribed(&DModelMainDeviceInfo::e_name, std::to_string(counter) + kind.name);
     bridge->AddSubDevice(device);
 
-    Broadcast(CDataConsts::KDataAddShenpinSubDeviceSuc, DModelDeviceId{.deviceId = device->_id});
+    CDataVovive::o().AnnounceAdded(DModelDeviceId{.deviceId = device->_id});
     Broadcast(CDataConsts::UPDATE_UserHouse, cache.homeInfos());
     Tips::Show("添加成功！");
   }
@@ -151,11 +151,16 @@ class VoviveInfoView : public QELSuperScene {
     KeepFitted(Bind([this] { _mask.Fit(); }));
   }
 
-  void InitData() override { Refresh(); }
+  void InitData() override {
+    _addsBefore = CDataVovive::o().addsSent();
+    Refresh();
+  }
 
-  // Data of another type forgets the device that was waiting.
+  // Only a device added since the page opened is opened: one of an add sent from a page left behind, answered
+  // late, is not this page's. Data of another type forgets the device that was waiting.
   void OnAdded(const EventContext& event) {
     const auto* added = event.DataIf<DModelDeviceId>();
+    if (added && CDataVovive::o().answeredAdd() <= _addsBefore) return;
     dId = added ? std::optional(*added) : std::nullopt;
   }
 
@@ -215,6 +220,7 @@ class VoviveInfoView : public QELSuperScene {
   DevicePtr _parentDevice;
   DeviceList _subDeviceList;
   std::optional<DModelDeviceId> dId;
+  int _addsBefore = 0;  // The adds sent before the page opened.
 };
 
 }  // namespace

@@ -128,8 +128,9 @@ TEST_F(ChannelMatch, AnAddedBoxWhoseOperatorHasNoTableEndsOnTheMessage) {
   Tap("text=CCTV-2 财经");
   EXPECT_THAT(phone().Calls("manualMatch"), IsEmpty());
   EXPECT_EQ(Sent(), "");
+  // The trial ended with the box's add: back leads home, not to a trial that would add a second box.
   Tap("back_btn");
-  EXPECT_NE(Top(), "CModuleMatchChannel");
+  EXPECT_EQ(Top(), "CModuleMainIndex");
 
   // A home in a place that the library cannot find has no table either.
   phone().On("getKKAreaId", [](const sim::ShellCall&) { shell::SendMessage("GetAreaIdReault", ""); });
