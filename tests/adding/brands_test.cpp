@@ -99,10 +99,7 @@ TEST_F(Brands, ACodeSetConfirmedAgainWhileItsAddIsOnItsWayAddsOneDevice) {
   EXPECT_TRUE(Shows("text=添加失败"));
   EXPECT_EQ(Top(), "CModuleDeviceAddCheckView");
 
-  DelayOnce("addDevice", 10);
-  Tap("btn_ok");
-  Wait(6);
-  Tap("btn_ok");
+  TapAgainWhileSlow("addDevice", "btn_ok");
   UntilScreen(screen::CModuleMainIndex, 8);
   EXPECT_EQ(cloud().Requests("addDevice").size(), 2U) << "the refused one, and one more";
   const auto added = std::ranges::count_if(CDataMainData::o().GetRoomByID("living")->devices,

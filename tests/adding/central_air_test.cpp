@@ -74,10 +74,7 @@ TEST_F(CentralAir, ASlowServerAddsOneGatewayHoweverOftenTheKeyIsTapped) {
   SignIn();
   OpenGatewayAdding();
   Type("text_gateway", "7");
-  DelayOnce("addSubDevice", 8);
-  Tap("addBtn");
-  Wait(6);
-  Tap("addBtn");
+  TapAgainWhileSlow("addSubDevice", "addBtn", 8);
   UntilScreen(screen::CModuleWifi485InfoView);
   Wait(3);
   EXPECT_EQ(cloud().Requests("addSubDevice").size(), 1U);

@@ -387,10 +387,7 @@ TEST_F(DeviceSettings, AnUnbindOnItsWayIsSentOnceAndARefusalFreesItsKey) {
   EXPECT_TRUE(Shows("text=解绑失败"));
   EXPECT_EQ(TextOf("btn_list/status"), "主控") << "refused";
 
-  DelayOnce("unbindLight", 10);
-  Tap("btn_unbindlight");
-  Wait(6);
-  Tap("btn_unbindlight");
+  TapAgainWhileSlow("unbindLight", "btn_unbindlight");
   Wait(6);
   EXPECT_EQ(cloud().Requests("unbindLight").size(), 2U) << "the refused one, and one more";
   EXPECT_EQ(TextOf("btn_list/status"), "无");

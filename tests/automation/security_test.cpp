@@ -45,10 +45,7 @@ TEST_F(Security, AModeOfOnesOwnIsAddedSwitchedAndDeleted) {
   Type("text_name", "客厅设防");
   Shot("CModuleAddSecurityModel");
   // Late, it adds one mode however often the button is tapped.
-  DelayOnce("addDetection", 8);
-  Tap("btn_ok");
-  Wait(6);
-  Tap("btn_ok");
+  TapAgainWhileSlow("addDetection", "btn_ok", 8);
   Wait(4);
   EXPECT_EQ(cloud().Requests("addDetection").size(), 1U);
   EXPECT_EQ(cloud().LastRequest("addDetection"), R"({"name": "客厅设防"})"_json);

@@ -65,10 +65,7 @@ TEST_F(Timers, ANewDailyTimerIsSetSavedAndListed) {
   EXPECT_EQ(Top(), "CModuleSiderbarTimingEdit");
   EXPECT_EQ(TextOf("n72/n7"), "07:05:00");
   // Late, it is sent once however often the button is tapped.
-  DelayOnce("addTiming", 8);
-  Tap("n53");
-  Wait(6);
-  Tap("n53");
+  TapAgainWhileSlow("addTiming", "n53", 8);
   Wait(4);
   EXPECT_EQ(cloud().Requests("addTiming").size(), 2U);
   EXPECT_EQ(SentSchedule("addTiming"), R"({"_id": null, "repeat": "EVERYDAY", "dayTime": "25500000"})"_json);

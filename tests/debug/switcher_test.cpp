@@ -96,10 +96,7 @@ TEST_F(ServerSwitcher, TestDevicesGoToTheFirstRoomOfTheFirstFloor) {
 // another key still adds its own device, and once the answer is in the key adds again.
 TEST_F(ServerSwitcher, ATestDeviceOnItsWayIsNotAddedAgain) {
   Open();
-  DelayOnce("addDevice", 10);
-  Tap("btnwif");
-  Wait(6);
-  Tap("btnwif");
+  TapAgainWhileSlow("addDevice", "btnwif");
   Tap("screen");
   Wait(5);  // Past the late answer.
   const auto serials = [this] {

@@ -89,10 +89,7 @@ TEST_F(CombinedPassword, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
   auto record = std::make_shared<DModelSmartLockPassword>(DModelSmartLockPassword{
       .index = "1", .action = "0", .password = "246810", .type = "1", .timeLimit = "0", .name = "家人"});
   Open(screen::CModuleSmartLockAddPwdView, record);
-  DelayOnce("lockPassword", 10);
-  Tap("btn_lock");
-  Wait(6);
-  Tap("btn_lock");
+  TapAgainWhileSlow("lockPassword", "btn_lock");
   EXPECT_TRUE(WaitFor([] { return Shows("text=锁定成功！"); }, 10));
   EXPECT_EQ(cloud().Requests("lockPassword").size(), 1U);
   EXPECT_EQ(record->action, "1");
@@ -102,10 +99,7 @@ TEST_F(CombinedPassword, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
   Tap("btn_ok");
   EXPECT_TRUE(Shows("text=服务器繁忙，请稍后再试"));
   EXPECT_EQ(Top(), "CModuleSmartLockAddPwdView");
-  DelayOnce("changePassword", 10);
-  Tap("btn_ok");
-  Wait(6);
-  Tap("btn_ok");
+  TapAgainWhileSlow("changePassword", "btn_ok");
   EXPECT_TRUE(WaitFor([] { return Top() != "CModuleSmartLockAddPwdView"; }, 10));
   EXPECT_EQ(cloud().Requests("changePassword").size(), 2U);
 }

@@ -233,19 +233,13 @@ TEST_F(LockPasswords, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
   Tap("btn_normal");
   UntilScreen(screen::CModuleSmartLockAddPwdViewV2);
   Fill({{"text_name", "邻居"}, {"text_pwd", "8642097"}, {"text_pwd2", "8642097"}});
-  DelayOnce("addPassword", 10);
-  Tap("btn_ok");
-  Wait(6);
-  Tap("btn_ok");
+  TapAgainWhileSlow("addPassword", "btn_ok");
   UntilScreen(screen::CModuleSmartLockPwdManagerView, 15);
   EXPECT_EQ(cloud().Requests("addPassword").size(), 1U);
 
   Tap("text=【普通】家人");
   UntilScreen(screen::CModuleSmartLockEditPwdView);
-  DelayOnce("lockPassword", 10);
-  Tap("btn_lock");
-  Wait(6);
-  Tap("btn_lock");
+  TapAgainWhileSlow("lockPassword", "btn_lock");
   EXPECT_TRUE(WaitFor([] { return Shows("text=锁定成功！"); }, 10));
   EXPECT_EQ(cloud().Requests("lockPassword").size(), 1U);
   Wait(1);
@@ -257,10 +251,7 @@ TEST_F(LockPasswords, ASecondTapWhileTheLockIsSlowSendsNothingMore) {
 // second delete of the slot would be refused as a password that is not there, after the first succeeded.
 TEST_F(LockPasswords, ADeleteOrAChangeTappedAgainWhileTheLockIsSlowGoesOnce) {
   OpenList();
-  DelayOnce("delPassword", 10);
-  Tap("list/1/btn_delete");
-  Wait(6);
-  Tap("list/1/btn_delete");
+  TapAgainWhileSlow("delPassword", "list/1/btn_delete");
   EXPECT_TRUE(WaitFor([] { return !Shows("text=【次数】保洁"); }, 10));
   EXPECT_EQ(cloud().Requests("delPassword").size(), 1U);
   EXPECT_FALSE(Shows("text=密码不存在"));
@@ -269,10 +260,7 @@ TEST_F(LockPasswords, ADeleteOrAChangeTappedAgainWhileTheLockIsSlowGoesOnce) {
   UntilScreen(screen::CModuleSmartLockEditPwdView);
   Tap("btn_name");
   Type("text_name", "全家");
-  DelayOnce("changePassword", 10);
-  Tap("btn_ok");
-  Wait(6);
-  Tap("btn_ok");
+  TapAgainWhileSlow("changePassword", "btn_ok");
   UntilScreen(screen::CModuleSmartLockEditPwdView, 10);
   EXPECT_EQ(cloud().Requests("changePassword").size(), 1U);
   EXPECT_EQ(TextOf("text_name"), "全家");

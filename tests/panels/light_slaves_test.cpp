@@ -44,10 +44,7 @@ TEST_F(LightSlaves, AnUnbindOnItsWaySendsNothingMoreAndARefusalFreesTheButton) {
   EXPECT_EQ(Top(), "CModuleLightSlaveListView");
   EXPECT_EQ(TextOf("list/1/deviceName"), "书房吊灯 副控");
 
-  DelayOnce("unbindLight", 10);
-  Tap("btn_unbindlight");
-  Wait(6);
-  Tap("btn_unbindlight");
+  TapAgainWhileSlow("unbindLight", "btn_unbindlight");
   UntilScreen(screen::CModuleDeviceInfoView, 15);
   Wait(2);
   EXPECT_EQ(cloud().Requests("unbindLight").size(), 2U) << "the refused one and one more";

@@ -178,10 +178,7 @@ TEST_F(PanelBase, ASecondChoiceWhileTheFirstIsOnItsWayAddsNoSecondDevice) {
   cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "addDevice", .once = true});
   Tap("chooseButton");
   EXPECT_EQ(Top(), "CModuleLightIR");
-  DelayOnce("addDevice", 10);
-  Tap("chooseButton");
-  Wait(6);
-  Tap("chooseButton");
+  TapAgainWhileSlow("addDevice", "chooseButton");
   UntilScreen(screen::CModuleMainIndex, 15);
   Wait(2);
   EXPECT_EQ(cloud().Requests("addDevice").size(), 2U) << "the refused one and the one that was added";

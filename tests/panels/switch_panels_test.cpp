@@ -141,10 +141,7 @@ TEST_F(SwitchPanels, ALightsNameOnItsWayIsNotSentAgain) {
   cloud().faults().Add({.kind = sim::Fault::Kind::Refuse, .route = "updateDeviceName", .once = true});
   Tap("submit");
   Wait(3.5);
-  DelayOnce("updateDeviceName", 8);
-  Tap("submit");
-  Wait(6);
-  Tap("submit");
+  TapAgainWhileSlow("updateDeviceName", "submit", 8);
   UntilScreen(screen::CModuleControlLightView);
   EXPECT_EQ(cloud().Requests("updateDeviceName").size(), 2U);
   EXPECT_EQ(TextOf("control/text2"), "壁灯");

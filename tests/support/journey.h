@@ -113,6 +113,14 @@ class Journey : public testing::Test, public Driver, public Owner {
     cloud().faults().Add(
         {.kind = sim::Fault::Kind::Delay, .route = std::move(route), .once = true, .seconds = seconds});
   }
+  // Taps `target` with the next answer of `route` `seconds` late, and again once the busy indicator has given
+  // up on it: the second tap of a user who thinks the first was lost.
+  void TapAgainWhileSlow(std::string route, std::string_view target, double seconds = 10) {
+    DelayOnce(std::move(route), seconds);
+    Tap(target);
+    Wait(6);
+    Tap(target);
+  }
   // A `sim` command, such as Sim("device offline hub-1"), followed by time for its pushes to arrive.
   JsonObject Sim(std::string_view command);
   const std::string& dataDir() const { return _dataDir; }

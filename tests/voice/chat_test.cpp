@@ -288,10 +288,7 @@ TEST_F(Chat, LearnModeTurnsASentenceIntoACommand) {
   Shot("CModuleVoice-learning");
 
   // Tapped again while the server is slow, it opens one editor, which the late answer leaves alone.
-  DelayOnce("findStudy", 20);
-  Tap("list/2/slide/n0/studyButton");
-  Wait(6);
-  Tap("list/2/slide/n0/studyButton");
+  TapAgainWhileSlow("findStudy", "list/2/slide/n0/studyButton", 20);
   EXPECT_EQ(cloud().LastRequest("findStudy"), R"({"sentence": "客厅温度是多少"})"_json);
   UntilScreen(screen::CModuleVoiceStudy);
   EXPECT_EQ(TextOf("msgText"), "客厅温度是多少");

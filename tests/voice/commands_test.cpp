@@ -45,10 +45,7 @@ TEST_F(Commands, ANewOneIsTaughtSavedAndListed) {
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=落地灯"));
   // Refused, it can be saved again; late, it is sent once however often the button is tapped.
-  DelayOnce("study", 8);
-  Tap("confirmButton");
-  Wait(6);
-  Tap("confirmButton");
+  TapAgainWhileSlow("study", "confirmButton", 8);
   Wait(4);
   EXPECT_EQ(cloud().Requests("study").size(), 2U);
   EXPECT_EQ(SetMembers(cloud().LastRequest("study")), R"({"currentHomeId": "home", "studyData": {

@@ -220,10 +220,7 @@ TEST_F(CustomKeyEditor, ASecondTapWhileASaveIsOnItsWayStoresNoSecondKey) {
   OpenPresets();
   Tap("n41");
   ASSERT_EQ(Top(), "CModuleCustomButtonEditView");
-  DelayOnce("main.userHandler.study", 10);
-  Tap("confirmButton");
-  Wait(6);
-  Tap("confirmButton");
+  TapAgainWhileSlow("main.userHandler.study", "confirmButton");
   UntilScreen(screen::CModuleYuba, 15);
   Wait(2);
   EXPECT_EQ(cloud().Requests("main.userHandler.study").size(), 1U);

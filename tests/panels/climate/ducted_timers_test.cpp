@@ -158,10 +158,7 @@ TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
   OpenTwoStoredTimers();
 
   ToggleDay("周末  00:00", "周一");
-  DelayOnce("setAirconditionDuctedTiming", 8);
-  Tap("confirmButton");
-  Wait(6);
-  Tap("confirmButton");
+  TapAgainWhileSlow("setAirconditionDuctedTiming", "confirmButton", 8);
   Wait(4);
   EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 1U);
   EXPECT_EQ(Top(), "CModuleAirDuctedTimer");
