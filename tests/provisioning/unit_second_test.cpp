@@ -28,6 +28,11 @@ class ZigbeeUnitSetup : public SetupJourney {
 };
 
 TEST_F(ZigbeeUnitSetup, ANewUnitIsBoundAndAwaitedUntilTheServerSaysItHasJoined) {
+  Open(screen::CModuleTerminalSVInitView1);
+  const auto place = Find("text:把单元放在房间中央");
+  ASSERT_TRUE(place);
+  EXPECT_LT(place->rect.height, 60) << "one line, with no character left alone on a second";
+  Back();
   ScanZigbeeUnit();
   UntilScreen(screen::CModuleTerminalSVInitView3);
   Until("text=正在配置中......10%", 2.5);
