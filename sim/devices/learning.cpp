@@ -1,4 +1,5 @@
 // Learning the codes of another maker's remote: the keys of a device, and the exchange with its parent.
+#include "sim/devices/provisioning/pairing_mode.h"
 #include "sim/devices/serial_bridge.h"
 #include "sim/devices/stoves.h"
 #include "sim/simulator.h"
@@ -9,6 +10,7 @@ namespace {
 constexpr int kLearnOnV2 = 10;
 constexpr int kPressAgain = 300;
 constexpr int kNotRecognised = 500;
+constexpr double kPressing = 3;  // In seconds: the user of the window, remote in hand, presses its key.
 
 struct DefaultKey {
   std::string_view kind;
@@ -75,7 +77,13 @@ class Learning {
     const int type = json::AsInt(order.Take("type")->value).value_or(0);
     const Operation key = order.Find("label") ? *order.Take("label") : *order.Take("extKey");
     if (order.Take("data")) return Forget(KeysOf(order.device()), key.text());
-    _waiting = Waiting{order.deviceId, key, type == kLearnOnV2};
+    _waiting = Waiting{order.deviceId, key, type == kLearnOnV2, ++_attempts};
+    // As in the window, where nobody types `learn press`: each time the app listens, the key is pressed.
+    if (_sim.Get<PairingMode>().playsAlong) {
+      _sim.After(kPressing, [this, attempt = _attempts] {
+        if (_waiting && _waiting->attempt == attempt) Press();
+      });
+    }
   }
 
   void Press() {
@@ -100,6 +108,7 @@ class Learning {
     std::string deviceId;
     Operation key;
     bool wantsTwoPresses;
+    int attempt;
   };
 
   Waiting& Current() {
@@ -132,6 +141,7 @@ class Learning {
 
   Simulator& _sim;
   std::optional<Waiting> _waiting;
+  int _attempts = 0;
 };
 
 }  // namespace

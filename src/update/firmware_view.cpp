@@ -76,6 +76,8 @@ class DeviceUpdateView : public QELSuperScene {
       appVersion = CDataVersion::o().versionData();
       SetText(kLatestLabel, "最新版本：V" + json::Text(appVersion, "versionLast"));
       SetText(kCurrentLabel, "V" + CApplicationConfig::o().APP_VERSION);
+      // The app has no power to keep on: only the download needs the network.
+      SetText("caution", "更新时请保持网络连接。");
       return;
     }
     if (!_id.empty()) CDataDeviceVersion::o().getDeviceVersion(_id);

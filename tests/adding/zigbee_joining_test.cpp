@@ -54,6 +54,9 @@ TEST_F(ZigbeeJoining, InTheWindowTheChosenDeviceJoinsTheRoomUnlessStopped) {
   Tap("text=Zigbee 开关面板");
   UntilScreen(screen::CModuleAddSmartDeviceSusView, 10);
   EXPECT_EQ(joined(), 1);
+  const auto hint = Find("text:设备已加入主控");
+  ASSERT_TRUE(hint);
+  EXPECT_LT(hint->rect.height, 60) << "one line, with no character left alone on a second";
   Tap("submit");
 
   Sim("device offline hub-1");

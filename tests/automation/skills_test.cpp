@@ -50,6 +50,9 @@ TEST_F(Skills, ADoorSkillIsMadeSavedListedAndRun) {
   EXPECT_EQ(Top(), "CModuleSkillDetail");
   EXPECT_EQ(TextOf("n30/nameText"), "如果 入户门门磁打开");
   EXPECT_EQ(PageOf("n30"), "set");
+  const ui::Rect card = Find("n30")->rect;
+  const ui::Rect words = Find("n30/nameText")->rect;
+  EXPECT_NEAR(card.y + card.height, words.y + words.height + 24, 1) << "the hidden prompt takes no room";
   // Picking only a trigger is no change that the back key asks about.
   Tap("confirmButton");
   EXPECT_TRUE(Shows("text=请设置匹配指令"));

@@ -37,6 +37,9 @@ TEST_F(About, AsksForTheLatestVersionAndOpensThePagesAboutTheApp) {
   Tap("back_btn");
   Tap("updateSystem");
   EXPECT_EQ(Top(), "CModuleDeviceUpdate");
+  EXPECT_EQ(TextOf("topbar_title"), "应用版本");
+  EXPECT_EQ(TextOf("caution"), "更新时请保持网络连接。") << "the app is no device with a power supply";
+  Shot("CModuleDeviceUpdate-app");
   Back();
   EXPECT_EQ(Top(), "CModuleSiderbarAboutSystemView");
   Tap("back_btn");

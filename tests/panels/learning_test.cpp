@@ -4,6 +4,7 @@
 #include "navigation/adding.h"
 #include "navigation/panels.h"
 #include "panels/base/learning_service.h"
+#include "sim/embed.h"
 #include "tests/panels/panel_journey.h"
 
 namespace domovane {
@@ -216,6 +217,25 @@ TEST_F(CodeLearning, InfraredKeysAreLearntThroughASpeakerOrAUnit) {
                                   R"(type=2 extKey="close")", R"(type=1 extKey="close")"));
   Sim("learn press");
   UntilScreen(screen::CModuleVoviveStduySucView);
+}
+
+// In the window nobody types `learn press`: the user's remote is pressed each time the app listens, which a
+// V2 unit does twice.
+TEST_F(CodeLearning, InTheWindowTheRemoteIsPressedWhenTheAppListens) {
+  sim::ShowTheDemo(sim());
+  sim().homes().AddDevice("living", Remote("under-unit", "television", "_ir1"));
+  sim().homes().Unit("unit-living")["deviceType"] = "kvd-q060101";
+  OpenRadioList();
+  Tap("text=关闭");
+  UntilScreen(screen::CModuleVoviveStduySucView, 5);
+  Tap("btn_ok");
+  EXPECT_THAT(Sent(), ElementsAre(R"(frequency="433")", R"(type=2 extKey="close")"));
+
+  Open(screen::CModuleMusicBoxIRLearning, Cached("under-unit"));
+  Tap("text=关闭");
+  Until("text:请再按一次", 5);
+  UntilScreen(screen::CModuleVoviveStduySucView, 5);
+  EXPECT_THAT(Sent(), ElementsAre(R"(type=10 extKey="close")", R"(type=2 extKey="close")"));
 }
 
 }  // namespace

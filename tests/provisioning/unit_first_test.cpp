@@ -93,6 +93,10 @@ TEST_F(FirstUnitSetup, ABoundUnitKeepsItsSerialOnANewNetwork) {
 TEST_F(FirstUnitSetup, AUnitThatDoesNotJoinIsRefusedOrIsNeverConfirmedEndsOnTheFailurePage) {
   hardware().flaw = Flaw::Deaf;
   Add();
+  UntilScreen(screen::CModuleTerminalInitFailView, kLongWait + 20);
+  EXPECT_TRUE(Find("text=Wi-Fi 是 2.4GHz 网络，密码输入正确"));
+  EXPECT_FALSE(Find("text=本层的主控在线"));
+  Shot("CModuleTerminalInitFailView-wifi");
   EXPECT_EQ(Failure(), "单元没有连上网络（4004）");
 
   hardware().flaw = Flaw::None;

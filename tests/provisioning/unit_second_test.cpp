@@ -28,6 +28,11 @@ class ZigbeeUnitSetup : public SetupJourney {
 };
 
 TEST_F(ZigbeeUnitSetup, ANewUnitIsBoundAndAwaitedUntilTheServerSaysItHasJoined) {
+  Open(screen::CModuleTerminalSVInitView1);
+  const auto place = Find("text:把单元放在房间中央");
+  ASSERT_TRUE(place);
+  EXPECT_LT(place->rect.height, 60) << "one line, with no character left alone on a second";
+  Back();
   ScanZigbeeUnit();
   UntilScreen(screen::CModuleTerminalSVInitView3);
   Until("text=正在配置中......10%", 2.5);
@@ -55,6 +60,10 @@ TEST_F(ZigbeeUnitSetup, ARefusalOrNoPushEndsOnTheFailurePageAndALatePushStillCou
   ScanZigbeeUnit();
   UntilScreen(screen::CModuleTerminalInitFailView, 62);
   EXPECT_EQ(TextOf("error"), "单元没有连上网络");
+  // A Zigbee unit has no Wi-Fi password to check: the page names its floor's hub.
+  EXPECT_TRUE(Find("text=本层的主控在线"));
+  EXPECT_FALSE(Find("text=Wi-Fi 是 2.4GHz 网络，密码输入正确"));
+  Shot("CModuleTerminalInitFailView-zigbee");
   UntilScreen(screen::CModuleTerminalSVInitSucessView, 20);
 }
 
@@ -83,6 +92,8 @@ TEST_F(ZigbeeUnitSetup, TheOfflineHelpRegistersTheRoomsUnitAgain) {
 
   Refuse("reRegisterTerminal", "单元不存在");
   Open(screen::CModuleTerminalSVResetView, "unit-living");
+  UntilScreen(screen::CModuleTerminalInitFailView, kLongWait);
+  EXPECT_TRUE(Find("text=本层的主控在线")) << "registering again is the Zigbee road too";
   EXPECT_EQ(Failure(), "单元不存在");
   Open(screen::CModuleTerminalSVResetView, "");
   EXPECT_EQ(Failure(), "没有找到要重新配置的单元");

@@ -18,6 +18,7 @@ TEST_F(Firmware, APartsPageIsReachedFromThePanelsInformationPage) {
   EXPECT_EQ(TextOf("topbar_title"), "Wi-Fi固件版本");
   EXPECT_EQ(TextOf("currentText"), "3.1.9");
   EXPECT_EQ(TextOf("lastText"), "最新版本 3.1.10");
+  EXPECT_EQ(TextOf("caution"), "更新时请保持设备通电并连接网络，更新完成前不要断开电源。");
   EXPECT_EQ(cloud().LastRequest("deviceVersion"), R"({"deviceId": "showroom-towel"})"_json);
   Shot("CModuleDeviceUpdate-wifi");
   Tap("back_btn");

@@ -47,7 +47,8 @@ class PairingMode {
   std::string variant;
   Flaw flaw = Flaw::None;
   // The hardware does by itself what its user would do when the app asks, as in the window: a Zigbee
-  // device that a page waits for is put into pairing mode. Off, only commands make it join.
+  // device that a page waits for is put into pairing mode, and the key of a remote that the app is learning
+  // is pressed. Off, only commands make it join or press.
   bool playsAlong = false;
 
   std::optional<Credentials> heard;

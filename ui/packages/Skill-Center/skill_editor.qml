@@ -19,7 +19,9 @@ ListPage {
 
         name: "n30"
         width: parent.width
-        height: Math.max(Theme.tallRowHeight, words.y + Math.max(words.height, prompt.height) + Theme.gap)
+        // The prompt wraps where the trigger's text does not; hidden, it takes no room.
+        height: Math.max(Theme.tallRowHeight,
+                         words.y + Math.max(words.height, prompt.visible ? prompt.height : 0) + Theme.gap)
 
         Box { anchors.fill: parent; radius: Theme.radius; color: Theme.card }
 

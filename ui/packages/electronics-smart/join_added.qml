@@ -6,7 +6,7 @@ ResultPage {
     title: "添加设备"
     success: true
     heading: "设备添加成功"
-    hint: "设备已加入主控，可以在房间的设备列表中找到并控制它"
+    hint: "设备已加入主控，可在房间的设备列表中控制它"
     mainName: "submit"
     mainText: "完成"
 }

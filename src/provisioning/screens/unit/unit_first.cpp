@@ -106,6 +106,14 @@ void NameRoad(ui::Component& page, SetupType type) {
   page.SetText("topbar_title", type == SetupType::TYPE_TERMINAL_RESET ? "配置WI-FI" : "添加单元");
 }
 
+// The failure page is both generations' own; a second-generation road is still open beneath it.
+void ShowUnitFailure(ui::Component& page, const std::string& reason) {
+  ShowFailure(page, reason);
+  const bool zigbee = Screens::IsOpen(screen::CModuleTerminalSVInitView3) ||
+                      Screens::IsOpen(screen::CModuleTerminalSVResetView);
+  page.SetPage("road", zigbee ? "zigbee" : "wifi");
+}
+
 void ScanForUnit() {
   Screens::Enter(screen::CModuleMyQRCode, CDataQRCode::o().Bind(&CDataQRCode::QRTerminal));
 }
@@ -118,7 +126,7 @@ void BindFirstGenerationUnitScreens() {
   const GuidePage<SetupType> TerminalInitView2{
       kPackage, "2：初始化-V1", {{"submit", Opens(screen::CModuleTerminalInitView3)}}};
   const GuidePage<std::string> TerminalInitFailView{
-      kPackage, "添加终端失败", {{"btn_ok", GoHome}}, ShowFailure};
+      kPackage, "添加终端失败", {{"btn_ok", GoHome}}, ShowUnitFailure};
   const GuidePage<NoParam> TerminalInitSucessView{kPackage, "5：配置完成-V2", {{"submit", GoHome}}};
   const GuidePage<NoParam> TerminalQrCodeView{kPackage, "扫码-V1", {{"submit", ScanForUnit}}};
 

@@ -15,5 +15,10 @@ ScrollPage {
         Note { name: "lastText"; text: "正在查询最新版本…"; centered: true; width: parent.width }
     }
 
-    Note { text: "更新时请保持设备通电并连接网络，更新完成前不要断开电源。"; width: parent.width; centered: true }
+    Note {
+        name: "caution"
+        text: "更新时请保持设备通电并连接网络，更新完成前不要断开电源。"
+        width: parent.width
+        centered: true
+    }
 }
