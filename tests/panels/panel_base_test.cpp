@@ -1,3 +1,4 @@
+#include "framework/scene/director.h"
 #include "home/model/control/data_control.h"
 #include "home/model/services/data_dev.h"
 #include "home/model/study/study.h"
@@ -46,6 +47,10 @@ class PanelBase : public PanelJourney {
     TrialContext();
     Open(screen::CModuleLightIR, PanelParam{});
   }
+
+  static std::string Page(std::string_view controller) {
+    return QELDirector::o().runningScene()->controller(controller).page();
+  }
 };
 
 TEST_F(PanelBase, HoldsBackTheDevicesEchoButNotAnotherUsersChange) {
@@ -75,6 +80,33 @@ TEST_F(PanelBase, BackWritesOnlyWhatThePanelChanged) {
 
   EXPECT_EQ(Json(*Cached("living-ac")->props),
             R"({"status": "0", "mode": "2", "wind": "3", "temperature": "20"})"_json);
+}
+
+// The phone's back key does what the title bar's back does: it closes an inner page first, and writes back.
+TEST_F(PanelBase, ThePhonesBackKeyGoesTheWayOfTheTitleBarsBack) {
+  BarePanel& panel = OpenBare({.echoSeconds = 5});
+  panel.sender().SetLocalProperty("status", "0");
+  Back();
+  EXPECT_EQ(Cached("living-ac")->GetProperty("status"), "0") << "what the panel changed is written back";
+
+  OpenDevice("living-ac");
+  UntilScreen(screen::CModuleAirCondition);
+  Tap("extraButton");
+  ASSERT_EQ(Page("switchController"), "extra");
+  Back();
+  EXPECT_EQ(Page("switchController"), "off") << "the key closes the extra keys and the panel stays";
+  EXPECT_EQ(TextOf("topbar_title"), "空调");
+
+  // A page above the panel takes the key for itself.
+  Tap("settingButton");
+  UntilScreen(screen::CModuleDeviceInfoView);
+  Back();
+  UntilScreen(screen::CModuleAirCondition);
+  Tap("extraButton");
+  Back();
+  EXPECT_EQ(Page("switchController"), "off");
+  Back();
+  EXPECT_EQ(TextOf("topbar_title"), "我的家");
 }
 
 TEST_F(PanelBase, ASteppedValueOutlastsUpdatesAndLeavesOnce) {

@@ -2,6 +2,7 @@
 
 #include "framework/consts/data_consts.h"
 #include "framework/dialogs/dialogs.h"
+#include "framework/scene/android_back.h"
 
 namespace domovane {
 
@@ -54,6 +55,14 @@ std::vector<EditorRow> StudyEditorView::LimitRows() {
 std::vector<EditorRow> StudyEditorView::ActionRows() {
   const std::vector<StudyItemPtr> actions = CDataVoiceStudy::o().RunnableActions();
   return {actions.begin(), actions.end()};
+}
+
+void StudyEditorView::OnSceneBeforeShow(bool) {
+  CModuleAndroidBack::o().AddListener(Bind(&StudyEditorView::OnClickBack));
+}
+
+void StudyEditorView::OnSceneBeforeHidden(bool) {
+  CModuleAndroidBack::o().RemoveListener(Bind(&StudyEditorView::OnClickBack));
 }
 
 void StudyEditorView::OnClickBack() {

@@ -64,6 +64,9 @@ class StudyEditorView : public QELSuperScene {
   void InitEvent() final;
   void InitView() final { InitEditorView(); }
   void InitData() final;
+  // The phone's back key goes the way of the back button while the editor is on top.
+  void OnSceneBeforeShow(bool pushed) final;
+  void OnSceneBeforeHidden(bool leaving) final;
 
   void OnClickBack();
 

@@ -9,6 +9,7 @@
 #include "framework/consts/event_consts.h"
 #include "framework/consts/net_msg_consts.h"
 #include "framework/dialogs/tips.h"
+#include "framework/scene/android_back.h"
 #include "home/model/control/data_control.h"
 #include "home/model/rules/device_controller.h"
 #include "navigation/adding.h"
@@ -108,7 +109,13 @@ void ControlBaseView::InitData() {
   OnLoadPanel();
 }
 
+// The phone's back key goes the way of the title bar's, while the panel is on top.
+void ControlBaseView::OnSceneShow(bool) {
+  CModuleAndroidBack::o().AddListener(Bind(&ControlBaseView::_OnBack));
+}
+
 void ControlBaseView::OnSceneBeforeHidden(bool) {
+  CModuleAndroidBack::o().RemoveListener(Bind(&ControlBaseView::_OnBack));
   if (InTrial()) return;
   FlushData();
   Broadcast(CEventConsts::KRefreshControlList);

@@ -131,6 +131,7 @@ class ControlBaseView : public QELSuperScene {
   void InitView() final;
   void InitData() final;
   void OnInitialize() final { QELSuperScene::OnInitialize(); }
+  void OnSceneShow(bool pushed) final;
   void OnSceneBeforeHidden(bool leaving) final;
   void OnBeforeDispose() final;
 

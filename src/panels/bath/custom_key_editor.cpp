@@ -7,6 +7,7 @@
 #include "framework/consts/event_consts.h"
 #include "framework/dialogs/dialogs.h"
 #include "framework/dialogs/tips.h"
+#include "framework/scene/android_back.h"
 #include "home/model/cache/main_data.h"
 #include "navigation/panels.h"
 #include "panels/base/custom_keys.h"
@@ -133,6 +134,14 @@ class CustomeButtonAddView1 : public QELSuperScene {
   }
 
   void ShowName() { _input.SetText(Draft().sentence); }
+
+  // The phone's back key goes the way of the back button while the page is on top.
+  void OnSceneBeforeShow(bool) override {
+    CModuleAndroidBack::o().AddListener(Bind(&CustomeButtonAddView1::OnBack));
+  }
+  void OnSceneBeforeHidden(bool) override {
+    CModuleAndroidBack::o().RemoveListener(Bind(&CustomeButtonAddView1::OnBack));
+  }
 
   void OnBack() {
     if (_input.text() == Draft().sentence) return Screens::Pop();

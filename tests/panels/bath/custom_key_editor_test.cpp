@@ -261,6 +261,26 @@ TEST_F(CustomKeyEditor, ALogoutForgetsTheKeysInUse) {
   EXPECT_TRUE(CDataCustomButton::o().getLongPressKeyUsed().empty());
 }
 
+// The phone's back key asks as the back button does before a typed name or a changed key is dropped.
+TEST_F(CustomKeyEditor, ThePhonesBackKeyAsksBeforeAChangeIsDropped) {
+  SignIn();
+  OpenPresets();
+  Tap("n41");
+  Tap("thecontent/nameButton");
+  Type("nameInput", "全开了");
+  Back();
+  EXPECT_TRUE(Shows(Tip("您的修改将不会保存，是否直接返回？")));
+  Tap("content/confirmButton");
+  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
+
+  Tap("thecontent/longPressButton");
+  Tap("text=换气");
+  Back();
+  EXPECT_TRUE(Shows(Tip("您的修改将不会保存，是否直接返回？")));
+  Tap("content/confirmButton");
+  EXPECT_EQ(Top(), "CModuleYuba");
+}
+
 TEST_F(CustomKeyEditor, APresetIsEditedOnItsOwnPageAndAsksBeforeChangesAreDropped) {
   SignIn();
   OpenPresets();

@@ -153,6 +153,26 @@ TEST_F(DuctedTimers, AListedTimerIsEditedInPlaceAndDeleted) {
   EXPECT_TRUE(Shows("text=您已经删除该操作"));
 }
 
+// The phone's back key leaves an editor as its back button does: at once while nothing has changed, and
+// after a question once something has.
+TEST_F(DuctedTimers, ThePhonesBackKeyAsksBeforeAChangeIsLost) {
+  OpenTwoStoredTimers();
+  Tap("text=周末  00:00");
+  Back();
+  EXPECT_EQ(Top(), "CModuleAirDuctedTimer");
+  ToggleDay("周末  00:00", "周一");
+  Back();
+  EXPECT_TRUE(Shows("text=点击返回后，您的修改将不会保存。是否要直接返回？"));
+  Back();
+  EXPECT_FALSE(Shows("text=点击返回后，您的修改将不会保存。是否要直接返回？"))
+      << "the key closes the question";
+  EXPECT_NE(Top(), "CModuleAirDuctedTimer");
+  Back();
+  Tap("content/confirmButton");
+  EXPECT_TRUE(Shows("text=周末  00:00"));
+  EXPECT_THAT(cloud().Requests("setAirconditionDuctedTiming"), testing::IsEmpty());
+}
+
 // The busy indicator gives up after a while, but a slow server still gets each save and each delete once.
 TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
   OpenTwoStoredTimers();
