@@ -26,6 +26,16 @@ class Brands : public AddingJourney {
     return letters;
   }
 
+  // The code test of a light of the brand 欧普 in the living room, from the add page's search.
+  void OpenLightsCodeTest() {
+    OpenAddPage("living");
+    SearchAddPage("灯");
+    Tap("searchbtn");
+    Type("search", "欧普");
+    Tap("text=欧普");
+    UntilScreen(screen::CModuleDeviceAddCheckView);
+  }
+
   // What the code test page sent last.
   std::string TestedCode() { return json::Text(cloud().LastRequest("sendTestIrCodeKukong"), "typeCode"); }
 
@@ -87,12 +97,7 @@ TEST_F(Brands, AFoundBrandIsTriedSetBySetUntilTheApplianceAnswers) {
 // Past the busy indicator a slow server lets the user confirm again before it answers: the appliance is
 // added once. A refused add leaves the page, whose confirm then sends it again.
 TEST_F(Brands, ACodeSetConfirmedAgainWhileItsAddIsOnItsWayAddsOneDevice) {
-  OpenAddPage("living");
-  SearchAddPage("灯");
-  Tap("searchbtn");
-  Type("search", "欧普");
-  Tap("text=欧普");
-  UntilScreen(screen::CModuleDeviceAddCheckView);
+  OpenLightsCodeTest();
   cloud().faults().Add(
       {.kind = sim::Fault::Kind::Refuse, .route = "addDevice", .once = true, .text = "添加失败"});
   Tap("btn_ok");
@@ -114,12 +119,7 @@ TEST_F(Brands, AnAddOfAnotherRoadAnsweredLateLeavesTheCodeTestOpen) {
   DelayOnce("addDevice", 12);
   SearchAddPage("窗帘");
   Wait(6);
-  OpenAddPage("living");
-  SearchAddPage("灯");
-  Tap("searchbtn");
-  Type("search", "欧普");
-  Tap("text=欧普");
-  UntilScreen(screen::CModuleDeviceAddCheckView);
+  OpenLightsCodeTest();
   Wait(8);
   EXPECT_EQ(json::Text(cloud().LastRequest("addDevice"), "deviceType"), "curtain");
   EXPECT_EQ(Top(), "CModuleDeviceAddCheckView");
