@@ -284,6 +284,8 @@ std::vector<const AnyScreenId*> OpenableScreens() {
 
 // Back home from wherever a screen led, pop-ups and all.
 void ReturnHome(Session& app) {
+  // A dialog that a screen left up takes the back key while nothing has been opened over it.
+  for (int dialogs = 0; dialogs < 3 && app.Shows("aboveLayer/blankButton"); ++dialogs) app.Back();
   // At home the back key would ask whether to quit.
   for (int screens = 0; screens < 10 && !Screens::IsOnTop(screen::CModuleMainIndex); ++screens) app.Back();
   if (Screens::IsOpen(screen::CModuleMainIndex)) Screens::PopTo(screen::CModuleMainIndex);
