@@ -26,16 +26,6 @@ class Brands : public AddingJourney {
     return letters;
   }
 
-  // The code test of a light of the brand 欧普 in the living room, from the add page's search.
-  void OpenLightsCodeTest() {
-    OpenAddPage("living");
-    SearchAddPage("灯");
-    Tap("searchbtn");
-    Type("search", "欧普");
-    Tap("text=欧普");
-    UntilScreen(screen::CModuleDeviceAddCheckView);
-  }
-
   // What the code test page sent last.
   std::string TestedCode() { return json::Text(cloud().LastRequest("sendTestIrCodeKukong"), "typeCode"); }
 
@@ -141,9 +131,7 @@ TEST_F(Brands, TheOperatorChoiceGoesHomeOnlyForAnAddSentSinceItOpened) {
 
   Tap("text=卫星电视机顶盒（户户通）");
   UntilScreen(screen::CModuleSetTopBox);
-  DelayOnce("addDevice", 8);
-  Tap("chooseButton");
-  Wait(6);
+  TapWhileSlow("addDevice", "chooseButton", 8);
   Tap("back");
   EXPECT_EQ(Top(), "CModuleDeviceBrandSetTopBoxView");
   UntilScreen(screen::CModuleMainIndex, 6);

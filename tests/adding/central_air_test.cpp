@@ -89,9 +89,7 @@ TEST_F(CentralAir, AnotherAddressTypedMeanwhileIsAddedToo) {
   SignIn();
   OpenGatewayAdding();
   Type("text_gateway", "7");
-  DelayOnce("addSubDevice", 8);
-  Tap("addBtn");
-  Wait(6);
+  TapWhileSlow("addSubDevice", "addBtn", 8);
   Type("text_gateway", "8");
   Tap("addBtn");
   UntilScreen(screen::CModuleWifi485InfoView);

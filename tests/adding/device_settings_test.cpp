@@ -11,7 +11,24 @@ namespace {
 
 using sim::Fault;
 
-class DeviceSettings : public AddingJourney {};
+class DeviceSettings : public AddingJourney {
+ protected:
+  // On a device's information page, switches its kind to a custom device.
+  void SwitchToCustom() {
+    Tap("deviccetype");
+    Tap("text=自定义设备");
+    Tap("btn_ok");
+  }
+
+  // Asks, with the server's answer 12 s late, and leaves the page once the busy indicator has given up.
+  void AskAndLeave(const std::string& route, const std::function<void()>& ask) {
+    DelayOnce(route, 12);
+    ask();
+    Wait(6);
+    Tap("back_btn");
+    Wait(0.5);
+  }
+};
 
 // From the panel's settings key to the name page; the name is checked as it is typed, and the page closes
 // once the server has taken it.
@@ -403,9 +420,7 @@ TEST_F(DeviceSettings, AnUnbindOnItsWayIsNotSentAgainFromAnotherPage) {
   sim().homes().Device("reception-sign")["props"].as_object()["master"] = "reception-spots";
   SignIn();
   OpenInfo("reception-spots");
-  DelayOnce("unbindLight", 12);
-  Tap("btn_unbindlight");
-  Wait(6);
+  TapWhileSlow("unbindLight", "btn_unbindlight", 12);
   Tap("back_btn");
   OpenInfo("reception-spots");
   Tap("btn_unbindlight");
@@ -437,12 +452,7 @@ TEST_F(DeviceSettings, AMoveOrAKindSwitchOnItsWayIsNotSentAgainAndARefusalFreesI
          Tap("text=主卧");
        },
        [this] { Tap("n67"); }, "CModuleDevicePosition", &screen::CModuleSubDeviceView},
-      {"setDeviceType", [this] { OpenDeviceSettings("ceiling-light"); },
-       [this] {
-         Tap("deviccetype");
-         Tap("text=自定义设备");
-         Tap("btn_ok");
-       },
+      {"setDeviceType", [this] { OpenDeviceSettings("ceiling-light"); }, [this] { SwitchToCustom(); },
        "CModuleDeviceInfoView", &screen::CModuleMainIndex},
   };
   SignIn();
@@ -521,9 +531,7 @@ TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
   };
   const auto askKind = [this] {
     OpenDeviceSettings("ceiling-light");
-    Tap("deviccetype");
-    Tap("text=自定义设备");
-    Tap("btn_ok");
+    SwitchToCustom();
   };
   const auto otherDevice = [this] {
     GoHome();
@@ -540,11 +548,7 @@ TEST_F(DeviceSettings, ALateAnswerForAPageThatWasLeftClosesNoOther) {
   SignIn();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
-    DelayOnce(c.route, 12);
-    c.ask();
-    Wait(6);
-    Tap("back_btn");
-    Wait(0.5);
+    AskAndLeave(c.route, c.ask);
     c.again();
     ASSERT_EQ(Top(), c.page);
     Wait(7);
@@ -613,26 +617,15 @@ TEST_F(DeviceSettings, AnEditAskedAgainWhileTheLeftPagesIsOnItsWayWaitsForItsOwn
       {"setDeviceType",
        [this] {
          OpenDeviceSettings("ceiling-light");
-         Tap("deviccetype");
-         Tap("text=自定义设备");
-         Tap("btn_ok");
+         SwitchToCustom();
        },
-       [this] { Tap("settingButton"); },
-       [this] {
-         Tap("deviccetype");
-         Tap("text=自定义设备");
-         Tap("btn_ok");
-       },
-       "CModuleDeviceInfoView", &screen::CModuleMainIndex},
+       [this] { Tap("settingButton"); }, [this] { SwitchToCustom(); }, "CModuleDeviceInfoView",
+       &screen::CModuleMainIndex},
   };
   SignIn();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.route);
-    DelayOnce(c.route, 12);
-    c.ask();
-    Wait(6);
-    Tap("back_btn");
-    Wait(0.5);
+    AskAndLeave(c.route, c.ask);
     c.reopen();
     ASSERT_EQ(Top(), c.page);
     c.submit();

@@ -133,9 +133,7 @@ TEST_F(GeneralPicker, APanelOpensItsKeysWhenAskedAndTheKeyIsHandedBack) {
 TEST_F(GeneralPicker, TheKeysOfAPanelLeftBehindAreNotListedAsTheNextOnes) {
   SignIn();
   Pick({.e_model_list = std::vector<std::string>{"switchPanel_v2"}, .panel_extends = 1});
-  DelayOnce("getSwitchBindList", 10);
-  Tap("text=客厅开关");
-  Wait(6);
+  TapWhileSlow("getSwitchBindList", "text=客厅开关");
   Tap("backButton");
   UntilScreen(screen::CModuleGeneralSelected);
   Tap("text=书房");

@@ -228,9 +228,7 @@ TEST_F(Linkages, ALateConditionListIsWaitedForAndClearsNoChange) {
   EXPECT_EQ(Top(), "CModuleVoiceStudyChoose");
 
   // Opened again with the answer late, and left before it: nothing to ask.
-  DelayOnce("getHumanDetectionTriggerProps", 8);
-  Tap("addBodySensor");
-  Wait(6);
+  TapWhileSlow("getHumanDetectionTriggerProps", "addBodySensor", 8);
   Tap("backButton");
   EXPECT_EQ(Top(), "CModuleVoiceStudyChoose");
   Wait(3);

@@ -67,13 +67,7 @@ TEST_F(Security, AModeOfOnesOwnIsAddedSwitchedAndDeleted) {
 
   // Late, it is deleted once however often the delete is confirmed, and nothing says it was not there.
   Wait(3);
-  DelayOnce("deleteDetection", 8);
-  Tap("list/2/deleteButton");
-  Tap("content/confirmButton");
-  Wait(6);
-  Tap("list/2/deleteButton");
-  Tap("content/confirmButton");
-  Wait(4);
+  ConfirmAgainWhileSlow("deleteDetection", "list/2/deleteButton", 8);
   EXPECT_EQ(cloud().Requests("deleteDetection").size(), 1U);
   EXPECT_FALSE(Shows("text=该设防模式已被删除"));
   EXPECT_FALSE(ModeNamed("客厅设防"));

@@ -106,14 +106,9 @@ TEST_F(Skills, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextEditorAndItsSaveAl
   ASSERT_EQ(Top(), "CModuleMainIndex");
 
   Tap("text=如果 入户门门磁打开");
-  DelayOnce("study", 12);
-  Tap("confirmButton");
-  Wait(7);  // The first save is answered; the second is not.
-  EXPECT_EQ(Top(), "CModuleSkillDetail");
-  EXPECT_EQ(CDataVoiceStudyList::o().GetSingleData("door-lamp")->TriggerShow(), "如果 入户门门磁关闭");
-  Tap("confirmButton");
-  EXPECT_EQ(cloud().Requests("study").size(), 2U);
-  UntilScreen(screen::CModuleMainIndex, 15);
+  ExpectOwnSaveAnswersItself("study", "CModuleSkillDetail", screen::CModuleMainIndex, [] {
+    EXPECT_EQ(CDataVoiceStudyList::o().GetSingleData("door-lamp")->TriggerShow(), "如果 入户门门磁关闭");
+  });
 }
 
 // Answered once the user has gone to another house, the skill is not listed among that house's records.
@@ -124,9 +119,7 @@ TEST_F(Skills, ASaveAnsweredInAnotherHouseIsNotListedThere) {
   Tap("text=门磁");
   Tap("text=打开");
   AddLampAction();
-  DelayOnce("study", 12);
-  Tap("confirmButton");
-  Wait(6);
+  TapWhileSlow("study", "confirmButton", 12);
   Tap("backButton");
   Tap("content/confirmButton");
   Back();
@@ -325,9 +318,7 @@ TEST_F(Skills, ACatalogueOpensTheTriggersPickerOnlyForTheEditorsOwnAsk) {
 
   // The trigger picker's own late catalogue, after a trigger was picked from the one that it had.
   Tap("n30/deleteButton");
-  DelayOnce("getCanTriggerItems", 8);
-  Tap("n30/n119");
-  Wait(6);
+  TapWhileSlow("getCanTriggerItems", "n30/n119", 8);
   pickTheDoor();
   Wait(3);
   EXPECT_EQ(Top(), "CModuleSkillDetail");

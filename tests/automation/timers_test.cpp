@@ -108,13 +108,7 @@ TEST_F(Timers, AListedTimerIsChangedInPlaceAndDeleted) {
 
   // Late, a timer is deleted once however often its delete is confirmed, and nothing says it was not there.
   Wait(3);
-  DelayOnce("deleteTiming", 8);
-  Tap("list/0/deleteButton");
-  Tap("content/confirmButton");
-  Wait(6);
-  Tap("list/0/deleteButton");
-  Tap("content/confirmButton");
-  Wait(4);
+  ConfirmAgainWhileSlow("deleteTiming", "list/0/deleteButton", 8);
   EXPECT_EQ(cloud().Requests("deleteTiming").size(), 3U);
   EXPECT_FALSE(Shows("text=该定时已不存在"));
   EXPECT_TRUE(Shows("text=您已经删除该操作"));
@@ -124,9 +118,7 @@ TEST_F(Timers, AListedTimerIsChangedInPlaceAndDeleted) {
 TEST_F(Timers, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextEditorOpen) {
   OpenList();
   Tap("text=每周五 20:30");
-  DelayOnce("editTiming", 12);
-  Tap("n53");
-  Wait(6);
+  TapWhileSlow("editTiming", "n53", 12);
   Tap("back_btn");
   EXPECT_EQ(Top(), "CModuleMainIndex");
   Tap("n87");

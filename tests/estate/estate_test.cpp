@@ -548,9 +548,7 @@ TEST_F(Estate, ALateSendOrReplyLeavesThePagesOpenNowAsTheyAre) {
   OpenAsReviewer();
   OpenService("物业反馈", screen::CmoduleEstateAnswerView);
   Type("input", "楼道灯不亮");
-  DelayOnce("user/property/addfeeback.do", 10);
-  Tap("com_send");
-  Wait(6);
+  TapWhileSlow("user/property/addfeeback.do", "com_send");
   Back();
   OpenService("物业反馈", screen::CmoduleEstateAnswerView);
   Type("input", "门禁卡失灵");
@@ -567,9 +565,7 @@ TEST_F(Estate, ALateSendOrReplyLeavesThePagesOpenNowAsTheyAre) {
   Tap("btn_reply");
   At(screen::CmoduleEstateAnswerReplyView);
   Type("input", "好的");
-  DelayOnce("user/property/feedbackaddfeedback.do", 10);
-  Tap("com_reply");
-  Wait(6);
+  TapWhileSlow("user/property/feedbackaddfeedback.do", "com_reply");
   Back();
   At(screen::CModuleEstateAnswerDetailView);
   Tap("btn_reply");
@@ -585,9 +581,7 @@ TEST_F(Estate, ALateSendOrReplyLeavesThePagesOpenNowAsTheyAre) {
   Tap("btn_reply");
   At(screen::CmoduleEstateAnswerReplyView);
   Type("input", "谢谢");
-  DelayOnce("user/property/feedbackaddfeedback.do", 10);
-  Tap("com_reply");
-  Wait(6);
+  TapWhileSlow("user/property/feedbackaddfeedback.do", "com_reply");
   Back();
   Back();
   At(screen::CModuleEstateMyAnswerView);

@@ -284,9 +284,7 @@ TEST_F(LockPasswords, AnAnswerForAPageLeftChangesNothingOnTheNextOne) {
   Tap("btn_normal");
   UntilScreen(screen::CModuleSmartLockAddPwdViewV2);
   Fill({{"text_name", "邻居"}, {"text_pwd", "8642097"}, {"text_pwd2", "8642097"}});
-  DelayOnce("addPassword", 10);
-  Tap("btn_ok");
-  Wait(6);
+  TapWhileSlow("addPassword", "btn_ok");
   Tap("back_btn");
   Tap("text=添加密码");
   Tap("btn_normal");
@@ -300,9 +298,7 @@ TEST_F(LockPasswords, AnAnswerForAPageLeftChangesNothingOnTheNextOne) {
 
   Tap("text=【普通】家人");
   UntilScreen(screen::CModuleSmartLockEditPwdView);
-  DelayOnce("lockPassword", 10);
-  Tap("btn_lock");
-  Wait(6);
+  TapWhileSlow("lockPassword", "btn_lock");
   Tap("back_btn");
   Tap("text=【次数】保洁");
   UntilScreen(screen::CModuleSmartLockEditPwdView);

@@ -166,9 +166,7 @@ TEST_F(SwitchPanels, AnAnswerAfterItsPageWasLeftClosesNoOther) {
 
   Tap("btnSet");
   Tap("btn_delete");
-  DelayOnce("removeDevices", 12);
-  Tap("text=确定");
-  Wait(6);
+  TapWhileSlow("removeDevices", "text=确定", 12);
   Tap("back_btn");
   Tap("back_btn");
   OpenDevice("living-switch");

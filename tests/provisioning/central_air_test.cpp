@@ -49,6 +49,17 @@ class CentralAir : public SetupJourney {
     for (const std::string& input : add.inputs) Type(input, address);
   }
 
+  // Signs in to the studio and walks each add page, with the count of the devices under its parent.
+  template <class Walk>
+  void ForEachAddPage(const Walk& walk) {
+    SignIn();
+    OpenHouse("studio");
+    for (const AddPage& page : kAddPages) {
+      SCOPED_TRACE(page.parent);
+      walk(page, [&] { return CDataMainData::o().GetDeviceByID(page.parent)->subDevices.size(); });
+    }
+  }
+
   // Taps add on the page filled with the address, the bus answering late.
   void AddSlowly(const AddPage& add, const std::string& address) {
     Fill(add, address);
@@ -268,11 +279,7 @@ TEST_F(CentralAir, AGatewayThatAnswersLateRefusesOrNeverAnswersSaysSo) {
 // Tapped again on a slow bus, once the busy indicator has given up, a gateway or an indoor unit is added
 // once.
 TEST_F(CentralAir, ASecondTapOnASlowBusAddsNothingMore) {
-  SignIn();
-  OpenHouse("studio");
-  for (const AddPage& c : kAddPages) {
-    SCOPED_TRACE(c.parent);
-    const auto children = [&] { return CDataMainData::o().GetDeviceByID(c.parent)->subDevices.size(); };
+  ForEachAddPage([&](const AddPage& c, const auto& children) {
     const std::size_t before = children();
     const std::size_t sent = cloud().Requests("addSubDevice").size();
     AddSlowly(c, "07");
@@ -283,17 +290,13 @@ TEST_F(CentralAir, ASecondTapOnASlowBusAddsNothingMore) {
     Wait(3);
     EXPECT_EQ(cloud().Requests("addSubDevice").size(), sent + 1);
     EXPECT_EQ(children(), before + 1);
-  }
+  });
 }
 
 // An add answered on a slow bus after its page was left, while the page has been opened again, closes no
 // page: the address typed there has yet to be sent, and it is once the first add has been answered.
 TEST_F(CentralAir, AnAddAnsweredAfterItsPageWasLeftClosesNoLaterPage) {
-  SignIn();
-  OpenHouse("studio");
-  for (const AddPage& c : kAddPages) {
-    SCOPED_TRACE(c.parent);
-    const auto children = [&] { return CDataMainData::o().GetDeviceByID(c.parent)->subDevices.size(); };
+  ForEachAddPage([&](const AddPage& c, const auto& children) {
     const std::size_t before = children();
     AddSlowly(c, "07");
     Wait(1);
@@ -306,7 +309,7 @@ TEST_F(CentralAir, AnAddAnsweredAfterItsPageWasLeftClosesNoLaterPage) {
     Tap("addBtn");
     EXPECT_TRUE(WaitFor([&] { return Top() != c.page->name; })) << "its own add closes it";
     EXPECT_TRUE(WaitFor([&] { return children() == before + 2; }));
-  }
+  });
 }
 
 // The reviewers of one family of editions start on the demo home's gateway, and add indoor units on the

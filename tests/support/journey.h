@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -77,6 +78,8 @@ class Journey : public testing::Test, public Driver, public Owner {
   static constexpr char kSearchField[] = "normalLayer/title";
   // From the add page, takes the first hit of its search.
   void SearchAddPage(std::string_view text);
+  // From the room's add page and its search, the code test of a light of the brand 欧普.
+  void OpenLightsCodeTest(const std::string& roomId = "living");
   // The device's panel (checked to be `panel` where one is given), and from its settings key its information
   // page, where its settings are.
   void OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel = nullptr);
@@ -113,12 +116,40 @@ class Journey : public testing::Test, public Driver, public Owner {
     cloud().faults().Add(
         {.kind = sim::Fault::Kind::Delay, .route = std::move(route), .once = true, .seconds = seconds});
   }
-  // Taps `target` with the next answer of `route` `seconds` late, and again once the busy indicator has given
-  // up on it: the second tap of a user who thinks the first was lost.
-  void TapAgainWhileSlow(std::string route, std::string_view target, double seconds = 10) {
+  // Taps `target` with the next answer of `route` `seconds` late, and waits until the busy indicator has
+  // given up on it: the user can act again, and the answer is still to come.
+  void TapWhileSlow(std::string route, std::string_view target, double seconds = 10) {
     DelayOnce(std::move(route), seconds);
     Tap(target);
     Wait(6);
+  }
+  // Taps `target` and confirms its question, the answer of `route` `seconds` late, and does it again once the
+  // busy indicator has given up on the first.
+  void ConfirmAgainWhileSlow(std::string route, std::string_view target, double seconds = 10) {
+    DelayOnce(std::move(route), seconds);
+    for (const double wait : {6, 4}) {
+      Tap(target);
+      Tap("content/confirmButton");
+      Wait(wait);
+    }
+  }
+  // While the save of an editor that was left, `seconds` ago, is on its way: the editor open now saves with
+  // its own answer late as well, is still open once the first answer has come, and sends nothing more at a
+  // second tap; its own answer then closes it for `after`. `meanwhile` checks what the first answer has done.
+  void ExpectOwnSaveAnswersItself(const std::string& route, std::string_view editor, const AnyScreenId& after,
+                                  const std::function<void()>& meanwhile = {}) {
+    DelayOnce(route, 12);
+    Tap("confirmButton");
+    Wait(7);  // The first save is answered; the second is not.
+    EXPECT_EQ(Top(), editor);
+    if (meanwhile) meanwhile();
+    Tap("confirmButton");
+    EXPECT_EQ(cloud().Requests(route).size(), 2U);
+    UntilScreen(after, 15);
+  }
+  // The same, and taps again: the second tap of a user who thinks the first was lost.
+  void TapAgainWhileSlow(std::string route, std::string_view target, double seconds = 10) {
+    TapWhileSlow(std::move(route), target, seconds);
     Tap(target);
   }
   // A `sim` command, such as Sim("device offline hub-1"), followed by time for its pushes to arrive.

@@ -102,6 +102,15 @@ void Journey::SearchAddPage(std::string_view text) {
   TapRow("n45", 0);
 }
 
+void Journey::OpenLightsCodeTest(const std::string& roomId) {
+  OpenAddPage(roomId);
+  SearchAddPage("灯");
+  Tap("searchbtn");
+  Type("search", "欧普");
+  Tap("text=欧普");
+  UntilScreen(screen::CModuleDeviceAddCheckView);
+}
+
 void Journey::OpenDeviceSettings(const std::string& deviceId, const AnyScreenId* panel) {
   OpenDevice(deviceId);
   if (panel) UntilScreen(*panel);

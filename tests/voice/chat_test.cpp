@@ -322,9 +322,7 @@ TEST_F(Chat, ALookUpAnsweredAfterTheChatClosedOpensNoEditor) {
   OpenChat();
   Tap("studyButton");
   Wait(1);
-  DelayOnce("findStudy", 10);
-  Tap("list/2/slide/n0/studyButton");
-  Wait(6);
+  TapWhileSlow("findStudy", "list/2/slide/n0/studyButton");
   Back();
   Wait(1);
   Back();

@@ -33,12 +33,7 @@ TEST_F(CodeLibraryLists, AListThatComesLateForAScreenLeftBehindIsDropped) {
   UntilScreen(screen::CModuleDeviceAddCheckView);
   Wait(6);
   Back();
-  OpenAddPage("living");
-  SearchAddPage("灯");
-  Tap("searchbtn");
-  Type("search", "欧普");
-  Tap("text=欧普");
-  UntilScreen(screen::CModuleDeviceAddCheckView);
+  OpenLightsCodeTest();
   EXPECT_EQ(json::Text(cloud().LastRequest("sendTestIrCodeKukong"), "typeCode"), "40101");
   Wait(8);
   EXPECT_EQ(cloud().Requests("getKKDeviceBrandRemote").size(), 2U);

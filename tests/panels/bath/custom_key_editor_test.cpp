@@ -233,20 +233,12 @@ TEST_F(CustomKeyEditor, ASaveAnsweredAfterItsEditorWasLeftLeavesTheNextKeyAndIts
   SignIn();
   OpenPresets();
   Tap("n41");
-  DelayOnce("main.userHandler.study", 12);
-  Tap("confirmButton");
-  Wait(6);
+  TapWhileSlow("main.userHandler.study", "confirmButton", 12);
   Tap("back");
   ASSERT_EQ(Top(), "CModuleYuba");
 
   Tap("n41");
-  DelayOnce("main.userHandler.study", 12);
-  Tap("confirmButton");
-  Wait(7);  // The first save is answered; the second is not.
-  EXPECT_EQ(Top(), "CModuleCustomButtonEditView");
-  Tap("confirmButton");
-  EXPECT_EQ(cloud().Requests("main.userHandler.study").size(), 2U);
-  UntilScreen(screen::CModuleYuba, 15);
+  ExpectOwnSaveAnswersItself("main.userHandler.study", "CModuleCustomButtonEditView", screen::CModuleYuba);
 }
 
 // The names and long presses in use are the signed-in user's: the next account's keys are not checked

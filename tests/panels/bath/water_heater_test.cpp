@@ -196,9 +196,7 @@ TEST_F(WaterHeater, ARefusalThatComesAfterThePanelClosedStillSaysWhy) {
   PickTime(10, 0, 0);
   ASSERT_EQ(PageOf("timing"), "on");
   cloud().Override("timingOpen", JsonObject{{"code", 500}, {"codetxt", "热水器未响应"}});
-  DelayOnce("timingOpen", 8);
-  Tap("timing/n1");
-  Wait(6);
+  TapWhileSlow("timingOpen", "timing/n1", 8);
   Tap("back");
   EXPECT_EQ(Top(), "CModuleMainIndex");
   Wait(3);

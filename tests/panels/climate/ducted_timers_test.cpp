@@ -190,13 +190,7 @@ TEST_F(DuctedTimers, ASlowServerGetsOneSaveAndOneDelete) {
   EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 2U);
   EXPECT_TRUE(Shows("text=周末  00:00"));
 
-  DelayOnce("deleteAirconditionDuctedTiming", 8);
-  Tap("list/0/deleteButton");
-  Tap("content/confirmButton");
-  Wait(6);
-  Tap("list/0/deleteButton");
-  Tap("content/confirmButton");
-  Wait(4);
+  ConfirmAgainWhileSlow("deleteAirconditionDuctedTiming", "list/0/deleteButton", 8);
   EXPECT_EQ(cloud().Requests("deleteAirconditionDuctedTiming").size(), 1U);
   EXPECT_FALSE(Shows("text=周一到周五  08:35"));
   EXPECT_EQ(Rows(), 2);
@@ -207,9 +201,7 @@ TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorOpen) {
   OpenTwoStoredTimers();
 
   ToggleDay("周末  00:00", "周一");
-  DelayOnce("setAirconditionDuctedTiming", 10);
-  Tap("confirmButton");
-  Wait(6);
+  TapWhileSlow("setAirconditionDuctedTiming", "confirmButton");
   Tap("back_btn");
   Tap("content/confirmButton");
   ToggleDay("周一到周五  08:35", "周六");
@@ -227,28 +219,19 @@ TEST_F(DuctedTimers, ALateSaveLeavesTheNextEditorsSaveOnItsWay) {
   OpenTwoStoredTimers();
 
   ToggleDay("周末  00:00", "周一");
-  DelayOnce("setAirconditionDuctedTiming", 12);
-  Tap("confirmButton");
-  Wait(6);
+  TapWhileSlow("setAirconditionDuctedTiming", "confirmButton", 12);
   Tap("back_btn");
   Tap("content/confirmButton");
   Tap("text=周一到周五  08:35");
-  DelayOnce("setAirconditionDuctedTiming", 12);
-  Tap("confirmButton");
-  Wait(7);  // The first save is answered; the second is not.
-  EXPECT_EQ(Top(), "CModuleAirDuctedTimerEdit");
-  Tap("confirmButton");
-  EXPECT_EQ(cloud().Requests("setAirconditionDuctedTiming").size(), 2U);
-  UntilScreen(screen::CModuleAirDuctedTimer, 15);
+  ExpectOwnSaveAnswersItself("setAirconditionDuctedTiming", "CModuleAirDuctedTimerEdit",
+                             screen::CModuleAirDuctedTimer);
 }
 
 // A save answered after its list was left fills no other air conditioner's list, nor the store in its name.
 TEST_F(DuctedTimers, ALateSaveJoinsNoOtherDevicesList) {
   OpenTwoStoredTimers();
   ToggleDay("周末  00:00", "周一");
-  DelayOnce("setAirconditionDuctedTiming", 10);
-  Tap("confirmButton");
-  Wait(6);
+  TapWhileSlow("setAirconditionDuctedTiming", "confirmButton");
   Tap("back_btn");
   Tap("content/confirmButton");
   Tap("back_btn");
